@@ -1,0 +1,135 @@
+#pragma once
+// The any value of the object runtime: null, 32-bit integer, float, boolean, text,
+// list, maps with text, integer and object keys, function or object reference.
+// Lists, maps, functions and objects are shared references.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace rt {
+
+class Object;
+class List;
+class StringMap;
+class IntMap;
+class ObjectMap;
+class Function;
+
+using ObjectPtr = std::shared_ptr<Object>;
+using ListPtr = std::shared_ptr<List>;
+using StringMapPtr = std::shared_ptr<StringMap>;
+using IntMapPtr = std::shared_ptr<IntMap>;
+using ObjectMapPtr = std::shared_ptr<ObjectMap>;
+using FunctionPtr = std::shared_ptr<Function>;
+
+enum class Kind : uint8_t { Null, Int, Float, Bool, String, List, StringMap, IntMap, ObjectMap, Function, Object };
+
+// Float to integer as the system converts: toward zero, keeping the low 32 bits of the
+// 64-bit truncation; values that are not finite give 0.
+int32_t truncToInt(double d);
+
+// Leading-number readers used when text is read as a number.
+double parseFloatPrefix(std::string_view s);   // NaN when the text starts with no number
+int32_t parseIntPrefix(std::string_view s);    // 0 when none; "0x" means hexadecimal
+
+// Float text form: like "%.15g", with "NaN", "Infinity" and "-Infinity".
+std::string formatFloat(double d);
+
+class Value {
+ public:
+  Value() = default;
+  Value(std::nullptr_t) {}
+  Value(bool b) : v_(b) {}
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+  Value(T i) : v_(static_cast<int32_t>(static_cast<uint32_t>(i))) {}
+  template <class T>
+    requires std::is_floating_point_v<T>
+  Value(T d) : v_(static_cast<double>(d)) {}
+  Value(std::string s) : v_(std::move(s)) {}
+  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(const char* s) : v_(std::string(s ? s : "")) {}
+  Value(ListPtr p) { setRef(std::move(p)); }
+  Value(StringMapPtr p) { setRef(std::move(p)); }
+  Value(IntMapPtr p) { setRef(std::move(p)); }
+  Value(ObjectMapPtr p) { setRef(std::move(p)); }
+  Value(FunctionPtr p) { setRef(std::move(p)); }
+  template <class T>
+    requires std::is_base_of_v<Object, T>
+  Value(std::shared_ptr<T> p) {
+    setRef(ObjectPtr(std::move(p)));
+  }
+
+  Kind kind() const { return static_cast<Kind>(v_.index()); }
+  bool isNull() const { return kind() == Kind::Null; }
+  bool isInt() const { return kind() == Kind::Int; }
+  bool isFloat() const { return kind() == Kind::Float; }
+  bool isNumber() const { return isInt() || isFloat(); }
+  bool isBool() const { return kind() == Kind::Bool; }
+  bool isString() const { return kind() == Kind::String; }
+  bool isList() const { return kind() == Kind::List; }
+  bool isStringMap() const { return kind() == Kind::StringMap; }
+  bool isIntMap() const { return kind() == Kind::IntMap; }
+  bool isObjectMap() const { return kind() == Kind::ObjectMap; }
+  bool isFunction() const { return kind() == Kind::Function; }
+  bool isObject() const { return kind() == Kind::Object; }
+
+  // Conversions every reader relies on.
+  double toFloat() const;         // numbers by value, booleans 1/0, text by its leading number, else 0 (NaN for text without a number)
+  int32_t toInt() const;          // floats truncated, text by its leading integer
+  bool toBool() const;            // as a condition: null and false and 0 are false
+  std::string toString() const;   // the text form ("null" for null)
+
+  // Direct access; the reference getters return null when the kind differs.
+  int32_t intValue() const { return std::get<int32_t>(v_); }
+  double floatValue() const { return std::get<double>(v_); }
+  bool boolValue() const { return std::get<bool>(v_); }
+  const std::string& str() const { return std::get<std::string>(v_); }
+  ListPtr list() const { return ref<ListPtr>(); }
+  StringMapPtr stringMap() const { return ref<StringMapPtr>(); }
+  IntMapPtr intMap() const { return ref<IntMapPtr>(); }
+  ObjectMapPtr objectMap() const { return ref<ObjectMapPtr>(); }
+  FunctionPtr function() const { return ref<FunctionPtr>(); }
+  ObjectPtr object() const { return ref<ObjectPtr>(); }
+  template <class T>
+  std::shared_ptr<T> as() const {
+    return std::dynamic_pointer_cast<T>(object());
+  }
+  // Address of the referenced list, map, function or object; null for plain values.
+  const void* identity() const;
+
+  // Runtime equality: the same object, numbers by value, texts by content.
+  bool equals(const Value& o) const;
+  // Identity: plain values by value (and kind), references by address.
+  bool same(const Value& o) const;
+  size_t identityHash() const;
+
+  friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
+
+ private:
+  using Storage = std::variant<std::monostate, int32_t, double, bool, std::string, ListPtr, StringMapPtr,
+                               IntMapPtr, ObjectMapPtr, FunctionPtr, ObjectPtr>;
+  template <class P>
+  void setRef(P p) {
+    if (p) v_ = std::move(p);
+  }
+  template <class P>
+  P ref() const {
+    if (auto* p = std::get_if<P>(&v_)) return *p;
+    return nullptr;
+  }
+  Storage v_;
+};
+
+struct ValueIdentityHash {
+  size_t operator()(const Value& v) const { return v.identityHash(); }
+};
+struct ValueIdentityEq {
+  bool operator()(const Value& a, const Value& b) const { return a.same(b); }
+};
+
+}  // namespace rt
