@@ -40,6 +40,9 @@ int32_t parseIntPrefix(std::string_view s);    // 0 when none; "0x" means hexade
 std::string formatFloat(double d);
 
 class Value {
+  using Storage = std::variant<std::monostate, int32_t, double, bool, std::string, ListPtr, StringMapPtr,
+                               IntMapPtr, ObjectMapPtr, FunctionPtr, ObjectPtr>;
+
  public:
   Value() = default;
   Value(std::nullptr_t) {}
@@ -53,16 +56,14 @@ class Value {
   Value(std::string s) : v_(std::move(s)) {}
   Value(std::string_view s) : v_(std::string(s)) {}
   Value(const char* s) : v_(std::string(s ? s : "")) {}
-  Value(ListPtr p) { setRef(std::move(p)); }
-  Value(StringMapPtr p) { setRef(std::move(p)); }
-  Value(IntMapPtr p) { setRef(std::move(p)); }
-  Value(ObjectMapPtr p) { setRef(std::move(p)); }
-  Value(FunctionPtr p) { setRef(std::move(p)); }
+  Value(ListPtr p) : v_(refStorage(std::move(p))) {}
+  Value(StringMapPtr p) : v_(refStorage(std::move(p))) {}
+  Value(IntMapPtr p) : v_(refStorage(std::move(p))) {}
+  Value(ObjectMapPtr p) : v_(refStorage(std::move(p))) {}
+  Value(FunctionPtr p) : v_(refStorage(std::move(p))) {}
   template <class T>
     requires std::is_base_of_v<Object, T>
-  Value(std::shared_ptr<T> p) {
-    setRef(ObjectPtr(std::move(p)));
-  }
+  Value(std::shared_ptr<T> p) : v_(refStorage(ObjectPtr(std::move(p)))) {}
 
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool isNull() const { return kind() == Kind::Null; }
@@ -111,11 +112,10 @@ class Value {
   friend bool operator==(const Value& a, const Value& b) { return a.equals(b); }
 
  private:
-  using Storage = std::variant<std::monostate, int32_t, double, bool, std::string, ListPtr, StringMapPtr,
-                               IntMapPtr, ObjectMapPtr, FunctionPtr, ObjectPtr>;
   template <class P>
-  void setRef(P p) {
-    if (p) v_ = std::move(p);
+  static Storage refStorage(P p) {
+    if (!p) return Storage();
+    return Storage(std::in_place_type<P>, std::move(p));
   }
   template <class P>
   P ref() const {
