@@ -1,0 +1,113 @@
+#pragma once
+// Pixels of an image, kept on the CPU as unpremultiplied ARGB words (0xAARRGGBB),
+// row by row from the top. A GPU texture is uploaded lazily, when the image is drawn
+// after its pixels changed. Drawing a display subtree into a bitmap renders it on
+// the GPU and reads the result back.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/geom/Matrix.h"
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/render/TextureHandle.h"
+#include "runtime/Reflect.h"
+
+namespace platform {
+
+class DisplayObject;
+
+// Channels of copyChannel.
+enum BitmapChannel : uint32_t { CHANNEL_RED = 1, CHANNEL_GREEN = 2, CHANNEL_BLUE = 4, CHANNEL_ALPHA = 8 };
+
+class BitmapData : public rt::Object {
+  RT_OBJECT(BitmapData)
+  // A bitmap of the size filled with the colour; an opaque bitmap keeps alpha 255.
+  BitmapData(int32_t width = 0, int32_t height = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+  ~BitmapData() override = default;
+
+  static std::shared_ptr<BitmapData> create(int32_t width, int32_t height, bool transparent = true,
+                                            uint32_t fillColor = 0xFFFFFFFF) {
+    return std::make_shared<BitmapData>(width, height, transparent, fillColor);
+  }
+  // Decodes PNG (or any format the image decoder reads); null when it cannot.
+  static std::shared_ptr<BitmapData> fromPng(const uint8_t* bytes, size_t size);
+  // Encodes the pixels as a PNG file image.
+  std::vector<uint8_t> toPng() const;
+
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  Rectangle rect() const { return Rectangle(0, 0, width_, height_); }
+
+  // Outside the image: 0.
+  uint32_t getPixel(int32_t x, int32_t y) const { return getPixel32(x, y) & 0xFFFFFF; }
+  uint32_t getPixel32(int32_t x, int32_t y) const;
+  // setPixel keeps the pixel's alpha; outside the image nothing happens.
+  void setPixel(int32_t x, int32_t y, uint32_t rgb);
+  void setPixel32(int32_t x, int32_t y, uint32_t argb);
+
+  // A rectangle of pixels as bytes alpha, red, green, blue per pixel, rows from the
+  // top; the rectangle is clipped to the image.
+  std::vector<uint8_t> getPixels(const Rectangle& r) const;
+  // Writes pixels from such bytes into the rectangle (clipped), row by row, until the
+  // bytes run out; returns the number of pixels written.
+  size_t setPixels(const Rectangle& r, const uint8_t* bytes, size_t size);
+  size_t setPixels(const Rectangle& r, const std::vector<uint8_t>& bytes) { return setPixels(r, bytes.data(), bytes.size()); }
+
+  // Copies a rectangle of another bitmap (or of this one) to a point: replacing the
+  // pixels, or with mergeAlpha compositing them over by the source's alpha. With an
+  // alpha bitmap, its alpha (read from alphaPoint on) multiplies the source alpha.
+  void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                  const BitmapData* alphaBitmap = nullptr, const Point* alphaPoint = nullptr, bool mergeAlpha = false);
+  void fillRect(const Rectangle& r, uint32_t argb);
+  // For each source pixel: when (pixel & mask) compares true with (threshold & mask)
+  // under the operation ("<", "<=", ">", ">=", "==", "!="), the destination pixel
+  // becomes colour; otherwise, with copySource, the source pixel. Returns the number
+  // of pixels that passed the test. An unknown operation changes nothing.
+  uint32_t threshold(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                     std::string_view operation, uint32_t threshold, uint32_t color = 0, uint32_t mask = 0xFFFFFFFF,
+                     bool copySource = false);
+  // Copies one channel of the source into one channel of this bitmap.
+  void copyChannel(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint, uint32_t sourceChannel,
+                   uint32_t destChannel);
+  void colorTransform(const Rectangle& r, const ColorTransform& ct);
+  std::shared_ptr<BitmapData> clone() const;
+  // Frees the pixels and the texture; the bitmap is 0 by 0 afterwards.
+  void dispose();
+
+  // Renders a display object (its children and content, without its own transform,
+  // colour transform and blend mode) into this bitmap through the matrix, on the GPU.
+  // Without a GL context it traces and draws nothing.
+  void draw(const DisplayObject& source, const Matrix* matrix = nullptr, const ColorTransform* ct = nullptr,
+            BlendMode blend = BlendMode::Normal, const Rectangle* clipRect = nullptr, bool smoothing = false);
+  // Draws another bitmap the same way.
+  void draw(const std::shared_ptr<BitmapData>& source, const Matrix* matrix = nullptr, const ColorTransform* ct = nullptr,
+            BlendMode blend = BlendMode::Normal, const Rectangle* clipRect = nullptr, bool smoothing = false);
+
+  // Direct access to the pixels; writers must call markDirty() afterwards.
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  std::vector<uint32_t>& mutablePixels() { return pixels_; }
+  void markDirty() { texture_.dirty = true; }
+  // Replaces all pixels at once (for the renderer's read back).
+  void assignPixels(std::vector<uint32_t> argb);
+
+  // The renderer's view of the GPU texture.
+  TextureHandle& texture() const { return texture_; }
+
+ private:
+  bool clip(Rectangle& src, Point& dst, const BitmapData& source) const;
+
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  bool transparent_ = true;
+  std::vector<uint32_t> pixels_;
+  mutable TextureHandle texture_;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+}  // namespace platform

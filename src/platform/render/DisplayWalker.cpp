@@ -1,0 +1,231 @@
+#include "platform/render/DisplayWalker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+
+namespace platform::gl {
+
+namespace {
+
+ScissorBox intersect(const ScissorBox& a, const ScissorBox& b) {
+  if (!a.on) return b;
+  if (!b.on) return a;
+  ScissorBox r;
+  r.on = true;
+  r.x = std::max(a.x, b.x);
+  r.y = std::max(a.y, b.y);
+  r.w = std::max(0, std::min(a.x + a.w, b.x + b.w) - r.x);
+  r.h = std::max(0, std::min(a.y + a.h, b.y + b.h) - r.y);
+  return r;
+}
+
+uint8_t scaleByte(uint8_t v, double f) { return static_cast<uint8_t>(std::lround(v * f)); }
+
+bool sameMatrix(const DrawCommand& c, const ColorAffine& a) {
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (c.mat[col * 4 + row] != static_cast<float>(a.m[row][col])) return false;
+  for (int i = 0; i < 4; ++i)
+    if (c.off[i] != static_cast<float>(a.o[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+void DisplayWalker::walk(const DisplayObject& root, const Matrix& outer) {
+  State top;
+  top.world = Matrix(outer.a, outer.b, outer.c, outer.d, outer.tx, outer.ty);
+  visit(root, top);
+}
+
+void DisplayWalker::walkContent(const DisplayObject& root, const Matrix& m, const ColorAffine& color, BlendMode blend,
+                                const ScissorBox& scissor, bool forceSmooth) {
+  State s;
+  s.world = Matrix(m.a, m.b, m.c, m.d, m.tx, m.ty);
+  s.color = color;
+  s.blend = blend == BlendMode::Layer ? BlendMode::Normal : blend;
+  s.scissor = scissor;
+  forceSmooth_ = forceSmooth;
+  drawSelfAndChildren(root, s);
+  forceSmooth_ = false;
+}
+
+void DisplayWalker::drawBitmap(const BitmapDataPtr& bmp, const Matrix& m, const ColorAffine& color, BlendMode blend,
+                               const ScissorBox& scissor, bool smooth) {
+  State s;
+  s.world = Matrix(m.a, m.b, m.c, m.d, m.tx, m.ty);
+  s.color = color;
+  s.blend = blend == BlendMode::Layer ? BlendMode::Normal : blend;
+  s.scissor = scissor;
+  emitBitmap(bmp, smooth, PixelSnapping::Never, s);
+}
+
+void DisplayWalker::visit(const DisplayObject& o, const State& parent) {
+  if (!o.visible()) return;
+  State s;
+  const Matrix& local = o.matrix();
+  s.world = Matrix(local.a, local.b, local.c, local.d, local.tx, local.ty);
+  s.world.concat(parent.world);
+
+  s.color = parent.color;
+  if (o.colorMatrixFilter()) s.color = s.color.then(ColorAffine::fromMatrix(*o.colorMatrixFilter()));
+  if (o.alpha() != 1 || !o.colorTransform().isIdentity())
+    s.color = s.color.then(ColorAffine::fromTransform(o.colorTransform(), o.alpha()));
+  // Fully transparent and nothing can bring the alpha back: skip the subtree.
+  bool invisible = s.color.isSimple() && s.color.m[3][3] <= 0;
+
+  BlendMode own = o.blendMode() == BlendMode::Layer ? BlendMode::Normal : o.blendMode();
+  s.blend = own != BlendMode::Normal ? own : parent.blend;
+  s.scissor = parent.scissor;
+
+  if (const auto& sr = o.scrollRect()) {
+    Rectangle box = transformBounds(s.world, Rectangle(0, 0, sr->width, sr->height));
+    ScissorBox mine;
+    mine.on = true;
+    mine.x = static_cast<int32_t>(std::lround(box.x));
+    mine.y = static_cast<int32_t>(std::lround(box.y));
+    mine.w = std::max(0, static_cast<int32_t>(std::lround(box.right())) - mine.x);
+    mine.h = std::max(0, static_cast<int32_t>(std::lround(box.bottom())) - mine.y);
+    s.scissor = intersect(parent.scissor, mine);
+    Matrix content(1, 0, 0, 1, -sr->x, -sr->y);
+    content.concat(s.world);
+    s.world = content;
+  }
+  if (s.scissor.on && (s.scissor.w <= 0 || s.scissor.h <= 0)) return;
+  if (invisible) return;
+  drawSelfAndChildren(o, s);
+}
+
+void DisplayWalker::drawSelfAndChildren(const DisplayObject& o, const State& s) {
+  if (o.renderCallback()) runCallback_(o);
+  if (const Graphics* g = o.drawnGraphics()) {
+    Rectangle b;
+    if (g->bounds(b) && !outside(s.world, b, s.scissor)) emitMesh(g->mesh(), transformBounds(s.world, b), s);
+  }
+  if (const Bitmap* bm = o.drawnBitmap()) emitBitmap(bm->bitmapData(), bm->smoothing(), bm->pixelSnapping(), s);
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    // By index with a held reference: a callback may change the list.
+    for (size_t i = 0; i < c->children().size(); ++i) {
+      DisplayObjectPtr child = c->children()[i];
+      visit(*child, s);
+    }
+  }
+}
+
+bool DisplayWalker::outside(const Matrix& m, const Rectangle& local, const ScissorBox& sc) const {
+  Rectangle b = transformBounds(m, local);
+  if (b.right() <= 0 || b.bottom() <= 0 || b.x >= target_.width || b.y >= target_.height) return true;
+  if (sc.on && (b.right() <= sc.x || b.bottom() <= sc.y || b.x >= sc.x + sc.w || b.y >= sc.y + sc.h)) return true;
+  return false;
+}
+
+DrawCommand& DisplayWalker::commandFor(const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat,
+                                       const State& s, bool simple, const Rectangle& bounds) {
+  auto& cmds = list_.commands;
+  if (!cmds.empty()) {
+    DrawCommand& last = cmds.back();
+    if (last.texture == tex && last.blend == blend && last.smooth == smooth && last.repeat == repeat &&
+        last.simple == simple && last.scissor == s.scissor && !readsTarget(blend) &&
+        last.firstIndex + last.indexCount == list_.indices.size() && (simple || sameMatrix(last, s.color))) {
+      last.x0 = std::min(last.x0, static_cast<float>(bounds.x));
+      last.y0 = std::min(last.y0, static_cast<float>(bounds.y));
+      last.x1 = std::max(last.x1, static_cast<float>(bounds.right()));
+      last.y1 = std::max(last.y1, static_cast<float>(bounds.bottom()));
+      return last;
+    }
+  }
+  DrawCommand c;
+  c.texture = tex;
+  c.blend = blend;
+  c.smooth = smooth;
+  c.repeat = repeat;
+  c.simple = simple;
+  if (!simple) {
+    for (int col = 0; col < 4; ++col)
+      for (int row = 0; row < 4; ++row) c.mat[col * 4 + row] = static_cast<float>(s.color.m[row][col]);
+    for (int i = 0; i < 4; ++i) c.off[i] = static_cast<float>(s.color.o[i]);
+  }
+  c.scissor = s.scissor;
+  c.firstIndex = static_cast<uint32_t>(list_.indices.size());
+  c.x0 = static_cast<float>(bounds.x);
+  c.y0 = static_cast<float>(bounds.y);
+  c.x1 = static_cast<float>(bounds.right());
+  c.y1 = static_cast<float>(bounds.bottom());
+  cmds.push_back(std::move(c));
+  return cmds.back();
+}
+
+void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBounds, const State& s) {
+  if (mesh.empty()) return;
+  const bool simple = s.color.isSimple();
+  const bool fold = simple && !s.color.isIdentity();
+  const double fr = s.color.m[0][0], fg = s.color.m[1][1], fb = s.color.m[2][2], fa = s.color.m[3][3];
+  const float a = static_cast<float>(s.world.a), b = static_cast<float>(s.world.b), c = static_cast<float>(s.world.c),
+              d = static_cast<float>(s.world.d), tx = static_cast<float>(s.world.tx),
+              ty = static_cast<float>(s.world.ty);
+  auto& out = list_.vertices;
+  const uint32_t base = static_cast<uint32_t>(out.size());
+  out.resize(out.size() + mesh.vertices.size());
+  MeshVertex* dst = out.data() + base;
+  for (const MeshVertex& v : mesh.vertices) {
+    *dst = v;
+    dst->x = a * v.x + c * v.y + tx;
+    dst->y = b * v.x + d * v.y + ty;
+    if (fold) {
+      dst->r = scaleByte(v.r, fr);
+      dst->g = scaleByte(v.g, fg);
+      dst->b = scaleByte(v.b, fb);
+      dst->a = scaleByte(v.a, fa);
+    }
+    ++dst;
+  }
+  for (const MeshPart& p : mesh.parts) {
+    if (p.indexCount == 0) continue;
+    BlendMode blend = p.blend != BlendMode::Normal ? p.blend : s.blend;
+    DrawCommand& cmd = commandFor(p.texture, blend, p.smooth || forceSmooth_, p.repeat, s, simple, worldBounds);
+    size_t at = list_.indices.size();
+    list_.indices.resize(at + p.indexCount);
+    uint32_t* idx = list_.indices.data() + at;
+    const uint32_t* src = mesh.indices.data() + p.firstIndex;
+    for (uint32_t i = 0; i < p.indexCount; ++i) idx[i] = src[i] + base;
+    cmd.indexCount += p.indexCount;
+  }
+}
+
+void DisplayWalker::emitBitmap(const BitmapDataPtr& bmp, bool smooth, PixelSnapping snap, const State& s) {
+  if (!bmp || bmp->width() <= 0 || bmp->height() <= 0) return;
+  Rectangle local(0, 0, bmp->width(), bmp->height());
+  if (outside(s.world, local, s.scissor)) return;
+  Matrix m(s.world.a, s.world.b, s.world.c, s.world.d, s.world.tx, s.world.ty);
+  bool unscaled = std::abs(std::abs(m.a) - 1) < 0.001 && std::abs(std::abs(m.d) - 1) < 0.001 && m.b == 0 && m.c == 0;
+  if (snap == PixelSnapping::Always || (snap == PixelSnapping::Auto && unscaled)) {
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+  }
+  const bool simple = s.color.isSimple();
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  if (simple) {
+    r = scaleByte(255, s.color.m[0][0]);
+    g = scaleByte(255, s.color.m[1][1]);
+    b = scaleByte(255, s.color.m[2][2]);
+    a = scaleByte(255, s.color.m[3][3]);
+  }
+  Rectangle bounds = transformBounds(m, local);
+  DrawCommand& cmd = commandFor(bmp, s.blend, smooth || forceSmooth_, false, s, simple, bounds);
+  const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
+  const double w = bmp->width(), h = bmp->height();
+  const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    double px, py;
+    m.transform(xs[i], ys[i], px, py);
+    list_.vertices.push_back(MeshVertex{static_cast<float>(px), static_cast<float>(py), us[i], vs[i], r, g, b, a});
+  }
+  for (uint32_t q : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + q);
+  cmd.indexCount += 6;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,54 @@
+#pragma once
+// The renderer's GL side: its programs, buffers, the white texture for solid
+// colours, texture uploads from bitmap pixels, and the submission of a draw list
+// with the state each command needs. Private to the platform layer.
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GLHeaders.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace platform::gl {
+
+class GLBackend {
+ public:
+  GLBackend();
+  ~GLBackend();
+  GLBackend(const GLBackend&) = delete;
+  GLBackend& operator=(const GLBackend&) = delete;
+
+  // Starts drawing into the bound framebuffer with a viewport of the size; flipY is
+  // true for the window and capture framebuffers (row 0 at the bottom) and false
+  // for bitmap targets (row 0 at the top, as bitmaps store them).
+  void begin(int32_t width, int32_t height, bool flipY);
+  // Draws and empties the list.
+  void submit(DrawList& list, FrameStats& stats);
+  // After foreign GL code ran: apply every state again before the next draw.
+  void invalidate() { stateValid_ = false; }
+  // Uploads the bitmap's pixels when they changed and leaves its texture bound to unit 0.
+  void prepareTexture(const BitmapData& bmp, FrameStats& stats);
+  GLuint bitmapFramebuffer();
+
+ private:
+  void applyBaseState();
+  void useProgram(ShaderProgram& p);
+  void applyBlend(BlendMode m);
+  void applyScissor(const ScissorBox& s);
+  void bindTexture(const DrawCommand& c, FrameStats& stats);
+  void copyTarget(const DrawCommand& c);
+
+  ShaderProgram fast_, full_, exact_;
+  ShaderProgram* current_ = nullptr;
+  GLuint vbo_ = 0, ibo_ = 0, white_ = 0, fbo_ = 0;
+  GLuint dstTex_ = 0;
+  int32_t dstW_ = 0, dstH_ = 0;
+  int32_t width_ = 0, height_ = 0;
+  bool flipY_ = true;
+  bool stateValid_ = false;
+  bool hasVao_ = false;
+  int blendState_ = -1;
+  ScissorBox scissor_;
+  bool scissorKnown_ = false;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,137 @@
+#include "platform/render/Renderer.h"
+
+#include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/render/DisplayWalker.h"
+#include "platform/render/GLBackend.h"
+#include "platform/render/GLContext.h"
+#include "runtime/Trace.h"
+
+namespace platform {
+
+namespace {
+Renderer* gCurrent = nullptr;
+}  // namespace
+
+struct Renderer::Impl {
+  gl::GLBackend backend;
+  gl::DrawList list;
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) { gCurrent = this; }
+
+Renderer::~Renderer() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Renderer* Renderer::current() { return gl::liveContext() ? gCurrent : nullptr; }
+
+void Renderer::renderStage(Stage& stage) {
+  uint32_t c = stage.color();
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(((c >> 16) & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, (c & 255) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  render(stage, stage.stageWidth(), stage.stageHeight());
+}
+
+void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) {
+  stats_ = FrameStats{};
+  if (width <= 0 || height <= 0) return;
+  auto& backend = impl_->backend;
+  auto& list = impl_->list;
+  list.clear();
+  backend.begin(width, height, true);
+  gl::DisplayWalker walker(list, gl::WalkTarget{width, height}, [&](const DisplayObject& o) {
+    backend.submit(list, stats_);
+    o.renderCallback()(RenderView{width, height});
+    ++stats_.callbacks;
+    backend.invalidate();
+  });
+  walker.walk(root, Matrix());
+  backend.submit(list, stats_);
+  // Leave GL as foreign code expects to find it.
+  glUseProgram(0);
+  glDisable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, const BitmapDataPtr& sourceBitmap,
+                            const Matrix* matrix, const ColorTransform* ct, BlendMode blend, const Rectangle* clipRect,
+                            bool smoothing) {
+  stats_ = FrameStats{};
+  const int32_t w = target.width(), h = target.height();
+  if (w <= 0 || h <= 0) return;
+  auto& backend = impl_->backend;
+  auto& list = impl_->list;
+  list.clear();
+
+  GLint prevFbo = 0, vp[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
+  glGetIntegerv(GL_VIEWPORT, vp);
+
+  // A bitmap drawn into itself is read from a copy.
+  BitmapDataPtr src = sourceBitmap;
+  if (src && src.get() == &target) src = target.clone();
+
+  backend.prepareTexture(target, stats_);
+  glBindFramebuffer(GL_FRAMEBUFFER, backend.bitmapFramebuffer());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture().id, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    RT_TRACE("BitmapData.draw: the bitmap cannot be drawn into");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
+    return;
+  }
+  backend.begin(w, h, false);
+  Matrix m = matrix ? Matrix(matrix->a, matrix->b, matrix->c, matrix->d, matrix->tx, matrix->ty) : Matrix();
+  gl::ColorAffine color = ct ? gl::ColorAffine::fromTransform(*ct, 1.0) : gl::ColorAffine();
+  gl::ScissorBox scissor;
+  if (clipRect) {
+    scissor.on = true;
+    scissor.x = static_cast<int32_t>(clipRect->x);
+    scissor.y = static_cast<int32_t>(clipRect->y);
+    scissor.w = std::max(0, static_cast<int32_t>(clipRect->width));
+    scissor.h = std::max(0, static_cast<int32_t>(clipRect->height));
+  }
+  gl::DisplayWalker walker(list, gl::WalkTarget{w, h}, [&](const DisplayObject& o) {
+    backend.submit(list, stats_);
+    o.renderCallback()(RenderView{w, h});
+    ++stats_.callbacks;
+    backend.invalidate();
+  });
+  if (source) walker.walkContent(*source, m, color, blend, scissor, smoothing);
+  if (src) walker.drawBitmap(src, m, color, blend, scissor, smoothing);
+  backend.submit(list, stats_);
+
+  // Read back: rows come bottom-up from GL, which here is top-down in bitmap rows.
+  std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, px.data());
+  for (auto& p : px) {
+    uint32_t a = p >> 24;
+    if (a == 0) {
+      p = 0;
+    } else if (a < 255) {
+      uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
+      uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
+      uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+      p = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  target.assignPixels(std::move(px));
+  // The texture already holds what was drawn.
+  if (target.transparent()) target.texture().dirty = false;
+
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
+  glViewport(vp[0], vp[1], vp[2], vp[3]);
+  glUseProgram(0);
+  glDisable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+}  // namespace platform
