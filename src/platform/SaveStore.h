@@ -1,0 +1,53 @@
+#pragma once
+// A named save store: a record of named values kept in one file, "<name>.sol", in the
+// application's storage folder, written in the save-store text format.
+//
+// Every open reads the file anew. `flush` writes a temporary file beside the store,
+// syncs it to disk and renames it over the store, so a failed write (raised as an
+// error) leaves the previous file as it was. A file that cannot be read is copied aside
+// as "<name>.sol.bad" before the store opens empty, so the next write cannot destroy it.
+
+#include <memory>
+#include <string>
+
+#include "runtime/Record.h"
+
+namespace platform {
+
+class SaveStore : public rt::Object {
+  RT_OBJECT(SaveStore)
+ public:
+  enum class FlushStatus { Flushed, Pending };
+
+  // Opens the store of that name; raises a text error for a name or local path that
+  // would leave the storage folder.
+  static std::shared_ptr<SaveStore> getLocal(const std::string& name, const std::string& localPath = "");
+
+  // Writes the whole record; raises a text error when it cannot.
+  FlushStatus flush();
+
+  const std::string& name() const { return name_; }
+  const std::string& localPath() const { return localPath_; }
+  std::string filePath() const;
+  rt::RecordPtr getData() const { return data; }
+
+  // The storage folder: the override when one is set, else the folder named by the
+  // environment variable PL_STORAGE_DIR, else the platform's preference folder of the
+  // application. Empty when none is available.
+  static std::string storageDir();
+  // Points every store at another folder (tests); the empty text removes the override.
+  static void setStorageDir(const std::string& dir);
+
+  SaveStore(std::string name, std::string localPath, rt::RecordPtr d)
+      : data(std::move(d)), name_(std::move(name)), localPath_(std::move(localPath)) {}
+
+  rt::RecordPtr data;
+
+ private:
+  std::string name_;
+  std::string localPath_;
+};
+
+using SaveStorePtr = std::shared_ptr<SaveStore>;
+
+}  // namespace platform

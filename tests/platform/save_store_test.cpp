@@ -1,0 +1,190 @@
+#include "platform/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "runtime/Error.h"
+#include "runtime/Function.h"
+#include "runtime/List.h"
+#include "runtime/Trace.h"
+#include "support/TempDir.h"
+
+using platform::SaveStore;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+namespace {
+class SaveStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SaveStore::setStorageDir(dir.path());
+    rt::setTraceSink([this](const std::string& line) { traces.push_back(line); });
+  }
+  void TearDown() override {
+    SaveStore::setStorageDir("");
+    rt::setTraceSink({});
+  }
+  std::string storeFile(const std::string& name = "mySave") const { return dir.file(name + ".sol"); }
+
+  TempDir dir;
+  std::vector<std::string> traces;
+};
+}  // namespace
+
+TEST_F(SaveStoreTest, NeverWrittenStoreIsEmptyAndCreatesNoFile) {
+  auto store = SaveStore::getLocal("mySave");
+  EXPECT_EQ(store->name(), "mySave");
+  EXPECT_TRUE(store->data->fieldNames().empty());
+  EXPECT_FALSE(std::filesystem::exists(storeFile()));
+  EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(SaveStoreTest, FlushWritesTheRecordAndANewOpenReadsIt) {
+  auto store = SaveStore::getLocal("mySave");
+  store->data->setField("Chased", false);
+  store->data->setField("GameTimer", 125);
+  store->data->setField("Current_Scene", "Scene_Hall01");
+  store->data->setField("Brightness", 0.5);
+  EXPECT_EQ(store->flush(), SaveStore::FlushStatus::Flushed);
+  EXPECT_EQ(store->filePath(), storeFile());
+  EXPECT_EQ(readFile(storeFile()),
+            "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
+  EXPECT_FALSE(std::filesystem::exists(storeFile() + ".tmp"));
+
+  auto again = SaveStore::getLocal("mySave");
+  EXPECT_NE(again->data, store->data);  // every open is its own copy
+  EXPECT_TRUE(again->data->getField("GameTimer").isInt());
+  EXPECT_EQ(again->data->getField("Current_Scene").str(), "Scene_Hall01");
+}
+
+TEST_F(SaveStoreTest, EmptyStoreWritesOg) {
+  SaveStore::getLocal("empty")->flush();
+  EXPECT_EQ(readFile(storeFile("empty")), "og");
+  writeFile(storeFile("blank"), "");
+  EXPECT_TRUE(SaveStore::getLocal("blank")->data->fieldNames().empty());
+  EXPECT_TRUE(traces.empty());  // an empty file is no failure
+}
+
+TEST_F(SaveStoreTest, LaterWriteOfTwoCopiesWins) {
+  auto a = SaveStore::getLocal("mySave");
+  auto b = SaveStore::getLocal("mySave");
+  a->data->setField("x", 1);
+  b->data->setField("y", 2);
+  a->flush();
+  b->flush();
+  auto c = SaveStore::getLocal("mySave");
+  EXPECT_FALSE(c->data->hasField("x"));
+  EXPECT_EQ(c->data->getField("y").intValue(), 2);
+}
+
+TEST_F(SaveStoreTest, UnreadableStoreIsKeptAsideAndOpensEmpty) {
+  const char* bad[] = {
+      "oy1:ai1j",         // a tag not in the format
+      "oy5:ai1g",         // a length past the end
+      "oy1:ar7g",         // a reference to nothing
+      "oy1:aR4g",         // a text reference to nothing
+      "oy1:ay3:ab",       // text ending early
+      "oy1:aai1i2g",      // a list without "h" before the record ends
+      "oy1:aai1i2",       // a list without "h" at the end of the file
+      "oi1i2g",           // a record key that is not a text
+      "ai1h",             // not a record
+      "oy1:axy4:boomg",   // a raised error
+  };
+  for (const char* text : bad) {
+    std::filesystem::remove(storeFile() + ".bad");
+    writeFile(storeFile(), text);
+    traces.clear();
+    auto store = SaveStore::getLocal("mySave");
+    EXPECT_TRUE(store->data->fieldNames().empty()) << text;
+    EXPECT_EQ(readFile(storeFile() + ".bad"), text);
+    ASSERT_EQ(traces.size(), 1u) << text;
+    EXPECT_NE(traces[0].find("Save store mySave is unreadable"), std::string::npos) << traces[0];
+    EXPECT_NE(traces[0].find("mySave.sol.bad"), std::string::npos) << traces[0];
+
+    // The next write replaces the store but not the copy kept aside.
+    store->data->setField("fresh", 1);
+    store->flush();
+    EXPECT_EQ(readFile(storeFile()), "oy5:freshi1g");
+    EXPECT_EQ(readFile(storeFile() + ".bad"), text);
+  }
+}
+
+TEST_F(SaveStoreTest, FailedWriteLeavesThePreviousFileUntouched) {
+  auto store = SaveStore::getLocal("mySave");
+  store->data->setField("GameTimer", 125);
+  store->flush();
+  const std::string before = readFile(storeFile());
+
+  // A value that cannot be written.
+  store->data->setField("callback", rt::fn([] {}));
+  EXPECT_THROW(
+      {
+        try {
+          store->flush();
+        } catch (const rt::Error& e) {
+          EXPECT_STREQ(e.what(), "Cannot serialize function");
+          throw;
+        }
+      },
+      rt::Error);
+  EXPECT_EQ(readFile(storeFile()), before);
+
+  // A temporary file that cannot be created (a folder stands in its place).
+  store->data->removeField("callback");
+  store->data->setField("GameTimer", 999);
+  std::filesystem::create_directory(storeFile() + ".tmp");
+  EXPECT_THROW(store->flush(), rt::Error);
+  EXPECT_EQ(readFile(storeFile()), before);
+  EXPECT_EQ(SaveStore::getLocal("mySave")->data->getField("GameTimer").intValue(), 125);
+}
+
+TEST_F(SaveStoreTest, UnwritableFolderIsAFailure) {
+  writeFile(dir.file("notAFolder"), "x");
+  SaveStore::setStorageDir(dir.file("notAFolder"));
+  auto store = SaveStore::getLocal("mySave");  // nothing to read there
+  EXPECT_TRUE(store->data->fieldNames().empty());
+  EXPECT_THROW(store->flush(), rt::Error);
+  EXPECT_EQ(readFile(dir.file("notAFolder")), "x");
+}
+
+TEST_F(SaveStoreTest, MissingFoldersAreCreated) {
+  SaveStore::setStorageDir(dir.file("a/b"));
+  SaveStore::getLocal("mySave")->flush();
+  EXPECT_EQ(readFile(dir.file("a/b/mySave.sol")), "og");
+  auto sub = SaveStore::getLocal("mySave", "slots");
+  sub->flush();
+  EXPECT_EQ(readFile(dir.file("a/b/slots/mySave.sol")), "og");
+}
+
+TEST_F(SaveStoreTest, NamesThatLeaveTheFolderAreRefused) {
+  for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b"}) EXPECT_THROW(SaveStore::getLocal(name), rt::Error) << name;
+  EXPECT_THROW(SaveStore::getLocal("x", "../up"), rt::Error);
+  EXPECT_THROW(SaveStore::getLocal("x", "/abs"), rt::Error);
+  EXPECT_NO_THROW(SaveStore::getLocal("_jc-Pad 1"));
+}
+
+TEST_F(SaveStoreTest, EnvironmentVariableNamesTheFolderWhenNoOverride) {
+  SaveStore::setStorageDir("");
+  const char* old = std::getenv("PL_STORAGE_DIR");
+  std::string saved = old ? old : "";
+  setenv("PL_STORAGE_DIR", dir.path().c_str(), 1);
+  EXPECT_EQ(SaveStore::storageDir(), dir.path());
+  SaveStore::getLocal("envStore")->flush();
+  EXPECT_TRUE(std::filesystem::exists(dir.file("envStore.sol")));
+  if (old)
+    setenv("PL_STORAGE_DIR", saved.c_str(), 1);
+  else
+    unsetenv("PL_STORAGE_DIR");
+}
+
+TEST_F(SaveStoreTest, DataAndFlushReachableByName) {
+  auto store = SaveStore::getLocal("byName");
+  rt::ObjectPtr o = store;
+  EXPECT_EQ(o->getField("data").object(), store->data);
+  EXPECT_EQ(o->call("flush").str(), "flushed");
+  EXPECT_EQ(readFile(storeFile("byName")), "og");
+}
