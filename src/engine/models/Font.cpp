@@ -1,0 +1,67 @@
+#include "engine/models/Font.h"
+
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "platform/assets/Assets.h"
+#include "platform/xml/XmlDocument.h"
+#include "runtime/Error.h"
+#include "runtime/Trace.h"
+
+namespace com::quentyl::models {
+
+Font::Font(int32_t id, int32_t atlas, std::string n, bool def) : Resource(id, std::move(n), atlas), isDefault(def) {
+  loadGraphics();
+}
+
+void Font::loadGraphics() {
+  letterSpacing = 0;
+  if (isDefault) {
+    auto xml = platform::XmlDocument::parse(platform::Assets::getText("assets/graphics/default-font.fnt"), "default-font.fnt");
+    auto bitmap = platform::Assets::getBitmapData("assets/graphics/default-font.png", true);
+    font = std::make_shared<graphics::fonts::BitmapFont>();
+    font->loadAngelCode(bitmap, xml.root());
+    defaultFont = font;
+    fontScale = Engine::SCALE;
+    return;
+  }
+  fontScale = 1.0;
+  auto data = Data::get();
+  std::string key = std::to_string(ID);
+  rt::Value description = data->resourceAssets->get(key + ".fnt");
+  // A font whose description is missing or unreadable keeps no glyphs of its own and
+  // is reported; text drawn with it falls back to the default glyphs.
+  if (description.isNull()) {
+    RT_TRACE("Font " + sID + ": no description under " + key + ".fnt");
+    font = nullptr;
+    return;
+  }
+  try {
+    auto xml = platform::XmlDocument::parse(description.toString(), key + ".fnt");
+    auto image = data->getGraphicAsset(key + ".png", "assets/graphics/" + Engine::IMG_BASE + "/font-" + key + ".png");
+    font = std::make_shared<graphics::fonts::BitmapFont>();
+    font->loadAngelCode(image.as<platform::BitmapData>(), xml.root());
+  } catch (const rt::Error& e) {
+    if (!e.isText()) throw;
+    RT_TRACE("Font " + sID + ": " + e.value().toString());
+    font = nullptr;
+  }
+}
+
+void Font::unloadGraphics() {
+  font = defaultFont;
+  fontScale = 1.0;
+  letterSpacing = 0;
+  Data::get()->resourceAssets->remove(std::to_string(ID) + ".png");
+}
+
+void Font::setLetterSpacing(double spacing) { letterSpacing = rt::truncToInt(spacing); }
+
+RT_REFLECT(Font, "com.quentyl.models.Font", Resource) {
+  c.field("fontScale", &Font::fontScale)
+      .field("letterSpacing", &Font::letterSpacing)
+      .field("isDefault", &Font::isDefault)
+      .method("getHeight", &Font::getHeight)
+      .method("setLetterSpacing", &Font::setLetterSpacing);
+}
+
+}  // namespace com::quentyl::models

@@ -1,0 +1,54 @@
+#pragma once
+// One animation of a sprite: frame layout and durations, origin, and its collision
+// shapes in both forms (physics fixtures and simple hitboxes). It loads its image
+// when the sprite's atlas is active.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/models/collision/Hitbox.h"
+#include "engine/physics/B2FixtureDef.h"
+#include "runtime/Reflect.h"
+
+namespace com::quentyl::models::actor {
+
+class Animation : public rt::Object {
+  RT_OBJECT(Animation)
+ public:
+  using SimpleShapes = std::map<int32_t, collision::HitboxPtr>;
+  using PhysicsShapes = std::map<int32_t, physics::B2FixtureDefPtr>;
+
+  Animation() = default;
+  Animation(int32_t animID, std::string animName, int32_t parentID, SimpleShapes simpleShapes, PhysicsShapes physicsShapes,
+            bool looping, bool sync, int32_t imgWidth, int32_t imgHeight, double originX, double originY,
+            std::vector<int32_t> durations, int32_t frameCount, int32_t framesAcross, int32_t framesDown, int32_t atlasID);
+
+  void loadGraphics();
+  void unloadGraphics();
+  // "<sprite id>-<animation id>.png".
+  std::string imageKey() const;
+
+  int32_t animID = 0;
+  std::string animName;
+  int32_t parentID = 0;
+  SimpleShapes simpleShapes;
+  PhysicsShapes physicsShapes;
+  bool looping = false;
+  bool sync = false;
+  int32_t imgWidth = 0;
+  int32_t imgHeight = 0;
+  double originX = 0;
+  double originY = 0;
+  std::vector<int32_t> durations;
+  int32_t frameCount = 0;
+  int32_t framesAcross = 0;
+  int32_t framesDown = 0;
+  int32_t atlasID = 0;
+  rt::Value imgData;
+};
+
+using AnimationPtr = std::shared_ptr<Animation>;
+
+}  // namespace com::quentyl::models::actor

@@ -1,0 +1,63 @@
+// Reflection tables and the image loading of the background kinds.
+
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/models/background/ColorBackground.h"
+#include "engine/models/background/GradientBackground.h"
+#include "engine/models/background/ImageBackground.h"
+#include "engine/models/background/ScrollingBackground.h"
+
+namespace com::quentyl::models::background {
+
+ImageBackground::ImageBackground(int32_t id, int32_t atlas, std::string n, std::vector<int32_t> durs, double px,
+                                 double py, bool rep)
+    : Resource(id, std::move(n), atlas), durations(std::move(durs)), parallaxX(px), parallaxY(py), repeats(rep) {
+  currTime = 0;
+  currFrame = 0;
+  if (isAtlasActive()) loadGraphics();
+  repeated = false;
+}
+
+std::vector<std::string> ImageBackground::frameKeys() const {
+  std::vector<std::string> keys;
+  size_t n = std::max<size_t>(durations.size(), 1);
+  for (size_t i = 0; i < n; ++i) keys.push_back(std::to_string(ID) + "-" + std::to_string(i) + ".png");
+  return keys;
+}
+
+void ImageBackground::loadGraphics() {
+  auto data = Data::get();
+  frames.clear();
+  for (auto& key : frameKeys())
+    frames.push_back(data->getGraphicAsset(key, "assets/graphics/" + Engine::IMG_BASE + "/background-" + key));
+  img = frames.empty() ? rt::Value() : frames.front();
+}
+
+void ImageBackground::unloadGraphics() {
+  auto data = Data::get();
+  for (auto& key : frameKeys()) data->resourceAssets->remove(key);
+  frames.clear();
+  img = rt::Value();
+  currFrame = 0;
+  repeated = false;
+}
+
+RT_REFLECT(ColorBackground, "com.quentyl.models.background.ColorBackground", Resource) {
+  c.field("bgColor", &ColorBackground::bgColor);
+}
+RT_REFLECT(GradientBackground, "com.quentyl.models.background.GradientBackground", Resource) {
+  c.field("topColor", &GradientBackground::topColor).field("bottomColor", &GradientBackground::bottomColor);
+}
+RT_REFLECT(ImageBackground, "com.quentyl.models.background.ImageBackground", Resource) {
+  c.field("currFrame", &ImageBackground::currFrame)
+      .field("currTime", &ImageBackground::currTime)
+      .field("parallaxX", &ImageBackground::parallaxX)
+      .field("parallaxY", &ImageBackground::parallaxY)
+      .field("repeats", &ImageBackground::repeats)
+      .field("repeated", &ImageBackground::repeated);
+}
+RT_REFLECT(ScrollingBackground, "com.quentyl.models.background.ScrollingBackground", ImageBackground) {
+  c.field("xVelocity", &ScrollingBackground::xVelocity).field("yVelocity", &ScrollingBackground::yVelocity);
+}
+
+}  // namespace com::quentyl::models::background

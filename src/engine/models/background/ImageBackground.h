@@ -1,0 +1,37 @@
+#pragma once
+// An image behind a scene, possibly animated: one image per frame, loaded with its
+// atlas. Parallax factors and tiling are applied by the background layer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/models/Background.h"
+#include "engine/models/Resource.h"
+
+namespace com::quentyl::models::background {
+
+class ImageBackground : public Resource, public Background {
+  RT_OBJECT(ImageBackground)
+ public:
+  ImageBackground() = default;
+  ImageBackground(int32_t ID, int32_t atlasID, std::string name, std::vector<int32_t> durations, double parallaxX,
+                  double parallaxY, bool repeats);
+
+  void loadGraphics() override;
+  void unloadGraphics() override;
+  // "<id>-<frame>.png": frame 0 alone when there are no durations.
+  std::vector<std::string> frameKeys() const;
+
+  int32_t currFrame = 0;
+  double currTime = 0;
+  rt::Value img;
+  std::vector<rt::Value> frames;
+  std::vector<int32_t> durations;
+  double parallaxX = 0;
+  double parallaxY = 0;
+  bool repeats = false;
+  bool repeated = false;
+};
+
+}  // namespace com::quentyl::models::background

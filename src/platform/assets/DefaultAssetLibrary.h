@@ -1,0 +1,61 @@
+#pragma once
+// The game's asset library. It learns which assets exist from the manifest, a file in
+// the working folder listing every asset's id, file path and kind in the save-store
+// serialization text, and loads each asset from its file on demand. With live reload
+// it checks the manifest's modification time every 2000 ms (driven by poll) and reads
+// it again when it changed, then reports "change" to the registry.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetLibrary.h"
+#include "runtime/OrderedMap.h"
+
+namespace platform {
+
+class DefaultAssetLibrary : public AssetLibrary {
+ public:
+  static constexpr const char* MANIFEST = "manifest";
+  static constexpr int64_t RELOAD_INTERVAL_MS = 2000;
+
+  // Reads the manifest at once; manifestPath is relative to the working folder.
+  explicit DefaultAssetLibrary(bool liveReload = false, std::string manifestPath = MANIFEST);
+
+  // True when the command line holds the exact argument "-livereload".
+  static bool wantsLiveReload(const std::vector<std::string>& commandLine);
+
+  bool exists(const std::string& id, std::optional<AssetType> type) const override;
+  std::shared_ptr<BitmapData> getBitmapData(const std::string& id) override;
+  ByteArrayPtr getBytes(const std::string& id) override;
+  ByteArrayPtr getFont(const std::string& id) override;
+  std::shared_ptr<Sound> getMusic(const std::string& id) override;
+  std::string getPath(const std::string& id) const override;
+  std::shared_ptr<Sound> getSound(const std::string& id) override;
+  bool isLocal(const std::string& id, std::optional<AssetType> type) const override;
+  std::vector<std::string> list(std::optional<AssetType> type) const override;
+  void poll() override;
+
+  // Reads the manifest into path and type. Entries are only added or replaced; a
+  // missing or unreadable manifest traces a warning and keeps what was read.
+  void loadManifest();
+
+  bool liveReload() const { return liveReload_; }
+
+ private:
+  std::optional<AssetType> kindOf(const std::string& id) const;
+  void watchManifest();
+
+  std::string manifestPath_;
+  std::string manifestFullPath_;
+  std::map<std::string, std::string> path_;
+  // Ids in the order the manifest first listed them.
+  rt::OrderedMap<std::string, rt::StringKeyHash, rt::StringKeyEq> type_;
+  bool liveReload_;
+  double lastModified_ = 0;
+  int64_t nextCheck_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// An asset library held in memory, registered as "default" for the life of the
+// object, so readers and Data can be fed small fixture texts. Also a minimal valid
+// set of the four data files that tests change one piece of.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/AssetLoader.h"
+#include "engine/Data.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Assets.h"
+
+namespace testing_support {
+
+class MemoryLibrary : public platform::AssetLibrary {
+ public:
+  std::map<std::string, std::string> files;
+  bool exists(const std::string& id, std::optional<platform::AssetType>) const override { return files.count(id) > 0; }
+  platform::ByteArrayPtr getBytes(const std::string& id) override {
+    auto it = files.find(id);
+    return it == files.end() ? nullptr : std::make_shared<platform::ByteArray>(it->second);
+  }
+};
+
+// Preloads what the project tables would: the font descriptions of the given ids.
+class FixtureLoader : public com::quentyl::AssetLoader {
+ public:
+  std::map<std::string, std::string> preload;
+  std::map<int32_t, std::string> scenes;
+  void loadResources(rt::StringMapPtr assets) override {
+    for (auto& [k, v] : preload) assets->set(k, rt::Value(v));
+  }
+  void loadScenes(rt::IntMapPtr map) override {
+    for (auto& [k, v] : scenes) map->set(k, rt::Value(v));
+  }
+};
+
+inline const char* kMinimalGame =
+    R"(<game name="T" width="480" height="270" awidth="480" aheight="270" scale="1">
+  <collisions/><atlases><atlas id="0" name="Common" members="" allScenes="true"/></atlases>
+  <autotileFormats/><groups/><cgroups/><attributes/></game>)";
+
+// Registers an in-memory library with the four data files (game.xml given, the others
+// empty lists unless set) and forgets any loaded Data before and after.
+class MemoryGame {
+ public:
+  explicit MemoryGame(std::string game = kMinimalGame, std::string resources = "<resources/>",
+                      std::string behaviors = "<behaviors/>", std::string scenes = "<scenes/>")
+      : lib(std::make_shared<MemoryLibrary>()) {
+    com::quentyl::Data::reset();
+    lib->files["assets/data/game.xml"] = std::move(game);
+    lib->files["assets/data/resources.xml"] = std::move(resources);
+    lib->files["assets/data/behaviors.xml"] = std::move(behaviors);
+    lib->files["assets/data/scenes.xml"] = std::move(scenes);
+    platform::Assets::registerLibrary("default", lib);
+  }
+  ~MemoryGame() {
+    com::quentyl::Data::reset();
+    platform::Assets::unregisterLibrary("default");
+  }
+  MemoryGame(const MemoryGame&) = delete;
+  MemoryGame& operator=(const MemoryGame&) = delete;
+
+  com::quentyl::DataPtr load() { return com::quentyl::Data::getWith(loader); }
+
+  std::shared_ptr<MemoryLibrary> lib;
+  std::shared_ptr<FixtureLoader> loader = std::make_shared<FixtureLoader>();
+};
+
+}  // namespace testing_support

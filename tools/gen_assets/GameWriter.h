@@ -1,0 +1,31 @@
+#pragma once
+// Turns a GameDescription into the files of the game data.
+
+#include <string>
+
+#include "AssetWriter.h"
+#include "GameDescription.h"
+
+namespace gen {
+
+// The image sets and their scales.
+struct ImageSet {
+  const char* folder;
+  double scale;
+};
+inline constexpr ImageSet kImageSets[] = {{"1x", 1}, {"1.5x", 1.5}, {"2x", 2}, {"3x", 3}, {"4x", 4}};
+
+// Everything, in a fixed order.
+void writeGame(const GameDescription& game, AssetWriter& out);
+
+// The parts (DataFiles.cpp, SceneFiles.cpp, ArtFiles.cpp).
+std::string gameXml(const GameDescription& game);
+std::string resourcesXml(const GameDescription& game);
+std::string scenesXml(const GameDescription& game);
+std::string behaviorsXml(const GameDescription& game);
+std::string sceneXml(const SceneDesc& scene);
+// The binary tile file, or empty when the scene has no tiles.
+std::string sceneTiles(const SceneDesc& scene);
+void writeArt(const GameDescription& game, AssetWriter& out);
+
+}  // namespace gen

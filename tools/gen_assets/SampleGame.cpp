@@ -1,0 +1,264 @@
+// The sample game, as one table. Each scene and each resource is one entry here;
+// later work adds the scenes, layers, regions, actor types, animations, sounds and
+// game attributes its rooms need, with their own ids. Placeholder resources use ids
+// from 9000 up so that they never meet the game's own ids.
+//
+// The description is C++ rather than a text file so that the compiler checks every
+// entry and the generator needs no parser of its own; editing an entry rebuilds the
+// generator, which regenerates the data.
+
+#include "SampleGame.h"
+
+namespace gen {
+
+namespace {
+
+constexpr int kCommonAtlas = 0;    // loaded for every scene
+constexpr int kIntroAtlas = 1;     // the placeholder content of the intro and title rooms
+constexpr int kRoomsAtlas = 2;     // the preloaded sprite sheets
+
+// Label backgrounds: one per scene, showing the scene's name.
+constexpr int kLabelBase = 9600;
+
+// ---- Scenes: id, name, size and background colour --------------------------------
+struct SceneRow {
+  int id;
+  const char* name;
+  uint32_t color;
+};
+constexpr SceneRow kScenes[] = {
+    {15, "GameOver_Scene", 0xFF300000},          {20, "Scene_Puzzle_Books", 0xFF302818},
+    {21, "Scene_Hall01", 0xFF282420},            {22, "Scene_Livingroom1", 0xFF282018},
+    {23, "Scene_Hall01_Death01", 0xFF380808},    {24, "Scene_Corridor2", 0xFF202028},
+    {25, "Scene_Hall02", 0xFF282420},            {26, "Scene_Corridor3", 0xFF202028},
+    {27, "Scene_Corridor1", 0xFF202028},         {28, "Scene_Bedroom", 0xFF201828},
+    {29, "Scene_DiningRoom", 0xFF281C14},        {31, "Scene_Hall01_Intro", 0xFF282420},
+    {32, "Scene_KidRoom", 0xFF182028},           {35, "Scene_Livingroom2", 0xFF282018},
+    {36, "Scene_Studio", 0xFF1C2424},            {42, "Title_Screen01", 0xFF101018},
+    {43, "Intro_Scene01", 0xFF101010},           {44, "Intro_Scene02", 0xFF101010},
+    {45, "Intro_Scene03", 0xFF101010},           {46, "Intro_Scene04", 0xFF101010},
+    {47, "Scene_Closet", 0xFF141010},            {48, "Scene_Loading", 0xFF000000},
+    {49, "Scene_Loading2", 0xFF000000},          {50, "Journal_Scene", 0xFF2C2418},
+    {51, "Scene_Bedroom_Tutorial", 0xFF201828},  {52, "aaa Code Snippets", 0xFF000000},
+    {55, "Scene_DiningRoom02", 0xFF281C14},      {61, "Intro_Screen1", 0xFF000000},
+    {103, "Scene_ClosetDoor", 0xFF141010},       {106, "Scene_UnderBed", 0xFF0C0C0C},
+    {107, "Scene_QuickLoad1", 0xFF000000},       {108, "Scene_QuickLoad2", 0xFF000000},
+    {111, "Scene_IntroLoading", 0xFF000000},     {112, "Scene_IntroLoading2", 0xFF000000},
+    {114, "Intro_Screen_Warning", 0xFF000000},   {116, "GameOver_Scene2", 0xFF300000},
+};
+
+// ---- Fonts preloaded at start ---------------------------------------------------
+constexpr int kFonts[] = {39, 40, 98, 1145, 1150, 1170, 1171, 1203, 242, 372, 694, 764, 940, 943};
+
+// ---- Sprite animation sheets preloaded at start: sprite id and its animations ---
+struct SpriteRow {
+  int id;
+  std::vector<int> animations;
+};
+const std::vector<SpriteRow> kSprites = {
+    {43, {0, 1}},    {66, {0}},       {1092, {0}},     {78, {0, 1}},    {1140, {0, 1}},  {1142, {0}},
+    {1159, {0}},     {1161, {1}},     {1163, {0}},     {1173, {0}},     {1192, {0}},     {1197, {0}},
+    {1202, {0, 1}},  {248, {0}},      {310, {0}},      {332, {0}},      {334, {0}},      {336, {0}},
+    {338, {0}},      {340, {0}},      {344, {0}},      {349, {0}},      {355, {0}},      {357, {0, 1}},
+    {369, {0}},      {375, {0}},      {377, {0}},      {418, {0}},      {434, {0, 1, 2}}, {436, {0, 1, 2}},
+    {770, {0, 1, 2}}, {772, {0, 1}},  {774, {0, 1, 2}}, {776, {0, 1}},  {778, {0, 1}},   {780, {0, 1}},
+    {782, {0, 1}},   {784, {0}},      {786, {0}},      {841, {0}},      {938, {0, 1}},   {945, {0}},
+    {947, {0}},      {949, {0}},      {951, {0}},      {961, {0}},      {965, {0}},
+};
+
+uint32_t paletteColor(int i) {
+  static constexpr uint32_t kPalette[] = {0xFFB04040, 0xFF40A060, 0xFF4060B0, 0xFFB09040,
+                                          0xFF9050A0, 0xFF40A0A0, 0xFFA06040, 0xFF708090};
+  return kPalette[static_cast<size_t>(i) % (sizeof kPalette / sizeof kPalette[0])];
+}
+
+AnimationDesc animation(int id, int frames, int frameSize) {
+  AnimationDesc a;
+  a.id = id;
+  a.name = "Animation " + std::to_string(id);
+  a.frameWidth = a.frameHeight = frameSize;
+  a.frames = frames;
+  a.across = frames;
+  a.durations.assign(static_cast<size_t>(frames), 100);
+  a.shapes.push_back({"poly", 0, -1000, false,
+                      "4,0,0," + std::to_string(frameSize) + ",0," + std::to_string(frameSize) + "," +
+                          std::to_string(frameSize) + ",0," + std::to_string(frameSize)});
+  return a;
+}
+
+void addScenes(GameDescription& g) {
+  for (const auto& row : kScenes) {
+    SceneDesc s;
+    s.id = row.id;
+    s.name = row.name;
+    s.color = row.color;
+    s.layers.push_back({1, "Label", 0, true, kLabelBase + row.id});
+    s.layers.push_back({0, "Layer 0", 1});
+    g.scenes.push_back(s);
+
+    BackgroundDesc label;
+    label.id = kLabelBase + row.id;
+    label.name = std::string("Label_") + row.name;
+    label.atlas = kCommonAtlas;
+    label.label = row.name;
+    label.width = static_cast<int>(label.label.size()) * 6 + 8;
+    label.height = 15;
+    label.color = 0xC0000000;
+    label.durations = {0};
+    g.backgrounds.push_back(label);
+  }
+}
+
+SceneDesc* scene(GameDescription& g, int id) {
+  for (auto& s : g.scenes)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+// Scenes 61 and 42 carry a tile layer, a background layer, placed actors with two
+// animations each and a region, so that scenes have something to show.
+void furnish(SceneDesc& s, int firstAid) {
+  s.layers = {
+      {2, "Backdrop", 0, true, 330, 0.5, 0.5},
+      {0, "Floor", 1, false, 0, 1, 1, 100,
+       {{0, -1, 0, 75}, {0, 936, 0, 15}, {0, 936, 1, 15}, {0, 936, 2, 10}, {0, 936, 3, 5}}},
+      {1, "Label", 2, true, kLabelBase + s.id},
+      {3, "Front", 3},
+  };
+  s.actors = {
+      {firstAid, 9001, 120, 180, 3},
+      {firstAid + 1, 9002, 300, 180, 3},
+      {firstAid + 2, 9001, 400, 200, 3, 0, 1.5, 1.5},
+  };
+  s.regions = {{0, "Doorway", "box", 200, 120, 64, 96}};
+  s.atlases = {kIntroAtlas};
+}
+
+void addResources(GameDescription& g) {
+  for (size_t i = 0; i < std::size(kFonts); ++i)
+    g.fonts.push_back({kFonts[i], "Font" + std::to_string(kFonts[i]), kCommonAtlas, i % 3 == 2 ? 2 : 1,
+                       i % 2 ? 0xFFE0D0A0 : 0xFFFFFFFF});
+
+  for (size_t i = 0; i < kSprites.size(); ++i) {
+    SpriteDesc s;
+    s.id = kSprites[i].id;
+    s.name = "Sheet" + std::to_string(s.id);
+    s.atlas = kRoomsAtlas;
+    s.color = paletteColor(static_cast<int>(i));
+    s.defaultAnimation = kSprites[i].animations.front();
+    for (int a : kSprites[i].animations) s.animations.push_back(animation(a, a + 2, 24));
+    g.sprites.push_back(s);
+  }
+  // The two placed actor types of the furnished scenes: two animations each.
+  auto lantern = SpriteDesc{9011, "Lantern", kIntroAtlas, 0, 0xFFE0B040, {animation(0, 2, 32), animation(1, 4, 32)}};
+  lantern.animations[0].name = "Lit";
+  lantern.animations[1].name = "Flicker";
+  lantern.animations[1].shapes.push_back({"circle", 1, -1000, true, "8,8,8"});
+  auto door = SpriteDesc{9012, "Door", kIntroAtlas, 0, 0xFF806040, {animation(0, 1, 48), animation(1, 3, 48)}};
+  door.animations[0].name = "Closed";
+  door.animations[1].name = "Opening";
+  door.animations[1].loop = false;
+  g.sprites.push_back(lantern);
+  g.sprites.push_back(door);
+
+  g.backgrounds.push_back({330, "Backdrop330", kIntroAtlas, 480, 270, 1, {0}, 0, 0, 0.5, 0.5, false, 0xFF283040, "Backdrop"});
+  g.backgrounds.push_back({373, "Backdrop373", kRoomsAtlas, 480, 270, 1, {0}, 0, 0, 1, 1, false, 0xFF402830, "Backdrop 373"});
+  g.backgrounds.push_back({378, "Backdrop378", kRoomsAtlas, 240, 135, 1, {0}, 0.5, 0, 1, 1, true, 0xFF304028, "Mist"});
+
+  TilesetDesc tiles{936, "Floorboards", kIntroAtlas, 4, 2, 32, 32, 0xFF5A4A3A, {}};
+  tiles.tiles = {
+      {0, 1, "floor", 0, {0}},
+      {1, 1, "floor", 1, {0}},
+      {2, -1, "rug", 2, {0}},
+      {3, -1, "candle", 3, {100, 100}},
+      {5, 2, "wall", 5, {0}, 1, "5,6"},
+  };
+  g.tilesets.push_back(tiles);
+
+  g.sounds = {
+      {9101, "Click", kCommonAtlas, false, false, 0, 1, 0.08, 880},
+      {9102, "Creak", kCommonAtlas, false, false, 0, 0.8, 0.3, 180},
+      {9103, "Drone", kCommonAtlas, true, true, 0, 0.6, 1.5, 110},
+  };
+
+  ActorTypeDesc lanternType;
+  lanternType.id = 9001;
+  lanternType.name = "Lantern";
+  lanternType.atlas = kIntroAtlas;
+  lanternType.sprite = 9011;
+  lanternType.gid = 4;
+  lanternType.snippets = {{9201, true,
+                           {{"0", "3"},
+                            {"1", "Lantern light"},
+                            {"2", "true"},
+                            {"3", "", 1, {{"number", "0", "1.5"}, {"text", "1", "warm"}}},
+                            {"4", "", 2, {{"text", "colour", "amber"}, {"bool", "lit", "true"}}}}}};
+  ActorTypeDesc doorType;
+  doorType.id = 9002;
+  doorType.name = "Door";
+  doorType.atlas = kIntroAtlas;
+  doorType.sprite = 9012;
+  doorType.gid = 5;
+  doorType.eventSnippetId = "9202";
+  g.actorTypes = {lanternType, doorType};
+}
+
+void addBehaviors(GameDescription& g) {
+  g.behaviors.push_back({9201, "Placeholder_Behaviour", "scripts.Placeholder_Behaviour", "actor", false,
+                         {{"number", 0, "_Brightness", "Brightness", false, "1"},
+                          {"text", 1, "_Caption", "Caption", false, "none"},
+                          {"boolean", 2, "_Active", "Active", false, "false"},
+                          {"list", 3, "_Values", "Values", false, ""},
+                          {"map", 4, "_Settings", "Settings", true, ""}}});
+  g.behaviors.push_back({9202, "ActorEvents_9202", "scripts.ActorEvents_9202", "actor", true,
+                         {{"actortype", 0, "_Target", "Target", false, "9001"}}});
+  g.behaviors.push_back({9203, "Placeholder_SceneBehaviour", "scripts.Placeholder_SceneBehaviour", "scene", false,
+                         {{"number", 0, "_Delay", "Delay", false, "500"}, {"sound", 1, "_Sound", "Sound", false, "9101"}}});
+}
+
+void addGameModel(GameDescription& g) {
+  g.name = "Pale Lantern PREVIEW";
+  g.defaultScene = 61;
+  g.groups = {{4, "Items"}, {5, "Doors"}, {6, "Monsters"}};
+  g.collisionPairs = {{0, 1}, {3, 1}, {4, 0}, {5, 0}, {6, 0}};
+  g.shapes = {{1, "0,0#10,0#10,10#0,10"}, {2, "0,0#10,0#10,5#0,5"}};
+  g.atlases = {{kCommonAtlas, "Common", true, {}}, {kIntroAtlas, "Intro", false, {}}, {kRoomsAtlas, "Rooms", false, {}}};
+  g.autotileFormats = {{1, "Walls", 4, 4,
+                        {{"0,0 1,0 0,1 1,1", "0"}, {"2,0 3,0 2,1 3,1", "1-15"}, {"0,2 1,2 0,3 1,3", "16,32-47"}}}};
+  g.attributes = {
+      {"text", "Next_Scene", "Scene_Hall01_Intro"},
+      {"text", "Current_Scene", "Intro_Screen1"},
+      {"text", "Dialog", "none"},
+      {"text", "Dialog2", "none"},
+      {"text", "SystemDialog", "none"},
+      {"text", "Selected_Item", "none"},
+      {"map", "Inv_Map", "", {}},
+      {"number", "Current_Inv", "1"},
+      {"number", "CurrentSaveSlot", "0"},
+      {"map", "SaveSlot0", "", {}},
+      {"map", "SaveSlot1", "", {}},
+      {"map", "SaveSlot2", "", {}},
+      {"map", "SaveSlot3", "", {}},
+      {"list", "DeathsCount", "",
+       {{"0", "0"}, {"1", "0"}, {"2", "0"}, {"3", "0"}, {"4", "0"}, {"5", "0"}, {"6", "0"}, {"7", "0"},
+        {"8", "0"}, {"9", "0"}, {"10", "0"}, {"11", "0"}, {"12", "0"}, {"13", "0"}, {"14", "0"}}},
+      {"number", "GameTimer", "0"},
+      {"bool", "OPT_BGMEnabled", "true"},
+      {"bool", "OPT_SFXEnabled", "true"},
+  };
+}
+
+}  // namespace
+
+GameDescription sampleGame() {
+  GameDescription g;
+  addGameModel(g);
+  addScenes(g);
+  addResources(g);
+  addBehaviors(g);
+  furnish(*scene(g, 61), 0);
+  furnish(*scene(g, 42), 10);
+  return g;
+}
+
+}  // namespace gen
