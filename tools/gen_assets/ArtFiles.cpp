@@ -70,7 +70,7 @@ void tileCell(Drawing& d, const TilesetDesc& t, int tileId, double x, double y) 
   d.text(x + 3, y + 3, s(tileId), 1, 0xFFFFFFFF);
 }
 
-void writeTileset(const TilesetDesc& t, AssetWriter& out, PngCache& cache) {
+void writeTileset(const TilesetDesc& t, const GameDescription& g, AssetWriter& out, PngCache& cache) {
   Drawing sheet(t.across * t.tileWidth, t.down * t.tileHeight);
   for (auto& tile : t.tiles) {
     int f = tile.frameIndex;
@@ -78,14 +78,22 @@ void writeTileset(const TilesetDesc& t, AssetWriter& out, PngCache& cache) {
     tileCell(sheet, t, tile.id, (f % t.across) * t.tileWidth, (f / t.across) * t.tileHeight);
   }
   writeAllSets(out, cache, "tileset-" + s(t.id), "tileset-" + s(t.id) + ".png", sheet);
+  // Animated tiles and autotiles have an image of their own: the frames side by side,
+  // each one tile, or for an autotile the format's template of across by down tiles.
   for (auto& tile : t.tiles) {
-    if (tile.durations.size() < 2) continue;
+    int across = 1, down = 1;
+    if (tile.autotile)
+      for (auto& f : g.autotileFormats)
+        if (f.id == *tile.autotile) across = f.across, down = f.down;
+    if (tile.durations.size() < 2 && !tile.autotile) continue;
     int frames = static_cast<int>(tile.durations.size());
-    Drawing own(frames * t.tileWidth, t.tileHeight);
-    for (int f = 0; f < frames; ++f) {
-      tileCell(own, t, tile.id, f * t.tileWidth, 0);
-      own.circle(f * t.tileWidth + t.tileWidth / 2.0, t.tileHeight * 0.6, 3 + f, 0xFFFFE080);
-    }
+    Drawing own(frames * across * t.tileWidth, down * t.tileHeight);
+    for (int f = 0; f < frames; ++f)
+      for (int cell = 0; cell < across * down; ++cell) {
+        double x = (f * across + cell % across) * t.tileWidth, y = (cell / across) * t.tileHeight;
+        tileCell(own, t, tile.id, x, y);
+        own.circle(x + t.tileWidth / 2.0, y + t.tileHeight * 0.6, 3 + f, 0xFFFFE080);
+      }
     std::string file = "tileset-" + s(t.id) + "-" + s(tile.id) + ".png";
     writeAllSets(out, cache, file, file, own);
   }
@@ -136,7 +144,7 @@ void writeArt(const GameDescription& g, AssetWriter& out) {
       writeAllSets(out, cache, key, "background-" + s(bg.id) + "-" + s(f) + ".png", backgroundDrawing(bg, f));
     }
   }
-  for (auto& t : g.tilesets) writeTileset(t, out, cache);
+  for (auto& t : g.tilesets) writeTileset(t, g, out, cache);
 
   std::map<std::string, FontFiles> fontCache;
   for (auto& f : g.fonts)

@@ -47,7 +47,9 @@ Target resolve(const std::string& id) {
 std::optional<Target> find(const std::string& id, AssetType type) {
   Target t = resolve(id);
   if (!t.library) {
-    RT_TRACE("[Assets] There is no asset library named \"" + id.substr(0, id.find(':')) + "\"");
+    auto colon = id.find(':');
+    RT_TRACE("[Assets] There is no asset library named \"" +
+             (colon == std::string::npos || colon == 0 ? std::string("default") : id.substr(0, colon)) + "\"");
     return std::nullopt;
   }
   if (!t.library->exists(t.symbol, type)) {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/Data.h"
+#include "engine/models/Font.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/Sound.h"
+#include "engine/models/actor/ActorType.h"
+#include "engine/models/actor/Sprite.h"
+#include "engine/models/background/ImageBackground.h"
+#include "engine/models/scene/Tileset.h"
+#include "runtime/Error.h"
+#include "runtime/List.h"
+#include "runtime/Trace.h"
+#include "support/MemoryAssets.h"
+#include "support/SampleGame.h"
+
+using namespace com::quentyl;
+using namespace com::quentyl::models;
+
+TEST(Data, LoadsTheWholeSampleGame) {
+  testing_support::SampleGame sample;
+  auto data = sample.load();
+  EXPECT_EQ(Data::get(), data);  // later calls load nothing
+  auto model = GameModel::get();
+  model->loadScenes();
+  EXPECT_EQ(model->scenes.size(), 36u);
+  EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
+  EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
+  EXPECT_EQ(model->defaultSceneID, 61);
+
+  // The resources the start preloads exist with their ids.
+  for (int id : {39, 40, 98, 1145, 1150, 1170, 1171, 1203, 242, 372, 694, 764, 940, 943}) {
+    auto font = data->resources->get(id).as<Font>();
+    ASSERT_TRUE(font) << id;
+    EXPECT_GT(font->getHeight(), 0) << id;
+  }
+  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 49u);
+  EXPECT_TRUE(data->resources->get(1161).as<actor::Sprite>()->animations.count(1));
+  EXPECT_TRUE(data->resources->get(936).as<scene::Tileset>());
+  for (int id : {330, 373, 378}) EXPECT_TRUE(data->resources->get(id).as<background::ImageBackground>()) << id;
+  EXPECT_EQ(data->getAllActorTypes().size(), 2u);
+  EXPECT_TRUE(data->resources->get(9101).as<Sound>()->src);
+  EXPECT_FALSE(data->behaviors->empty());
+
+  // Every game attribute the game relies on, with a value of its kind.
+  auto attrs = model->gameAttributes;
+  for (const char* text : {"Next_Scene", "Current_Scene", "Dialog", "Dialog2", "SystemDialog", "Selected_Item"})
+    EXPECT_TRUE(attrs->get(text).isString()) << text;
+  for (const char* map : {"Inv_Map", "SaveSlot0", "SaveSlot1", "SaveSlot2", "SaveSlot3"})
+    EXPECT_TRUE(attrs->get(map).isStringMap()) << map;
+  for (const char* number : {"Current_Inv", "CurrentSaveSlot", "GameTimer"}) EXPECT_TRUE(attrs->get(number).isFloat()) << number;
+  EXPECT_EQ(attrs->get("DeathsCount").list()->length(), 15);
+  EXPECT_TRUE(attrs->get("OPT_BGMEnabled").boolValue());
+  EXPECT_TRUE(attrs->get("OPT_SFXEnabled").boolValue());
+}
+
+TEST(Data, AtlasesLoadAndUnloadTheirMembersOnce) {
+  testing_support::SampleGame sample;
+  auto data = sample.load();
+  auto tiles = data->resources->get(936).as<scene::Tileset>();
+  auto label = data->resources->get(9661).as<background::ImageBackground>();
+  ASSERT_TRUE(tiles && label);
+  EXPECT_FALSE(label->img.isNull());  // atlas 0 is for every scene
+  EXPECT_TRUE(tiles->pixels.isNull());
+  std::vector<std::string> lines;
+  rt::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+  data->loadAtlas(1);
+  auto sheet = tiles->pixels;
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_TRUE(data->resourceAssets->exists("936.png"));
+  EXPECT_FALSE(data->resources->get(9011).as<actor::Sprite>()->animations.at(1)->imgData.isNull());
+  data->loadAtlas(1);
+  EXPECT_TRUE(tiles->pixels.same(sheet));  // loaded once
+  data->unloadAtlas(1);
+  EXPECT_TRUE(tiles->pixels.isNull());
+  EXPECT_FALSE(data->resourceAssets->exists("936.png"));
+  data->unloadAtlas(1);
+  data->loadAtlas(77);
+  rt::setTraceSink(nullptr);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_NE(lines[0].find(": Load Atlas: 1"), std::string::npos);
+  EXPECT_NE(lines[2].find(": Unload Atlas: 1"), std::string::npos);
+  EXPECT_NE(lines[4].find(": Load Atlas: 77"), std::string::npos);
+}
+
+TEST(Data, GraphicAssetKeptByTheProjectTablesIsNotFetched) {
+  testing_support::MemoryGame g;
+  g.loader->preload["12-0.png"] = "already here";
+  auto data = g.load();
+  EXPECT_EQ(data->getGraphicAsset("12-0.png", "assets/graphics/4x/sprite-12-0.png").str(), "already here");
+  EXPECT_TRUE(data->getGraphicAsset("13-0.png", "nowhere.png").isNull());
+}
+
+// One malformed data file per case: Data.get fails with that text error.
+TEST(Data, MalformedFilesFailWithTextErrors) {
+  struct Case {
+    const char* game;
+    const char* resources;
+    const char* message;
+  } cases[] = {
+      {"", "<r/>", "Data - Could not load game. Check your logs for a possible cause (likely a bad MP3 file)."},
+      {R"(<game name="T" width="1" height="1" awidth="1" aheight="1" scale="1"><atlases/></game>)", "<r/>",
+       "game is missing element collisions"},
+      {R"(<game name="T" width="1" height="1" awidth="1" aheight="1" scale="1"><collisions/><atlases><a id="1" name="A"/>
+          </atlases></game>)",
+       "<r/>", "a is missing attribute members"},
+      {R"(<game name="T" width="1" height="1" awidth="1" aheight="1" scale="1"><collisions/><atlases><a id="1" name="A" members=""/>
+          </atlases></game>)",
+       "<r/>", "a is missing attribute start"},
+      {testing_support::kMinimalGame, R"(<r><font name="F"/></r>)", "font is missing attribute id"},
+  };
+  for (auto& c : cases) {
+    testing_support::MemoryGame g(c.game, c.resources);
+    try {
+      g.load();
+      GameModel::get();
+      ADD_FAILURE() << c.message;
+    } catch (const rt::Error& e) {
+      EXPECT_TRUE(e.isText());
+      EXPECT_EQ(e.value().toString(), c.message);
+    }
+  }
+  // A file that is not XML: the parser's text error names the file.
+  testing_support::MemoryGame broken(testing_support::kMinimalGame, "<r><font id=");
+  try {
+    broken.load();
+    ADD_FAILURE();
+  } catch (const rt::Error& e) {
+    EXPECT_TRUE(e.isText());
+    EXPECT_NE(e.value().toString().find("resources.xml"), std::string::npos) << e.value().toString();
+  }
+}
