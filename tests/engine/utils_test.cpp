@@ -302,3 +302,36 @@ TEST(Utils, CameraStopwatchAndSound) {
   Utils::set_volume(1);
   Utils::set_pan(0);
 }
+
+TEST(Utils, RemoveAllChildrenEmptiesNestedContainersFirst) {
+  auto root = std::make_shared<platform::Sprite>();
+  auto inner = std::make_shared<platform::Sprite>();
+  auto leaf = std::make_shared<platform::Sprite>();
+  auto shape = std::make_shared<platform::DisplayObject>();
+  inner->addChild(leaf);
+  root->addChild(inner);
+  root->addChild(shape);
+  Utils::removeAllChildren(root);
+  EXPECT_EQ(root->numChildren(), 0);
+  EXPECT_EQ(inner->numChildren(), 0);
+  EXPECT_EQ(inner->parent(), nullptr);
+  EXPECT_EQ(shape->parent(), nullptr);
+  callByName("removeAllChildren", {Value()});  // a null container is left alone
+}
+
+TEST(Utils, DemouseSwitchesOffContainersThatHaveChildren) {
+  auto root = std::make_shared<platform::Sprite>();
+  auto inner = std::make_shared<platform::Sprite>();
+  auto empty = std::make_shared<platform::Sprite>();
+  inner->addChild(std::make_shared<platform::DisplayObject>());
+  root->addChild(inner);
+  root->addChild(empty);
+  callByName("demouse", {root});
+  EXPECT_FALSE(root->mouseEnabled());
+  EXPECT_FALSE(root->mouseChildren());
+  EXPECT_FALSE(inner->mouseEnabled());
+  EXPECT_FALSE(inner->mouseChildren());
+  EXPECT_TRUE(empty->mouseEnabled());  // no children: unchanged
+  EXPECT_TRUE(empty->mouseChildren());
+  EXPECT_EQ(utilsClass().staticField("sprite")->get().object()->className(), "platform.display.Sprite");
+}

@@ -34,12 +34,13 @@ double Utils::_pan = 0.0;
 platform::SoundTransformPtr Utils::_soundTransform = std::make_shared<platform::SoundTransform>(1.0, 0.0);
 double Utils::DEG = 180 / 3.1415926535897;
 double Utils::RAD = 3.1415926535897 / 180;
-ObjectPtr Utils::stage;
+platform::DisplayObjectPtr Utils::stage;
 platform::PointPtr Utils::point = platform::makePoint();
 platform::PointPtr Utils::point2 = platform::makePoint();
 platform::PointPtr Utils::zero = platform::makePoint();
 platform::RectanglePtr Utils::rect = std::make_shared<platform::Rectangle>();
 platform::MatrixPtr Utils::matrix = std::make_shared<platform::Matrix>();
+platform::SpritePtr Utils::sprite = std::make_shared<platform::Sprite>();
 
 namespace {
 double getX(const ObjectPtr& o) { return o->getField("x").toFloat(); }
@@ -73,6 +74,7 @@ RT_REFLECT(Utils, "com.quentyl.utils.Utils", rt::Object) {
   c.staticField("_soundTransform", &Utils::_soundTransform).staticField("DEG", &Utils::DEG).staticField("RAD", &Utils::RAD);
   c.staticField("stage", &Utils::stage).staticField("point", &Utils::point).staticField("point2", &Utils::point2);
   c.staticField("zero", &Utils::zero).staticField("rect", &Utils::rect).staticField("matrix", &Utils::matrix);
+  c.staticField("sprite", &Utils::sprite);
 
   c.staticMethod("sign", &Utils::sign).staticMethod("approach", &Utils::approach);
   c.rawStaticMethod("lerp", [](rt::Args a) { return Value(Utils::lerp(argAt(a, 0).toFloat(), argAt(a, 1).toFloat(), numArg(a, 2, 1))); });
@@ -112,6 +114,7 @@ RT_REFLECT(Utils, "com.quentyl.utils.Utils", rt::Object) {
   c.staticMethod("mapCount", &Utils::mapCount).staticMethod("mapToList", &Utils::mapToList);
   c.staticMethod("copyMap", &Utils::copyMap).staticMethod("toBoolean", &Utils::toBoolean);
 
+  c.staticMethod("removeAllChildren", &Utils::removeAllChildren).staticMethod("demouse", &Utils::demouse);
   c.staticMethod("setCamera", &Utils::setCamera).staticMethod("resetCamera", &Utils::resetCamera);
   c.staticMethod("timeFlag", &Utils::timeFlag).staticMethod("set_time", &Utils::set_time);
   c.staticMethod("get_volume", &Utils::get_volume).staticMethod("get_pan", &Utils::get_pan);
@@ -344,6 +347,26 @@ rt::StringMapPtr Utils::copyMap(const rt::StringMapPtr& map) {
 }
 
 bool Utils::toBoolean(const Value& text) { return text.isString() && text.str() == "true"; }
+
+// Display tree.
+
+void Utils::removeAllChildren(const platform::DisplayObjectContainerPtr& container) {
+  if (!container) return;
+  while (container->numChildren() > 0) {
+    platform::DisplayObjectPtr child = container->getChildAt(0);
+    removeAllChildren(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child));
+    container->removeChild(child);
+  }
+}
+
+void Utils::demouse(const platform::DisplayObjectContainerPtr& container) {
+  if (!container) return;
+  for (int32_t i = 0; i < container->numChildren(); ++i) {
+    demouse(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(container->getChildAt(i)));
+    container->setMouseChildren(false);
+    container->setMouseEnabled(false);
+  }
+}
 
 // Camera, stopwatch and sound.
 

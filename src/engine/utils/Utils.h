@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/SaveStore.h"
+#include "platform/display/Sprite.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
@@ -40,10 +41,11 @@ class Utils : public rt::Object {
   static platform::SoundTransformPtr _soundTransform;
   static double DEG;  // degrees per radian, from the constant 3.1415926535897
   static double RAD;  // radians per degree, from the same constant
-  static rt::ObjectPtr stage;
+  static platform::DisplayObjectPtr stage;
   static platform::PointPtr point, point2, zero;  // scratch points
   static platform::RectanglePtr rect;              // scratch rectangle
   static platform::MatrixPtr matrix;               // scratch matrix
+  static platform::SpritePtr sprite;               // scratch display object
 
   // Numbers and geometry.
   static int32_t sign(double value);
@@ -88,6 +90,12 @@ class Utils : public rt::Object {
   static rt::ListPtr mapToList(const rt::Value& map, const std::string& kind);
   static rt::StringMapPtr copyMap(const rt::StringMapPtr& map);
   static bool toBoolean(const rt::Value& text);
+
+  // Display tree. removeAllChildren empties nested containers first; demouse switches
+  // off mouse handling in a container (for itself and its children) once per child,
+  // so a container without children is left as it is.
+  static void removeAllChildren(const platform::DisplayObjectContainerPtr& container);
+  static void demouse(const platform::DisplayObjectContainerPtr& container);
 
   // Camera, stopwatch and sound.
   static void setCamera(double x = 0, double y = 0);
