@@ -348,8 +348,16 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
   const double iw = 1.0 / sheet->image()->width(), ih = 1.0 / sheet->image()->height();
 
   MeshPart& part = partFor(mesh_, sheet->image(), blend, smooth, false);
-  mesh_.vertices.reserve(mesh_.vertices.size() + total / stride * 4);
-  mesh_.indices.reserve(mesh_.indices.size() + total / stride * 6);
+  // Written through pointers into storage sized for every record; trimmed at the end
+  // to the tiles actually drawn.
+  const size_t records = total / stride;
+  size_t vAt = mesh_.vertices.size(), iAt = mesh_.indices.size();
+  mesh_.vertices.resize(vAt + records * 4);
+  mesh_.indices.resize(iAt + records * 6);
+  MeshVertex* vout = mesh_.vertices.data() + vAt;
+  uint32_t* iout = mesh_.indices.data() + iAt;
+  uint32_t base = static_cast<uint32_t>(vAt);
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (size_t i = 0; i + stride <= total; i += stride) {
     const double* d = data.data() + i;
     const Tilesheet::Tile* tile = sheet->tile(static_cast<int32_t>(d[2]));
@@ -367,21 +375,28 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
     const Rectangle& r = tile->rect;
     double cs = s, sn = 0;
     if (rot != 0) cs = std::cos(rot) * s, sn = std::sin(rot) * s;
-    double lx[4] = {-tile->centerX, r.width - tile->centerX, r.width - tile->centerX, -tile->centerX};
-    double ly[4] = {-tile->centerY, -tile->centerY, r.height - tile->centerY, r.height - tile->centerY};
-    float u0 = static_cast<float>(r.x * iw), v0 = static_cast<float>(r.y * ih);
-    float u1 = static_cast<float>((r.x + r.width) * iw), v1 = static_cast<float>((r.y + r.height) * ih);
-    float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    uint8_t R = unit(cr), G = unit(cg), B = unit(cb), A = unit(ca);
-    uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
+    const double lx[4] = {-tile->centerX, r.width - tile->centerX, r.width - tile->centerX, -tile->centerX};
+    const double ly[4] = {-tile->centerY, -tile->centerY, r.height - tile->centerY, r.height - tile->centerY};
+    const float u0 = static_cast<float>(r.x * iw), v0 = static_cast<float>(r.y * ih);
+    const float u1 = static_cast<float>((r.x + r.width) * iw), v1 = static_cast<float>((r.y + r.height) * ih);
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    const uint8_t R = unit(cr), G = unit(cg), B = unit(cb), A = unit(ca);
     for (int c = 0; c < 4; ++c) {
       double px = d[0] + lx[c] * cs - ly[c] * sn;
       double py = d[1] + lx[c] * sn + ly[c] * cs;
-      grow(px, py);
-      mesh_.vertices.push_back(MeshVertex{static_cast<float>(px), static_cast<float>(py), us[c], vs[c], R, G, B, A});
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+      *vout++ = MeshVertex{static_cast<float>(px), static_cast<float>(py), us[c], vs[c], R, G, B, A};
     }
-    for (uint32_t q : {0u, 1u, 2u, 0u, 2u, 3u}) mesh_.indices.push_back(base + q);
-    part.indexCount += 6;
+    iout[0] = base, iout[1] = base + 1, iout[2] = base + 2, iout[3] = base, iout[4] = base + 2, iout[5] = base + 3;
+    iout += 6;
+    base += 4;
+  }
+  mesh_.vertices.resize(static_cast<size_t>(vout - mesh_.vertices.data()));
+  mesh_.indices.resize(static_cast<size_t>(iout - mesh_.indices.data()));
+  part.indexCount += static_cast<uint32_t>(mesh_.indices.size() - iAt);
+  if (x0 <= x1) {
+    grow(x0, y0);
+    grow(x1, y1);
   }
   touch();
 }

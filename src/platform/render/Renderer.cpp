@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <ctime>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -18,6 +19,26 @@ struct Renderer::Impl {
   gl::GLBackend backend;
   gl::DrawList list;
 };
+
+namespace {
+// CPU time of the calling thread: what building a frame costs, whatever else runs.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+};
+double since(double t) { return Clock::now() - t; }
+
+// Submits the list and adds the time spent to the frame's GL time.
+void submitTimed(gl::GLBackend& backend, gl::DrawList& list, FrameStats& stats) {
+  auto t = Clock::now();
+  backend.submit(list, stats);
+  stats.glSeconds += since(t);
+}
+}  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) { gCurrent = this; }
 
@@ -38,24 +59,26 @@ void Renderer::renderStage(Stage& stage) {
 void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) {
   stats_ = FrameStats{};
   if (width <= 0 || height <= 0) return;
+  auto start = Clock::now();
   auto& backend = impl_->backend;
   auto& list = impl_->list;
   list.clear();
   backend.begin(width, height, true);
   gl::DisplayWalker walker(list, gl::WalkTarget{width, height}, [&](const DisplayObject& o) {
-    backend.submit(list, stats_);
+    submitTimed(backend, list, stats_);
     o.renderCallback()(RenderView{width, height});
     ++stats_.callbacks;
     backend.invalidate();
   });
   walker.walk(root, Matrix());
-  backend.submit(list, stats_);
+  submitTimed(backend, list, stats_);
   // Leave GL as foreign code expects to find it.
   glUseProgram(0);
   glDisable(GL_SCISSOR_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  stats_.cpuSeconds = since(start);
 }
 
 void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, const BitmapDataPtr& sourceBitmap,

@@ -27,6 +27,8 @@ struct FrameStats {
   uint32_t vertices = 0;        // vertices submitted
   uint32_t textureUploads = 0;  // textures (re)uploaded from CPU pixels
   uint32_t callbacks = 0;       // render callbacks run
+  double cpuSeconds = 0;        // thread CPU time spent in the render call
+  double glSeconds = 0;         // of which in GL submission (uploads and draw calls)
 };
 
 class Renderer {
