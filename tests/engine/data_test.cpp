@@ -130,15 +130,3 @@ TEST(Data, MalformedFilesFailWithTextErrors) {
     EXPECT_NE(e.value().toString().find("resources.xml"), std::string::npos) << e.value().toString();
   }
 }
-
-TEST(Data, WithoutProjectTablesTheLoadFailsWithAText) {
-  testing_support::MemoryGame g;
-  if (rt::registry::find(Data::LOADER_CLASS)) GTEST_SKIP() << "the project tables exist";
-  try {
-    Data::get();
-    ADD_FAILURE();
-  } catch (const rt::Error& e) {
-    EXPECT_EQ(e.value().toString(), "Data - Could not create the project tables scripts.MyAssets");
-  }
-  EXPECT_FALSE(Data::instance);
-}

@@ -1,11 +1,9 @@
-// Reflection tables and the image loading of the background kinds.
+#include "engine/models/background/ImageBackground.h"
+
+#include <algorithm>
 
 #include "engine/Data.h"
 #include "engine/Engine.h"
-#include "engine/models/background/ColorBackground.h"
-#include "engine/models/background/GradientBackground.h"
-#include "engine/models/background/ImageBackground.h"
-#include "engine/models/background/ScrollingBackground.h"
 
 namespace com::quentyl::models::background {
 
@@ -42,12 +40,6 @@ void ImageBackground::unloadGraphics() {
   repeated = false;
 }
 
-RT_REFLECT(ColorBackground, "com.quentyl.models.background.ColorBackground", Resource) {
-  c.field("bgColor", &ColorBackground::bgColor);
-}
-RT_REFLECT(GradientBackground, "com.quentyl.models.background.GradientBackground", Resource) {
-  c.field("topColor", &GradientBackground::topColor).field("bottomColor", &GradientBackground::bottomColor);
-}
 RT_REFLECT(ImageBackground, "com.quentyl.models.background.ImageBackground", Resource) {
   c.field("currFrame", &ImageBackground::currFrame)
       .field("currTime", &ImageBackground::currTime)
@@ -55,9 +47,6 @@ RT_REFLECT(ImageBackground, "com.quentyl.models.background.ImageBackground", Res
       .field("parallaxY", &ImageBackground::parallaxY)
       .field("repeats", &ImageBackground::repeats)
       .field("repeated", &ImageBackground::repeated);
-}
-RT_REFLECT(ScrollingBackground, "com.quentyl.models.background.ScrollingBackground", ImageBackground) {
-  c.field("xVelocity", &ScrollingBackground::xVelocity).field("yVelocity", &ScrollingBackground::yVelocity);
 }
 
 }  // namespace com::quentyl::models::background

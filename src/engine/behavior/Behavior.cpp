@@ -1,8 +1,4 @@
-// Construction and reflection tables of the behaviour data classes.
-
-#include "engine/behavior/Attribute.h"
 #include "engine/behavior/Behavior.h"
-#include "engine/behavior/BehaviorInstance.h"
 
 namespace com::quentyl::behavior {
 
@@ -11,16 +7,6 @@ Behavior::Behavior(rt::Value p, rt::Value e, int32_t id, std::string n, std::str
     : parent(std::move(p)), engine(std::move(e)), ID(id), name(std::move(n)), classname(std::move(cls)), enabled(en),
       drawable(draw), attributes(attrs ? std::move(attrs) : rt::makeStringMap()), type(std::move(t)), isEvent(event) {
   classRef = classname.empty() ? nullptr : rt::registry::find(classname);
-}
-
-RT_REFLECT(Attribute, "com.quentyl.behavior.Attribute", rt::Object) {
-  c.field("ID", &Attribute::ID)
-      .field("fieldName", &Attribute::fieldName)
-      .field("fullName", &Attribute::fullName)
-      .field("type", &Attribute::type)
-      .field("value", &Attribute::value)
-      .field("realValue", &Attribute::realValue)
-      .field("hidden", &Attribute::hidden);
 }
 
 RT_REFLECT(Behavior, "com.quentyl.behavior.Behavior", rt::Object) {
@@ -32,12 +18,6 @@ RT_REFLECT(Behavior, "com.quentyl.behavior.Behavior", rt::Object) {
       .field("attributes", &Behavior::attributes)
       .field("type", &Behavior::type)
       .field("isEvent", &Behavior::isEvent);
-}
-
-RT_REFLECT(BehaviorInstance, "com.quentyl.behavior.BehaviorInstance", rt::Object) {
-  c.field("behaviorID", &BehaviorInstance::behaviorID)
-      .field("values", &BehaviorInstance::values)
-      .field("enabled", &BehaviorInstance::enabled);
 }
 
 }  // namespace com::quentyl::behavior
