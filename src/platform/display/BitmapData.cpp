@@ -183,10 +183,6 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         s = (s & 0xFFFFFF) | (((s >> 24) * am + 127) / 255) << 24;
       }
       uint32_t& d = pixels_[static_cast<size_t>(dy0 + y) * static_cast<size_t>(width_) + static_cast<size_t>(dx0 + x)];
-      if (!mergeAlpha && !alphaBitmap) {
-        d = transparent_ ? s : (s | 0xFF000000u);
-        continue;
-      }
       if (!mergeAlpha) {
         d = transparent_ ? s : (s | 0xFF000000u);
         continue;

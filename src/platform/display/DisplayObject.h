@@ -84,7 +84,8 @@ class DisplayObject : public EventDispatcher {
   void clearFilters() { colorMatrix_.reset(); }
 
   // The scroll rectangle: the content is clipped to it and moved so that its corner
-  // is at this object's origin.
+  // is at this object's origin. Clipping uses the rectangle's bounding box on the
+  // target, which is exact unless the object is rotated or skewed.
   const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
   void setScrollRect(const Rectangle& r) { scrollRect_ = r; }
   void clearScrollRect() { scrollRect_.reset(); }

@@ -51,6 +51,7 @@ Renderer* Renderer::current() { return gl::liveContext() ? gCurrent : nullptr; }
 void Renderer::renderStage(Stage& stage) {
   uint32_t c = stage.color();
   glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(((c >> 16) & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, (c & 255) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   render(stage, stage.stageWidth(), stage.stageHeight());
