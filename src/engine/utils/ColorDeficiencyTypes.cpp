@@ -2,20 +2,28 @@
 
 namespace com::quentyl::utils {
 
-namespace {
-ColorDeficiencyTypesPtr make(int32_t index, const char* name) {
-  return std::make_shared<ColorDeficiencyTypes>(index, name);
+// The values are made on first use, so lookups work even from other static
+// initialisers; the named statics share the same objects.
+const std::array<ColorDeficiencyTypesPtr, ColorDeficiencyTypes::COUNT>& ColorDeficiencyTypes::values() {
+  static const std::array<ColorDeficiencyTypesPtr, COUNT> all = [] {
+    const char* names[COUNT] = {"Protanopia", "Protanomaly", "Deuteranopia",  "Deuteranomaly",
+                                "Tritanopia", "Tritanomaly", "Achromatopsia", "Achromatomaly"};
+    std::array<ColorDeficiencyTypesPtr, COUNT> made;
+    for (int32_t i = 0; i < COUNT; ++i)
+      made[static_cast<size_t>(i)] = std::make_shared<ColorDeficiencyTypes>(i, names[i]);
+    return made;
+  }();
+  return all;
 }
-}  // namespace
 
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Protanopia = make(0, "Protanopia");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Protanomaly = make(1, "Protanomaly");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Deuteranopia = make(2, "Deuteranopia");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Deuteranomaly = make(3, "Deuteranomaly");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Tritanopia = make(4, "Tritanopia");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Tritanomaly = make(5, "Tritanomaly");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Achromatopsia = make(6, "Achromatopsia");
-const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Achromatomaly = make(7, "Achromatomaly");
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Protanopia = values()[0];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Protanomaly = values()[1];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Deuteranopia = values()[2];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Deuteranomaly = values()[3];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Tritanopia = values()[4];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Tritanomaly = values()[5];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Achromatopsia = values()[6];
+const ColorDeficiencyTypesPtr ColorDeficiencyTypes::Achromatomaly = values()[7];
 
 // The values are not created by name: they exist once each, as statics.
 RT_REFLECT(ColorDeficiencyTypes, "com.quentyl.utils.ColorDeficiencyTypes", rt::Object) {
@@ -29,13 +37,6 @@ RT_REFLECT(ColorDeficiencyTypes, "com.quentyl.utils.ColorDeficiencyTypes", rt::O
       .staticField("Tritanomaly", &ColorDeficiencyTypes::Tritanomaly)
       .staticField("Achromatopsia", &ColorDeficiencyTypes::Achromatopsia)
       .staticField("Achromatomaly", &ColorDeficiencyTypes::Achromatomaly);
-}
-
-const std::array<ColorDeficiencyTypesPtr, ColorDeficiencyTypes::COUNT>& ColorDeficiencyTypes::values() {
-  static const std::array<ColorDeficiencyTypesPtr, COUNT> all{Protanopia,    Protanomaly, Deuteranopia,
-                                                              Deuteranomaly, Tritanopia,  Tritanomaly,
-                                                              Achromatopsia, Achromatomaly};
-  return all;
 }
 
 ColorDeficiencyTypesPtr ColorDeficiencyTypes::byName(std::string_view name) {
