@@ -422,3 +422,20 @@ TEST(Renderer, DrawIntoABitmapThroughAMatrixAndClip) {
   EXPECT_NEAR(static_cast<int>(p >> 24), 128, 1);
   EXPECT_EQ(p & 0xFFFFFF, 0x00FF00u);
 }
+
+TEST(Renderer, DrawingIntoABitmapFromARenderCallbackLeavesTheFrameIntact) {
+  OffscreenStage s;
+  auto bmp = BitmapData::create(8, 8, true, 0);
+  auto source = rect(0, 0, 8, 8, 0x0000FF);
+  auto view = std::make_shared<Sprite>();
+  view->setRenderCallback([&](const RenderView&) { bmp->draw(*source); });
+  s.stage().addChild(rect(0, 0, 10, 10, 0xFF0000));
+  s.stage().addChild(view);
+  s.stage().addChild(rect(100, 50, 10, 10, 0x00FF00));  // after: must land where it belongs
+  s.render();
+  EXPECT_EQ(bmp->getPixel32(4, 4), 0xFF0000FFu);
+  EXPECT_EQ(s.rgb(5, 5), 0xFF0000u);
+  EXPECT_EQ(s.rgb(105, 55), 0x00FF00u);
+  EXPECT_EQ(s.rgb(105, 65), 0u);
+  EXPECT_EQ(s.stats().drawCalls, 2u);  // the frame's own counts
+}

@@ -17,7 +17,9 @@ uint64_t contextCreated() {
   return gLive;
 }
 
-void contextDestroyed() { gLive = 0; }
+void contextDestroyed(uint64_t generation) {
+  if (generation == gLive) gLive = 0;
+}
 
 }  // namespace platform::gl
 

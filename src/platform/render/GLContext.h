@@ -11,6 +11,7 @@ namespace platform::gl {
 uint64_t liveContext();
 // Called by the window after making its context current, and before destroying it.
 uint64_t contextCreated();
-void contextDestroyed();
+// Only the live context's destruction ends it.
+void contextDestroyed(uint64_t generation);
 
 }  // namespace platform::gl

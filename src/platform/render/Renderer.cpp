@@ -65,14 +65,23 @@ void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) 
   auto& list = impl_->list;
   list.clear();
   backend.begin(width, height, true);
+  inFrame_ = true;
   gl::DisplayWalker walker(list, gl::WalkTarget{width, height}, [&](const DisplayObject& o) {
     submitTimed(backend, list, stats_);
     o.renderCallback()(RenderView{width, height});
     ++stats_.callbacks;
-    backend.invalidate();
+    // The callback may have drawn into a bitmap or changed any state: set ours again.
+    backend.begin(width, height, true);
   });
-  walker.walk(root, Matrix());
-  submitTimed(backend, list, stats_);
+  try {
+    walker.walk(root, Matrix());
+    submitTimed(backend, list, stats_);
+  } catch (...) {
+    inFrame_ = false;
+    list.clear();
+    throw;
+  }
+  inFrame_ = false;
   // Leave GL as foreign code expects to find it.
   glUseProgram(0);
   glDisable(GL_SCISSOR_TEST);
@@ -85,12 +94,15 @@ void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) 
 void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, const BitmapDataPtr& sourceBitmap,
                             const Matrix* matrix, const ColorTransform* ct, BlendMode blend, const Rectangle* clipRect,
                             bool smoothing) {
-  stats_ = FrameStats{};
+  // Inside a frame (from a render callback) the frame's counts are kept.
+  FrameStats local;
+  FrameStats& stats = inFrame_ ? local : stats_;
+  stats = FrameStats{};
   const int32_t w = target.width(), h = target.height();
   if (w <= 0 || h <= 0) return;
   auto& backend = impl_->backend;
-  auto& list = impl_->list;
-  list.clear();
+  // The frame's list was submitted before the callback ran; a separate list all the same.
+  gl::DrawList list;
 
   GLint prevFbo = 0, vp[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
@@ -100,7 +112,7 @@ void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, con
   BitmapDataPtr src = sourceBitmap;
   if (src && src.get() == &target) src = target.clone();
 
-  backend.prepareTexture(target, stats_);
+  backend.prepareTexture(target, stats);
   glBindFramebuffer(GL_FRAMEBUFFER, backend.bitmapFramebuffer());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture().id, 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -120,14 +132,14 @@ void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, con
     scissor.h = std::max(0, static_cast<int32_t>(clipRect->height));
   }
   gl::DisplayWalker walker(list, gl::WalkTarget{w, h}, [&](const DisplayObject& o) {
-    backend.submit(list, stats_);
+    backend.submit(list, stats);
     o.renderCallback()(RenderView{w, h});
-    ++stats_.callbacks;
-    backend.invalidate();
+    ++stats.callbacks;
+    backend.begin(w, h, false);
   });
   if (source) walker.walkContent(*source, m, color, blend, scissor, smoothing);
   if (src) walker.drawBitmap(src, m, color, blend, scissor, smoothing);
-  backend.submit(list, stats_);
+  backend.submit(list, stats);
 
   // Read back: rows come bottom-up from GL, which here is top-down in bitmap rows.
   std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));

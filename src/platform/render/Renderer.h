@@ -61,6 +61,7 @@ class Renderer {
  private:
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
+  bool inFrame_ = false;
 };
 
 }  // namespace platform

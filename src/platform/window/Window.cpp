@@ -44,16 +44,18 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o) {
     rt::throwText("cannot create the OpenGL context: " + why);
   }
   SDL_GL_MakeCurrent(w->native_->window, w->native_->context);
-  gl::contextCreated();
+  w->generation_ = gl::contextCreated();
   w->setVsync(o.vsync);
   w->renderer_ = std::make_unique<Renderer>();
   return w;
 }
 
 Window::~Window() {
+  // The renderer's GL objects belong to this window's context.
+  if (native_->context) SDL_GL_MakeCurrent(native_->window, native_->context);
   renderer_.reset();
   if (native_->context) {
-    gl::contextDestroyed();
+    gl::contextDestroyed(generation_);
     SDL_GL_DeleteContext(native_->context);
   }
   if (native_->window) {

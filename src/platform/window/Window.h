@@ -1,6 +1,7 @@
 #pragma once
 // The application window with an OpenGL 2.1 compatibility context (GLSL 1.10
-// shaders), and the renderer of that context. Works headless under
+// shaders), and the renderer of that context. The game has one window; with several,
+// the last one created is the one bitmaps and the renderer lookups use. Works headless under
 // SDL_VIDEODRIVER=offscreen (Mesa over EGL) and under an X server. The event loop
 // is not here: the application pumps events and calls swap().
 
@@ -75,6 +76,7 @@ class Window {
   std::unique_ptr<Native> native_;
   std::unique_ptr<Renderer> renderer_;
   bool vsync_ = false;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace platform
