@@ -163,6 +163,10 @@ TEST(Graphics, TileCallsOfOneSheetAndBlendShareOnePart) {
   ASSERT_EQ(m.parts.size(), 2u);
   EXPECT_EQ(m.parts[0].indexCount, 18u);
   EXPECT_EQ(m.parts[1].indexCount, 6u);
+  // Tile ids that are not numbers or out of any range are skipped, not undefined.
+  Graphics bad;
+  bad.drawTiles(sheet, {0, 0, NAN, 0, 0, 1e30, 0, 0, -1}, false, 0);
+  EXPECT_TRUE(bad.mesh().empty());
   // count limits the entries used: only the first record.
   Graphics c;
   c.drawTiles(sheet, {0, 0, 0, 10, 0, 0}, false, 0, 3);

@@ -1,5 +1,6 @@
 // Per-pixel operations of BitmapData: threshold, channel copy and colour transform.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/BitmapData.h"
 
@@ -94,10 +95,9 @@ void BitmapData::copyChannel(const BitmapData& source, const Rectangle& sourceRe
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
-  Rectangle area(r.x, r.y, r.width, r.height);
-  int32_t x0 = std::max(0, static_cast<int32_t>(area.x)), y0 = std::max(0, static_cast<int32_t>(area.y));
-  int32_t x1 = std::min(width_, static_cast<int32_t>(area.x + area.width));
-  int32_t y1 = std::min(height_, static_cast<int32_t>(area.y + area.height));
+  auto at = [](double v, int32_t max) { return static_cast<int32_t>(std::clamp(std::floor(v), 0.0, double(max))); };
+  int32_t x0 = at(r.x, width_), y0 = at(r.y, height_);
+  int32_t x1 = at(r.x + r.width, width_), y1 = at(r.y + r.height, height_);
   for (int32_t y = y0; y < y1; ++y)
     for (int32_t x = x0; x < x1; ++x) {
       uint32_t& p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];

@@ -360,8 +360,8 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
   double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (size_t i = 0; i + stride <= total; i += stride) {
     const double* d = data.data() + i;
+    if (!(d[2] >= 0 && d[2] < sheet->tileCount())) continue;  // NaN fails too
     const Tilesheet::Tile* tile = sheet->tile(static_cast<int32_t>(d[2]));
-    if (!tile) continue;
     size_t k = 3;
     double s = useScale ? d[k++] : 1.0;
     double rot = useRot ? d[k++] : 0.0;
@@ -370,7 +370,7 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
     if (useAlpha) {
       ca = d[k++];
       // An opacity given as a colour word keeps it in the top byte.
-      if (ca > 1) ca = static_cast<double>(static_cast<uint32_t>(static_cast<int64_t>(ca)) >> 24) / 255.0;
+      if (ca > 1) ca = static_cast<double>(static_cast<uint32_t>(std::min(ca, 4294967295.0)) >> 24) / 255.0;
     }
     const Rectangle& r = tile->rect;
     double cs = s, sn = 0;
