@@ -1,0 +1,7 @@
+#include "app/DocumentClass.h"
+
+namespace app {
+
+RT_REFLECT(DocumentClass, "DocumentClass", Universal) {}
+
+}  // namespace app

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ScreenFixture.h"
+#include "app/ApplicationMain.h"
+#include "app/Universal.h"
+#include "engine/Data.h"
+#include "platform/assets/Assets.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/system/Process.h"
+#include "support/HeadlessApp.h"
+#include "support/TempDir.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using com::quentyl::Engine;
+using testing_support::HeadlessApp;
+
+// Runs the start callback as if the executable lay in the folder, on a 1920 by 1080
+// screen, and puts the process state back afterwards.
+class StartRoad : public ::testing::Test {
+ protected:
+  StartRoad() : oldFolder_(fs::current_path()) {
+    platform::Capabilities::setOverride(platform::ScreenCapabilities{1920, 1080, 96});
+    platform::Assets::reset();
+    com::quentyl::Data::reset();
+  }
+  ~StartRoad() override {
+    app_.reset();
+    platform::Process::setExecutablePath("");
+    platform::Process::setCommandLine(0, nullptr);
+    platform::Assets::reset();
+    com::quentyl::Data::reset();
+    fs::current_path(oldFolder_);
+  }
+
+  void start(const std::string& exeFolder, HeadlessApp::Options options = {}) {
+    platform::Process::setExecutablePath(exeFolder + "/pale_lantern");
+    app_ = std::make_unique<HeadlessApp>(&app::ApplicationMain::start, options);
+  }
+  std::shared_ptr<app::Universal> universal() {
+    auto& root = app_->app().root();
+    return root->numChildren() ? std::dynamic_pointer_cast<app::Universal>(root->getChildAt(0)) : nullptr;
+  }
+
+  app_tests::ProjectTablesGuard guard_;
+  fs::path oldFolder_;
+  testing_support::TraceCapture traces_;
+  std::unique_ptr<HeadlessApp> app_;
+};
+
+TEST_F(StartRoad, PreparesTheStageAndCreatesTheRootAndTheEngine) {
+  start(PL_GAME_DATA_DIR);
+  ASSERT_EQ(app_->startResult(), 0);
+  EXPECT_TRUE(app_->app().running());
+  EXPECT_EQ(fs::current_path(), fs::path(PL_GAME_DATA_DIR));
+  EXPECT_TRUE(platform::Assets::isInitialized());
+  EXPECT_TRUE(platform::Assets::exists("assets/data/game.xml"));
+
+  auto& stage = app_->stage();
+  EXPECT_EQ(stage.align(), platform::StageAlign::TopLeft);
+  EXPECT_EQ(stage.scaleMode(), platform::StageScaleMode::NoScale);
+  EXPECT_EQ(stage.displayState(), platform::StageDisplayState::FullScreenInteractive);
+  EXPECT_TRUE(app_->app().root()->loaderInfo);
+  ASSERT_EQ(app_->app().root()->numChildren(), 1);
+  auto root = universal();
+  ASSERT_TRUE(root);
+  // The full-screen start listens for keys on the stage.
+  EXPECT_EQ(stage.listenerCount(platform::KeyboardEvent::KEY_DOWN), 1u);
+
+  // Screen scaling ran for the 1920 by 1080 screen, and the engine recorded it.
+  EXPECT_EQ(Engine::SCALE, 4);
+  EXPECT_EQ(Engine::IMG_BASE, "4x");
+  EXPECT_EQ(Engine::stage, app_->app().stagePtr());
+  EXPECT_TRUE(traces_.contains("Algorithm: Stretch to Fit"));
+  ASSERT_TRUE(Engine::engine);
+  EXPECT_EQ(Engine::engine->root, root);
+  EXPECT_TRUE(Engine::engine->isFullScreen);
+  EXPECT_EQ(Engine::screenScaleX, root->scaleX());
+  EXPECT_EQ(Engine::originalScaleY, root->scaleY());
+  EXPECT_FALSE(root->mouseChildren());
+  EXPECT_FALSE(root->mouseEnabled());
+
+  // Frames run on the started application.
+  app_->frames(3, 1.0 / 65);
+  EXPECT_TRUE(app_->app().running());
+}
+
+TEST_F(StartRoad, TheRootInitialisesOnceAndTheRegistryOnce) {
+  start(PL_GAME_DATA_DIR);
+  ASSERT_EQ(app_->startResult(), 0);
+  auto root = universal();
+  auto engine = Engine::engine;
+  auto library = platform::Assets::getLibrary("default");
+  traces_.clear();
+
+  app_->app().root()->removeChild(root);
+  app_->app().root()->addChild(root);
+  EXPECT_EQ(Engine::engine, engine);
+  EXPECT_TRUE(traces_.lines().empty());
+
+  platform::Assets::initialize({});
+  EXPECT_EQ(platform::Assets::getLibrary("default"), library);
+}
+
+TEST_F(StartRoad, WindowedStartScalesForTheWindowWithoutTheKeyHandler) {
+  scripts::MyAssets::startInFullScreen = false;
+  HeadlessApp::Options window;
+  window.width = 480;
+  window.height = 270;
+  start(PL_GAME_DATA_DIR, window);
+  ASSERT_EQ(app_->startResult(), 0);
+  EXPECT_EQ(app_->stage().displayState(), platform::StageDisplayState::Normal);
+  EXPECT_EQ(app_->stage().listenerCount(platform::KeyboardEvent::KEY_DOWN), 0u);
+  EXPECT_EQ(traces_.messages().front(), "Stage Width: 480");
+  EXPECT_TRUE(traces_.contains("Screen Width: 480"));
+  EXPECT_TRUE(traces_.contains("Scale X: 4"));
+  EXPECT_FALSE(Engine::engine->isFullScreen);
+}
+
+TEST_F(StartRoad, AnUnchangeableWorkingFolderIsIgnored) {
+  fs::current_path(PL_GAME_DATA_DIR);
+  start("/no/such/folder");
+  EXPECT_EQ(app_->startResult(), 0);
+  EXPECT_EQ(fs::current_path(), fs::path(PL_GAME_DATA_DIR));
+  EXPECT_TRUE(universal());
+}
+
+// Without a manifest the library warns and start-up goes on, until screen scaling
+// finds no game.xml: that error escapes the start callback and ends the run with 1.
+TEST_F(StartRoad, MissingManifestWarnsAndTheFollowingErrorEndsTheRunWithOne) {
+  testing_support::TempDir empty;
+  ::testing::internal::CaptureStderr();
+  start(empty.path());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(traces_.contains("Warning: Could not load asset manifest (bytes was null)"));
+  EXPECT_EQ(app_->startResult(), 1);
+  EXPECT_NE(err.find("assets/data/game.xml"), std::string::npos) << err;
+  EXPECT_FALSE(app_->app().running());
+  EXPECT_FALSE(Engine::engine);
+  EXPECT_NE(err.find("Called from "), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# End-to-end checks of the game's start road: runs the real binary under a private
+# Xvfb server and looks at its window, its trace lines, its standard error and its
+# exit code.
+#
+# Usage: start_road.sh <scenario> <pale_lantern binary> <close_window tool>
+# Scenarios:
+#   screen-1920x1080   full-screen window, title, the scaling traces for scale 4
+#   screen-1366x768    the same on a smaller screen: scale 2 and the "2x" images
+#   fault-start        an error in the start callback: message and stack, exit 1
+#   fault-frame        an error in a frame event: message and stack, exit 1
+#   fault-before-window  an error before the window exists, no display: exit 255
+#   no-manifest        the warning, then start-up goes on (to its next error)
+set -euo pipefail
+
+scenario=$1
+binary=$(readlink -f "$2")
+close_window=$(readlink -f "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+title="Pale Lantern PREVIEW"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($scenario): $*" >&2
+  for f in out err; do
+    [ -f "$work/$f" ] && { echo "--- std$f:" >&2; head -c 4000 "$work/$f" >&2; }
+  done
+  exit 1
+}
+
+# The sanitizer build: SDL's desktop-bus connection leaks by design.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# Starts Xvfb on a display number it picks itself (free even when tests run in parallel).
+start_xvfb() {
+  local size=$1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Runs the game in the background with the real X11 video driver.
+start_game() {
+  (cd "$work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$@" >"$work/out" 2>"$work/err") &
+  game_pid=$!
+}
+
+# Waits for the game to end and sets rc to its exit code.
+wait_game() {
+  local seconds=$1
+  for _ in $(seq 1 $((seconds * 20))); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      rc=0
+      wait "$game_pid" || rc=$?
+      game_pid=""
+      return
+    fi
+    sleep 0.05
+  done
+  fail "the game did not end within ${seconds}s"
+}
+
+# The trace messages, without their "<file>:<line>: " origin.
+messages() { sed -E 's/^[^:]*:[0-9]+: //' "$work/out"; }
+
+find_window() {
+  for _ in $(seq 1 1200); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    local w
+    w=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$w" ] && grep -q "Scale Y: " "$work/out"; then
+      echo "$w"
+      return
+    fi
+    sleep 0.05
+  done
+  fail "no window titled \"$title\""
+}
+
+check_screen() {
+  local width=$1 height=$2 expected=$3
+  start_xvfb "${width}x${height}"
+  start_game "$binary"
+  local w
+  w=$(find_window)
+
+  # The window covers the whole screen (it may take a moment to get there).
+  local geometry=""
+  for _ in $(seq 1 100); do
+    geometry=$(xdotool getwindowgeometry --shell "$w" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
+    [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] && break
+    sleep 0.05
+  done
+  [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] || fail "window geometry is $geometry"
+
+  local names
+  names=$(xprop -id "$w" WM_NAME _NET_WM_NAME)
+  grep -q "^WM_NAME(STRING) = \"$title\"\$" <<<"$names" || fail "WM_NAME: $names"
+  grep -q "^_NET_WM_NAME(UTF8_STRING) = \"$title\"\$" <<<"$names" || fail "_NET_WM_NAME: $names"
+
+  # The scaling traces, in order; the DPI is whatever the server reports.
+  local got
+  got=$(messages | sed -E 's/^(Screen DPI: )[0-9.]+$/\1<dpi>/')
+  [ "$got" = "$expected" ] || fail "traces differ; expected:
+$expected"
+
+  # The window's close button ends the process with 0.
+  "$close_window" "$w"
+  wait_game 60
+  [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+}
+
+# An injected error: the message and a stack on standard error, and the exit code.
+check_fault() {
+  local fault=$1 code=$2
+  start_xvfb 1920x1080
+  start_game env PL_FAULT="$fault" "$binary"
+  wait_game 60
+  [ "$rc" = "$code" ] || fail "exit code $rc, expected $code"
+  [ "$(head -n1 "$work/err")" = "Injected fault: $fault" ] || fail "standard error does not start with the message"
+  grep -q '^Called from ' "$work/err" || fail "no call stack"
+  # The stack starts where the error was made, not in the error machinery.
+  sed -n 2p "$work/err" | grep -qv 'rt::CallStack\|rt::Error' || fail "the stack starts in the error machinery"
+  grep -q '^Called from main$' "$work/err" || fail "the stack does not reach main"
+}
+
+case "$scenario" in
+  screen-1920x1080)
+    check_screen 1920 1080 "Stage Width: 480
+Stage Height: 270
+Screen Width: 1920
+Screen Height: 1080
+Screen DPI: <dpi>
+Theoretical Scale: 4
+Max Scale: 4
+Engine Scale: 4x
+Algorithm: Stretch to Fit
+Scale X: 1
+Scale Y: 1"
+    ;;
+  screen-1366x768)
+    check_screen 1366 768 "Stage Width: 480
+Stage Height: 270
+Screen Width: 1366
+Screen Height: 768
+Screen DPI: <dpi>
+Theoretical Scale: 2
+Max Scale: 4
+Engine Scale: 2x
+Algorithm: Stretch to Fit
+Scale X: 1.42291666666667
+Scale Y: 1.42222222222222"
+    ;;
+  fault-start)
+    check_fault start 1
+    grep -q '^Called from app::ApplicationMain::start()$' "$work/err" || fail "the stack misses the start callback"
+    ;;
+  fault-frame)
+    check_fault frame 1
+    # The start-up before it completed: the traces are all there.
+    messages | grep -q '^Scale Y: 1$' || fail "start-up did not complete before the frame"
+    ;;
+  fault-before-window)
+    # No display at all: the message box falls back to standard error.
+    start_game env -u DISPLAY -u WAYLAND_DISPLAY PL_FAULT=before-window "$binary"
+    wait_game 60
+    [ "$rc" = 255 ] || fail "exit code $rc, expected 255"
+    [ "$(cat "$work/err")" = "Error: Injected fault: before-window" ] || fail "standard error"
+    [ ! -s "$work/out" ] || fail "start-up went on"
+    ;;
+  no-manifest)
+    # The binary alone in a folder (a hard link: its own folder is the working folder).
+    mkdir "$work/bare"
+    ln "$binary" "$work/bare/pale_lantern" 2>/dev/null || cp "$binary" "$work/bare/pale_lantern"
+    start_xvfb 1920x1080
+    start_game "$work/bare/pale_lantern"
+    wait_game 60
+    messages | grep -qx 'Warning: Could not load asset manifest (bytes was null)' || fail "no manifest warning"
+    # Start-up went on to screen scaling, which needs game.xml.
+    [ "$rc" = 1 ] || fail "exit code $rc, expected 1"
+    grep -q 'assets/data/game.xml' "$work/err" || fail "the next error is not about game.xml"
+    ;;
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "ok ($scenario)"
