@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/app/Application.h"
 #include "platform/app/SyntheticInput.h"
 #include "platform/app/UncaughtErrorEvent.h"
@@ -49,6 +50,39 @@ TEST(Application, StartCallbackRunsWithTheStageAndRootBeforeAnyFrame) {
   EXPECT_EQ(frames, 3);
   // The stage is drawn in its background colour.
   EXPECT_EQ(app.rgb(5, 5), 0x102030u);
+}
+
+// The loop's cycle runs a frame only when one is due at the stage's rate; events and
+// polls happen in every cycle.
+TEST(Application, CyclesRunFramesAtTheStagesRate) {
+  int frames = 0, keys = 0;
+  HeadlessApp::Options options;
+  options.frameRate = 50;  // one frame every 20 ms
+  HeadlessApp app(
+      [&] {
+        current().stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+        current().stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { ++keys; });
+      },
+      options);
+  auto cycleAt = [&](double t) {
+    platform::Clock::setManual(t);
+    return app.app().cycle();
+  };
+  EXPECT_TRUE(cycleAt(0));
+  EXPECT_EQ(frames, 1);
+  SyntheticInput::key("A", true);
+  cycleAt(0.010);
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(keys, 1);
+  cycleAt(0.0201);
+  EXPECT_EQ(frames, 2);
+  current().stage().setFrameRate(10);
+  cycleAt(0.041);
+  EXPECT_EQ(frames, 3);
+  cycleAt(0.1);
+  EXPECT_EQ(frames, 3);
+  cycleAt(0.141);
+  EXPECT_EQ(frames, 4);
 }
 
 TEST(Application, FramesShowTheDisplayTree) {
@@ -358,6 +392,22 @@ TEST(Application, TheLoopPollsTheAssetLibrariesForLiveReload) {
   }
   platform::Assets::reset();
   std::filesystem::current_path(old);
+}
+
+TEST(Application, StorageFolderIsNamedAfterTheRegisteredApplication) {
+  testing_support::TempDir home;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  platform::Application::registerApplication({"Quarnstone", "Pale Lantern PREVIEW", "com.example.game", "1.1"});
+  EXPECT_EQ(platform::Application::info().version, "1.1");
+  std::string dir = platform::Application::storageDirectory();
+  EXPECT_EQ(dir, home.path() + "/Quarnstone/Pale Lantern PREVIEW/");
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Application, TheMainWindowIsRequestedOncePerProcess) {
