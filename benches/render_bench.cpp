@@ -25,8 +25,7 @@ namespace {
 constexpr int kWidth = 1920, kHeight = 1080;
 
 Window& window() {
-  // Kept for the process: see the test fixture on driver unloading at exit.
-  static Window* w = [] {
+  static std::unique_ptr<Window> w = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowOptions o;
     o.title = "render bench";
@@ -34,7 +33,7 @@ Window& window() {
     o.height = kHeight;
     o.vsync = false;
     o.hidden = true;
-    return Window::create(o).release();
+    return Window::create(o);
   }();
   return *w;
 }

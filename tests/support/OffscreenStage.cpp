@@ -6,9 +6,8 @@
 namespace testing_support {
 
 platform::Window& OffscreenStage::window() {
-  // Kept for the whole process: destroying the last GL context at exit makes Mesa
-  // unload its driver, whose few unfreed allocations would then read as leaks.
-  static platform::Window* w = [] {
+  // Destroyed at exit, which also checks that closing the window leaves no leaks.
+  static std::unique_ptr<platform::Window> w = [] {
     // Tests never need a display server.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     platform::WindowOptions o;
@@ -17,7 +16,7 @@ platform::Window& OffscreenStage::window() {
     o.height = kHeight;
     o.vsync = false;
     o.hidden = true;
-    return platform::Window::create(o).release();
+    return platform::Window::create(o);
   }();
   return *w;
 }

@@ -1,11 +1,35 @@
 #include "platform/window/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
 #include "platform/render/GLContext.h"
 #include "platform/render/GLHeaders.h"
 #include "platform/window/WindowNative.h"
 #include "runtime/Error.h"
 
 namespace platform {
+
+namespace {
+
+// Keeps the GL driver that the new context loaded mapped until the process ends. Mesa
+// does not free every block when its last context goes; once the driver is unloaded
+// those blocks read as leaks under the leak checker, and the next window would load
+// the driver again.
+void pinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && std::strstr(name, "/dri/") && std::strstr(name, "_dri.so"))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
 
 Window::Window() : native_(std::make_unique<Native>()) {}
 
@@ -45,6 +69,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o) {
   }
   SDL_GL_MakeCurrent(w->native_->window, w->native_->context);
   w->generation_ = gl::contextCreated();
+  pinGlDriver();
   w->setVsync(o.vsync);
   w->renderer_ = std::make_unique<Renderer>();
   return w;
