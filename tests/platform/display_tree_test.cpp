@@ -206,3 +206,30 @@ TEST(Stage, ResizeAndDisplayStateReachTheirListeners) {
   EXPECT_EQ(stage->displayState(), StageDisplayState::FullScreenInteractive);
   EXPECT_EQ(asked, std::vector<StageDisplayState>{StageDisplayState::FullScreenInteractive});
 }
+
+TEST(Stage, HitTargetFindsTheTopmostObjectThatTakesMouseEvents) {
+  auto stage = std::make_shared<Stage>();
+  auto back = box(100, 100);
+  auto panel = std::make_shared<Sprite>();
+  panel->setX(50);
+  auto button = box(20, 20);
+  button->setX(10);
+  panel->addChild(button);
+  stage->addChild(back);
+  stage->addChild(panel);
+  EXPECT_EQ(stage->hitTarget(65, 5).get(), button.get());
+  EXPECT_EQ(stage->hitTarget(5, 5).get(), back.get());
+  EXPECT_EQ(stage->hitTarget(500, 5).get(), stage.get());
+  panel->setMouseChildren(false);  // the panel takes its children's events
+  EXPECT_EQ(stage->hitTarget(65, 5).get(), panel.get());
+  panel->setMouseChildren(true);
+  button->setMouseEnabled(false);  // passes them to its parent
+  EXPECT_EQ(stage->hitTarget(65, 5).get(), panel.get());
+  button->setVisible(false);  // hidden: what is below gets them
+  EXPECT_EQ(stage->hitTarget(65, 5).get(), back.get());
+  button->setVisible(true);
+  button->setMouseEnabled(true);
+  panel->setScrollRect(Rectangle(0, 0, 12, 12));  // panel shows x 50..62: the button from 60
+  EXPECT_EQ(stage->hitTarget(61, 5).get(), button.get());
+  EXPECT_EQ(stage->hitTarget(63, 5).get(), back.get());
+}

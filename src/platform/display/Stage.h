@@ -45,6 +45,12 @@ class Stage : public DisplayObjectContainer {
     mouseY_ = y;
   }
 
+  // The object a mouse event at the stage point goes to: the topmost visible object
+  // whose content bounds hold the point (inside every scroll rectangle above it),
+  // replaced by its highest ancestor that keeps mouse events from its children, then
+  // by its nearest ancestor that takes mouse events; the stage when nothing else.
+  DisplayObjectPtr hitTarget(double stageX, double stageY);
+
   // Dispatches a fresh event of the type to every object of the tree that listens
   // for it (the stage first, then the tree in display order).
   void broadcast(const std::string& type);
