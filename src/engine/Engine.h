@@ -9,6 +9,8 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "runtime/List.h"
+#include "runtime/OrderedMap.h"
 
 namespace com::quentyl {
 
@@ -41,12 +43,37 @@ class Engine {
   static inline double originalScaleX = 0, originalScaleY = 0;
   static inline int32_t screenOffsetX = 0, screenOffsetY = 0;
 
+  // The internal controls for the shift and control keys.
+  static inline const std::string INTERNAL_SHIFT = "iSHIFT";
+  static inline const std::string INTERNAL_CTRL = "iCTRL";
+
+  // Walk a listener list, calling each function with the values and the list itself.
+  // A function may remove itself without making the walk skip the next one; a text
+  // error is traced and the walk goes on; any other error leaves the walk.
+  static void invokeListeners(const rt::ListPtr& list);
+  static void invokeListeners2(const rt::ListPtr& list, const rt::Value& a);
+  static void invokeListeners3(const rt::ListPtr& list, const rt::Value& a, const rt::Value& b);
+
   static double toPhysicalUnits(double v) { return v / physicsScale; }
   static double toPixelUnits(double v) { return v * physicsScale; }
 
   std::shared_ptr<platform::DisplayObjectContainer> root;
   // Whether the window is in full screen (the project's start setting).
   bool isFullScreen = false;
+
+  // Set once the current step has polled its key-state listeners.
+  bool keyPollOccurred = false;
+  // Listener lists that input calls: key-state listeners by control name, any key,
+  // any gamepad control, swipes and touches.
+  rt::StringMapPtr whenKeyPressedListeners = rt::makeStringMap();
+  rt::ListPtr whenAnyKeyPressedListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenAnyKeyReleasedListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenAnyGamepadPressedListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenAnyGamepadReleasedListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenSwipedListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenMTStartListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenMTDragListeners = std::make_shared<rt::List>();
+  rt::ListPtr whenMTEndListeners = std::make_shared<rt::List>();
 };
 
 }  // namespace com::quentyl

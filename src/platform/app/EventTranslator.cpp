@@ -1,9 +1,14 @@
 #include "platform/app/EventTranslator.h"
 
+#include <algorithm>
+
 #include "platform/app/KeyCodes.h"
 #include "platform/app/MouseTarget.h"
+#include "platform/events/JoystickEvent.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/events/TouchEvent.h"
+#include "platform/system/Joysticks.h"
 
 namespace platform {
 
@@ -48,6 +53,16 @@ bool EventTranslator::translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: button(e.button, false); return true;
     case SDL_MOUSEMOTION: motion(e.motion); return true;
     case SDL_MOUSEWHEEL: wheel(e.wheel); return true;
+    case SDL_FINGERDOWN: finger(e.tfinger, TouchEvent::TOUCH_BEGIN); return true;
+    case SDL_FINGERMOTION: finger(e.tfinger, TouchEvent::TOUCH_MOVE); return true;
+    case SDL_FINGERUP: finger(e.tfinger, TouchEvent::TOUCH_END); return true;
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBALLMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED: joystick(e); return true;
     default: return false;
   }
 }
@@ -90,6 +105,73 @@ void EventTranslator::wheel(const SDL_MouseWheelEvent& w) {
   int32_t delta = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
   if (delta == 0) return;
   dispatchMouse(MouseEvent::MOUSE_WHEEL, stage_->mouseX(), stage_->mouseY(), delta);
+}
+
+// Finger positions come normalised to the window; the stage covers the window.
+void EventTranslator::finger(const SDL_TouchFingerEvent& f, const char* type) {
+  double x = f.x * stage_->stageWidth(), y = f.y * stage_->stageHeight();
+  DisplayObjectPtr target = MouseTarget::find(stage_, x, y);
+  auto ev = TouchEvent::make(type, static_cast<int32_t>(f.fingerId), x, y);
+  ev->pressure = f.pressure;
+  Point local = target->globalToLocal(Point{x, y});
+  ev->localX = local.x;
+  ev->localY = local.y;
+  target->dispatchEvent(ev);
+}
+
+std::vector<double>& EventTranslator::axesOf(int32_t device) {
+  auto [it, added] = axes_.try_emplace(device);
+  if (added) it->second.assign(static_cast<size_t>(std::max(0, Joysticks::axisCount(device))), 0.0);
+  return it->second;
+}
+
+namespace {
+
+double axisValue(int16_t raw) { return raw < -32767 ? -1.0 : raw / 32767.0; }
+
+// Hat bits to -1, 0, +1 along x (left negative) and y (up negative).
+void hatPosition(uint8_t hat, double& x, double& y) {
+  x = (hat & SDL_HAT_LEFT) ? -1 : (hat & SDL_HAT_RIGHT) ? 1 : 0;
+  y = (hat & SDL_HAT_UP) ? -1 : (hat & SDL_HAT_DOWN) ? 1 : 0;
+}
+
+}  // namespace
+
+void EventTranslator::joystick(const SDL_Event& e) {
+  if (e.type == SDL_JOYDEVICEADDED) return Joysticks::open(e.jdevice.which);
+  if (e.type == SDL_JOYDEVICEREMOVED) {
+    Joysticks::close(e.jdevice.which);
+    axes_.erase(e.jdevice.which);
+    return;
+  }
+  JoystickEventPtr ev;
+  switch (e.type) {
+    case SDL_JOYAXISMOTION: {
+      auto& axes = axesOf(e.jaxis.which);
+      if (axes.size() <= e.jaxis.axis) axes.resize(e.jaxis.axis + 1u, 0.0);
+      axes[e.jaxis.axis] = axisValue(e.jaxis.value);
+      ev = JoystickEvent::make(JoystickEvent::AXIS_MOVE, e.jaxis.which);
+      break;
+    }
+    case SDL_JOYBALLMOTION:
+      ev = JoystickEvent::make(JoystickEvent::BALL_MOVE, e.jball.which);
+      ev->id = e.jball.ball;
+      ev->x = e.jball.xrel;
+      ev->y = e.jball.yrel;
+      break;
+    case SDL_JOYHATMOTION:
+      ev = JoystickEvent::make(JoystickEvent::HAT_MOVE, e.jhat.which);
+      ev->id = e.jhat.hat;
+      hatPosition(e.jhat.value, ev->x, ev->y);
+      break;
+    default:
+      ev = JoystickEvent::make(e.type == SDL_JOYBUTTONDOWN ? JoystickEvent::BUTTON_DOWN : JoystickEvent::BUTTON_UP,
+                               e.jbutton.which);
+      ev->id = e.jbutton.button;
+      break;
+  }
+  ev->axis = axesOf(ev->device);
+  stage_->dispatchEvent(ev);
 }
 
 DisplayObjectPtr EventTranslator::dispatchMouse(const char* type, double x, double y, int32_t delta,

@@ -1,13 +1,17 @@
 #pragma once
-// Turns the window system's keyboard and mouse events into display-framework events:
+// Turns the window system's input events into display-framework events:
 // "keyDown"/"keyUp" on the stage with the legacy key code and the character code;
 // mouse down, up and click for the left, right and middle buttons, "mouseMove" and
-// "mouseWheel" on the object under the pointer (bubbling to the stage). Keeps the
-// stage's pointer position up to date. Private to the platform layer.
+// "mouseWheel" on the object under the pointer (bubbling to the stage); touches as
+// "touchBegin", "touchMove" and "touchEnd" on the object under the finger (bubbling);
+// controllers as "axisMove", "ballMove", "hatMove", "buttonDown" and "buttonUp" on the
+// stage. Keeps the stage's pointer position up to date. Private to the platform layer.
 
 #include <SDL.h>
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "platform/display/Stage.h"
 
@@ -24,8 +28,8 @@ class EventTranslator {
     pixelScaleY_ = sy;
   }
 
-  // Dispatches the framework events for a key or mouse event; false for any other
-  // kind of event, which the caller handles.
+  // Dispatches the framework events for an input event; false for any other kind of
+  // event, which the caller handles.
   bool translate(const SDL_Event& e);
 
  private:
@@ -33,6 +37,10 @@ class EventTranslator {
   void button(const SDL_MouseButtonEvent& b, bool down);
   void motion(const SDL_MouseMotionEvent& m);
   void wheel(const SDL_MouseWheelEvent& w);
+  void finger(const SDL_TouchFingerEvent& f, const char* type);
+  void joystick(const SDL_Event& e);
+  // The latest value of every axis of a controller, grown to the highest axis seen.
+  std::vector<double>& axesOf(int32_t device);
   // Dispatches to the given target, or to the object under the point; returns it.
   DisplayObjectPtr dispatchMouse(const char* type, double x, double y, int32_t delta = 0,
                                  DisplayObjectPtr target = nullptr);
@@ -43,6 +51,7 @@ class EventTranslator {
   std::array<std::weak_ptr<DisplayObject>, 3> pressedOn_;
   // The primary button is held (as the events told, not as the device says now).
   bool leftDown_ = false;
+  std::map<int32_t, std::vector<double>> axes_;
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/app/Application.h"
 #include "runtime/Error.h"
 
@@ -62,6 +65,60 @@ void SyntheticInput::wheel(int lines) {
   e.wheel.windowID = windowId();
   e.wheel.y = lines;
   e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  push(e);
+}
+
+void SyntheticInput::touch(TouchPhase phase, int fingerId, int x, int y) {
+  int w = 1, h = 1;
+  if (auto* app = Application::current()) {
+    w = std::max(1, app->window().width());
+    h = std::max(1, app->window().height());
+  }
+  SDL_Event e{};
+  e.type = phase == TouchPhase::Begin ? SDL_FINGERDOWN : phase == TouchPhase::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = fingerId;
+  e.tfinger.x = static_cast<float>(x) / static_cast<float>(w);
+  e.tfinger.y = static_cast<float>(y) / static_cast<float>(h);
+  e.tfinger.pressure = phase == TouchPhase::End ? 0.0f : 1.0f;
+  e.tfinger.windowID = windowId();
+  push(e);
+}
+
+void SyntheticInput::joystickAxis(int device, int axis, double value) {
+  SDL_Event e{};
+  e.type = SDL_JOYAXISMOTION;
+  e.jaxis.which = device;
+  e.jaxis.axis = static_cast<uint8_t>(axis);
+  e.jaxis.value = static_cast<int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+  push(e);
+}
+
+void SyntheticInput::joystickHat(int device, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_JOYHATMOTION;
+  e.jhat.which = device;
+  e.jhat.value = static_cast<uint8_t>((x < 0 ? SDL_HAT_LEFT : x > 0 ? SDL_HAT_RIGHT : 0) |
+                                      (y < 0 ? SDL_HAT_UP : y > 0 ? SDL_HAT_DOWN : 0));
+  push(e);
+}
+
+void SyntheticInput::joystickButton(int device, int button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+  e.jbutton.which = device;
+  e.jbutton.button = static_cast<uint8_t>(button);
+  e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  push(e);
+}
+
+void SyntheticInput::joystickBall(int device, int ball, int dx, int dy) {
+  SDL_Event e{};
+  e.type = SDL_JOYBALLMOTION;
+  e.jball.which = device;
+  e.jball.ball = static_cast<uint8_t>(ball);
+  e.jball.xrel = static_cast<int16_t>(dx);
+  e.jball.yrel = static_cast<int16_t>(dy);
   push(e);
 }
 

@@ -1,0 +1,136 @@
+// Mouse buttons, wheel and pointer position through the real platform.
+
+#include "engine/Input.h"
+#include "InputFixture.h"
+
+namespace {
+
+using com::quentyl::Engine;
+using com::quentyl::Input;
+using input_testing::InputFixture;
+using platform::MouseButton;
+using platform::SyntheticInput;
+
+using InputMouse = InputFixture;
+
+struct Flags {
+  bool *down, *up, *pressed, *released;
+};
+
+// The three buttons behave alike, each with its own four flags.
+TEST_F(InputMouse, ButtonsArePressedAndReleasedForOneStep) {
+  const struct {
+    MouseButton button;
+    Flags flags;
+  } cases[] = {
+      {MouseButton::Left, {&Input::mouseDown, &Input::mouseUp, &Input::mousePressed, &Input::mouseReleased}},
+      {MouseButton::Right,
+       {&Input::rightMouseDown, &Input::rightMouseUp, &Input::rightMousePressed, &Input::rightMouseReleased}},
+      {MouseButton::Middle,
+       {&Input::middleMouseDown, &Input::middleMouseUp, &Input::middleMousePressed, &Input::middleMouseReleased}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.button));
+    const Flags& f = c.flags;
+    EXPECT_FALSE(*f.down || *f.up || *f.pressed || *f.released);
+    SyntheticInput::mouseButton(c.button, true, 20, 20);
+    deliver();
+    EXPECT_TRUE(*f.down);
+    EXPECT_FALSE(*f.up);
+    EXPECT_TRUE(*f.pressed);
+    EXPECT_FALSE(*f.released);
+    step();
+    EXPECT_TRUE(*f.down);
+    EXPECT_FALSE(*f.pressed);
+    SyntheticInput::mouseButton(c.button, false, 20, 20);
+    deliver();
+    EXPECT_FALSE(*f.down);
+    EXPECT_TRUE(*f.up);
+    EXPECT_TRUE(*f.released);
+    step();
+    EXPECT_FALSE(*f.released);
+    EXPECT_TRUE(*f.up);  // stays until the next press
+  }
+}
+
+// A click within one step: pressed and released in that step, neither in the next.
+TEST_F(InputMouse, AClickInOneStep) {
+  SyntheticInput::mouseButton(MouseButton::Left, true, 30, 30);
+  SyntheticInput::mouseButton(MouseButton::Left, false, 30, 30);
+  deliver();
+  EXPECT_TRUE(Input::mousePressed);
+  EXPECT_TRUE(Input::mouseReleased);
+  EXPECT_FALSE(Input::mouseDown);
+  step();
+  EXPECT_FALSE(Input::mousePressed);
+  EXPECT_FALSE(Input::mouseReleased);
+}
+
+// A lost up event: the second down is no new press. An up without a down still
+// counts as a release.
+TEST_F(InputMouse, LostEvents) {
+  SyntheticInput::mouseButton(MouseButton::Left, true, 30, 30);
+  deliver();
+  step();
+  SyntheticInput::mouseButton(MouseButton::Left, true, 30, 30);
+  deliver();
+  EXPECT_FALSE(Input::mousePressed);
+  EXPECT_TRUE(Input::mouseDown);
+
+  SyntheticInput::mouseButton(MouseButton::Right, false, 30, 30);
+  deliver();
+  EXPECT_TRUE(Input::rightMouseReleased);
+  EXPECT_TRUE(Input::rightMouseUp);
+}
+
+TEST_F(InputMouse, WheelDeltaLastsOneStepAndTheWheelFlagForever) {
+  SyntheticInput::wheel(3);
+  SyntheticInput::wheel(-2);
+  deliver();
+  EXPECT_TRUE(Input::mouseWheel);
+  EXPECT_EQ(Input::mouseWheelDelta, -2);  // the last event's amount
+  step();
+  EXPECT_EQ(Input::mouseWheelDelta, 0);
+  EXPECT_TRUE(Input::mouseWheel);
+}
+
+// The position is sampled by update from the stage's pointer, in scaled game pixels:
+// minus the root's offset, divided by its scale. A step sees the position sampled
+// after the previous step.
+TEST_F(InputMouse, PositionIsSampledAfterEachStep) {
+  Engine::screenOffsetX = 40;
+  Engine::screenOffsetY = 10;
+  Engine::screenScaleX = 2;
+  Engine::screenScaleY = 4;
+  SyntheticInput::mouseMove(100, 50);
+  deliver();
+  EXPECT_EQ(Input::mouseX, 0);  // nothing sampled before the first update
+  EXPECT_EQ(Input::mouseY, 0);
+  step();
+  EXPECT_DOUBLE_EQ(Input::mouseX, 30);
+  EXPECT_DOUBLE_EQ(Input::mouseY, 10);
+  SyntheticInput::mouseMove(41, 13);
+  deliver();
+  EXPECT_DOUBLE_EQ(Input::mouseX, 30);  // mouse events do not move it
+  step();
+  EXPECT_DOUBLE_EQ(Input::mouseX, 0.5);
+  EXPECT_DOUBLE_EQ(Input::mouseY, 0.75);
+  // A button event places the pointer as well.
+  SyntheticInput::mouseButton(MouseButton::Left, true, 60, 30);
+  deliver();
+  step();
+  EXPECT_DOUBLE_EQ(Input::mouseX, 10);
+  EXPECT_DOUBLE_EQ(Input::mouseY, 5);
+}
+
+// Before screen scaling records the root's scale, positions are not scaled.
+TEST_F(InputMouse, UnsetScaleCountsAsOne) {
+  Engine::screenScaleX = Engine::screenScaleY = 0;
+  SyntheticInput::mouseMove(12, 7);
+  deliver();
+  step();
+  EXPECT_DOUBLE_EQ(Input::mouseX, 12);
+  EXPECT_DOUBLE_EQ(Input::mouseY, 7);
+}
+
+}  // namespace
