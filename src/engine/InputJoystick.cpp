@@ -97,8 +97,7 @@ void Input::initJoyController(const platform::EventPtr& event) {
   int32_t device = e ? e->device : 0;
   _joyControllerReady->set(device, true);
   auto axes = std::make_shared<rt::List>();
-  if (e)
-    for (size_t i = 0; i < e->axis.size(); ++i) axes->push(0);
+  if (e) axes->items.assign(e->axis.size(), rt::Value(0));
   _joyAxisState->set(device, axes);
   _joyHatState->set(device, rt::makeList(0, 0));
   _joyButtonState->set(device, std::make_shared<rt::List>());
@@ -121,7 +120,7 @@ void Input::onJoyAxisMove(const platform::EventPtr& event) {
     if (state) state->set(i, side);
   }
   auto pressure = std::make_shared<rt::List>();
-  for (double v : e->axis) pressure->push(v);
+  pressure->items.assign(e->axis.begin(), e->axis.end());
   _joyAxisPressure->set(device, pressure);
 }
 

@@ -21,7 +21,7 @@ RT_REFLECT(SwipeEvent, "platform.events.SwipeEvent", Event) { c.field("direction
 
 rt::ListPtr JoystickEvent::axisList() const {
   auto list = std::make_shared<rt::List>();
-  for (double v : axis) list->push(v);
+  list->items.assign(axis.begin(), axis.end());
   return list;
 }
 
