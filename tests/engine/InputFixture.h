@@ -1,7 +1,8 @@
 #pragma once
 // Input over the real platform: a headless application whose stage the engine uses,
-// an engine over its root (for the listener lists input calls), input enabled and
-// the game's controls defined as the project tables define them. Events are put on
+// an engine over its root started on the sample game data (for the listener lists
+// input calls), input enabled and the game's controls defined as the project tables
+// define them. Events are put on
 // the window system's queue (platform::SyntheticInput) and delivered by deliver();
 // step() plays one fixed step of the frame loop: it hands the state as the step sees
 // it to the check, then ages it with Input::update() as the loop does after a step.
@@ -23,6 +24,7 @@
 #include "platform/app/SyntheticInput.h"
 #include "runtime/Function.h"
 #include "support/HeadlessApp.h"
+#include "support/SampleGame.h"
 
 namespace input_testing {
 
@@ -52,6 +54,9 @@ class InputFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     resetInputStatics();
+    game_ = std::make_unique<testing_support::SampleGame>(PL_GAME_DATA_DIR, "1x");
+    game_->load();
+    Engine::SCALE = 1;
     app_ = std::make_unique<testing_support::HeadlessApp>([] {
       auto* a = platform::Application::current();
       Engine::stage = a->stagePtr();
@@ -63,6 +68,7 @@ class InputFixture : public ::testing::Test {
   void TearDown() override {
     app_.reset();
     resetInputStatics();
+    game_.reset();
   }
 
   // Delivers the queued events at the next cycle (1 ms later on the manual clock).
@@ -86,6 +92,7 @@ class InputFixture : public ::testing::Test {
   }
 
  private:
+  std::unique_ptr<testing_support::SampleGame> game_;
   std::unique_ptr<testing_support::HeadlessApp> app_;
   double time_ = 0;
 };
