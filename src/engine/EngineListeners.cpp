@@ -1,19 +1,29 @@
-// Engine: walking listener lists.
+// Engine: walking listener lists, the list of timed tasks, named messages to the
+// scene's behaviours and the end of a sound on a channel.
 
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/behavior/BehaviorManager.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/models/SoundChannel.h"
 #include "runtime/Error.h"
-#include "runtime/Function.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {
 
 namespace {
 
-// The index advances only when the function called is still in the list, so a
-// function that removes itself does not make the walk skip the next one; functions
-// added during the walk are called in it.
+int32_t indexByIdentity(const rt::List& list, const rt::Value& f) {
+  for (size_t i = 0; i < list.items.size(); ++i)
+    if (list.items[i].equals(f)) return static_cast<int32_t>(i);
+  return -1;
+}
+
+// Calls each function with the values and the list itself. The index advances only
+// when the function called is still in the list, so a function that removes itself
+// does not make the walk skip the next one; functions added during the walk are
+// called in it. A text error is traced and the walk goes on; any other error leaves.
 void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
   if (!list) return;
   std::vector<rt::Value> args(values);
@@ -24,10 +34,10 @@ void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
     rt::Value f = list->get(i);
     try {
       if (auto fn = f.function()) fn->call(argv);
-      if (list->indexOf(f) >= 0) ++i;
+      if (indexByIdentity(*list, f) >= 0) ++i;
     } catch (const rt::Error& e) {
       if (!e.isText()) throw;
-      RT_TRACE(e.value().toString());
+      RT_TRACE(e.value());
       ++i;
     }
   }
@@ -38,5 +48,51 @@ void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
 void Engine::invokeListeners(const rt::ListPtr& list) { walk(list, {}); }
 void Engine::invokeListeners2(const rt::ListPtr& list, const rt::Value& a) { walk(list, {a}); }
 void Engine::invokeListeners3(const rt::ListPtr& list, const rt::Value& a, const rt::Value& b) { walk(list, {a, b}); }
+void Engine::invokeListeners4(const rt::ListPtr& list, const rt::Value& a, const rt::Value& b, const rt::Value& c) {
+  walk(list, {a, b, c});
+}
+void Engine::invokeListeners5(const rt::ListPtr& list, const rt::Value& a, const rt::Value& b, const rt::Value& c,
+                              const rt::Value& d) {
+  walk(list, {a, b, c, d});
+}
+void Engine::invokeListeners6(const rt::ListPtr& list, const rt::Value& a, const rt::Value& b, const rt::Value& c,
+                              const rt::Value& d, const rt::Value& e) {
+  walk(list, {a, b, c, d, e});
+}
+
+void Engine::addTask(const std::shared_ptr<behavior::TimedTask>& task) {
+  if (tasks) tasks->push(rt::Value(task));
+}
+
+void Engine::removeTask(const std::shared_ptr<behavior::TimedTask>& task) {
+  if (!tasks) return;
+  rt::Value v(task);
+  for (size_t i = 0; i < tasks->items.size(); ++i)
+    if (tasks->items[i].same(v)) {
+      tasks->items.erase(tasks->items.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+rt::Value Engine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {
+  return behaviors ? behaviors->call2(behaviorName, msg, args) : rt::Value();
+}
+
+rt::Value Engine::shout(const std::string& msg, const rt::ListPtr& args) {
+  return behaviors ? behaviors->call(msg, args) : rt::Value();
+}
+
+void Engine::soundFinished(int32_t channelNum) {
+  auto channel = channels ? channels->get(channelNum).as<models::SoundChannel>() : nullptr;
+  if (!channel) return;
+  rt::ListPtr byChannel, bySound;
+  if (soundListeners) {
+    byChannel = soundListeners->get(rt::Value(channelNum)).list();
+    if (!channel->currentClip.isNull()) bySound = soundListeners->get(channel->currentClip).list();
+  }
+  if (byChannel) invokeListeners(byChannel);
+  if (bySound) invokeListeners(bySound);
+  channel->currentSound = rt::Value();
+}
 
 }  // namespace com::quentyl

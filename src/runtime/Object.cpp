@@ -25,7 +25,7 @@ Value Object::getField(std::string_view name) const {
 
 void Object::setField(std::string_view name, const Value& v) {
   const FieldInfo* f = classInfo().field(name);
-  if (!f) throwText(className() + " has no field " + std::string(name));
+  if (!f) throwText("Invalid field:" + std::string(name));
   if (!f->set) throwText(className() + "." + std::string(name) + " cannot be written");
   f->set(*this, v);
 }

@@ -155,7 +155,7 @@ TEST(Unserializer, MalformedTextIsAnError) {
       {"v2021-03-07T12:05:09", "Invalid date"},
       {"wy1:Ey1:A", "Unexpected end of text"},
       {"wy1:Ey1:A:2i1", "Unexpected end of text"},
-      {"cy19:platform.geom.Pointy1:zi1g", "platform.geom.Point has no field z"},
+      {"cy19:platform.geom.Pointy1:zi1g", "Invalid field:z"},
   };
   for (auto& c : cases) {
     std::string f = failureOf(c.text);

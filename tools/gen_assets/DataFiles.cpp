@@ -40,6 +40,8 @@ A withAtlas(A attrs, int atlas) {
   return attrs;
 }
 
+}  // namespace
+
 void writeSnippets(XmlWriter& x, const std::vector<SnippetDesc>& snippets) {
   x.open("snippets");
   for (auto& sn : snippets) {
@@ -57,8 +59,6 @@ void writeSnippets(XmlWriter& x, const std::vector<SnippetDesc>& snippets) {
   }
   x.end();
 }
-
-}  // namespace
 
 std::string gameXml(const GameDescription& g) {
   XmlWriter x;

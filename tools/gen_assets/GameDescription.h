@@ -188,6 +188,8 @@ struct SceneDesc {
   std::vector<ActorPlacement> actors;
   std::vector<RegionDesc> regions;
   std::vector<int> atlases;
+  std::vector<SnippetDesc> snippets;  // the scene's behaviours
+  std::string eventSnippetId;
 };
 
 struct GroupDesc {

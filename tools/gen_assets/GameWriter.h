@@ -5,6 +5,7 @@
 
 #include "AssetWriter.h"
 #include "GameDescription.h"
+#include "XmlWriter.h"
 
 namespace gen {
 
@@ -24,6 +25,8 @@ std::string resourcesXml(const GameDescription& game);
 std::string scenesXml(const GameDescription& game);
 std::string behaviorsXml(const GameDescription& game);
 std::string sceneXml(const SceneDesc& scene);
+// The behaviour values of an actor type or a scene.
+void writeSnippets(XmlWriter& x, const std::vector<SnippetDesc>& snippets);
 // The binary tile file, or empty when the scene has no tiles.
 std::string sceneTiles(const SceneDesc& scene);
 void writeArt(const GameDescription& game, AssetWriter& out);

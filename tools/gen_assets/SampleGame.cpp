@@ -248,6 +248,41 @@ void addGameModel(GameDescription& g) {
   };
 }
 
+// A scene used only by the engine's tests: two scene behaviours whose classes the
+// tests define, with values of every kind the behaviours convert, a hidden value, a
+// value for a field the class lacks, and a behaviour id that no definition has.
+constexpr int kFixtureScene = 9900;
+
+void addFixtures(GameDescription& g) {
+  g.behaviors.push_back({9210, "Fixture_SceneBehaviour", "tests.FixtureSceneBehaviour", "scene", false,
+                         {{"color", 0, "Tint", "Tint", false, ""},
+                          {"number", 1, "Speed", "Speed", false, "0"},
+                          {"text", 2, "Caption", "Caption", false, ""},
+                          {"list", 3, "Items", "Items", false, ""},
+                          {"map", 4, "Settings", "Settings", false, ""},
+                          {"int", 5, "Count", "Count", false, "0"},
+                          {"text", 6, "Secret", "Secret", true, ""},
+                          {"text", 7, "Missing", "Missing", false, ""}}});
+  g.behaviors.push_back({9211, "Fixture_SecondBehaviour", "tests.FixtureSecondBehaviour", "scene", false, {}});
+
+  SceneDesc s;
+  s.id = kFixtureScene;
+  s.name = "Fixture_Behaviours";
+  s.layers = {{0, "Layer 0", 0}};
+  s.snippets = {{9210, true,
+                 {{"0", "255,0,0,255"},
+                  {"1", "2.5"},
+                  {"2", "hello"},
+                  {"3", "", 1, {{"number", "0", "1"}, {"text", "1", "two"}}},
+                  {"4", "", 2, {{"number", "a", "3"}, {"text", "b", "x"}}},
+                  {"5", "0x1F"},
+                  {"6", "secret"},
+                  {"7", "lost"}}},
+                {9211, true, {}},
+                {9299, true, {}}};
+  g.scenes.push_back(s);
+}
+
 }  // namespace
 
 GameDescription sampleGame() {
@@ -258,6 +293,7 @@ GameDescription sampleGame() {
   addBehaviors(g);
   furnish(*scene(g, 61), 0);
   furnish(*scene(g, 42), 10);
+  addFixtures(g);
   return g;
 }
 

@@ -40,13 +40,14 @@ std::string sceneXml(const SceneDesc& sc) {
   XmlWriter x;
   x.open("scene", {{"depth", s(hasTiles(sc) ? tileLayerCount(sc) : 0)}, {"width", s(sc.width)}, {"height", s(sc.height)},
                    {"tilew", s(sc.tileWidth)}, {"tileh", s(sc.tileHeight)}, {"gravx", "0"}, {"gravy", "0"},
-                   {"eventsnippetid", ""}});
+                   {"eventsnippetid", sc.eventSnippetId}});
   x.open("actors");
   for (auto& a : sc.actors)
     x.leaf("actor", {{"aid", s(a.aid)}, {"x", s(a.x)}, {"y", s(a.y)}, {"sx", n(a.sx)}, {"sy", n(a.sy)},
                      {"z", s(a.layer)}, {"a", s(a.angle)}, {"group", "3"}, {"id", s(a.type)}, {"c", "false"}});
   x.end();
-  x.leaf("snippets").leaf("joints");
+  writeSnippets(x, sc.snippets);
+  x.leaf("joints");
   x.open("regions");
   for (auto& r : sc.regions)
     x.leaf("region", {{"type", r.type}, {"id", s(r.id)}, {"name", r.name}, {"x", n(r.x)}, {"y", n(r.y)},

@@ -1,22 +1,78 @@
 #pragma once
-// A scene of the game's scene list. Its content (layers, actors, regions) is read
-// from its own files when the scene is loaded.
+// A scene of the game's scene list. Loading reads its document (scene-<id>.xml) and its
+// tile file (scene-<id>.scn) into tables: size and tile size, gravity, layers, placed
+// actors, behaviour values, regions, terrain regions, terrain outlines, joints and the
+// atlases it needs. The engine builds the running scene from these tables; unloading
+// drops them again, and the Scene stays in the game model to be loaded later.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/models/Resource.h"
+#include "platform/xml/XmlElement.h"
+#include "runtime/List.h"
+#include "runtime/OrderedMap.h"
 #include "runtime/Reflect.h"
 
 namespace com::quentyl::models {
 
+namespace scene {
+class ActorInstance;
+}
+
 class Scene : public rt::Object {
   RT_OBJECT(Scene)
  public:
+  static inline int32_t MAX_VERTICES = 200;
+
   Scene() = default;
   Scene(int32_t ID, std::string name) : ID(ID), name(std::move(name)) {}
 
+  // Reads both files and replaces every table. A missing required element or
+  // attribute raises the XML access error that names it; a missing tile file leaves
+  // every tile layer empty.
+  virtual void load();
+  virtual void unload();
+  virtual int32_t getID() const { return ID; }
+
+  virtual rt::IntMapPtr readActors(const std::vector<platform::XmlElement>& list);
+  virtual std::shared_ptr<scene::ActorInstance> readActorInstance(const platform::XmlElement& xml);
+  // Also sets colorBackground from a colour or gradient child.
+  virtual rt::IntMapPtr readAllLayers(const std::vector<platform::XmlElement>& list, const rt::IntMapPtr& rawLayers);
+  virtual std::vector<int32_t> readAtlases(const platform::XmlElement& xml);
+  virtual rt::IntMapPtr readRegions(const std::vector<platform::XmlElement>& list);
+  virtual rt::IntMapPtr readTerrainRegions(const std::vector<platform::XmlElement>& list);
+  virtual rt::IntMapPtr readJoints(const std::vector<platform::XmlElement>& list);
+  virtual rt::ListPtr readWireframes(const std::vector<platform::XmlElement>& list);
+  virtual rt::IntMapPtr readRawLayers(const rt::Value& bytes, int32_t numLayers);
+
   int32_t ID = 0;
   std::string name;
+  int32_t sceneWidth = 0;
+  int32_t sceneHeight = 0;
+  int32_t tileWidth = 0;
+  int32_t tileHeight = 0;
+  double gravityX = 0;
+  double gravityY = 0;
+  int32_t eventID = 0;
+  // A ColorBackground or GradientBackground.
+  ResourcePtr colorBackground;
+  // Layer id -> RegularLayer (tile layers and background layers).
+  rt::IntMapPtr layers;
+  // Placement id -> ActorInstance.
+  rt::IntMapPtr actors;
+  // Behaviour id text -> BehaviorInstance.
+  rt::StringMapPtr behaviorValues;
+  std::vector<int32_t> atlases;
+  bool retainsAtlases = false;
+  rt::ListPtr wireframes;
+  rt::IntMapPtr joints;
+  rt::IntMapPtr regions;
+  rt::IntMapPtr terrainRegions;
+  // Tiles with more than one frame that the tile file places, each once.
+  rt::ListPtr animatedTiles;
+  double currX = 0, currY = 0, currW = 0, currH = 0;
 };
 
 using ScenePtr = std::shared_ptr<Scene>;

@@ -17,6 +17,10 @@ namespace com::quentyl::models::actor {
 class Animation : public rt::Object {
   RT_OBJECT(Animation)
  public:
+  // Advances the shared clocks of animations that play in step with each other; the
+  // engine calls it once per step. (Synchronised clocks come with actor animation.)
+  static void updateAll(double) {}
+
   using SimpleShapes = std::map<int32_t, collision::HitboxPtr>;
   using PhysicsShapes = std::map<int32_t, physics::B2FixtureDefPtr>;
 

@@ -4,8 +4,13 @@
 
 #include "engine/Data.h"
 #include "engine/Engine.h"
+#include "platform/display/BitmapData.h"
 
 namespace com::quentyl::models::background {
+
+namespace {
+int32_t screenPixels(int32_t units) { return rt::truncToInt(units * Engine::SCALE); }
+}  // namespace
 
 ImageBackground::ImageBackground(int32_t id, int32_t atlas, std::string n, std::vector<int32_t> durs, double px,
                                  double py, bool rep)
@@ -26,27 +31,54 @@ std::vector<std::string> ImageBackground::frameKeys() const {
 void ImageBackground::loadGraphics() {
   auto data = Data::get();
   frames.clear();
-  for (auto& key : frameKeys())
-    frames.push_back(data->getGraphicAsset(key, "assets/graphics/" + Engine::IMG_BASE + "/background-" + key));
+  for (auto& key : frameKeys()) {
+    rt::Value image = data->getGraphicAsset(key, "assets/graphics/" + Engine::IMG_BASE + "/background-" + key);
+    if (repeats) {
+      img = image;
+      drawRepeated(rt::Value(), screenPixels(Engine::screenWidth), screenPixels(Engine::screenHeight));
+      image = img;
+    }
+    frames.push_back(image);
+  }
   img = frames.empty() ? rt::Value() : frames.front();
 }
 
 void ImageBackground::unloadGraphics() {
-  auto data = Data::get();
-  for (auto& key : frameKeys()) data->resourceAssets->remove(key);
-  frames.clear();
-  img = rt::Value();
+  auto placeholder = std::make_shared<platform::BitmapData>(1, 1);
+  img = rt::Value(placeholder);
   currFrame = 0;
   repeated = false;
+  frames.assign(durations.size(), img);
+  auto data = Data::get();
+  for (auto& key : frameKeys()) data->resourceAssets->remove(key);
+}
+
+void ImageBackground::drawRepeated(const rt::Value&, int32_t width, int32_t height) {
+  auto image = img.as<platform::BitmapData>();
+  if (!image) return;
+  int32_t tw = image->width(), th = image->height();
+  if (tw >= width && th >= height) {
+    repeated = true;
+    return;
+  }
+  if (tw <= 0 || th <= 0) return;
+  if (width > tw) width = width + tw - (width % tw);
+  if (height > th) height = height + th - (height % th);
+  auto tiled = std::make_shared<platform::BitmapData>(std::max(width, tw), std::max(height, th));
+  platform::Rectangle all = image->rect();
+  for (int32_t r = 0; r <= height / th; ++r)
+    for (int32_t c = 0; c <= width / tw; ++c) tiled->copyPixels(*image, all, platform::Point(c * tw, r * th));
+  img = rt::Value(tiled);
+  repeated = true;
 }
 
 RT_REFLECT(ImageBackground, "com.quentyl.models.background.ImageBackground", Resource) {
   c.field("currFrame", &ImageBackground::currFrame)
       .field("currTime", &ImageBackground::currTime)
+      .field("img", &ImageBackground::img)
       .field("parallaxX", &ImageBackground::parallaxX)
       .field("parallaxY", &ImageBackground::parallaxY)
       .field("repeats", &ImageBackground::repeats)
       .field("repeated", &ImageBackground::repeated);
 }
-
 }  // namespace com::quentyl::models::background

@@ -1,6 +1,7 @@
 #pragma once
 // An image behind a scene, possibly animated: one image per frame, loaded with its
-// atlas. Parallax factors and tiling are applied by the background layer.
+// atlas. A repeating background tiles each frame to cover the screen; parallax and
+// the frame animation are the background layer's.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,9 @@ class ImageBackground : public Resource, public Background {
   void unloadGraphics() override;
   // "<id>-<frame>.png": frame 0 alone when there are no durations.
   std::vector<std::string> frameKeys() const;
+  // Replaces img by a copy tiled to cover width by height device pixels (the asking
+  // layer is not used); an image that already covers the area is kept.
+  virtual void drawRepeated(const rt::Value& layer, int32_t width, int32_t height);
 
   int32_t currFrame = 0;
   double currTime = 0;

@@ -1,5 +1,7 @@
 #include "engine/models/scene/Tile.h"
 
+#include <cmath>
+
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/models/Atlas.h"
@@ -39,6 +41,17 @@ void Tile::unloadGraphics() {
   if (pixels.isNull()) return;
   pixels = rt::Value();
   Data::get()->resourceAssets->remove(imageKey());
+}
+
+void Tile::update(double elapsedTime) {
+  if (durations.size() == 1) return;
+  currTime += rt::truncToInt(std::floor(elapsedTime));
+  size_t frame = static_cast<size_t>(currFrame);
+  int32_t duration = frame < durations.size() ? durations[frame] : 0;
+  if (duration >= currTime) return;
+  currTime -= duration;
+  updateSource = true;
+  currFrame = currFrame + 1 >= static_cast<int32_t>(durations.size()) ? 0 : currFrame + 1;
 }
 
 RT_REFLECT(Tile, "com.quentyl.models.scene.Tile", rt::Object) {

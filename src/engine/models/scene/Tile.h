@@ -25,6 +25,10 @@ class Tile : public rt::Object {
   void unloadGraphics();
   // "<tileset id>-<tile id>.png", the cache key of the tile's own image.
   std::string imageKey() const;
+  // Advances an animated tile by the elapsed milliseconds: at most one frame per call,
+  // once the time is past the frame's duration, keeping the excess; sets updateSource
+  // when the frame changes.
+  virtual void update(double elapsedTime);
 
   int32_t tileID = 0;
   int32_t collisionID = -1;

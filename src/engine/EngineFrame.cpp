@@ -1,0 +1,256 @@
+// Engine: the frame loop (fixed 10 ms steps from the time between frames, capped at
+// 200 ms), one step of the simulation, pausing and focus.
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/Animation.h"
+#include "engine/models/scene/Tile.h"
+#include "engine/models/scene/layers/RegularLayer.h"
+#include "platform/Clock.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/tween/Tweener.h"
+#include "runtime/Random.h"
+
+namespace com::quentyl {
+
+using models::Actor;
+
+namespace {
+constexpr double kFrameCap = 200;
+
+// The actors of a table as they are now, so that the walk survives removals.
+std::vector<std::shared_ptr<Actor>> snapshot(const rt::IntMapPtr& table) {
+  std::vector<std::shared_ptr<Actor>> out;
+  if (!table) return out;
+  out.reserve(table->size());
+  for (auto& [id, value] : *table)
+    if (auto a = value.as<Actor>()) out.push_back(std::move(a));
+  return out;
+}
+}  // namespace
+
+void Engine::onUpdate(const platform::EventPtr&) {
+  double now = static_cast<double>(platform::Clock::millis());
+  double elapsed = now - lastTime;
+  if (elapsed >= kFrameCap) elapsed = kFrameCap;
+  acc += elapsed;
+  elapsedTime = elapsed;
+  if (leave) {
+    platform::Tweener::shared().advance();
+    if (leave->isComplete()) {
+      leave->deactivate();
+      enterScene();
+    }
+  } else if (enter && enter->isComplete()) {
+    enter->deactivate();
+    enter->cleanup();
+    enter = nullptr;
+  }
+  postUpdate(now);
+}
+
+void Engine::postUpdate(double now) {
+  while (acc > STEP_SIZE) {
+    update(STEP_SIZE);
+    acc -= STEP_SIZE;
+    Input::update();
+  }
+  lastTime = now;
+  if (allActors && !allActors->empty()) {
+    for (auto& a : snapshot(allActors)) {
+      if (a->physicsMode == 0 && !a->body) continue;
+      if (a->dead || a->dying) {
+        removeActor(a);
+      } else if (a->updateMatrix || a->resetOrigin) {
+        a->updateDrawingMatrix();
+        a->updateMatrix = false;
+        a->resetOrigin = false;
+      } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
+        a->updateDrawingMatrix();
+      }
+    }
+  }
+  draw();
+}
+
+void Engine::update(double step) {
+  if (!scene) return;
+  platform::Tweener::shared().advance();
+  if (!NO_PHYSICS) {
+    double lowerX = (std::fabs(cameraX / SCALE) - paddingLeft) / physicsScale;
+    double lowerY = (std::fabs(cameraY / SCALE) - paddingTop) / physicsScale;
+    screenBox.lowerBound.Set(static_cast<float>(lowerX), static_cast<float>(lowerY));
+    screenBox.upperBound.Set(static_cast<float>(lowerX + (screenWidth + paddingRight + paddingLeft) / physicsScale),
+                             static_cast<float>(lowerY + (screenHeight + paddingBottom + paddingTop) / physicsScale));
+  }
+
+  double x = rt::truncToInt(Input::mouseX / SCALE);
+  double y = rt::truncToInt(Input::mouseY / SCALE);
+  if (Input::mousePressed) {
+    behavior::Script::mpx = x;
+    behavior::Script::mpy = y;
+    if (whenMousePressedListeners) invokeListeners(whenMousePressedListeners);
+  }
+  if (Input::mouseReleased) {
+    behavior::Script::mrx = x;
+    behavior::Script::mry = y;
+    if (whenMouseReleasedListeners) invokeListeners(whenMouseReleasedListeners);
+  }
+  if (x != mx || y != my) {
+    mx = x;
+    my = y;
+    if (whenMouseMovedListeners) invokeListeners(whenMouseMovedListeners);
+    if (Input::mouseDown && !Input::mousePressed && whenMouseDraggedListeners) invokeListeners(whenMouseDraggedListeners);
+  }
+
+  walkTasks();
+
+  if (hasKeyPressedListeners && whenKeyPressedListeners) {
+    for (auto& name : whenKeyPressedListeners->keys()) {
+      bool pressed = Input::pressed(name), released = Input::released(name);
+      if (!pressed && !released) continue;
+      if (auto list = whenKeyPressedListeners->get(name).list()) invokeListeners3(list, pressed, released);
+    }
+    keyPollOccurred = true;
+  }
+
+  if (whenUpdatedListeners) invokeListeners2(whenUpdatedListeners, step);
+
+  if (!NO_PHYSICS && world) {
+    world->Step(0.01f, 3, 3);
+    world->ClearForces();
+  }
+  for (auto& region : snapshot(regions)) region->innerUpdate(step, true);
+  if (disableCollisionList) disableCollisionList->clear();
+  if (collisionPairs) collisionPairs->clear();
+  models::actor::Animation::updateAll(step);
+  updateActors(step);
+
+  keyPollOccurred = false;
+  if (disableCollisionList)
+    for (auto& v : disableCollisionList->items)
+      if (auto a = v.as<Actor>()) a->handlesCollisions = false;
+
+  if (animatedTiles)
+    for (auto& v : animatedTiles->items)
+      if (auto tile = v.as<models::scene::Tile>()) {
+        tile->update(step);
+        tileUpdated = tileUpdated || tile->updateSource;
+      }
+
+  if (leave && leave->isActive())
+    leave->update(step);
+  else if (enter && enter->isActive())
+    enter->update(step);
+
+  if (layers)
+    for (auto& [id, value] : *layers)
+      if (auto layer = value.as<models::scene::layers::RegularLayer>()) layer->updatePosition(cameraX, cameraY, step);
+
+  if (!NO_PHYSICS && DEBUG_DRAW && debugLayer) {
+    debugLayer->setX(cameraX);
+    debugLayer->setY(cameraY);
+  }
+
+  if (isShaking) {
+    shakeTimer -= STEP_SIZE;
+    if (shakeTimer > 0) {
+      double w = screenWidth, h = screenHeight;
+      master->setX((-shakeIntensity * w + rt::Random::next() * 2 * shakeIntensity * w) * SCALE);
+      master->setY((-shakeIntensity * h + rt::Random::next() * 2 * shakeIntensity * h) * SCALE);
+    } else {
+      stopShakingScreen();
+    }
+  }
+}
+
+void Engine::walkTasks() {
+  auto list = tasks;
+  if (!list) return;
+  int32_t j = 0;
+  while (j < list->length()) {
+    auto task = list->get(j).as<behavior::TimedTask>();
+    bool finished = !task || task->done;
+    if (!finished) {
+      task->update(STEP_SIZE);
+      finished = task->done;
+    }
+    if (!finished) {
+      ++j;
+      continue;
+    }
+    // The first occurrence of this task (by identity) leaves the list.
+    rt::Value entry = list->get(j);
+    auto& items = list->items;
+    for (size_t k = 0; k < items.size(); ++k)
+      if (items[k].same(entry)) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+      }
+  }
+}
+
+void Engine::updateActors(double step) {
+  if (!allActors) return;
+  double left = -cameraX / SCALE, top = -cameraY / SCALE;
+  for (auto& a : snapshot(allActors)) {
+    if (a->dead || a->recycled) continue;
+    bool onScreen;
+    if (a->physicsMode <= 0 && (!a->body || !a->body->IsEnabled())) {
+      onScreen = false;
+    } else {
+      onScreen = a->colX + a->cacheWidth >= left - paddingLeft && a->colY + a->cacheHeight >= top - paddingTop &&
+                 a->colX < left + screenWidth + paddingRight && a->colY < top + screenHeight + paddingBottom;
+    }
+    a->isOnScreenCache = onScreen;
+    if (a->physicsMode == 0) {
+      if (a->body) {
+        if (a->killLeaveScreen && !onScreen)
+          recycleActor(a);
+        else if (a->body->IsEnabled() || a->alwaysSimulate || a->isHUD)
+          a->innerUpdate(step, false);
+      }
+    } else if (a->physicsMode > 0) {
+      if (a->killLeaveScreen && !onScreen)
+        recycleActor(a);
+      else if (onScreen || a->alwaysSimulate || a->isHUD)
+        a->innerUpdate(step, false);
+    }
+    if (a->dead && disableCollisionList) disableCollisionList->push(rt::Value(a));
+  }
+}
+
+void Engine::pause() {
+  if (isTransitioning()) return;
+  paused = true;
+  for (auto& a : snapshot(allActors)) a->pause();
+  if (whenPausedListeners) invokeListeners2(whenPausedListeners, true);
+}
+
+void Engine::unpause() {
+  paused = false;
+  for (auto& a : snapshot(allActors)) a->unpause();
+  if (whenPausedListeners) invokeListeners2(whenPausedListeners, false);
+}
+
+void Engine::onFocus(const platform::EventPtr&) { focusChanged(false); }
+
+void Engine::onFocusLost(const platform::EventPtr&) { focusChanged(true); }
+
+void Engine::focusChanged(bool lost) {
+  if (!whenFocusChangedListeners) return;
+  invokeListeners2(whenFocusChangedListeners, lost);
+}
+
+void Engine::onKeyDown(const platform::EventPtr& event) {
+  auto e = std::dynamic_pointer_cast<platform::KeyboardEvent>(event);
+  if (e && e->keyCode == 27) toggleFullscreen(true);
+}
+
+}  // namespace com::quentyl

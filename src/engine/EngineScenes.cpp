@@ -1,0 +1,315 @@
+// Engine: switching scenes through transitions, tearing the old scene down and
+// building the new one from the scene's tables, and the scene's behaviours.
+
+#include <set>
+
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/behavior/Attribute.h"
+#include "engine/behavior/BehaviorInstance.h"
+#include "engine/behavior/BehaviorManager.h"
+#include "engine/behavior/Script.h"
+#include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Actor.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/Scene.h"
+#include "engine/models/actor/Group.h"
+#include "engine/models/scene/ActorInstance.h"
+#include "engine/models/scene/DeferredActor.h"
+#include "engine/models/scene/Layer.h"
+#include "engine/models/scene/Wireframe.h"
+#include "engine/utils/Utils.h"
+#include "runtime/Trace.h"
+
+namespace com::quentyl {
+
+using graphics::transitions::Transition;
+using models::Actor;
+
+void Engine::switchScene(int32_t sceneID, TransitionPtr leave_, TransitionPtr enter_) {
+  if (isTransitioning()) return;
+  RT_TRACE("Switching to scene " + std::to_string(sceneID));
+  if (leave_ && leave_->isComplete()) leave_->reset();
+  if (!leave_ || leave_->duration == 0) leave_ = std::make_shared<Transition>(0.0);
+  if (!enter_ || enter_->duration == 0) enter_ = std::make_shared<Transition>(1.0);
+  leave = std::move(leave_);
+  enter = std::move(enter_);
+  if (!leave->isComplete()) leave->start();
+  sceneToEnter = sceneID;
+}
+
+void Engine::enterScene() {
+  if (!enter->isComplete()) {
+    enter->start();
+    if (leave) leave->cleanup();
+  }
+  leave = nullptr;
+  cleanup();
+  loadScene(sceneToEnter);
+}
+
+void Engine::cleanup() {
+  master->removeChildren();
+  hudLayer->removeChildren();
+  if (behaviors) behaviors->destroy();
+  if (actorsPerLayer)
+    for (auto& [id, value] : *actorsPerLayer)
+      if (auto container = value.as<platform::DisplayObjectContainer>()) container->removeChildren();
+  if (camera) camera->destroy();
+  camera = nullptr;
+  if (world) {
+    while (b2Joint* j = world->GetJointList()) world->DestroyJoint(j);
+    while (b2Body* b = world->GetBodyList()) world->DestroyBody(b);
+  }
+  if (actorsOfType)
+    for (auto& [id, value] : *actorsOfType)
+      if (auto list = value.list()) list->clear();
+  if (recycledActorsOfType)
+    for (auto& [id, value] : *recycledActorsOfType)
+      if (auto list = value.list()) {
+        for (auto& entry : list->items)
+          if (auto a = entry.as<Actor>(); a && !a->destroyed) a->destroy();
+        list->clear();
+      }
+  if (interactiveLayers)
+    for (auto& value : interactiveLayers->items)
+      if (auto layer = value.as<models::scene::Layer>()) layer->tiles->clearBitmap();
+  if (allActors) {
+    for (auto& [id, value] : *allActors)
+      if (auto a = value.as<Actor>()) a->destroy();
+    allActors->clear();
+  }
+  if (scene) scene->unload();
+  dropSceneTables();
+  behavior::Script::lastCreatedActor = rt::Value();
+  behavior::Script::lastCreatedJoint = rt::Value();
+  behavior::Script::lastCreatedRegion = rt::Value();
+  behavior::Script::lastCreatedTerrainRegion = rt::Value();
+  Input::update();
+  world = nullptr;
+}
+
+void Engine::dropSceneTables() {
+  actorsOfType = recycledActorsOfType = hudActors = layers = layersToDraw = regions = terrainRegions = joints = groups =
+      allActors = collisionPairs = actorsPerLayer = nullptr;
+  layersByName = dynamicTiles = reverseGroups = whenKeyPressedListeners = nullptr;
+  interactiveLayers = backgroundLayers = animatedTiles = tasks = disableCollisionList = nullptr;
+  scene = nullptr;
+  hasKeyPressedListeners = false;
+  whenAnyKeyPressedListeners = whenAnyKeyReleasedListeners = whenAnyGamepadPressedListeners =
+      whenAnyGamepadReleasedListeners = nullptr;
+  whenTypeGroupCreatedListeners = whenTypeGroupDiesListeners = soundListeners = nullptr;
+  typeGroupPositionListeners = collisionListeners = nullptr;
+  whenUpdatedListeners = whenDrawingListeners = whenMousePressedListeners = whenMouseReleasedListeners =
+      whenMouseMovedListeners = whenMouseDraggedListeners = whenPausedListeners = whenSwipedListeners =
+          whenMTStartListeners = whenMTDragListeners = whenMTEndListeners = whenFocusChangedListeners = nativeListeners =
+              nullptr;
+}
+
+void Engine::createSceneTables() {
+  auto list = [] { return std::make_shared<rt::List>(); };
+  disableCollisionList = list();
+  actorsOfType = rt::makeIntMap();
+  recycledActorsOfType = rt::makeIntMap();
+  regions = rt::makeIntMap();
+  terrainRegions = rt::makeIntMap();
+  joints = rt::makeIntMap();
+  dynamicTiles = rt::makeStringMap();
+  animatedTiles = list();
+  hudActors = rt::makeIntMap();
+  allActors = rt::makeIntMap();
+  actorsPerLayer = rt::makeIntMap();
+  nextID = 0;
+  whenKeyPressedListeners = rt::makeStringMap();
+  hasKeyPressedListeners = false;
+  whenAnyKeyPressedListeners = list();
+  whenAnyKeyReleasedListeners = list();
+  whenAnyGamepadPressedListeners = list();
+  whenAnyGamepadReleasedListeners = list();
+  whenTypeGroupCreatedListeners = rt::makeObjectMap();
+  whenTypeGroupDiesListeners = rt::makeObjectMap();
+  typeGroupPositionListeners = rt::makeIntMap();
+  collisionListeners = rt::makeIntMap();
+  soundListeners = rt::makeObjectMap();
+  nativeListeners = list();
+  whenUpdatedListeners = list();
+  whenDrawingListeners = list();
+  whenMousePressedListeners = list();
+  whenMouseReleasedListeners = list();
+  whenMouseMovedListeners = list();
+  whenMouseDraggedListeners = list();
+  whenPausedListeners = list();
+  whenSwipedListeners = list();
+  whenMTStartListeners = list();
+  whenMTDragListeners = list();
+  whenMTEndListeners = list();
+  whenFocusChangedListeners = list();
+}
+
+void Engine::loadScene(int32_t sceneID) {
+  collisionPairs = rt::makeIntMap();
+  paddingTop = paddingLeft = paddingBottom = paddingRight = 0;
+  tasks = std::make_shared<rt::List>();
+
+  auto model = models::GameModel::get();
+  auto found = sceneID == -1 ? model->scenes.end() : model->scenes.find(sceneID);
+  if (found == model->scenes.end()) found = model->scenes.find(model->defaultSceneID);
+  if (found == model->scenes.end()) {
+    RT_TRACE("Could not load scene: " + std::to_string(sceneID));
+    if (stage) stage->removeEventListener(platform::Event::ENTER_FRAME, frameListener_);
+    return;
+  }
+  scene = found->second;
+  scene->load();
+  reconcileAtlases();
+  sceneWidth = scene->sceneWidth;
+  sceneHeight = scene->sceneHeight;
+  behaviors = std::make_shared<behavior::BehaviorManager>();
+
+  groups = rt::makeIntMap();
+  reverseGroups = rt::makeStringMap();
+  for (auto& def : model->groups) {
+    auto group = std::make_shared<models::actor::Group>(def->ID, def->name);
+    groups->set(def->ID, rt::Value(group));
+    reverseGroups->set(def->name, rt::Value(group));
+  }
+  auto regionGroup = std::make_shared<models::actor::Group>(models::GameModel::REGION_ID, "Regions");
+  groups->set(models::GameModel::REGION_ID, rt::Value(regionGroup));
+  reverseGroups->set("Regions", rt::Value(regionGroup));
+
+  createSceneTables();
+  if (!NO_PHYSICS) initPhysics();
+  gravityX = scene->gravityX;
+  gravityY = scene->gravityY;
+  loadTerrain();
+  loadRegions();
+  loadTerrainRegions();
+  loadActors();
+  loadCamera();
+  loadJoints();
+  loadDeferredActors();
+  initBehaviors(behaviors, scene->behaviorValues, selfValue(), this, true);
+  initActorScripts();
+}
+
+void Engine::reconcileAtlases() {
+  auto model = models::GameModel::get();
+  std::set<int32_t> keep;
+  if (!scene->retainsAtlases) {
+    for (auto& [id, value] : *loadedAtlases)
+      if (auto atlas = model->atlas(id); atlas && atlas->allScenes) keep.insert(id);
+    keep.insert(scene->atlases.begin(), scene->atlases.end());
+  } else {
+    for (auto& [id, value] : *loadedAtlases) keep.insert(id);
+  }
+  for (auto& [id, value] : *atlasesToLoad) keep.insert(id);
+  for (auto& [id, value] : *atlasesToUnload) keep.erase(id);
+  auto data = Data::get();
+  for (int32_t id : loadedAtlases->keys())
+    if (!keep.count(id)) {
+      data->unloadAtlas(id);
+      loadedAtlases->remove(id);
+    }
+  for (int32_t id : keep)
+    if (!loadedAtlases->exists(id)) {
+      data->loadAtlas(id);
+      loadedAtlases->set(id, rt::Value(id));
+    }
+  atlasesToLoad = rt::makeIntMap();
+  atlasesToUnload = rt::makeIntMap();
+}
+
+void Engine::initPhysics() {
+  world = std::make_unique<b2World>(b2Vec2(static_cast<float>(scene->gravityX), static_cast<float>(scene->gravityY)));
+  world->SetAllowSleeping(false);
+  world->SetWarmStarting(true);
+  world->SetContinuousPhysics(false);
+  screenBox.lowerBound.Set(0, 0);
+  screenBox.upperBound.Set(static_cast<float>(screenWidth / physicsScale), static_cast<float>(screenHeight / physicsScale));
+}
+
+void Engine::loadTerrain() {
+  initLayers();
+  if (NO_PHYSICS || !scene->wireframes) return;
+  for (auto& value : scene->wireframes->items) {
+    auto wire = value.as<models::scene::Wireframe>();
+    if (!wire) continue;
+    auto terrain = std::make_shared<Actor>(this, utils::Utils::INTEGER_MAX, models::GameModel::TERRAIN_ID, wire->x, wire->y,
+                                           getTopLayer(), rt::truncToInt(wire->width), rt::truncToInt(wire->height),
+                                           nullptr, -1, 0);
+    terrain->setName("Terrain");
+    terrain->setVisible(false);
+    if (auto group = getGroup(models::GameModel::TERRAIN_ID)) group->addChild(rt::Value(terrain));
+  }
+}
+
+// Region, terrain-region and joint definitions are read with the terrain support; the
+// scene's tables of them start empty here and scripts add to them at run time.
+void Engine::loadRegions() { regions = rt::makeIntMap(); }
+
+void Engine::loadTerrainRegions() { terrainRegions = rt::makeIntMap(); }
+
+void Engine::loadJoints() {}
+
+void Engine::loadActors() {
+  actorsToCreate = std::make_shared<rt::List>();
+  if (!scene->actors) return;
+  for (auto& [id, value] : *scene->actors)
+    if (auto instance = value.as<models::scene::ActorInstance>()) actorsToCreate->push(rt::Value(createActor(instance, true)));
+}
+
+void Engine::loadDeferredActors() {
+  auto queued = actorsToCreateInNextScene;
+  actorsToCreateInNextScene = std::make_shared<rt::List>();
+  for (auto& value : queued->items)
+    if (auto d = value.as<models::scene::DeferredActor>())
+      behavior::Script::lastCreatedActor = rt::Value(createActorOfType(d->type, d->x, d->y, d->layer));
+}
+
+void Engine::initActorScripts() {
+  if (actorsToCreate)
+    for (auto& value : actorsToCreate->items)
+      if (auto a = value.as<Actor>()) a->initScripts();
+  actorsToCreate = nullptr;
+}
+
+void Engine::createActorInNextScene(const ActorTypePtr& type, double x, double y, int32_t layerID) {
+  actorsToCreateInNextScene->push(rt::Value(std::make_shared<models::scene::DeferredActor>(type, x, y, layerID)));
+}
+
+void Engine::initBehaviors(const std::shared_ptr<behavior::BehaviorManager>& manager, const rt::StringMapPtr& instances,
+                           const rt::Value& parent, Engine* engine_, bool initialize) {
+  using behavior::Attribute;
+  if (!instances || !manager) return;
+  auto data = Data::instance;
+  for (auto& [key, value] : *instances) {
+    auto instance = value.as<behavior::BehaviorInstance>();
+    if (!instance || !instance->enabled) continue;
+    auto def = (data && data->behaviors) ? data->behaviors->get(instance->behaviorID).as<behavior::Behavior>() : nullptr;
+    if (!def) {
+      RT_TRACE("Non-Existent Behavior ID (Init): " + std::to_string(instance->behaviorID));
+      continue;
+    }
+    auto attributes = rt::makeStringMap();
+    auto copyOf = [](const Attribute& a, rt::Value v, const std::string& type) {
+      return rt::Value(std::make_shared<Attribute>(a.ID, a.fieldName, a.fullName, std::move(v), type, a.hidden));
+    };
+    if (def->isEvent)
+      for (auto& [name, av] : *def->attributes) {
+        auto a = av.as<Attribute>();
+        if (!a) continue;
+        if (a->type == "list") attributes->set(name, copyOf(*a, rt::Value(std::make_shared<rt::List>()), "list"));
+        if (a->type == "map") attributes->set(name, copyOf(*a, rt::Value(rt::makeStringMap()), "map"));
+      }
+    if (instance->values)
+      for (auto& [name, v] : *instance->values)
+        if (auto a = def->attributes->get(name).as<Attribute>()) attributes->set(name, copyOf(*a, v, a->type));
+    rt::Value engineValue = engine_ ? engine_->selfValue() : rt::Value();
+    manager->add(std::make_shared<behavior::Behavior>(parent, engineValue, def->ID, def->name, def->classname, true, false,
+                                                      attributes, def->type, def->isEvent));
+  }
+  if (initialize) manager->initScripts();
+}
+
+}  // namespace com::quentyl

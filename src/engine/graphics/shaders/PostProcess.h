@@ -1,0 +1,30 @@
+#pragma once
+// One full-screen post-processing pass, as the engine's list of passes sees it: the
+// pass it renders into (null: the screen), capturing a frame into the pass, and
+// rebuilding its render target for a new window size. The shader programs and the
+// drawing of the pass come with the shader support.
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace com::quentyl::graphics::shaders {
+
+class PostProcess : public platform::Sprite {
+  RT_OBJECT(PostProcess)
+ public:
+  PostProcess() = default;
+
+  // Binds the pass's framebuffer so that the frame's picture renders into it.
+  virtual void capture() { ++captureCount; }
+  virtual void rebuild() { ++rebuildCount; }
+
+  std::shared_ptr<PostProcess> renderTo;
+  // How many times the engine armed or rebuilt the pass.
+  int32_t captureCount = 0;
+  int32_t rebuildCount = 0;
+};
+
+using PostProcessPtr = std::shared_ptr<PostProcess>;
+
+}  // namespace com::quentyl::graphics::shaders

@@ -1,0 +1,26 @@
+#pragma once
+// Uncovers the screen gradually: a full-screen rectangle of the colour (its red,
+// green and blue bytes; opaque) fades out to transparent over the duration.
+
+#include <cstdint>
+
+#include "engine/graphics/transitions/Transition.h"
+#include "platform/display/Shape.h"
+
+namespace com::quentyl::graphics::transitions {
+
+class FadeInTransition : public Transition {
+  RT_OBJECT(FadeInTransition)
+ public:
+  FadeInTransition() = default;
+  // A null colour is opaque black.
+  explicit FadeInTransition(double duration, const rt::Value& color = rt::Value());
+
+  void start() override;
+  void cleanup() override;
+
+  int32_t color = static_cast<int32_t>(0xFF000000u);
+  platform::ShapePtr rect;
+};
+
+}  // namespace com::quentyl::graphics::transitions
