@@ -23,7 +23,8 @@ TEST(Data, LoadsTheWholeSampleGame) {
   EXPECT_EQ(Data::get(), data);  // later calls load nothing
   auto model = GameModel::get();
   model->loadScenes();
-  EXPECT_EQ(model->scenes.size(), 36u);
+  // The 36 scenes of the game and one fixture scene of the engine tests.
+  EXPECT_EQ(model->scenes.size(), 37u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);

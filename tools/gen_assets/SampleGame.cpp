@@ -118,12 +118,14 @@ SceneDesc* scene(GameDescription& g, int id) {
 // Scenes 61 and 42 carry a tile layer, a background layer, placed actors with two
 // animations each and a region, so that scenes have something to show.
 void furnish(SceneDesc& s, int firstAid) {
+  // Order 0 is the frontmost layer: the backdrop lies behind the floor, the label and
+  // the actors' layer in front.
   s.layers = {
-      {2, "Backdrop", 0, true, 330, 0.5, 0.5},
-      {0, "Floor", 1, false, 0, 1, 1, 100,
+      {2, "Backdrop", 3, true, 330, 0.5, 0.5},
+      {0, "Floor", 2, false, 0, 1, 1, 100,
        {{0, -1, 0, 75}, {0, 936, 0, 15}, {0, 936, 1, 15}, {0, 936, 2, 10}, {0, 936, 3, 5}}},
-      {1, "Label", 2, true, kLabelBase + s.id},
-      {3, "Front", 3},
+      {1, "Label", 1, true, kLabelBase + s.id},
+      {3, "Front", 0},
   };
   s.actors = {
       {firstAid, 9001, 120, 180, 3},
