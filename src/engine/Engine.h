@@ -339,7 +339,11 @@ class Engine : public rt::Object {
   void reconcileAtlases();
   void placeLayersForDrawing(int32_t count);
 
+  // Stops listening to the stage and forgets the statics that point at this engine.
+  void detach();
+
   rt::FunctionPtr frameListener_, focusListener_, blurListener_;
+  platform::StagePtr listenedStage_;
 };
 
 using EnginePtr = std::shared_ptr<Engine>;

@@ -157,7 +157,7 @@ void Engine::loadScene(int32_t sceneID) {
   if (found == model->scenes.end()) found = model->scenes.find(model->defaultSceneID);
   if (found == model->scenes.end()) {
     RT_TRACE("Could not load scene: " + std::to_string(sceneID));
-    if (stage) stage->removeEventListener(platform::Event::ENTER_FRAME, frameListener_);
+    if (listenedStage_) listenedStage_->removeEventListener(platform::Event::ENTER_FRAME, frameListener_);
     return;
   }
   scene = found->second;

@@ -9,6 +9,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/graphics/G.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
+#include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Scene.h"
 #include "engine/models/SoundChannel.h"
@@ -41,24 +42,51 @@ Engine::Engine(platform::DisplayObjectContainerPtr root_) {
   frameListener_ = rt::bindMethod<&Engine::onUpdate>(this);
   blurListener_ = rt::bindMethod<&Engine::onFocusLost>(this);
   focusListener_ = rt::bindMethod<&Engine::onFocus>(this);
-  if (stage) {
-    stage->addEventListener(platform::Event::ENTER_FRAME, frameListener_, false, 0);
-    stage->addEventListener(platform::Event::DEACTIVATE, blurListener_, false, 0);
-    stage->addEventListener(platform::Event::ACTIVATE, focusListener_, false, 0);
+  listenedStage_ = stage;
+  if (listenedStage_) {
+    listenedStage_->addEventListener(platform::Event::ENTER_FRAME, frameListener_, false, 0);
+    listenedStage_->addEventListener(platform::Event::DEACTIVATE, blurListener_, false, 0);
+    listenedStage_->addEventListener(platform::Event::ACTIVATE, focusListener_, false, 0);
   }
-  begin(GameConfig::initSceneID());
+  try {
+    begin(GameConfig::initSceneID());
+  } catch (...) {
+    // A failed start leaves nothing that refers to this engine.
+    detach();
+    throw;
+  }
   root->addChild(shaderLayer);
 }
 
+// The engine may be dropped as late as the end of the process, after other statics
+// are gone: this only breaks the reference cycles of the scene's actors and behaviours
+// and stops listening, without touching anything outside the engine.
 Engine::~Engine() {
-  if (stage) {
-    stage->removeEventListener(platform::Event::ENTER_FRAME, frameListener_);
-    stage->removeEventListener(platform::Event::DEACTIVATE, blurListener_);
-    stage->removeEventListener(platform::Event::ACTIVATE, focusListener_);
+  auto release = [](const rt::Value& v) {
+    if (auto a = v.as<models::Actor>(); a && a->behaviors) a->behaviors->destroy();
+  };
+  if (allActors)
+    for (auto& [id, v] : *allActors) release(v);
+  if (recycledActorsOfType)
+    for (auto& [id, list] : *recycledActorsOfType)
+      if (auto l = list.list())
+        for (auto& v : l->items) release(v);
+  if (behaviors) behaviors->destroy();
+  detach();
+}
+
+void Engine::detach() {
+  if (listenedStage_) {
+    listenedStage_->removeEventListener(platform::Event::ENTER_FRAME, frameListener_);
+    listenedStage_->removeEventListener(platform::Event::DEACTIVATE, blurListener_);
+    listenedStage_->removeEventListener(platform::Event::ACTIVATE, focusListener_);
+    listenedStage_ = nullptr;
   }
-  if (scene) cleanup();
-  if (root) root->removeChildren();
-  if (engine.get() == this) engine.reset();
+  // Only the pointer this engine set itself (it owns nothing); an owner's pointer is
+  // the owner's to drop (and may be the one being destroyed right now).
+  std::shared_ptr<Engine> none;
+  bool ownsNothing = !engine.owner_before(none) && !none.owner_before(engine);
+  if (engine.get() == this && ownsNothing) engine.reset();
   if (behavior::Script::engine == this) behavior::Script::engine = nullptr;
 }
 

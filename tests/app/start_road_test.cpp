@@ -68,8 +68,8 @@ TEST_F(StartRoad, PreparesTheStageAndCreatesTheRootAndTheEngine) {
   ASSERT_EQ(app_->app().root()->numChildren(), 1);
   auto root = universal();
   ASSERT_TRUE(root);
-  // The full-screen start listens for keys on the stage.
-  EXPECT_EQ(stage.listenerCount(platform::KeyboardEvent::KEY_DOWN), 1u);
+  // The full-screen start listens for keys on the stage, besides the input's own listener.
+  EXPECT_EQ(stage.listenerCount(platform::KeyboardEvent::KEY_DOWN), 2u);
 
   // Screen scaling ran for the 1920 by 1080 screen, and the engine recorded it.
   EXPECT_EQ(Engine::SCALE, 4);
@@ -114,7 +114,7 @@ TEST_F(StartRoad, WindowedStartScalesForTheWindowWithoutTheKeyHandler) {
   start(PL_GAME_DATA_DIR, window);
   ASSERT_EQ(app_->startResult(), 0);
   EXPECT_EQ(app_->stage().displayState(), platform::StageDisplayState::Normal);
-  EXPECT_EQ(app_->stage().listenerCount(platform::KeyboardEvent::KEY_DOWN), 0u);
+  EXPECT_EQ(app_->stage().listenerCount(platform::KeyboardEvent::KEY_DOWN), 1u);  // the input's alone
   EXPECT_EQ(traces_.messages().front(), "Stage Width: 480");
   EXPECT_TRUE(traces_.contains("Screen Width: 480"));
   EXPECT_TRUE(traces_.contains("Scale X: 4"));

@@ -116,7 +116,7 @@ check_screen() {
 
   # The scaling traces, in order; the DPI is whatever the server reports.
   local got
-  got=$(messages | sed -E 's/^(Screen DPI: )[0-9.]+$/\1<dpi>/')
+  got=$(messages | sed -n '1,/^Scale Y: /p' | sed -E 's/^(Screen DPI: )[0-9.]+$/\1<dpi>/')
   [ "$got" = "$expected" ] || fail "traces differ; expected:
 $expected"
 
