@@ -44,6 +44,9 @@ class RegularLayer;
 }
 }  // namespace scene
 }  // namespace models
+namespace event {
+class EventMaster;
+}
 namespace behavior {
 class BehaviorManager;
 class TimedTask;
@@ -230,6 +233,9 @@ class Engine : public rt::Object {
   static inline int32_t screenWidthHalf = 0, screenHeightHalf = 0;
   static inline int32_t sceneWidth = 0, sceneHeight = 0;
   static inline int32_t paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+  // The queue of native-service events (nothing in this game posts to it); made with
+  // the first engine.
+  static inline std::shared_ptr<event::EventMaster> events;
   static inline rt::Value movieClip, debugDrawer;
   static inline std::string ngID, ngKey;
 

@@ -6,6 +6,7 @@
 #include "engine/GameConfig.h"
 #include "engine/Input.h"
 #include "engine/behavior/BehaviorManager.h"
+#include "engine/event/EventMaster.h"
 #include "engine/behavior/Script.h"
 #include "engine/graphics/G.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
@@ -20,6 +21,7 @@ namespace com::quentyl {
 using graphics::transitions::Transition;
 
 Engine::Engine(platform::DisplayObjectContainerPtr root_) {
+  if (!events) events = std::make_shared<event::EventMaster>();
   zoomMultiplier = 1.0;
   isFullScreen = false;
   keyPollOccurred = false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
+#include "engine/models/SoundChannel.h"
+#include "runtime/Record.h"
 #include "runtime/Error.h"
 
 using com::quentyl::Engine;
@@ -104,4 +106,26 @@ TEST(EngineListeners, ListenersGetTheEventValuesThenTheList) {
   EXPECT_EQ(got[1].toString(), "two");
   EXPECT_EQ(got[2].toFloat(), 3.5);
   EXPECT_EQ(got[3].list(), list);
+}
+
+TEST(EngineListeners, TheEndOfASoundCallsChannelListenersThenSoundListenersAndFreesTheChannel) {
+  engine_testing::EngineHarness h;
+  auto& e = *h.engine;
+  auto channel = e.channels->get(3).as<com::quentyl::models::SoundChannel>();
+  auto clip = std::make_shared<rt::Record>();
+  channel->currentSound = rt::Value(clip);
+  channel->currentClip = rt::Value(clip);
+  std::vector<std::string> heard;
+  auto note = [&heard](const std::string& name) {
+    return rt::Value(rt::makeFunction([&heard, name](rt::Args) {
+      heard.push_back(name);
+      return rt::Value();
+    }));
+  };
+  e.soundListeners->set(rt::Value(clip), rt::Value(rt::makeList(note("sound"))));
+  e.soundListeners->set(rt::Value(3), rt::Value(rt::makeList(note("channel"))));
+  e.soundListeners->set(rt::Value(4), rt::Value(rt::makeList(note("other channel"))));
+  e.soundFinished(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"channel", "sound"}));
+  EXPECT_TRUE(channel->currentSound.isNull());
 }

@@ -110,6 +110,7 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("enableDebugDrawing", &Script::enableDebugDrawing)
       .staticMethod("disableDebugDrawing", &Script::disableDebugDrawing)
       .staticMethod("gameURL", &Script::gameURL)
+      .staticMethod("exitGame", &Script::exitGame)
       .staticMethod("loadAtlas", &Script::loadAtlas)
       .staticMethod("unloadAtlas", &Script::unloadAtlas)
       .staticMethod("atlasIsLoaded", &Script::atlasIsLoaded)

@@ -112,6 +112,8 @@ class Script : public rt::Object {
   static void enableDebugDrawing();
   static void disableDebugDrawing();
   static std::string gameURL();
+  // Ends the game as closing its window does.
+  static void exitGame();
   static void loadAtlas(int32_t id);
   static void unloadAtlas(int32_t id);
   static bool atlasIsLoaded(int32_t id);

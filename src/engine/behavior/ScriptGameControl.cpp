@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/GameModel.h"
+#include "platform/app/Application.h"
 
 namespace com::quentyl::behavior {
 
@@ -46,6 +47,10 @@ void Script::enableDebugDrawing() { Engine::DEBUG_DRAW = true; }
 void Script::disableDebugDrawing() { Engine::DEBUG_DRAW = false; }
 
 std::string Script::gameURL() { return ""; }
+
+void Script::exitGame() {
+  if (auto* application = platform::Application::current()) application->close();
+}
 
 void Script::loadAtlas(int32_t id) {
   if (engine && engine->atlasesToLoad) engine->atlasesToLoad->set(id, rt::Value(id));
