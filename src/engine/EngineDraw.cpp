@@ -10,6 +10,7 @@
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/Layer.h"
+#include "engine/utils/Utils.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {
@@ -99,7 +100,7 @@ void Engine::addShader(const PostProcessPtr& pass, bool addToDisplayTree) {
 }
 
 void Engine::clearShaders() {
-  shaderLayer->removeChildren();
+  utils::Utils::removeAllChildren(shaderLayer);
   shaders = std::make_shared<rt::List>();
 }
 

@@ -50,8 +50,8 @@ void Engine::enterScene() {
 }
 
 void Engine::cleanup() {
-  master->removeChildren();
-  hudLayer->removeChildren();
+  utils::Utils::removeAllChildren(master);
+  utils::Utils::removeAllChildren(hudLayer);
   if (behaviors) behaviors->destroy();
   if (actorsPerLayer)
     for (auto& [id, value] : *actorsPerLayer)

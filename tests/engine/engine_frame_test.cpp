@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
+#include "engine/Data.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
 #include "engine/graphics/transitions/Transition.h"
 
 using com::quentyl::Engine;
@@ -86,4 +89,21 @@ TEST(EngineFrame, AShakeMovesTheMasterLayerUntilItsTimeIsUp) {
   EXPECT_FALSE(h.engine->isShaking);
   EXPECT_EQ(h.engine->master->x(), 0);
   EXPECT_EQ(h.engine->master->y(), 0);
+}
+
+TEST(EngineFrame, ActorsOutsideTheViewAndItsMarginsAreOffScreen) {
+  EngineHarness h;
+  auto type = com::quentyl::Data::get()->resources->get(9001).as<com::quentyl::models::actor::ActorType>();
+  auto inside = h.engine->createActorOfType(type, 100, 100, 3);
+  auto outside = h.engine->createActorOfType(type, 700, 100, 3);
+  auto leaving = h.engine->createActorOfType(type, 900, 100, 3);
+  leaving->killLeaveScreen = true;
+  h.engine->update(10);
+  EXPECT_TRUE(inside->isOnScreenCache);
+  EXPECT_FALSE(outside->isOnScreenCache);
+  EXPECT_TRUE(leaving->recycled);
+  EXPECT_FALSE(h.engine->allActors->exists(leaving->ID));
+  h.engine->setOffscreenTolerance(0, 0, 0, 300);
+  h.engine->update(10);
+  EXPECT_TRUE(outside->isOnScreenCache);
 }

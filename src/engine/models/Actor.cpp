@@ -23,11 +23,7 @@ void Actor::initScripts() {
   if (behaviors) behaviors->initScripts();
 }
 
-void Actor::innerUpdate(double, bool hudCheck) {
-  if (paused || isCamera || dying || dead || destroyed) return;
-  if (hudCheck && (isHUD || alwaysSimulate)) return;
-  ++updateCount;
-}
+void Actor::innerUpdate(double, bool) {}
 
 void Actor::updateDrawingMatrix() {
   setX(drawX * Engine::SCALE);

@@ -39,8 +39,7 @@ class Actor : public platform::Sprite {
   virtual void attachBehaviors(const rt::StringMapPtr& behaviorValues);
   // Initialises the behaviours' scripts.
   virtual void initScripts();
-  // The actor's own work of a step; nothing when paused, the camera, dying, dead or
-  // destroyed, and, when hudCheck is set, for HUD and always-simulated actors.
+  // The actor's own work of a step (motion, animation, mouse state, listeners).
   virtual void innerUpdate(double elapsedTime, bool hudCheck);
   virtual void internalUpdate(double, bool) {}
   virtual void updateDrawingMatrix();
@@ -88,8 +87,6 @@ class Actor : public platform::Sprite {
   rt::Value currAnimation;
   rt::ListPtr whenKilledListeners;
   rt::ListPtr whenDrawingListeners;
-  // Steps in which innerUpdate did the actor's own work (the actor support replaces this).
-  int32_t updateCount = 0;
 };
 
 using ActorPtr = std::shared_ptr<Actor>;
