@@ -34,7 +34,8 @@ fail() {
 # that SDL opens under X11 to leave blocks behind that the suppression of its own
 # buffer does not cover. Leaks are the unit tests' business; here only the screen,
 # the traces and the exit code count.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# The last setting of an option wins, so this comes after whatever the caller set.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
