@@ -11,6 +11,7 @@
 #include "engine/io/TilesetReader.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/actor/ActorType.h"
+#include "engine/models/actor/Animation.h"
 #include "engine/models/actor/Sprite.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
@@ -65,6 +66,7 @@ std::shared_ptr<Data> Data::create(std::shared_ptr<AssetLoader> l, bool byName) 
 }
 
 void Data::reset() {
+  models::actor::Animation::allAnimations.clear();
   instance.reset();
   theLoader.reset();
   models::GameModel::reset();

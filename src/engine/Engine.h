@@ -189,10 +189,18 @@ class Engine : public rt::Object {
   // ---- Actors (EngineActors.cpp) ----
   virtual ActorPtr createActor(const std::shared_ptr<models::scene::ActorInstance>& ai, bool offset = false);
   virtual ActorPtr createActorOfType(const ActorTypePtr& type, double x, double y, int32_t layerID);
+  // A pooled actor of the type revived at (x, y) on the layer, else a new one. The
+  // constant is Script.FRONT (top layer), Script.BACK (bottom) or any other (middle).
+  virtual ActorPtr getRecycledActorOfType(const ActorTypePtr& type, double x, double y, int32_t layerConst);
+  virtual ActorPtr getRecycledActorOfTypeOnLayer(const ActorTypePtr& type, double x, double y, int32_t layerID);
+  // The type's pool (live and pooled actors); null when none was made in this scene.
+  virtual rt::ListPtr getRecycledActorsOfType(const ActorTypePtr& type);
   virtual void removeActor(const ActorPtr& actor);
   virtual void recycleActor(const ActorPtr& actor);
   virtual void moveActorToLayer(const ActorPtr& actor, int32_t layerID);
   virtual void removeActorFromLayer(const ActorPtr& actor, int32_t layerID);
+  // Removes the pooled actors for good.
+  virtual void optimizePool();
   virtual ActorPtr getActor(int32_t id);
   virtual rt::ListPtr getActorsOfType(const ActorTypePtr& type);
   virtual GroupPtr getGroup(int32_t id, const ActorPtr& actor = nullptr);
@@ -340,6 +348,8 @@ class Engine : public rt::Object {
   void createSceneTables();
   void dropSceneTables();
   void updateActors(double step);
+  void announceCreated(const ActorPtr& actor, const ActorTypePtr& type);
+  platform::DisplayObjectContainerPtr actorContainer(int32_t layerID, const char* fallbackTrace);
   void redrawActorSheets();
   void walkTasks();
   void reconcileAtlases();

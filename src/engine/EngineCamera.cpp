@@ -16,7 +16,8 @@
 namespace com::quentyl {
 
 void Engine::loadCamera() {
-  camera = std::make_shared<models::Actor>(this, -1, models::GameModel::DOODAD_ID, 0, 0, getTopLayer(), 2, 2, nullptr, 0, 0);
+  camera = models::Actor::create(this, -1, models::GameModel::DOODAD_ID, 0, 0, getTopLayer(), 2, 2, nullptr, nullptr,
+                                 nullptr, nullptr, true, false, true);
   camera->setName("Camera");
   camera->isCamera = true;
   cameraX = cameraY = 0;

@@ -46,8 +46,8 @@ void Engine::draw() {
       g->drawActor = true;
       g->actor = rt::Value(a);
       if (a->smoothMove) {
-        g->x = g->scaleX * (a->drawX - std::floor(a->cacheWidth * 0.5) - a->currOffset.x);
-        g->y = g->scaleY * (a->drawY - std::floor(a->cacheHeight * 0.5) - a->currOffset.y);
+        g->x = g->scaleX * (a->drawX - std::floor(a->cacheWidth * 0.5) - a->currOffset->x);
+        g->y = g->scaleY * (a->drawY - std::floor(a->cacheHeight * 0.5) - a->currOffset->y);
       } else {
         g->x = g->scaleX * a->colX;
         g->y = g->scaleY * a->colY;

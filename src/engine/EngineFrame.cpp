@@ -65,6 +65,7 @@ void Engine::postUpdate(double now) {
   if (allActors && !allActors->empty()) {
     for (auto& a : snapshot(allActors)) {
       if (a->physicsMode == 0 && !a->body) continue;
+      if (a->currAnimation && a->currAnimation->needsBitmapUpdate()) a->currAnimation->updateBitmap();
       if (a->dead || a->dying) {
         removeActor(a);
       } else if (a->updateMatrix || a->resetOrigin) {

@@ -235,10 +235,11 @@ void Engine::loadTerrain() {
   for (auto& value : scene->wireframes->items) {
     auto wire = value.as<models::scene::Wireframe>();
     if (!wire) continue;
-    auto terrain = std::make_shared<Actor>(this, utils::Utils::INTEGER_MAX, models::GameModel::TERRAIN_ID, wire->x, wire->y,
-                                           getTopLayer(), rt::truncToInt(wire->width), rt::truncToInt(wire->height),
-                                           nullptr, -1, 0);
+    auto terrain = Actor::create(this, utils::Utils::INTEGER_MAX, models::GameModel::TERRAIN_ID, wire->x, wire->y,
+                                 getTopLayer(), rt::truncToInt(wire->width), rt::truncToInt(wire->height), nullptr,
+                                 rt::makeStringMap(), nullptr, nullptr, false, true, false, false, wire->shape);
     terrain->setName("Terrain");
+    terrain->typeID = -1;
     terrain->setVisible(false);
     if (auto group = getGroup(models::GameModel::TERRAIN_ID)) group->addChild(rt::Value(terrain));
   }

@@ -195,7 +195,7 @@ TEST(EngineScenes, QueuedActorsAreMadeInTheNextScene) {
   auto last = Script::lastCreatedActor.as<com::quentyl::models::Actor>();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->typeID, 9001);
-  EXPECT_DOUBLE_EQ(last->realX, 70);
+  EXPECT_DOUBLE_EQ(last->getX(), 70);
   EXPECT_EQ(h.engine->allActors->size(), 5u);
   EXPECT_EQ(h.engine->actorsToCreateInNextScene->length(), 0);
 }

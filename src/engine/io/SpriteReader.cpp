@@ -131,8 +131,8 @@ AnimationPtr SpriteReader::readAnimation(const platform::XmlElement& xml, const 
   std::vector<int32_t> durations;
   for (int32_t d : DataValues::intListAttribute(xml, "durations"))
     durations.push_back(rt::truncToInt(std::floor(d / 10.0) * 10));
-  return std::make_shared<Animation>(id, name, sprite.ID, std::move(simple), std::move(physicsShapes), loop, sync, width, height,
-                                     originX, originY, std::move(durations), frames, across, down, sprite.atlasID);
+  return Animation::create(id, name, sprite.ID, std::move(simple), std::move(physicsShapes), loop, sync, width, height,
+                           originX, originY, std::move(durations), frames, across, down, sprite.atlasID);
 }
 
 Animation::SimpleShapes SpriteReader::readSimpleShapes(const platform::XmlElement& xml, double, double) {

@@ -22,7 +22,7 @@ class ActorType : public Resource {
   // The graphics of its sprite.
   void loadGraphics() override;
   void unloadGraphics() override;
-  std::string toString() const override { return "ActorType " + sID; }
+  std::string toString() const override { return name; }
 
   int32_t groupID = 0;
   int32_t spriteID = 0;

@@ -3,6 +3,7 @@
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/models/GameModel.h"
+#include "platform/display/BitmapData.h"
 
 namespace com::quentyl::models::actor {
 
@@ -16,6 +17,32 @@ Animation::Animation(int32_t id, std::string n, int32_t parent, SimpleShapes sim
   if (a && a->active) loadGraphics();
 }
 
+std::shared_ptr<Animation> Animation::create(int32_t id, std::string n, int32_t parent, SimpleShapes simple,
+                                             PhysicsShapes phys, bool loop, bool syn, int32_t w, int32_t h, double ox,
+                                             double oy, std::vector<int32_t> durs, int32_t count, int32_t across,
+                                             int32_t down, int32_t atlas) {
+  auto a = std::make_shared<Animation>(id, std::move(n), parent, std::move(simple), std::move(phys), loop, syn, w, h, ox, oy,
+                                       std::move(durs), count, across, down, atlas);
+  if (a->looping && a->frameCount > 1) allAnimations.push_back(a);
+  return a;
+}
+
+void Animation::update(double elapsed) {
+  sharedTimer += elapsed;
+  if (frameCount <= 1) return;
+  double d = sharedFrameIndex >= 0 && sharedFrameIndex < static_cast<int32_t>(durations.size())
+                 ? durations[static_cast<size_t>(sharedFrameIndex)]
+                 : 0;
+  if (sharedTimer <= d) return;
+  sharedTimer -= d;
+  ++sharedFrameIndex;
+  if (sharedFrameIndex >= frameCount) sharedFrameIndex = looping ? 0 : frameCount - 1;
+}
+
+void Animation::updateAll(double elapsed) {
+  for (auto& a : allAnimations) a->update(elapsed);
+}
+
 std::string Animation::imageKey() const { return std::to_string(parentID) + "-" + std::to_string(animID) + ".png"; }
 
 void Animation::loadGraphics() {
@@ -23,7 +50,7 @@ void Animation::loadGraphics() {
 }
 
 void Animation::unloadGraphics() {
-  imgData = rt::Value();
+  imgData = rt::Value(platform::BitmapData::create(framesAcross, framesDown, true, 0));
   Data::get()->resourceAssets->remove(imageKey());
 }
 
@@ -41,7 +68,12 @@ RT_REFLECT(Animation, "com.quentyl.models.actor.Animation", rt::Object) {
       .field("framesAcross", &Animation::framesAcross)
       .field("framesDown", &Animation::framesDown)
       .field("atlasID", &Animation::atlasID)
-      .field("imgData", &Animation::imgData);
+      .field("imgData", &Animation::imgData)
+      .field("sharedTimer", &Animation::sharedTimer)
+      .field("sharedFrameIndex", &Animation::sharedFrameIndex)
+      .method("update", &Animation::update)
+      .method("loadGraphics", &Animation::loadGraphics)
+      .method("unloadGraphics", &Animation::unloadGraphics);
 }
 
 }  // namespace com::quentyl::models::actor

@@ -1,5 +1,7 @@
 #pragma once
-// A group of actors: collision groups and the actors listeners address by group.
+// A group of actors: collision groups and the actors listeners address by group. The
+// engine adds every actor it creates (of physics mode 0 or 1) and takes it out again
+// when it removes the actor, so that simple collision never meets a dead actor.
 
 #include <cstdint>
 #include <string>
@@ -12,17 +14,21 @@ namespace com::quentyl::models::actor {
 class Group : public rt::Object {
   RT_OBJECT(Group)
  public:
-  Group() : list(std::make_shared<rt::List>()) {}
-  Group(int32_t ID_, std::string name_) : ID(ID_), name(std::move(name_)), list(std::make_shared<rt::List>()) {}
+  Group() : Group(0, "") {}
+  Group(int32_t ID_, std::string name_)
+      : list(std::make_shared<rt::List>()), name(std::move(name_)), ID(ID_),
+        sID("[Group " + std::to_string(ID) + "," + name + "]") {}
 
+  // Appends, also an actor already in the list.
   virtual void addChild(const rt::Value& actor) { list->push(actor); }
-  // Keeps the actor: the list is only ever appended to.
-  virtual void removeChild(const rt::Value&) {}
-  std::string toString() const override { return "[Group " + std::to_string(ID) + "," + name + "]"; }
+  // Takes out every entry that is the actor itself.
+  virtual void removeChild(const rt::Value& actor);
+  std::string toString() const override { return sID; }
 
-  int32_t ID = 0;
-  std::string name;
   rt::ListPtr list;
+  std::string name;
+  int32_t ID = 0;
+  std::string sID;
 };
 
 using GroupPtr = std::shared_ptr<Group>;

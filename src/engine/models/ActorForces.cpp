@@ -1,0 +1,145 @@
+// Actor: velocity, angle, angular velocity and the forces that change them. An actor
+// without a body keeps its own speeds (physics units per second, degrees per second
+// for turning); one with a body reads and writes the body.
+
+#include <cmath>
+
+#include "engine/models/Actor.h"
+
+namespace com::quentyl::models {
+
+namespace {
+
+constexpr double kToDegrees = 57.29577951308402;
+constexpr double kToRadians = 0.01745329251994278;
+
+// As b2Vec2::Normalize: a vector shorter than Box2D's epsilon is left as it is.
+void normalize(double& x, double& y) {
+  double length = std::sqrt(x * x + y * y);
+  if (length < b2_epsilon) return;
+  x /= length;
+  y /= length;
+}
+
+b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+
+}  // namespace
+
+double Actor::getXVelocity() { return physicsMode == 0 && body ? body->GetLinearVelocity().x : xSpeed; }
+
+double Actor::getYVelocity() { return physicsMode == 0 && body ? body->GetLinearVelocity().y : ySpeed; }
+
+void Actor::setXVelocity(double v) {
+  if (physicsMode == 0 && body) {
+    body->SetLinearVelocity(vec(v, body->GetLinearVelocity().y));
+    body->SetAwake(true);
+  } else {
+    xSpeed = v;
+  }
+}
+
+void Actor::setYVelocity(double v) {
+  if (physicsMode == 0 && body) {
+    body->SetLinearVelocity(vec(body->GetLinearVelocity().x, v));
+    body->SetAwake(true);
+  } else {
+    ySpeed = v;
+  }
+}
+
+void Actor::setVelocity(double angle, double speed) {
+  double a = angle * kToRadians;
+  setXVelocity(std::cos(a) * speed);
+  setYVelocity(std::sin(a) * speed);
+}
+
+void Actor::accelerateX(double dv) { setXVelocity(getXVelocity() + dv); }
+
+void Actor::accelerateY(double dv) { setYVelocity(getYVelocity() + dv); }
+
+void Actor::accelerate(double angle, double speed) {
+  double a = angle * kToRadians;
+  setXVelocity(std::cos(a) * speed + getXVelocity());
+  setYVelocity(std::sin(a) * speed + getYVelocity());
+}
+
+double Actor::getAngle() { return physicsMode == 0 && body ? body->GetAngle() : realAngle * kToRadians; }
+
+double Actor::getAngleInDegrees() { return physicsMode == 0 && body ? body->GetAngle() * kToDegrees : realAngle; }
+
+void Actor::setAngle(double angle, bool inRadians) {
+  if (physicsMode == 0 && body)
+    body->SetTransform(body->GetPosition(), static_cast<float>(inRadians ? angle : angle * kToRadians));
+  else
+    realAngle = inRadians ? angle * kToDegrees : angle;
+  updateMatrix = true;
+}
+
+void Actor::rotate(double angle, bool inRadians) {
+  if (physicsMode == 0 && body)
+    body->SetTransform(body->GetPosition(), body->GetAngle() + static_cast<float>(inRadians ? angle : angle * kToRadians));
+  else
+    realAngle += inRadians ? angle * kToDegrees : angle;
+}
+
+double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * kToRadians; }
+
+void Actor::setAngularVelocity(double w) {
+  if (physicsMode == 0 && body) {
+    body->SetAngularVelocity(static_cast<float>(w));
+    body->SetAwake(true);
+  } else {
+    rSpeed = w * kToDegrees;
+  }
+}
+
+void Actor::changeAngularVelocity(double dw) {
+  if (physicsMode == 0 && body) {
+    body->SetAngularVelocity(body->GetAngularVelocity() + static_cast<float>(dw));
+    body->SetAwake(true);
+  } else {
+    rSpeed += dw * kToDegrees;
+  }
+}
+
+void Actor::push(double dirX, double dirY, double magnitude) {
+  if (physicsMode == 0 && body) {
+    if (dirX == 0 && dirY == 0) return;
+    normalize(dirX, dirY);
+    body->ApplyForce(vec(dirX * magnitude, dirY * magnitude), body->GetWorldCenter(), true);
+    return;
+  }
+  normalize(dirX, dirY);
+  accelerateX(dirX * magnitude * 0.01);
+  accelerateY(dirY * magnitude * 0.01);
+}
+
+void Actor::pushInDirection(double angle, double speed) {
+  push(std::cos(angle * kToRadians), std::sin(angle * kToRadians), speed);
+}
+
+void Actor::applyImpulse(double dirX, double dirY, double magnitude) {
+  if (physicsMode == 0 && body) {
+    if (dirX == 0 && dirY == 0) return;
+    normalize(dirX, dirY);
+    body->ApplyLinearImpulse(vec(dirX * magnitude, dirY * magnitude), body->GetWorldCenter(), true);
+    return;
+  }
+  normalize(dirX, dirY);
+  accelerateX(dirX * magnitude);
+  accelerateY(dirY * magnitude);
+}
+
+void Actor::applyImpulseInDirection(double angle, double speed) {
+  applyImpulse(std::cos(angle * kToRadians), std::sin(angle * kToRadians), speed);
+}
+
+void Actor::applyTorque(double torque) {
+  if (physicsMode == 0 && body) {
+    body->ApplyTorque(static_cast<float>(torque), true);
+  } else if (!fixedRotation) {
+    rSpeed -= torque;
+  }
+}
+
+}  // namespace com::quentyl::models

@@ -1,0 +1,124 @@
+// Actor: dying, being destroyed, pausing, and the record of the functions its scripts
+// registered into listener lists elsewhere, which is undone when the actor dies or is
+// recycled.
+
+#include "engine/Engine.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/Group.h"
+#include "engine/utils/Utils.h"
+#include "platform/tween/Tweener.h"
+
+namespace com::quentyl::models {
+
+void Actor::die() {
+  dying = true;
+  rt::ListPtr byType, byGroup;
+  if (engine && engine->whenTypeGroupDiesListeners) {
+    if (auto t = getType()) byType = engine->whenTypeGroupDiesListeners->get(rt::Value(t)).list();
+    if (auto g = getGroup()) byGroup = engine->whenTypeGroupDiesListeners->get(rt::Value(g)).list();
+  }
+  Engine::invokeListeners(whenKilledListeners);
+  rt::Value me(shared_from_this());
+  if (byType) Engine::invokeListeners2(byType, me);
+  if (byGroup) Engine::invokeListeners2(byGroup, me);
+  removeAllListeners();
+}
+
+void Actor::destroy() {
+  if (destroyed) return;
+  destroyed = true;
+  if (animationMap)
+    for (auto& [name, value] : *animationMap)
+      if (auto a = value.as<platform::DisplayObject>()) a->setVisible(false);
+  utils::Utils::removeAllChildren(std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
+  // The body goes with its world; the contacts it ends are reported by the physics glue.
+  if (body && physicsMode == 0 && engine && engine->world) engine->world->DestroyBody(body);
+  cancelTweens();
+  lastCollided = nullptr;
+
+  shapeMap = originMap = animationMap = nullptr;
+  defaultAnim.clear();
+  currAnimation = nullptr;
+  currOffset = currOrigin = transformPoint = nullptr;
+  transformMatrix = nullptr;
+  body = nullptr;
+  sprite = nullptr;
+  contacts = regionContacts = collisions = simpleCollisions = allListeners = nullptr;
+  whenCreatedListeners = whenUpdatedListeners = whenDrawingListeners = whenKilledListeners = mouseOverListeners =
+      positionListeners = collisionListeners = allListenerReferences = nullptr;
+  registry = nullptr;
+  contactCount = collisionsCount = positionListenerCount = collisionListenerCount = 0;
+  if (bodyDef) {
+    bodyDef->def.userData.pointer = 0;
+    bodyDef = nullptr;
+  }
+  if (behaviors) behaviors->destroy();
+}
+
+bool Actor::isPausable() {
+  auto t = getType();
+  return t && t->pausable;
+}
+
+void Actor::pause() {
+  if (!isPausable()) return;
+  auto& tweens = platform::Tweener::shared();
+  tweens.pause(*this);
+  tweens.pause(tweenAngle);
+  tweens.pause(tweenLoc);
+  paused = true;
+}
+
+void Actor::unpause() {
+  if (!isPausable()) return;
+  auto& tweens = platform::Tweener::shared();
+  tweens.resume(*this);
+  tweens.resume(tweenAngle);
+  tweens.resume(tweenLoc);
+  paused = false;
+}
+
+void Actor::registerListener(const rt::ListPtr& list, const rt::FunctionPtr& func) {
+  if (!allListenerReferences || !allListeners) return;
+  rt::Value key(list);
+  int32_t index = -1;
+  for (int32_t i = 0; i < allListenerReferences->length(); ++i)
+    if (allListenerReferences->items[static_cast<size_t>(i)].same(key)) {
+      index = i;
+      break;
+    }
+  rt::ListPtr functions;
+  if (index < 0) {
+    allListenerReferences->push(key);
+    index = allListenerReferences->length() - 1;
+    functions = std::make_shared<rt::List>();
+    allListeners->set(index, rt::Value(functions));
+  } else {
+    functions = allListeners->get(index).list();
+  }
+  if (functions) functions->push(rt::Value(func));
+}
+
+void Actor::removeAllListeners() {
+  if (!allListenerReferences || !allListeners) return;
+  for (int32_t i = 0; i < allListenerReferences->length(); ++i) {
+    auto list = allListenerReferences->items[static_cast<size_t>(i)].list();
+    auto functions = allListeners->get(i).list();
+    if (!list || !functions) continue;
+    for (auto& f : functions->items)
+      for (size_t j = list->items.size(); j-- > 0;)
+        if (list->items[j].equals(f)) list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(j));
+  }
+  allListenerReferences->clear();
+}
+
+void Actor::resetListeners() {
+  if (allListeners) allListeners->clear();
+  for (auto& list : {allListenerReferences, whenUpdatedListeners, whenDrawingListeners, whenKilledListeners,
+                     mouseOverListeners, positionListeners, collisionListeners})
+    if (list) list->clear();
+  positionListenerCount = 0;
+  collisionListenerCount = 0;
+}
+
+}  // namespace com::quentyl::models
