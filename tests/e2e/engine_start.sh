@@ -10,25 +10,9 @@ set -euo pipefail
 binary=$(readlink -f "$1")
 close_window=$(readlink -f "$2")
 title="Pale Lantern PREVIEW"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL (engine start): $*" >&2
-  for f in out err; do
-    [ -f "$work/$f" ] && { echo "--- std$f:" >&2; head -c 4000 "$work/$f" >&2; }
-  done
-  exit 1
-}
+label="engine start"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 # This check runs the game for a few seconds, long enough for the desktop-bus library
 # that SDL opens under X11 to leave blocks behind that the suppression of its own
@@ -37,53 +21,23 @@ fail() {
 # The last setting of an option wins, so this comes after whatever the caller set.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-(cd "$work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$binary" >"$work/out" 2>"$work/err") &
-game_pid=$!
+start_xvfb 1920x1080
+start_game "$binary"
 
 # The window, once the engine has entered the first scene.
-window=""
-for _ in $(seq 1 1200); do
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-  window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && grep -q "Load Atlas: 1" "$work/out" && break
-  sleep 0.02
-done
-[ -n "$window" ] || fail "no window titled \"$title\""
+wait_window "$title" "Load Atlas: 1"
 
-# Mean brightness of the screen (0 black, 1 white).
-brightness() {
-  import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
-  convert "$work/shot.png" -colorspace Gray -format "%[fx:mean]" info:
-}
-
-early=$(brightness)
+early=$(screen_brightness)
 sleep 1.5
-late=$(brightness)
+late=$(screen_brightness)
 awk -v e="$early" 'BEGIN { exit !(e < 0.02) }' || fail "the screen at the start is not black (brightness $early)"
 awk -v l="$late" 'BEGIN { exit !(l > 0.05) }' || fail "the scene does not show after a second (brightness $late)"
 
-messages() { sed -E 's/^[^:]*:[0-9]+: //' "$work/out"; }
 messages | grep -qx "Load Atlas: 0" || fail "the atlases for every scene were not loaded"
 messages | grep -q "^Switching to scene " && fail "a scene switch at the start"
 messages | grep -q "^Could not load scene" && fail "the first scene did not load"
 
 "$close_window" "$window"
-for _ in $(seq 1 1200); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.05
-done
-rc=0
-wait "$game_pid" || rc=$?
-game_pid=""
+wait_game 60
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (engine start: brightness $early, then $late)"

@@ -16,89 +16,17 @@ set -euo pipefail
 scenario=$1
 binary=$(readlink -f "$2")
 close_window=$(readlink -f "$3")
-here=$(cd "$(dirname "$0")" && pwd)
 title="Pale Lantern PREVIEW"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($scenario): $*" >&2
-  for f in out err; do
-    [ -f "$work/$f" ] && { echo "--- std$f:" >&2; head -c 4000 "$work/$f" >&2; }
-  done
-  exit 1
-}
-
-# The sanitizer build: SDL's desktop-bus connection leaks by design.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
-# Starts Xvfb on a display number it picks itself (free even when tests run in parallel).
-start_xvfb() {
-  local size=$1
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-# Runs the game in the background with the real X11 video driver.
-start_game() {
-  (cd "$work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$@" >"$work/out" 2>"$work/err") &
-  game_pid=$!
-}
-
-# Waits for the game to end and sets rc to its exit code.
-wait_game() {
-  local seconds=$1
-  for _ in $(seq 1 $((seconds * 20))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      rc=0
-      wait "$game_pid" || rc=$?
-      game_pid=""
-      return
-    fi
-    sleep 0.05
-  done
-  fail "the game did not end within ${seconds}s"
-}
-
-# The trace messages, without their "<file>:<line>: " origin.
-messages() { sed -E 's/^[^:]*:[0-9]+: //' "$work/out"; }
-
-find_window() {
-  for _ in $(seq 1 1200); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-    local w
-    w=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-    if [ -n "$w" ] && grep -q "Scale Y: " "$work/out"; then
-      echo "$w"
-      return
-    fi
-    sleep 0.05
-  done
-  fail "no window titled \"$title\""
-}
+label=$scenario
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 check_screen() {
   local width=$1 height=$2 expected=$3
   start_xvfb "${width}x${height}"
   start_game "$binary"
-  local w
-  w=$(find_window)
+  wait_window "$title" "Scale Y: "
+  local w=$window
 
   # The window covers the whole screen (it may take a moment to get there).
   local geometry=""
