@@ -13,6 +13,8 @@ Animation::Animation(int32_t id, std::string n, int32_t parent, SimpleShapes sim
     : animID(id), animName(std::move(n)), parentID(parent), simpleShapes(std::move(simple)), physicsShapes(std::move(phys)),
       looping(loop), sync(syn), imgWidth(w), imgHeight(h), originX(ox), originY(oy), durations(std::move(durs)),
       frameCount(count), framesAcross(across), framesDown(down), atlasID(atlas) {
+  // The image loads at once when the atlas is active (and game data is loaded at all).
+  if (!Data::instance) return;
   auto a = GameModel::get()->atlas(atlasID);
   if (a && a->active) loadGraphics();
 }
