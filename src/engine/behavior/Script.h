@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/geom/Point.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "runtime/Reflect.h"
@@ -20,6 +21,13 @@ namespace com::quentyl {
 class Engine;
 namespace models {
 class Actor;
+namespace actor {
+class ActorType;
+class Group;
+}  // namespace actor
+}  // namespace models
+namespace graphics {
+class BitmapWrapper;
 }
 namespace graphics::transitions {
 class Transition;
@@ -122,6 +130,66 @@ class Script : public rt::Object {
   static void switchScene(int32_t sceneID, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
   static double getScreenX();
   static double getScreenY();
+
+  // Actors, actor types and groups (ScriptActors.cpp). Positions in scene pixels.
+  using ActorPtr = std::shared_ptr<models::Actor>;
+  using ActorTypePtr = std::shared_ptr<models::actor::ActorType>;
+  static ActorPtr getLastCreatedActor();
+  static ActorPtr createActor(const ActorTypePtr& type, double x, double y, int32_t layerID);
+  // layerConst: FRONT, BACK or any other value for the middle layer.
+  static ActorPtr createRecycledActor(const ActorTypePtr& type, double x, double y, int32_t layerConst);
+  // The layer by id (refType 0, the id as text) or by name (any other refType).
+  static ActorPtr createRecycledActorOnLayer(const ActorTypePtr& type, double x, double y, int32_t refType,
+                                             const std::string& ref);
+  static void recycleActor(const ActorPtr& actor);
+  static void createActorInNextScene(const ActorTypePtr& type, double x, double y, int32_t layerID);
+  static ActorTypePtr getActorTypeByName(const std::string& name);
+  // Null for an id without a resource; a resource of another kind raises "Invalid Cast".
+  static ActorTypePtr getActorType(int32_t id);
+  static rt::ListPtr getAllActorTypes();
+  static rt::ListPtr getActorsOfType(const ActorTypePtr& type);
+  static ActorPtr getActor(int32_t id);
+  static std::shared_ptr<models::actor::Group> getActorGroup(int32_t id);
+  static std::shared_ptr<models::actor::Group> getGroupByName(const std::string& name);
+  // Gravity in physics units; without a physics world the engine keeps it for the next.
+  static void setGravity(double x, double y);
+  // The gravity in one shared point (the same object on every call).
+  static platform::PointPtr getGravity();
+  static void enableContinuousCollisions();
+  static double toPhysicalUnits(double value);
+  static double toPixelUnits(double value);
+  static void makeActorNotPassThroughTerrain(const ActorPtr& actor);
+  static inline platform::PointPtr dummyVec;
+
+  // Images attached to actors, the HUD and layers (ScriptImages.cpp). Positions in
+  // scene pixels; position 2 puts the image behind the parent's other children.
+  using ImagePtr = std::shared_ptr<graphics::BitmapWrapper>;
+  static void attachImageToActor(const ImagePtr& img, const ActorPtr& actor, int32_t x, int32_t y, int32_t pos = 1);
+  static void attachImageToHUD(const ImagePtr& img, int32_t x, int32_t y);
+  static void attachImageToLayer(const ImagePtr& img, int32_t refType, const std::string& ref, int32_t x, int32_t y,
+                                 int32_t pos = 1);
+  static void removeImage(const ImagePtr& img);
+  static void setOrderForImage(const ImagePtr& img, int32_t order);
+  static int32_t getOrderForImage(const ImagePtr& img);
+  static void bringImageBack(const ImagePtr& img);
+  static void bringImageForward(const ImagePtr& img);
+  static void bringImageToBack(const ImagePtr& img);
+  static void bringImagetoFront(const ImagePtr& img);
+  static void setXForImage(const ImagePtr& img, double x);
+  static void setYForImage(const ImagePtr& img, double y);
+  static void setOriginForImage(const ImagePtr& img, double x, double y);
+  // Durations in seconds; a null easing is linear.
+  static void fadeImageTo(const ImagePtr& img, double alpha, double duration = 1, const rt::Value& easing = rt::Value());
+  static void growImageTo(const ImagePtr& img, double scaleX = 1, double scaleY = 1, double duration = 1,
+                          const rt::Value& easing = rt::Value());
+  static void spinImageTo(const ImagePtr& img, double angle, double duration = 1, const rt::Value& easing = rt::Value());
+  static void spinImageBy(const ImagePtr& img, double angle, double duration = 1, const rt::Value& easing = rt::Value());
+  static void moveImageTo(const ImagePtr& img, double x, double y, double duration = 1,
+                          const rt::Value& easing = rt::Value());
+  static void moveImageBy(const ImagePtr& img, double x, double y, double duration = 1,
+                          const rt::Value& easing = rt::Value());
+  static void setFilterForImage(const ImagePtr& img, const rt::ListPtr& filters);
+  static void clearFiltersForImage(const ImagePtr& img);
 
   // Transitions: a missing colour is opaque black.
   static TransitionPtr createFadeOut(double duration, const rt::Value& color = rt::Value());
