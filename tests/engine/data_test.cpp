@@ -23,8 +23,8 @@ TEST(Data, LoadsTheWholeSampleGame) {
   EXPECT_EQ(Data::get(), data);  // later calls load nothing
   auto model = GameModel::get();
   model->loadScenes();
-  // The 36 scenes of the game and one fixture scene of the engine tests.
-  EXPECT_EQ(model->scenes.size(), 37u);
+  // The 36 scenes of the game, the actors showcase and one fixture scene of the engine tests.
+  EXPECT_EQ(model->scenes.size(), 38u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);
@@ -35,11 +35,11 @@ TEST(Data, LoadsTheWholeSampleGame) {
     ASSERT_TRUE(font) << id;
     EXPECT_GT(font->getHeight(), 0) << id;
   }
-  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 49u);
+  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 52u);
   EXPECT_TRUE(data->resources->get(1161).as<actor::Sprite>()->animations.count(1));
   EXPECT_TRUE(data->resources->get(936).as<scene::Tileset>());
   for (int id : {330, 373, 378}) EXPECT_TRUE(data->resources->get(id).as<background::ImageBackground>()) << id;
-  EXPECT_EQ(data->getAllActorTypes().size(), 2u);
+  EXPECT_EQ(data->getAllActorTypes().size(), 5u);
   EXPECT_TRUE(data->resources->get(9101).as<Sound>()->src);
   EXPECT_FALSE(data->behaviors->empty());
 

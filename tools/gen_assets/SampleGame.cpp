@@ -9,6 +9,9 @@
 
 #include "SampleGame.h"
 
+#include <tuple>
+#include <utility>
+
 namespace gen {
 
 namespace {
@@ -250,6 +253,59 @@ void addGameModel(GameDescription& g) {
   };
 }
 
+// A showcase of actors that no room of the game uses: many placed actors of several
+// types on three actor layers, animations that loop, one that plays once and stops, a
+// synchronised one that every moth shows in step, turned and scaled placements, and
+// badges that the scene's script anchors to the HUD. The end-to-end check of actors
+// starts the game in it.
+constexpr int kActorsScene = 9800;
+
+void addActorShowcase(GameDescription& g) {
+  auto moth = SpriteDesc{9013, "Moth", kIntroAtlas, 0, 0xFFD8D0B0, {animation(0, 4, 24)}};
+  moth.animations[0].name = "Flutter";
+  moth.animations[0].sync = true;
+  // Frames of half a second: shots taken 0.5 to 1.5 s apart always catch other frames.
+  moth.animations[0].durations = {500, 500, 500, 500};
+  auto clock = SpriteDesc{9014, "Clock", kIntroAtlas, 0, 0xFF6080C0, {animation(0, 5, 24)}};
+  clock.animations[0].name = "Chime";
+  clock.animations[0].loop = false;
+  clock.animations[0].durations = {150, 150, 150, 150, 150};
+  auto badge = SpriteDesc{9015, "Badge", kIntroAtlas, 0, 0xFFC04060, {animation(0, 2, 16)}};
+  badge.animations[0].name = "Glow";
+  badge.animations[0].durations = {250, 250};
+  g.sprites.push_back(moth);
+  g.sprites.push_back(clock);
+  g.sprites.push_back(badge);
+  for (auto [id, name, sprite] : {std::tuple{9003, "Moth", 9013}, {9004, "Clock", 9014}, {9005, "Badge", 9015}}) {
+    ActorTypeDesc t;
+    t.id = id;
+    t.name = name;
+    t.atlas = kIntroAtlas;
+    t.sprite = sprite;
+    g.actorTypes.push_back(t);
+  }
+  g.behaviors.push_back({9220, "SceneEvents_9800", "scripts.SceneEvents_9800", "scene", true, {}});
+
+  SceneDesc s;
+  s.id = kActorsScene;
+  s.name = "Actors_Showcase";
+  s.color = 0xFF181820;
+  s.eventSnippetId = "9220";
+  // Order 0 is the frontmost layer.
+  s.layers = {{2, "Backdrop", 3, true, 330, 0.5, 0.5}, {0, "Back", 2}, {1, "Middle", 1}, {3, "Front", 0}};
+  s.atlases = {kIntroAtlas};
+  int aid = 1;
+  for (int i = 0; i < 14; ++i) s.actors.push_back({aid++, 9001, 8 + i * 33, 12, 0});  // lanterns, looping
+  for (int i = 0; i < 18; ++i) s.actors.push_back({aid++, 9003, 6 + i * 26, 62, 1});  // moths, in step
+  for (int i = 0; i < 17; ++i) s.actors.push_back({aid++, 9003, 19 + i * 26, 92, 3});
+  for (int i = 0; i < 9; ++i) s.actors.push_back({aid++, 9004, 10 + i * 52, 132, 1});  // clocks, play once
+  for (int i = 0; i < 8; ++i) s.actors.push_back({aid++, 9002, 12 + i * 58, 170, 0});  // doors, still
+  for (int i = 0; i < 6; ++i)  // turned and scaled lanterns in front
+    s.actors.push_back({aid++, 9001, 30 + i * 76, 228, 3, i * 30, i % 2 ? -1.0 : 1.5, 1.0});
+  for (auto [x, y] : {std::pair{4, 4}, {460, 4}, {4, 250}, {460, 250}}) s.actors.push_back({aid++, 9005, x, y, 3});
+  g.scenes.push_back(s);
+}
+
 // A scene used only by the engine's tests: two scene behaviours whose classes the
 // tests define, with values of every kind the behaviours convert, a hidden value, a
 // value for a field the class lacks, and a behaviour id that no definition has.
@@ -295,6 +351,7 @@ GameDescription sampleGame() {
   addBehaviors(g);
   furnish(*scene(g, 61), 0);
   furnish(*scene(g, 42), 10);
+  addActorShowcase(g);
   addFixtures(g);
   return g;
 }
