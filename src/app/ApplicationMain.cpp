@@ -1,6 +1,7 @@
 #include "app/ApplicationMain.h"
 
 #include "app/FaultInjection.h"
+#include "app/StartSceneOverride.h"
 #include "app/Universal.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
@@ -33,6 +34,7 @@ void ApplicationMain::start() {
   }
   platform::Assets::initialize(platform::Process::arguments());
   FaultInjection::armFrameFault(application->stage());
+  StartSceneOverride::apply();
   Universal::main();
   FaultInjection::at(FaultInjection::IN_START);
 }

@@ -1,0 +1,43 @@
+// The test-only start-scene switch: a whole decimal number in PL_START_SCENE replaces
+// the first scene; anything else leaves the project tables' choice.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/StartSceneOverride.h"
+#include "engine/GameConfig.h"
+
+using com::quentyl::GameConfig;
+
+namespace {
+
+struct Case {
+  const char* text;  // null: the variable is not set
+  int32_t first;     // the first scene afterwards
+};
+
+class StartSceneOverride : public ::testing::TestWithParam<Case> {
+ protected:
+  ~StartSceneOverride() override {
+    unsetenv(app::StartSceneOverride::VARIABLE);
+    GameConfig::clearOverrides();
+  }
+};
+
+TEST_P(StartSceneOverride, OnlyAWholeNumberChoosesTheFirstScene) {
+  GameConfig::clearOverrides();
+  GameConfig::setOverride("initSceneID", rt::Value(61));
+  if (GetParam().text)
+    setenv(app::StartSceneOverride::VARIABLE, GetParam().text, 1);
+  else
+    unsetenv(app::StartSceneOverride::VARIABLE);
+  app::StartSceneOverride::apply();
+  EXPECT_EQ(GameConfig::initSceneID(), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StartSceneOverride,
+                         ::testing::Values(Case{nullptr, 61}, Case{"9800", 9800}, Case{"", 61}, Case{"abc", 61},
+                                           Case{"98x", 61}, Case{"42 ", 61}));
+
+}  // namespace

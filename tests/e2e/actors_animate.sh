@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# End-to-end check of actors: the real binary under a private Xvfb server, started in
+# the sample game's actor showcase (scene 9800, through the test-only PL_START_SCENE).
+# Once the band of doors and clocks has come to rest (the clocks' animation plays once
+# and stops), two screenshots a second apart differ in the band of looping lanterns and
+# moths and not in the band of doors and clocks; the four badges anchored to the HUD
+# show in the screen's corners.
+#
+# Usage: actors_animate.sh <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+binary=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
+title="Pale Lantern PREVIEW"
+label="actors animate"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+# As the engine start check: leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
+# Pixels that differ between the two shots inside a box of the screen (x, y, w, h).
+changed() {
+  local geometry="$3x$4+$1+$2"
+  convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
+  convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
+  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+# Mean brightness of a box (0 black, 1 white).
+brightness() {
+  convert "$work/second.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -format "%[fx:mean]" info:
+}
+# The scene at scale 4: lanterns at y 12..44 and moths at y 62..116 (scene pixels; the
+# moths' half-second frames differ in any two shots 0.5 to 1.5 s apart); clocks at
+# y 132..156 and doors at y 170..218.
+animated_band() { changed 0 40 1920 440; }
+still_band() { changed 0 524 1920 360; }
+
+start_xvfb 1920x1080
+start_game env PL_START_SCENE=9800 "$binary"
+wait_window "$title" "Load Atlas: 1"
+sleep 1  # the fade-in and most of the clocks' single play
+# A slow machine stretches the game's time: wait until the still band settles.
+settled=""
+for _ in $(seq 1 40); do
+  shot first
+  sleep 0.5
+  shot second
+  awk -v n="$(still_band)" 'BEGIN { exit !(n < 50) }' && { settled=1; break; }
+done
+[ -n "$settled" ] || fail "the doors and clocks never came to rest"
+
+shot first
+sleep 1
+shot second
+
+animated=$(animated_band)
+still=$(still_band)
+awk -v n="$animated" 'BEGIN { exit !(n > 5000) }' || fail "the looping actors did not change ($animated pixels)"
+awk -v n="$still" 'BEGIN { exit !(n < 50) }' || fail "the still actors changed ($still pixels)"
+
+# A badge in each corner of the screen (16 by 16 scene pixels at 4, 4 and 460, 250).
+for corner in "16 16" "1840 16" "16 1000" "1840 1000"; do
+  # shellcheck disable=SC2086
+  b=$(brightness $corner 48 48)
+  awk -v b="$b" 'BEGIN { exit !(b > 0.2) }' || fail "no badge at ($corner): brightness $b"
+done
+
+messages | grep -q "^Could not load scene" && fail "the showcase did not load"
+
+"$close_window" "$window"
+wait_game 60
+[ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+echo "ok (actors animate: $animated pixels changed where actors loop, $still where they are still)"
