@@ -1,0 +1,185 @@
+// Actors at scale: a scene of 1,000 animated, moving actors of one type (one sprite
+// sheet), at drawing scale 4 on a 1920 by 1080 window. One benchmark runs fixed steps
+// (the engine's update: every actor's motion, animation and drawing-data test); the
+// other draws frames: the frame's pass over the actors (transforms of those that
+// moved, sheets whose frame changed) and the draw pass, then the renderer's build of
+// the frame. Targets: a step under 1 ms; a frame under 2 ms of CPU, the actors drawn
+// in one batch (counter draw_calls).
+// Run headless with SDL_VIDEODRIVER=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/AssetLoader.h"
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/GameConfig.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
+#include "platform/Clock.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/DefaultAssetLibrary.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/window/Window.h"
+#include "runtime/Random.h"
+#include "runtime/Trace.h"
+
+namespace {
+
+using namespace com::quentyl;
+
+constexpr int kActors = 1000;
+constexpr int kLanternType = 9001;  // "Lit": a looping two-frame animation, one sheet
+constexpr int kPlainScene = 15;     // one actor layer (id 0) over a background
+constexpr int kIntroAtlas = 1;
+
+class NoPreload : public AssetLoader {
+ public:
+  void loadResources(rt::StringMapPtr) override {}
+  void loadScenes(rt::IntMapPtr) override {}
+};
+
+platform::Window& window() {
+  static std::unique_ptr<platform::Window> w = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::WindowOptions o;
+    o.title = "actors bench";
+    o.width = 1920;
+    o.height = 1080;
+    o.vsync = false;
+    o.hidden = true;
+    return platform::Window::create(o);
+  }();
+  return *w;
+}
+
+double threadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The sample game data, an engine on a plain scene at drawing scale 4, and the
+// actors spread over the view, each moving slowly in its own direction.
+class ActorScene {
+ public:
+  ActorScene() : old_(std::filesystem::current_path()) {
+    window();
+    std::filesystem::current_path(PL_GAME_DATA_DIR);
+    rt::setTraceSink([](const std::string&) {});
+    Engine::IMG_BASE = "4x";
+    Engine::SCALE = 4;
+    platform::Clock::setManual(10);
+    platform::Assets::registerLibrary("default", std::make_shared<platform::DefaultAssetLibrary>());
+    Data::reset();
+    Data::getWith(std::make_shared<NoPreload>());
+    stage = std::make_shared<platform::Stage>();
+    stage->setSize(1920, 1080);
+    Engine::stage = stage;
+    root_ = std::make_shared<platform::Sprite>();
+    stage->addChild(root_);
+    GameConfig::setOverride("initSceneID", kPlainScene);
+    GameConfig::setOverride("startInFullScreen", false);
+    engine = std::make_shared<Engine>(root_);
+    Engine::engine = engine;
+    Data::get()->loadAtlas(kIntroAtlas);  // the lantern's sheet
+    auto type = Data::get()->resources->get(kLanternType).as<models::actor::ActorType>();
+    rt::Random::seed(7);
+    for (int i = 0; i < kActors; ++i) {
+      auto a = engine->createActorOfType(type, 40 + rt::Random::next() * 380, 30 + rt::Random::next() * 200, 0);
+      a->setVelocity(rt::Random::next() * 360, 0.5);
+      actors_.push_back(a);
+    }
+    while (engine->isTransitioning()) frame(16);
+  }
+  ~ActorScene() {
+    actors_.clear();
+    Engine::engine.reset();
+    engine.reset();
+    Engine::stage.reset();
+    GameConfig::clearOverrides();
+    Data::reset();
+    platform::Assets::reset();
+    platform::Clock::useReal();
+    rt::setTraceSink(nullptr);
+    std::filesystem::current_path(old_);
+  }
+
+  // Now and then every actor turns back, so that they stay in view however long the
+  // benchmark runs.
+  void turnNowAndThen() {
+    if (++steps_ % 1000 != 0) return;
+    for (auto& a : actors_) {
+      a->xSpeed = -a->xSpeed;
+      a->ySpeed = -a->ySpeed;
+    }
+  }
+  void step() {
+    turnNowAndThen();
+    platform::Clock::advance(0.01);
+    engine->update(Engine::STEP_SIZE);
+  }
+  // The frame's pass over the actors and the draw pass, without steps.
+  void framePass() {
+    engine->acc = 0;
+    engine->postUpdate(static_cast<double>(platform::Clock::millis()));
+  }
+  void frame(double ms) {
+    platform::Clock::advance(ms / 1000);
+    stage->broadcast(platform::Event::ENTER_FRAME);
+  }
+
+  std::shared_ptr<Engine> engine;
+  platform::StagePtr stage;
+
+ private:
+  std::filesystem::path old_;
+  platform::SpritePtr root_;
+  std::vector<std::shared_ptr<models::Actor>> actors_;
+  int steps_ = 0;
+};
+
+void BM_StepOfAThousandActors(benchmark::State& state) {
+  ActorScene scene;
+  for (auto _ : state) scene.step();
+  int updated = 0;
+  for (auto& [id, v] : *scene.engine->allActors) updated += v.as<models::Actor>()->isOnScreenCache;
+  state.counters["actors_on_screen"] = updated;
+}
+BENCHMARK(BM_StepOfAThousandActors)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfAThousandActors(benchmark::State& state) {
+  ActorScene scene;
+  platform::Renderer& renderer = window().renderer();
+  double pass = 0, build = 0, gl = 0;
+  uint32_t calls = 0, uploads = 0, vertices = 0;
+  for (auto _ : state) {
+    scene.step();  // something to draw anew: moved actors, changed frames
+    double t0 = threadSeconds();
+    scene.framePass();
+    pass += threadSeconds() - t0;
+    renderer.renderStage(*scene.stage);
+    window().swap();
+    const platform::FrameStats& f = renderer.lastFrame();
+    build += f.cpuSeconds - f.glSeconds;
+    gl += f.glSeconds;
+    calls = f.drawCalls;
+    uploads += f.textureUploads;
+    vertices = f.vertices;
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["frame_cpu_ms"] = (pass + build) / n * 1000.0;
+  state.counters["actor_pass_ms"] = pass / n * 1000.0;
+  state.counters["render_build_ms"] = build / n * 1000.0;
+  state.counters["gl_ms"] = gl / n * 1000.0;
+  state.counters["draw_calls"] = calls;
+  state.counters["uploads_per_frame"] = uploads / n;
+  state.counters["vertices"] = vertices;
+}
+BENCHMARK(BM_FrameOfAThousandActors)->Unit(benchmark::kMillisecond);
+
+}  // namespace
