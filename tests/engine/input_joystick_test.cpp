@@ -12,7 +12,7 @@
 #include "platform/events/JoystickEvent.h"
 #include "platform/events/KeyboardEvent.h"
 #include "InputFixture.h"
-#include "support/TempDir.h"
+#include "support/TempStorage.h"
 
 namespace {
 
@@ -209,15 +209,7 @@ TEST_F(InputJoystick, ButtonPressure) {
 
 class InputJoystickStore : public InputJoystick {
  protected:
-  void SetUp() override {
-    InputJoystick::SetUp();
-    platform::SaveStore::setStorageDir(dir.path());
-  }
-  void TearDown() override {
-    platform::SaveStore::setStorageDir("");
-    InputJoystick::TearDown();
-  }
-  testing_support::TempDir dir;
+  testing_support::TempStorage storage;
 };
 
 // Saving and loading under the same name restores the bindings, as new objects, and
@@ -229,7 +221,7 @@ TEST_F(InputJoystickStore, SaveAndLoadRestoreBindingsAndDeadZone) {
   Input::setJoySensitivity(0.3);
   auto before = Input::_controlButtonMap->get("action1").list()->get(0).as<JoystickButton>();
   Input::saveJoystickConfig("pad");
-  EXPECT_TRUE(std::filesystem::exists(dir.file("_jc-pad.sol")));
+  EXPECT_TRUE(std::filesystem::exists(storage.file("_jc-pad.sol")));
   EXPECT_EQ(Input::joyData, nullptr);
 
   Input::clearJoystickConfig();

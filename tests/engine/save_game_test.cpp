@@ -10,6 +10,7 @@
 #include "platform/SaveStore.h"
 #include "runtime/List.h"
 #include "support/TempDir.h"
+#include "support/TempStorage.h"
 
 using com::quentyl::behavior::Script;
 using engine_testing::EngineHarness;
@@ -17,11 +18,7 @@ using engine_testing::Traces;
 
 namespace {
 
-struct Store {
-  testing_support::TempDir dir;
-  Store() { platform::SaveStore::setStorageDir(dir.path()); }
-  ~Store() { platform::SaveStore::setStorageDir(""); }
-};
+using Store = testing_support::TempStorage;
 
 // Records the calls of a completion callback.
 struct Completion {
@@ -103,11 +100,11 @@ TEST(SaveGame, AGameSavedInOneProcessIsRestoredInAnother) {
     Script::saveGame("mySave", nullptr);
   }
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string command = "PL_STORAGE_DIR='" + store.dir.path() + "' '" + self +
+  std::string command = "PL_STORAGE_DIR='" + store.path() + "' '" + self +
                         "' --gtest_also_run_disabled_tests --gtest_filter=SaveGame.DISABLED_SecondProcessRestoresTheGame"
-                        " > '" + store.dir.file("child.log") + "' 2>&1";
+                        " > '" + store.file("child.log") + "' 2>&1";
   int status = std::system(command.c_str());
-  std::string log = testing_support::readFile(store.dir.file("child.log"));
+  std::string log = testing_support::readFile(store.file("child.log"));
   EXPECT_EQ(status, 0) << log;
   EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
 }

@@ -7,12 +7,12 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
-#include "support/TempDir.h"
+#include "support/TempStorage.h"
 
 using com::quentyl::utils::Utils;
 using platform::SaveStore;
 using testing_support::readFile;
-using testing_support::TempDir;
+using testing_support::TempStorage;
 using testing_support::writeFile;
 using namespace rt;
 
@@ -20,19 +20,15 @@ namespace {
 class UtilsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SaveStore::setStorageDir(dir.path());
     rt::setTraceSink([this](const std::string& line) { traces.push_back(line); });
   }
-  void TearDown() override {
-    SaveStore::setStorageDir("");
-    rt::setTraceSink({});
-  }
+  void TearDown() override { rt::setTraceSink({}); }
   // A completion callback that records what it was called with.
   FunctionPtr recorder() {
     return fn([this](bool ok) { calls.push_back(ok); });
   }
 
-  TempDir dir;
+  TempStorage dir;
   std::vector<std::string> traces;
   std::vector<bool> calls;
 };

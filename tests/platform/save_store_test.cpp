@@ -10,27 +10,23 @@
 #include "runtime/Function.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
-#include "support/TempDir.h"
+#include "support/TempStorage.h"
 
 using platform::SaveStore;
 using testing_support::readFile;
-using testing_support::TempDir;
+using testing_support::TempStorage;
 using testing_support::writeFile;
 
 namespace {
 class SaveStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SaveStore::setStorageDir(dir.path());
     rt::setTraceSink([this](const std::string& line) { traces.push_back(line); });
   }
-  void TearDown() override {
-    SaveStore::setStorageDir("");
-    rt::setTraceSink({});
-  }
+  void TearDown() override { rt::setTraceSink({}); }
   std::string storeFile(const std::string& name = "mySave") const { return dir.file(name + ".sol"); }
 
-  TempDir dir;
+  TempStorage dir;
   std::vector<std::string> traces;
 };
 }  // namespace
