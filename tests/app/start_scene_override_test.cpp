@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
 
 #include "app/StartSceneOverride.h"
 #include "engine/GameConfig.h"
@@ -16,6 +18,11 @@ struct Case {
   const char* text;  // null: the variable is not set
   int32_t first;     // the first scene afterwards
 };
+
+// Shows the case in test names and failure messages.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << (c.text ? "\"" + std::string(c.text) + "\"" : std::string("unset"));
+}
 
 class StartSceneOverride : public ::testing::TestWithParam<Case> {
  protected:
