@@ -9,7 +9,8 @@
 // The implementation is split by concern: EngineStart.cpp (construction, begin, small
 // accessors), EngineFrame.cpp (frame loop, step, pause, focus), EngineScenes.cpp
 // (switching, teardown, loading), EngineLayers.cpp, EngineDraw.cpp, EngineCamera.cpp,
-// EngineListeners.cpp (listener walks, tasks, named messages), EngineActors.cpp.
+// EngineListeners.cpp (listener walks, tasks, named messages), EngineCollisions.cpp,
+// EngineActors.cpp.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ class Scene;
 class SoundChannel;
 namespace actor {
 class ActorType;
+class Collision;
 class Group;
 }  // namespace actor
 namespace scene {
@@ -185,6 +187,12 @@ class Engine : public rt::Object {
   virtual rt::Value say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args);
   virtual rt::Value shout(const std::string& msg, const rt::ListPtr& args);
   virtual void soundFinished(int32_t channelNum);
+
+  // ---- Collision events (EngineCollisions.cpp) ----
+  // Hands the record of the actor's collision to the scene-wide listeners of the two
+  // parties' types and groups (each listener sees the event from the side it named),
+  // once per pair of actors per step.
+  virtual void handleCollision(const ActorPtr& actor, const std::shared_ptr<models::actor::Collision>& event);
 
   // ---- Actors (EngineActors.cpp) ----
   virtual ActorPtr createActor(const std::shared_ptr<models::scene::ActorInstance>& ai, bool offset = false);

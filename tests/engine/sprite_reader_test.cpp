@@ -69,9 +69,9 @@ TEST(SpriteReader, CircleAndBoxInPhysicsUnitsAndHitboxes) {
   // Only the four-point polygon has a hitbox.
   ASSERT_EQ(a->simpleShapes.size(), 1u);
   auto hit = a->simpleShapes.at(1);
-  EXPECT_EQ(hit->width, 16);
-  EXPECT_EQ(hit->height, 16);
-  EXPECT_EQ(hit->x, 0);
+  EXPECT_EQ(hit->_width, 16);
+  EXPECT_EQ(hit->_height, 16);
+  EXPECT_EQ(hit->_x, 0);
   EXPECT_TRUE(hit->solid);
   EXPECT_EQ(hit->groupID, -1000);
 }

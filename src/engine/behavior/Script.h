@@ -6,7 +6,8 @@
 // forwardMessage). Static side: the engine every script reaches, the shared state
 // (layer positions, channel count, last created objects, last press and release
 // positions) and the static operations of the scripting interface, implemented by
-// topic in Script<Topic>.cpp. Every operation can also be called by name.
+// topic in Script<Topic>.cpp; listener registration is ScriptListeners.cpp and
+// ScriptProperties.cpp. Every operation can also be called by name.
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,60 @@ class Script : public rt::Object {
   static inline rt::Value lastCreatedRegion;
   static inline rt::Value lastCreatedTerrainRegion;
   static inline double mpx = 0, mpy = 0, mrx = 0, mry = 0;
+
+  using ActorPtr = std::shared_ptr<models::Actor>;
+
+  // ---- Listener registration (ScriptListeners.cpp) ----
+  // Each appends the function to its source's list (registration order, duplicates
+  // allowed). A script of an actor also records the registration on its own actor,
+  // which takes the function out again when it dies or is recycled. A null actor or
+  // region is refused with a trace.
+  virtual void addWhenCreatedListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  virtual void addWhenKilledListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  // A null actor means the script's own actor, or the engine for a scene script.
+  virtual void addWhenUpdatedListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  virtual void addWhenDrawingListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  virtual void addActorEntersRegionListener(const ActorPtr& region, const rt::FunctionPtr& func);
+  virtual void addActorExitsRegionListener(const ActorPtr& region, const rt::FunctionPtr& func);
+  virtual void addActorPositionListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  virtual void addActorTypeGroupPositionListener(const rt::Value& key, const rt::FunctionPtr& func);
+  virtual void addSwipeListener(const rt::FunctionPtr& func);
+  // Multi-touch listeners are not supported: these register nothing.
+  virtual void addMultiTouchStartListener(const rt::FunctionPtr&) {}
+  virtual void addMultiTouchMoveListener(const rt::FunctionPtr&) {}
+  virtual void addMultiTouchEndListener(const rt::FunctionPtr&) {}
+  virtual void addKeyStateListener(const std::string& controlName, const rt::FunctionPtr& func);
+  virtual void addAnyKeyPressedListener(const rt::FunctionPtr& func);
+  virtual void addAnyKeyReleasedListener(const rt::FunctionPtr& func);
+  virtual void addAnyGamepadPressedListener(const rt::FunctionPtr& func);
+  virtual void addAnyGamepadReleasedListener(const rt::FunctionPtr& func);
+  virtual void addMousePressedListener(const rt::FunctionPtr& func);
+  virtual void addMouseReleasedListener(const rt::FunctionPtr& func);
+  virtual void addMouseMovedListener(const rt::FunctionPtr& func);
+  virtual void addMouseDraggedListener(const rt::FunctionPtr& func);
+  virtual void addMouseOverActorListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  virtual void addCollisionListener(const ActorPtr& actor, const rt::FunctionPtr& func);
+  // Keys: actor type ids, or group ids plus Actor::GROUP_OFFSET.
+  virtual void addSceneCollisionListener(const rt::Value& key1, const rt::Value& key2, const rt::FunctionPtr& func);
+  // Keyed by the actor type or group object itself.
+  virtual void addWhenTypeGroupCreatedListener(const rt::Value& typeOrGroup, const rt::FunctionPtr& func);
+  virtual void addWhenTypeGroupKilledListener(const rt::Value& typeOrGroup, const rt::FunctionPtr& func);
+  // Keyed by a channel number or a sound.
+  virtual void addSoundListener(const rt::Value& channelOrSound, const rt::FunctionPtr& func);
+  virtual void addFocusChangeListener(const rt::FunctionPtr& func);
+  virtual void addPauseListener(const rt::FunctionPtr& func);
+
+  // ---- Property changes and number tweens (ScriptProperties.cpp) ----
+  // Under one field name, or two (a function that leaves one of its two lists while
+  // being called leaves the other too).
+  virtual void addPropertyChangeListener(const std::string& name, const rt::Value& secondName,
+                                         const rt::FunctionPtr& func);
+  // Calls the functions registered under the field name with the new value.
+  virtual void propertyChanged(const std::string& name, const rt::Value& value);
+  // Tweens the named attribute of this script to the value over the duration (seconds,
+  // 1 when null), linearly unless an easing is given.
+  virtual void tweenNumber(const std::string& name, double target, const rt::Value& duration = rt::Value(),
+                           const rt::Value& easing = rt::Value());
 
   // The field that holds an attribute: its entry in nameMap, else the name itself.
   virtual std::string toInternalName(const std::string& name);
@@ -132,7 +187,6 @@ class Script : public rt::Object {
   static double getScreenY();
 
   // Actors, actor types and groups (ScriptActors.cpp). Positions in scene pixels.
-  using ActorPtr = std::shared_ptr<models::Actor>;
   using ActorTypePtr = std::shared_ptr<models::actor::ActorType>;
   static ActorPtr getLastCreatedActor();
   static ActorPtr createActor(const ActorTypePtr& type, double x, double y, int32_t layerID);
@@ -190,6 +244,32 @@ class Script : public rt::Object {
                           const rt::Value& easing = rt::Value());
   static void setFilterForImage(const ImagePtr& img, const rt::ListPtr& filters);
   static void clearFiltersForImage(const ImagePtr& img);
+
+  // Input (ScriptInput.cpp). Controls are named; a number names the control of its text.
+  static bool isCtrlDown();
+  static bool isShiftDown();
+  static void simulateKeyPress(const std::string& controlName);
+  static void simulateKeyRelease(const std::string& controlName);
+  static bool isKeyDown(const std::string& controlName);
+  static bool isKeyPressed(const std::string& controlName);
+  static bool isKeyReleased(const std::string& controlName);
+  static bool isMouseDown();
+  static bool isMousePressed();
+  static bool isMouseReleased();
+  // The pointer in stage units (not truncated); the world forms add the camera offset.
+  static double getMouseX();
+  static double getMouseY();
+  static double getMouseWorldX();
+  static double getMouseWorldY();
+  // The stage position (whole units) of the last press and release.
+  static double getMousePressedX();
+  static double getMousePressedY();
+  static double getMouseReleasedX();
+  static double getMouseReleasedY();
+  static void showCursor();
+  static void hideCursor();
+  // The one-character text of the code; "" for none, a control code or 127 to 159.
+  static std::string charFromCharCode(const rt::Value& code);
 
   // Transitions: a missing colour is opaque black.
   static TransitionPtr createFadeOut(double duration, const rt::Value& color = rt::Value());

@@ -45,6 +45,7 @@ class G;
 class SheetAnimation;
 }  // namespace graphics
 namespace models::actor {
+class Collision;
 class Group;
 }
 }  // namespace com::quentyl
@@ -261,17 +262,55 @@ class Actor : public platform::Sprite {
   virtual void updateDrawingMatrix();
 
   // ---- Mouse (ActorMouse.cpp) ----
+  // Whether the mouse is over the actor's collision box (scaled about its centre,
+  // the pointer turned back by the actor's rotation).
   virtual bool isMouseOver();
+  // isMouseOver and the button state of the step.
+  virtual bool isMouseHover();
+  virtual bool isMouseDown();
+  virtual bool isMousePressed();
+  virtual bool isMouseReleased();
+  // One step of the mouse state machine: mouseState from the hit test and the step's
+  // button flags (1 entered, 2 over, 3 pressed, 4 held, 5 released, -1 left, 0 away).
+  virtual void updateMouseState();
 
-  // ---- Simple collision (ActorCollision.cpp) ----
+  // ---- Simple collision (ActorCollision.cpp, ActorCollisionRecords.cpp, ActorMoves.cpp) ----
+  // An actor without a body collides through its shape (a mask); without a shape its
+  // HITBOX stands in. Trial tests put the actor at (x, y) for the time of the test.
   virtual collision::MaskPtr get_shape() { return _mask; }
   virtual collision::MaskPtr set_shape(const collision::MaskPtr& mask);
-  // solidTypes: the group ids to stop at, or null to pass through everything.
-  virtual void moveActorBy(double dx, double dy, const rt::ListPtr& solidTypes = nullptr, bool sweep = false);
-  virtual void moveActorTo(double x, double y, const rt::ListPtr& solidTypes = nullptr, bool sweep = false);
-  virtual void moveActorTowards(double x, double y, double amount, const rt::ListPtr& solidTypes = nullptr,
+  // The first actor of the group met at (x, y), or null; sets colMask on a hit.
+  virtual std::shared_ptr<Actor> collide(int32_t groupID, double x, double y);
+  // Appends to list every actor of the group met at (x, y) that is not in it yet.
+  virtual void collideInto(int32_t groupID, double x, double y, const rt::ListPtr& list);
+  // collideInto the collidedList for a group given as text, else for each group of
+  // HITBOX.collideTypes but the regions'; the last actor appended, or null.
+  virtual std::shared_ptr<Actor> collideTypes(const rt::Value& solidTypes, double x, double y);
+  // The other actor when this actor at (x, y) meets it, else null.
+  virtual std::shared_ptr<Actor> collideWith(const std::shared_ptr<Actor>& other, double x, double y);
+  virtual void clearCollisionInfoList();
+  virtual void clearCollidedList();
+  virtual std::shared_ptr<actor::Collision> addCollision(const std::shared_ptr<actor::Collision>& record);
+  // The key of the record of the pair (either order), or -1.
+  virtual int32_t alreadyCollided(const Actor* a, const Actor* b);
+  // Distance from the reference point to the right (left) edge of the member that hit.
+  virtual double adjustByWidth(bool right);
+  virtual double adjustByHeight(bool bottom);
+  // Turns the actors met since the last call into records; the last solid one, or null.
+  virtual std::shared_ptr<actor::Collision> getAllCollisionInfo(double xDir, double yDir);
+  virtual void fillCollisionInfo(const std::shared_ptr<actor::Collision>& record, const std::shared_ptr<Actor>& other,
+                                 double xDir, double yDir);
+  // solidTypes: null passes through everything; otherwise the actor moves whole pixels
+  // at a time into what it meets and stops flush against solid masks.
+  virtual void moveActorBy(double dx, double dy, const rt::Value& solidTypes = rt::Value(), bool sweep = false);
+  virtual void moveActorTo(double x, double y, const rt::Value& solidTypes = rt::Value(), bool sweep = false);
+  virtual void moveActorTowards(double x, double y, double amount, const rt::Value& solidTypes = rt::Value(),
                                 bool sweep = false);
+  virtual void moveCollideX(const rt::Value&) {}
+  virtual void moveCollideY(const rt::Value&) {}
   virtual void handleCollisions();
+  virtual std::shared_ptr<Actor> getLastCollidedActor() { return lastCollided; }
+  // Hands every record not marked stale to the collision listeners and the engine.
   virtual void handleCollisionsSimple();
 
   // ---- Physics body (ActorBody.cpp) ----

@@ -1,14 +1,60 @@
-// Actor: its simple collision shape and the moves of an actor without a body.
+// Actor: its simple collision shape and the trial tests that put the actor at a
+// position for the time of a test and look for the actors of a group it would meet.
 //
-// Moving through masks (stopping flush against solid ones, telling regions on the
-// way) and the collision records of simple collision come with simple collision;
-// until then a move goes the whole distance, as it does with no solid types.
+// Pairing of a candidate: not this actor, collidable and (for collide, and for
+// collideInto without a shape) not pooled; the two collision boxes meet, edges
+// included; then the masks decide: this shape against the other's shape (its HITBOX
+// when it has none), or without a shape of our own, the other's shape against our
+// HITBOX (an actor without a shape meets every other actor without one).
 
-#include <cmath>
-
+#include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/actor/Group.h"
+#include "engine/models/collision/Mask.h"
 
 namespace com::quentyl::models {
+
+namespace {
+
+// The actor a group entry holds (groups hold actors only), or null.
+Actor* actorOf(const rt::Value& v) {
+  if (!v.isObject()) return nullptr;
+  return dynamic_cast<Actor*>(static_cast<rt::Object*>(const_cast<void*>(v.identity())));
+}
+
+bool boxesMeet(const Actor& a, const Actor& b) {
+  return a.colX + a.cacheWidth >= b.colX && a.colY + a.cacheHeight >= b.colY && a.colX <= b.colX + b.cacheWidth &&
+         a.colY <= b.colY + b.cacheHeight;
+}
+
+// The mask tests of the pairing rule, after the boxes met.
+bool masksMeet(Actor& self, Actor& o) {
+  if (self._mask) return self._mask->collide(o._mask ? *o._mask : *o.HITBOX);
+  return !o._mask || o._mask->collide(*self.HITBOX);
+}
+
+// Puts the actor at a trial position (its own kept in _x, _y) until the scope ends,
+// also when a test raises.
+struct TrialPosition {
+  TrialPosition(Actor& a_, double x, double y) : a(a_) {
+    a._x = a.realX;
+    a._y = a.realY;
+    a.resetReal(x, y);
+  }
+  ~TrialPosition() { a.resetReal(a._x, a._y); }
+  TrialPosition(const TrialPosition&) = delete;
+  TrialPosition& operator=(const TrialPosition&) = delete;
+  Actor& a;
+};
+
+bool inList(const rt::List& list, const Actor* a) {
+  for (auto& v : list.items)
+    if (v.identity() == static_cast<const rt::Object*>(a)) return true;
+  return false;
+}
+
+}  // namespace
 
 collision::MaskPtr Actor::set_shape(const collision::MaskPtr& mask) {
   if (mask == _mask) return _mask;
@@ -18,27 +64,51 @@ collision::MaskPtr Actor::set_shape(const collision::MaskPtr& mask) {
   return _mask;
 }
 
-void Actor::moveActorBy(double dx, double dy, const rt::ListPtr&, bool) {
-  if (dx == 0 && dy == 0) return;
-  resetReal(realX + dx, realY + dy);
-}
-
-void Actor::moveActorTo(double x, double y, const rt::ListPtr& solidTypes, bool sweep) {
-  moveActorBy(x - realX, y - realY, solidTypes, sweep);
-}
-
-void Actor::moveActorTowards(double x, double y, double amount, const rt::ListPtr& solidTypes, bool sweep) {
-  double dx = x - realX, dy = y - realY;
-  double length = std::sqrt(dx * dx + dy * dy);
-  if (length > 0) {
-    dx = dx / length * amount;
-    dy = dy / length * amount;
+std::shared_ptr<Actor> Actor::collide(int32_t groupID_, double x, double y) {
+  TrialPosition trial(*this, x, y);
+  auto group = engine ? engine->getGroup(groupID_) : nullptr;
+  if (!group) return nullptr;
+  auto& items = group->list->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Actor* o = actorOf(items[i]);
+    if (!o || o == this || !o->collidable || o->recycled) continue;
+    if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
+    colMask = o->_mask ? o->_mask : _mask ? o->HITBOX : nullptr;
+    return o->self();
   }
-  moveActorBy(dx, dy, solidTypes, sweep);
+  return nullptr;
 }
 
-void Actor::handleCollisions() {}
+void Actor::collideInto(int32_t groupID_, double x, double y, const rt::ListPtr& list) {
+  auto group = engine ? engine->getGroup(groupID_) : nullptr;
+  if (!group || !list) return;
+  TrialPosition trial(*this, x, y);
+  auto& items = group->list->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Actor* o = actorOf(items[i]);
+    if (!o || o == this || !o->collidable || (!_mask && o->recycled)) continue;
+    if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
+    if (!inList(*list, o)) list->push(items[i]);
+  }
+}
 
-void Actor::handleCollisionsSimple() {}
+std::shared_ptr<Actor> Actor::collideTypes(const rt::Value& solidTypes, double x, double y) {
+  const int32_t before = collidedList->length();
+  if (solidTypes.isString()) {
+    collideInto(solidTypes.toInt(), x, y, collidedList);
+  } else if (HITBOX && HITBOX->collideTypes) {
+    for (auto& id : HITBOX->collideTypes->items)
+      if (id.toInt() != GameModel::REGION_ID) collideInto(id.toInt(), x, y, collidedList);
+  }
+  if (collidedList->length() == before) return nullptr;
+  return collidedList->items.back().as<Actor>();
+}
+
+std::shared_ptr<Actor> Actor::collideWith(const std::shared_ptr<Actor>& o, double x, double y) {
+  if (!o) return nullptr;
+  TrialPosition trial(*this, x, y);
+  const bool met = boxesMeet(*this, *o) && collidable && o->collidable && masksMeet(*this, *o);
+  return met ? o : nullptr;
+}
 
 }  // namespace com::quentyl::models

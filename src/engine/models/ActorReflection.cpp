@@ -19,6 +19,9 @@ rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); 
 
 }  // namespace
 
+// The mouse and simple-collision operations (ActorCollisionReflection.cpp).
+void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c);
+
 RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
   c.field("ID", &Actor::ID)
       .field("createTime", &Actor::createTime)
@@ -196,9 +199,6 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("applyImpulseInDirection", &Actor::applyImpulseInDirection)
       .method("applyTorque", &Actor::applyTorque)
       .method("resetReal", &Actor::resetReal)
-      .method("moveActorBy", &Actor::moveActorBy)
-      .method("moveActorTo", &Actor::moveActorTo)
-      .method("moveActorTowards", &Actor::moveActorTowards)
       .method("setIgnoreGravity", &Actor::setIgnoreGravity)
       .method("ignoresGravity", &Actor::ignoresGravity)
       .method("enableRotation", &Actor::enableRotation)
@@ -294,8 +294,9 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
                    return rt::Value();
                  })
       .method("updateTweenProperties", &Actor::updateTweenProperties)
-      .method("updateDrawingMatrix", &Actor::updateDrawingMatrix)
-      .method("isMouseOver", &Actor::isMouseOver);
+      .method("updateDrawingMatrix", &Actor::updateDrawingMatrix);
+
+  describeActorMouseAndCollision(c);
 }
 
 }  // namespace com::quentyl::models

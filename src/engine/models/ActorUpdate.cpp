@@ -25,8 +25,7 @@ void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (hudCheck && (isHUD || alwaysSimulate)) return;
 
   if (!mouseOverListeners->empty()) {
-    // The mouse state machine comes with actor mouse support; the listeners already
-    // hear the state every step.
+    updateMouseState();
     Engine::invokeListeners2(mouseOverListeners, mouseState);
     if (destroyed) return;
   }
