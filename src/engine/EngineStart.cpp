@@ -64,8 +64,13 @@ Engine::Engine(platform::DisplayObjectContainerPtr root_) {
 // are gone: this only breaks the reference cycles of the scene's actors and behaviours
 // and stops listening, without touching anything outside the engine.
 Engine::~Engine() {
+  // Behaviours refer to their actors, and each simple-collision record of a pair to
+  // both actors of the pair.
   auto release = [](const rt::Value& v) {
-    if (auto a = v.as<models::Actor>(); a && a->behaviors) a->behaviors->destroy();
+    auto a = v.as<models::Actor>();
+    if (!a) return;
+    if (a->behaviors) a->behaviors->destroy();
+    a->simpleCollisions = nullptr;
   };
   if (allActors)
     for (auto& [id, v] : *allActors) release(v);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Data.h"
+#include "engine/models/GameModel.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Animation.h"
 #include "engine/models/actor/Sprite.h"
@@ -29,6 +30,9 @@ struct AnimSpec {
   bool sync = false;
   double originX = 8, originY = 8;
   bool withHitbox = true;
+  // The hitbox (the whole frame): solid or not, and its group (the actor's by default).
+  bool solidHitbox = true;
+  int32_t hitboxGroup = com::quentyl::models::GameModel::INHERIT_ID;
 };
 
 struct TypeSpec {
@@ -64,7 +68,9 @@ inline com::quentyl::models::actor::ActorTypePtr addFixtureType(const TypeSpec& 
     int32_t frames = static_cast<int32_t>(a.colors.size());
     int32_t across = std::max(1, std::min(a.across, frames));
     Animation::SimpleShapes simple;
-    if (a.withHitbox) simple[0] = std::make_shared<com::quentyl::models::collision::Hitbox>(a.frameWidth, a.frameHeight);
+    if (a.withHitbox)
+      simple[0] = std::make_shared<com::quentyl::models::collision::Hitbox>(a.frameWidth, a.frameHeight, 0, 0,
+                                                                             a.solidHitbox, a.hitboxGroup);
     auto anim = Animation::create(a.id, a.name, spec.spriteID, simple, {}, a.looping, a.sync, image->width(),
                                   image->height(), a.originX, a.originY, a.durations, frames, across,
                                   image->height() / a.frameHeight, -1);

@@ -74,6 +74,8 @@ class EngineHarness {
   struct Options {
     int32_t firstScene = 61;
     bool render = false;  // the offscreen window's stage, so render() works
+    // The project's physics mode (1 turns physics off: actors collide by masks).
+    int32_t physicsMode = 0;
   };
 
   EngineHarness() : EngineHarness(Options{}) {}
@@ -93,6 +95,7 @@ class EngineHarness {
     root = std::make_shared<platform::Sprite>();
     stage->addChild(root);
     com::quentyl::GameConfig::setOverride("initSceneID", options.firstScene);
+    com::quentyl::GameConfig::setOverride("physicsMode", options.physicsMode);
     engine = std::make_shared<com::quentyl::Engine>(root);
     com::quentyl::Engine::engine = engine;
   }

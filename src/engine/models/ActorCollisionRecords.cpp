@@ -143,6 +143,12 @@ void Actor::handleCollisionsSimple() {
   for (size_t i = 0; i < table->size(); ++i) {
     auto r = table->entries()[i].second.as<Collision>();
     if (!r || r->remove || !r->otherActor) continue;
+    // A partner that was removed from the scene is no longer touched: its record would
+    // otherwise be reported for as long as this actor stays where it is.
+    if (r->otherActor->destroyed) {
+      r->remove = true;
+      continue;
+    }
     lastCollided = r->otherActor;
     if (collisionListeners) Engine::invokeListeners2(collisionListeners, rt::Value(r));
     if (destroyed) return;

@@ -44,6 +44,9 @@ Masklist::Masklist(const rt::ListPtr& members, Actor* parent_) : Masklist() {
   if (members)
     for (auto& v : members->items)
       if (auto m = v.as<Mask>()) add(m);
+  // Without members the box is the empty bound (100000, 100000, -100000, -100000),
+  // which meets nothing.
+  if (_count == 0) update();
 }
 
 MaskPtr Masklist::add(const MaskPtr& mask) {
