@@ -17,10 +17,15 @@ namespace com::quentyl::models {
 
 namespace {
 
-// The actor a group entry holds (groups hold actors only), or null.
+// The actor a group entry holds, or null. Nearly every entry is a plain actor, whose
+// exact class spares the general cast (the tests walk whole groups for every trial
+// position).
 Actor* actorOf(const rt::Value& v) {
   if (!v.isObject()) return nullptr;
-  return dynamic_cast<Actor*>(static_cast<rt::Object*>(const_cast<void*>(v.identity())));
+  auto* object = static_cast<rt::Object*>(const_cast<void*>(v.identity()));
+  static const rt::ClassInfo& plain = Actor::staticClass();
+  if (&object->classInfo() == &plain) return static_cast<Actor*>(object);
+  return dynamic_cast<Actor*>(object);
 }
 
 bool boxesMeet(const Actor& a, const Actor& b) {

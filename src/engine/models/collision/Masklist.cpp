@@ -58,12 +58,8 @@ MaskPtr Masklist::add(const MaskPtr& mask) {
   update();
   if (mask->groupID == GameModel::INHERIT_ID && parent) mask->groupID = parent->groupID;
   if (auto* ids = collidingGroups(mask->groupID))
-    for (int32_t id : *ids) {
-      bool present = false;
-      for (auto& v : collideTypes->items)
-        if (v.isNumber() && v.toInt() == id) present = true;
-      if (!present) collideTypes->push(id);
-    }
+    for (int32_t id : *ids)
+      if (!collideTypes->contains(rt::Value(id))) collideTypes->push(rt::Value(id));
   return mask;
 }
 

@@ -1,0 +1,108 @@
+// Simple collision at scale: 500 actors without bodies in one scene with physics off,
+// each a 12 pixel square with a hitbox. 250 movers (group 0) wander at 2 to 6 pixels a
+// step, bouncing off the scene's edges and setting off anew when an obstacle stopped
+// them; 250 obstacles (group 4, which collides with 0) stand still. Every mover has a
+// collision listener, and the scene has a listener for the pair of types, so records
+// are made, kept and delivered every step. One iteration is one fixed step of the
+// engine. Target: under 2 ms a step (Release).
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "RunningEngine.h"
+#include "engine/behavior/SceneScript.h"
+#include "engine/models/Actor.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/actor/ActorType.h"
+#include "engine/models/actor/Animation.h"
+#include "engine/models/actor/Collision.h"
+#include "engine/models/actor/Sprite.h"
+#include "engine/models/collision/Hitbox.h"
+#include "platform/display/BitmapData.h"
+#include "runtime/Function.h"
+
+namespace {
+
+using namespace com::quentyl;
+using models::Actor;
+using models::actor::ActorType;
+
+constexpr int kMovers = 250, kObstacles = 250;
+constexpr int kSize = 12;
+constexpr int kPlainScene = 15;  // one actor layer (id 0)
+constexpr int kPlayers = 0, kItems = 4;
+constexpr double kWidth = 480, kHeight = 270;
+
+// A type of 12 pixel squares without a body, its hitbox the whole frame.
+std::shared_ptr<ActorType> squareType(int32_t typeID, int32_t spriteID, int32_t group) {
+  using namespace models::actor;
+  auto data = Data::get();
+  models::actor::Animation::SimpleShapes shapes;
+  shapes[0] = std::make_shared<models::collision::Hitbox>(kSize, kSize, 0, 0, true, models::GameModel::INHERIT_ID);
+  auto anim = Animation::create(0, "Square", spriteID, shapes, {}, true, false, kSize, kSize, kSize / 2.0, kSize / 2.0,
+                                {1000}, 1, 1, 1, -1);
+  anim->imgData = rt::Value(platform::BitmapData::create(kSize, kSize, true, 0xFF808080));
+  auto sprite = std::make_shared<Sprite>(spriteID, -1, "Square", 0, 0, 0);
+  sprite->animations[0] = anim;
+  sprite->width = sprite->height = kSize;
+  auto type = std::make_shared<ActorType>(typeID, -1, "Square", group, spriteID, nullptr, nullptr, 1, true, true, true);
+  data->resources->set(spriteID, rt::Value(sprite));
+  data->resources->set(typeID, rt::Value(type));
+  return type;
+}
+
+void BM_StepOf500ActorsColliding(benchmark::State& state) {
+  bench::RunningEngine run({kPlainScene, 1, 1});
+  Engine& e = *run.engine;
+  e.gravityX = e.gravityY = 0;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> x(kSize, kWidth - kSize), y(kSize, kHeight - kSize);
+  std::uniform_real_distribution<double> turn(0, 2 * M_PI), speed(20, 60);
+
+  auto moverType = squareType(9990, 9991, kPlayers), obstacleType = squareType(9992, 9993, kItems);
+  long heard = 0, pairs = 0;
+  auto script = std::make_shared<behavior::SceneScript>();
+  script->addSceneCollisionListener(moverType->ID, obstacleType->ID, rt::fn([&pairs] { ++pairs; }));
+  auto count = rt::fn([&heard] { ++heard; });
+  std::vector<std::shared_ptr<Actor>> movers;
+  for (int i = 0; i < kObstacles; ++i) e.createActorOfType(obstacleType, 0, 0, 0)->resetReal(x(random), y(random));
+  for (int i = 0; i < kMovers; ++i) {
+    auto a = e.createActorOfType(moverType, 0, 0, 0);
+    a->resetReal(x(random), y(random));
+    script->addCollisionListener(a, count);
+    movers.push_back(a);
+  }
+
+  auto steer = [&] {
+    for (auto& a : movers) {
+      if (a->xSpeed == 0 || a->ySpeed == 0) {
+        const double angle = turn(random), v = speed(random);
+        a->xSpeed = v * std::cos(angle);
+        a->ySpeed = v * std::sin(angle);
+      }
+      if (a->colX < 0) a->xSpeed = std::fabs(a->xSpeed);
+      if (a->colX + kSize > kWidth) a->xSpeed = -std::fabs(a->xSpeed);
+      if (a->colY < 0) a->ySpeed = std::fabs(a->ySpeed);
+      if (a->colY + kSize > kHeight) a->ySpeed = -std::fabs(a->ySpeed);
+    }
+  };
+  for (int i = 0; i < 200; ++i) {  // the movers spread and meet their first obstacles
+    steer();
+    e.update(Engine::STEP_SIZE);
+  }
+  heard = pairs = 0;
+  for (auto _ : state) {
+    steer();
+    e.update(Engine::STEP_SIZE);
+  }
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["actors"] = static_cast<double>(e.allActors->size());
+  state.counters["records_heard_per_step"] = static_cast<double>(heard) / steps;
+  state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
+}
+BENCHMARK(BM_StepOf500ActorsColliding)->Unit(benchmark::kMillisecond);
+
+}  // namespace
