@@ -17,8 +17,9 @@ using models::actor::Collision;
 
 namespace {
 
-// The group a party of a physics contact collides as: its fixture's body's actor, or
-// the actor itself for a party without a fixture.
+// The group a party of a physics contact collides as: the group of its fixture's
+// body's actor (the group every fixture inherits until fixtures carry their own, with
+// the physics body), or the actor's own for a party without a fixture.
 int32_t partyGroup(b2Fixture* fixture, const std::shared_ptr<Actor>& actor) {
   if (fixture && fixture->GetBody())
     if (auto* owner = reinterpret_cast<Actor*>(fixture->GetBody()->GetUserData().pointer)) return owner->groupID;
