@@ -4,5 +4,8 @@ function(pl_warnings target)
   # GCC 12 reports false -Wrestrict hits inside <string> when optimising (GCC bug 105329).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # With full optimisation GCC 12 also reports false -Wmaybe-uninitialized hits in
+    # std::variant moves (the runtime's value type). The test build (-O1) keeps the check.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()
