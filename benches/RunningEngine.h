@@ -47,6 +47,7 @@ class RunningEngine {
     stage_->addChild(root_);
     GameConfig::setOverride("initSceneID", o.scene);
     GameConfig::setOverride("physicsMode", o.physicsMode);
+    GameConfig::setOverride("startInFullScreen", false);
     engine = std::make_shared<Engine>(root_);
   }
   ~RunningEngine() {
@@ -63,6 +64,9 @@ class RunningEngine {
   }
   RunningEngine(const RunningEngine&) = delete;
   RunningEngine& operator=(const RunningEngine&) = delete;
+
+  // The stage the engine's root sits on, for benchmarks that render it.
+  const platform::StagePtr& stage() const { return stage_; }
 
   std::shared_ptr<com::quentyl::Engine> engine;
 

@@ -11,22 +11,16 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 
-#include "engine/AssetLoader.h"
+#include "RunningEngine.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
-#include "engine/GameConfig.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
 #include "platform/Clock.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/DefaultAssetLibrary.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/window/Window.h"
 #include "runtime/Random.h"
-#include "runtime/Trace.h"
 
 namespace {
 
@@ -36,12 +30,6 @@ constexpr int kActors = 1000;
 constexpr int kLanternType = 9001;  // "Lit": a looping two-frame animation, one sheet
 constexpr int kPlainScene = 15;     // one actor layer (id 0) over a background
 constexpr int kIntroAtlas = 1;
-
-class NoPreload : public AssetLoader {
- public:
-  void loadResources(rt::StringMapPtr) override {}
-  void loadScenes(rt::IntMapPtr) override {}
-};
 
 platform::Window& window() {
   static std::unique_ptr<platform::Window> w = [] {
@@ -67,25 +55,7 @@ double threadSeconds() {
 // actors spread over the view, each moving slowly in its own direction.
 class ActorScene {
  public:
-  ActorScene() : old_(std::filesystem::current_path()) {
-    window();
-    std::filesystem::current_path(PL_GAME_DATA_DIR);
-    rt::setTraceSink([](const std::string&) {});
-    Engine::IMG_BASE = "4x";
-    Engine::SCALE = 4;
-    platform::Clock::setManual(10);
-    platform::Assets::registerLibrary("default", std::make_shared<platform::DefaultAssetLibrary>());
-    Data::reset();
-    Data::getWith(std::make_shared<NoPreload>());
-    stage = std::make_shared<platform::Stage>();
-    stage->setSize(1920, 1080);
-    Engine::stage = stage;
-    root_ = std::make_shared<platform::Sprite>();
-    stage->addChild(root_);
-    GameConfig::setOverride("initSceneID", kPlainScene);
-    GameConfig::setOverride("startInFullScreen", false);
-    engine = std::make_shared<Engine>(root_);
-    Engine::engine = engine;
+  ActorScene() {
     Data::get()->loadAtlas(kIntroAtlas);  // the lantern's sheet
     auto type = Data::get()->resources->get(kLanternType).as<models::actor::ActorType>();
     rt::Random::seed(7);
@@ -95,18 +65,6 @@ class ActorScene {
       actors_.push_back(a);
     }
     while (engine->isTransitioning()) frame(16);
-  }
-  ~ActorScene() {
-    actors_.clear();
-    Engine::engine.reset();
-    engine.reset();
-    Engine::stage.reset();
-    GameConfig::clearOverrides();
-    Data::reset();
-    platform::Assets::reset();
-    platform::Clock::useReal();
-    rt::setTraceSink(nullptr);
-    std::filesystem::current_path(old_);
   }
 
   // Now and then every actor turns back, so that they stay in view however long the
@@ -133,12 +91,15 @@ class ActorScene {
     stage->broadcast(platform::Event::ENTER_FRAME);
   }
 
-  std::shared_ptr<Engine> engine;
-  platform::StagePtr stage;
+ private:
+  bool windowOpen_ = (window(), true);  // the GL context before anything loads images
+  bench::RunningEngine run_{bench::RunningEngine::Options{kPlainScene, 4}};
+
+ public:
+  const std::shared_ptr<Engine>& engine = run_.engine;
+  const platform::StagePtr& stage = run_.stage();
 
  private:
-  std::filesystem::path old_;
-  platform::SpritePtr root_;
   std::vector<std::shared_ptr<models::Actor>> actors_;
   int steps_ = 0;
 };
