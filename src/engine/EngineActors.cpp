@@ -13,6 +13,7 @@
 #include "engine/models/scene/ActorInstance.h"
 #include "engine/utils/Utils.h"
 #include "platform/Clock.h"
+#include "runtime/TableEntries.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {
@@ -20,17 +21,6 @@ namespace com::quentyl {
 using models::Actor;
 
 namespace {
-
-// The list stored under the key, made when there is none.
-rt::ListPtr listIn(const rt::IntMapPtr& map, int32_t key) {
-  if (!map) return nullptr;
-  auto list = map->get(key).list();
-  if (!list) {
-    list = std::make_shared<rt::List>();
-    map->set(key, rt::Value(list));
-  }
-  return list;
-}
 
 void removeFirst(const rt::ListPtr& list, const rt::Value& v) {
   if (!list) return;
@@ -71,7 +61,7 @@ Engine::ActorPtr Engine::createActor(const std::shared_ptr<models::scene::ActorI
   if (ai->scaleX != 1 || ai->scaleY != 1) actor->growTo(ai->scaleX, ai->scaleY, 0, rt::Value());
   actor->setName(type->name);
   moveActorToLayer(actor, ai->layerID);
-  listIn(recycledActorsOfType, type->ID)->push(rt::Value(actor));
+  rt::listUnder(recycledActorsOfType, type->ID)->push(rt::Value(actor));
   if (type->physicsMode < 2)
     if (auto group = getGroup(ai->groupID)) group->addChild(rt::Value(actor));
 
@@ -80,7 +70,7 @@ Engine::ActorPtr Engine::createActor(const std::shared_ptr<models::scene::ActorI
   nextID = std::max(nextID, actor->ID);
   actor->internalUpdate(0, false);
   actor->updateDrawingMatrix();
-  listIn(actorsOfType, type->ID)->push(rt::Value(actor));
+  rt::listUnder(actorsOfType, type->ID)->push(rt::Value(actor));
   return actor;
 }
 
@@ -121,7 +111,7 @@ Engine::ActorPtr Engine::getRecycledActorOfType(const ActorTypePtr& type, double
 Engine::ActorPtr Engine::getRecycledActorOfTypeOnLayer(const ActorTypePtr& type, double x, double y, int32_t layerID) {
   if (!type) return createActorOfType(type, x, y, layerID);
   ActorPtr actor;
-  for (auto& v : listIn(recycledActorsOfType, type->ID)->items)
+  for (auto& v : rt::listUnder(recycledActorsOfType, type->ID)->items)
     if (auto a = v.as<Actor>(); a && a->recycled) {
       actor = a;
       break;

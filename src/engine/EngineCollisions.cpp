@@ -9,6 +9,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/actor/Collision.h"
+#include "runtime/TableEntries.h"
 
 namespace com::quentyl {
 
@@ -57,13 +58,6 @@ void dispatchPair(const rt::IntMapPtr& table, int32_t key1, int32_t key2, const 
   callPair(table, key2, key1, mirror);
 }
 
-rt::IntMapPtr innerMap(const rt::IntMapPtr& table, int32_t key) {
-  if (auto inner = table->get(key).intMap()) return inner;
-  auto inner = rt::makeIntMap();
-  table->set(key, rt::Value(inner));
-  return inner;
-}
-
 }  // namespace
 
 void Engine::handleCollision(const ActorPtr& actor, const std::shared_ptr<Collision>& event) {
@@ -81,8 +75,8 @@ void Engine::handleCollision(const ActorPtr& actor, const std::shared_ptr<Collis
 
   rt::IntMapPtr mine, theirs;
   if (collisionPairs) {
-    mine = innerMap(collisionPairs, actor->ID);
-    theirs = innerMap(collisionPairs, other->ID);
+    mine = rt::intMapUnder(collisionPairs, actor->ID);
+    theirs = rt::intMapUnder(collisionPairs, other->ID);
     if (mine->exists(other->ID) || theirs->exists(actor->ID)) return;
   }
 

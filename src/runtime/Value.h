@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 namespace rt {
@@ -96,9 +97,18 @@ class Value {
   ObjectMapPtr objectMap() const { return ref<ObjectMapPtr>(); }
   FunctionPtr function() const { return ref<FunctionPtr>(); }
   ObjectPtr object() const { return ref<ObjectPtr>(); }
+  // The referenced object as a T, or null when it is none. An object of exactly class
+  // T (the common case in walks over actors) skips the general cast.
+  template <class T>
+  T* ptr() const {
+    auto* p = std::get_if<ObjectPtr>(&v_);
+    return p ? downcast<T>(p->get()) : nullptr;
+  }
   template <class T>
   std::shared_ptr<T> as() const {
-    return std::dynamic_pointer_cast<T>(object());
+    T* t = ptr<T>();
+    if (!t) return nullptr;
+    return std::shared_ptr<T>(*std::get_if<ObjectPtr>(&v_), t);
   }
   // Address of the referenced list, map, function or object; null for plain values.
   const void* identity() const;
@@ -116,6 +126,13 @@ class Value {
   static Storage refStorage(P p) {
     if (!p) return Storage();
     return Storage(std::in_place_type<P>, std::move(p));
+  }
+  // O is always Object; as a template parameter it lets this header use the class
+  // while only declaring it.
+  template <class T, class O>
+  static T* downcast(O* o) {
+    if (typeid(*o) == typeid(T)) return static_cast<T*>(o);
+    return dynamic_cast<T*>(o);
   }
   template <class P>
   P ref() const {

@@ -22,4 +22,10 @@ class ActorScript : public Script {
 
 using ActorScriptPtr = std::shared_ptr<ActorScript>;
 
+// The actor a script belongs to: null for a scene script or an actor script without one.
+inline models::Actor* ownActorOf(Script& script) {
+  auto* own = dynamic_cast<ActorScript*>(&script);
+  return own ? own->actor.get() : nullptr;
+}
+
 }  // namespace com::quentyl::behavior

@@ -10,8 +10,12 @@
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl::behavior {
+
+using rt::argAt;
+using rt::numberArg;
 
 namespace {
 
@@ -33,8 +37,10 @@ void place(const Script::ImagePtr& img, double x, double y) {
 
 void Script::attachImageToActor(const ImagePtr& img, const ActorPtr& actor, int32_t x, int32_t y, int32_t pos) {
   if (!img || !actor) return;
-  actor->addChild(img);
-  if (pos == 2) actor->setChildIndex(img, 0);
+  if (pos == 2)
+    actor->addChildAt(img, 0);
+  else
+    actor->addChild(img);
   // The actor's display origin is its centre.
   place(img, rt::truncToInt(x * Engine::SCALE) - actor->getWidth() * Engine::SCALE / 2,
         rt::truncToInt(y * Engine::SCALE) - actor->getHeight() * Engine::SCALE / 2);
@@ -77,11 +83,11 @@ int32_t Script::getOrderForImage(const ImagePtr& img) {
 }
 
 void Script::bringImageBack(const ImagePtr& img) {
-  if (img && img->parent()) setOrderForImage(img, getOrderForImage(img) - 1);
+  setOrderForImage(img, getOrderForImage(img) - 1);
 }
 
 void Script::bringImageForward(const ImagePtr& img) {
-  if (img && img->parent()) setOrderForImage(img, getOrderForImage(img) + 1);
+  setOrderForImage(img, getOrderForImage(img) + 1);
 }
 
 void Script::bringImageToBack(const ImagePtr& img) { setOrderForImage(img, 0); }
@@ -136,11 +142,7 @@ void Script::clearFiltersForImage(const ImagePtr& img) {
 
 namespace {
 
-double number(rt::Args a, size_t i, double fallback) {
-  return i < a.size() && !a[i].isNull() ? a[i].toFloat() : fallback;
-}
-Script::ImagePtr image(rt::Args a, size_t i) { return i < a.size() ? a[i].as<graphics::BitmapWrapper>() : nullptr; }
-rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); }
+Script::ImagePtr image(rt::Args a, size_t i) { return argAt(a, i).as<graphics::BitmapWrapper>(); }
 
 }  // namespace
 
@@ -150,16 +152,16 @@ rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); 
   rt::ClassBuilder<Script> c(Script::staticClass());
   c.rawStaticMethod("attachImageToActor",
                     [](rt::Args a) {
-                      Script::attachImageToActor(image(a, 0), arg(a, 1).as<models::Actor>(), arg(a, 2).toInt(),
-                                                 arg(a, 3).toInt(), static_cast<int32_t>(number(a, 4, 1)));
+                      Script::attachImageToActor(image(a, 0), argAt(a, 1).as<models::Actor>(), argAt(a, 2).toInt(),
+                                                 argAt(a, 3).toInt(), static_cast<int32_t>(numberArg(a, 4, 1)));
                       return rt::Value();
                     })
       .staticMethod("attachImageToHUD", &Script::attachImageToHUD)
       .rawStaticMethod("attachImageToLayer",
                        [](rt::Args a) {
-                         Script::attachImageToLayer(image(a, 0), arg(a, 1).toInt(), arg(a, 2).toString(),
-                                                    arg(a, 3).toInt(), arg(a, 4).toInt(),
-                                                    static_cast<int32_t>(number(a, 5, 1)));
+                         Script::attachImageToLayer(image(a, 0), argAt(a, 1).toInt(), argAt(a, 2).toString(),
+                                                    argAt(a, 3).toInt(), argAt(a, 4).toInt(),
+                                                    static_cast<int32_t>(numberArg(a, 5, 1)));
                          return rt::Value();
                        })
       .staticMethod("removeImage", &Script::removeImage)
@@ -174,32 +176,35 @@ rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); 
       .staticMethod("setOriginForImage", &Script::setOriginForImage)
       .rawStaticMethod("fadeImageTo",
                        [](rt::Args a) {
-                         Script::fadeImageTo(image(a, 0), number(a, 1, 0), number(a, 2, 1), arg(a, 3));
+                         Script::fadeImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
                          return rt::Value();
                        })
       .rawStaticMethod("growImageTo",
                        [](rt::Args a) {
-                         Script::growImageTo(image(a, 0), number(a, 1, 1), number(a, 2, 1), number(a, 3, 1), arg(a, 4));
+                         Script::growImageTo(image(a, 0), numberArg(a, 1, 1), numberArg(a, 2, 1), numberArg(a, 3, 1),
+                                             argAt(a, 4));
                          return rt::Value();
                        })
       .rawStaticMethod("spinImageTo",
                        [](rt::Args a) {
-                         Script::spinImageTo(image(a, 0), number(a, 1, 0), number(a, 2, 1), arg(a, 3));
+                         Script::spinImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
                          return rt::Value();
                        })
       .rawStaticMethod("spinImageBy",
                        [](rt::Args a) {
-                         Script::spinImageBy(image(a, 0), number(a, 1, 0), number(a, 2, 1), arg(a, 3));
+                         Script::spinImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
                          return rt::Value();
                        })
       .rawStaticMethod("moveImageTo",
                        [](rt::Args a) {
-                         Script::moveImageTo(image(a, 0), number(a, 1, 0), number(a, 2, 0), number(a, 3, 1), arg(a, 4));
+                         Script::moveImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
+                                             argAt(a, 4));
                          return rt::Value();
                        })
       .rawStaticMethod("moveImageBy",
                        [](rt::Args a) {
-                         Script::moveImageBy(image(a, 0), number(a, 1, 0), number(a, 2, 0), number(a, 3, 1), arg(a, 4));
+                         Script::moveImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
+                                             argAt(a, 4));
                          return rt::Value();
                        })
       .staticMethod("setFilterForImage", &Script::setFilterForImage)

@@ -8,6 +8,7 @@
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
+#include "runtime/TableEntries.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl::behavior {
@@ -18,20 +19,16 @@ namespace {
 void registerIn(Script& script, const rt::ListPtr& list, const rt::FunctionPtr& func) {
   if (!list || !func) return;
   list->push(rt::Value(func));
-  if (auto* own = dynamic_cast<ActorScript*>(&script); own && own->actor) own->actor->registerListener(list, func);
+  if (auto* own = ownActorOf(script)) own->registerListener(list, func);
 }
 
-// The list under the key of a keyed table, made empty when missing.
-template <class Table, class Key>
-rt::ListPtr listUnder(const std::shared_ptr<Table>& table, const Key& key) {
-  if (!table) return nullptr;
-  if (auto list = table->get(key).list()) return list;
-  auto list = std::make_shared<rt::List>();
-  table->set(key, rt::Value(list));
-  return list;
+// The list of the given actor, else of the script's own actor, else the engine's.
+void registerOnActorOrScene(Script& script, const Script::ActorPtr& actor, rt::ListPtr models::Actor::*actorList,
+                            rt::ListPtr Engine::*engineList, const rt::FunctionPtr& func) {
+  if (actor) return registerIn(script, (*actor).*actorList, func);
+  if (auto* own = ownActorOf(script)) return registerIn(script, own->*actorList, func);
+  if (Script::engine) registerIn(script, Script::engine->*engineList, func);
 }
-
-Engine* engineOf() { return Script::engine; }
 
 }  // namespace
 
@@ -53,17 +50,11 @@ void Script::addWhenKilledListener(const ActorPtr& actor, const rt::FunctionPtr&
 }
 
 void Script::addWhenUpdatedListener(const ActorPtr& actor, const rt::FunctionPtr& func) {
-  if (actor) return registerIn(*this, actor->whenUpdatedListeners, func);
-  if (auto* own = dynamic_cast<ActorScript*>(this); own && own->actor)
-    return registerIn(*this, own->actor->whenUpdatedListeners, func);
-  if (auto* e = engineOf()) registerIn(*this, e->whenUpdatedListeners, func);
+  registerOnActorOrScene(*this, actor, &models::Actor::whenUpdatedListeners, &Engine::whenUpdatedListeners, func);
 }
 
 void Script::addWhenDrawingListener(const ActorPtr& actor, const rt::FunctionPtr& func) {
-  if (actor) return registerIn(*this, actor->whenDrawingListeners, func);
-  if (auto* own = dynamic_cast<ActorScript*>(this); own && own->actor)
-    return registerIn(*this, own->actor->whenDrawingListeners, func);
-  if (auto* e = engineOf()) registerIn(*this, e->whenDrawingListeners, func);
+  registerOnActorOrScene(*this, actor, &models::Actor::whenDrawingListeners, &Engine::whenDrawingListeners, func);
 }
 
 void Script::addActorEntersRegionListener(const ActorPtr& region, const rt::FunctionPtr& func) {
@@ -83,50 +74,49 @@ void Script::addActorPositionListener(const ActorPtr& actor, const rt::FunctionP
 }
 
 void Script::addActorTypeGroupPositionListener(const rt::Value& key, const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, listUnder(e->typeGroupPositionListeners, key.toInt()), func);
+  if (engine) registerIn(*this, rt::listUnder(engine->typeGroupPositionListeners, key.toInt()), func);
 }
 
 void Script::addSwipeListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenSwipedListeners, func);
+  if (engine) registerIn(*this, engine->whenSwipedListeners, func);
 }
 
 void Script::addKeyStateListener(const std::string& controlName, const rt::FunctionPtr& func) {
-  auto* e = engineOf();
-  if (!e || !e->whenKeyPressedListeners) return;
-  registerIn(*this, listUnder(e->whenKeyPressedListeners, controlName), func);
-  e->hasKeyPressedListeners = true;
+  if (!engine || !engine->whenKeyPressedListeners) return;
+  registerIn(*this, rt::listUnder(engine->whenKeyPressedListeners, controlName), func);
+  engine->hasKeyPressedListeners = true;
 }
 
 void Script::addAnyKeyPressedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenAnyKeyPressedListeners, func);
+  if (engine) registerIn(*this, engine->whenAnyKeyPressedListeners, func);
 }
 
 void Script::addAnyKeyReleasedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenAnyKeyReleasedListeners, func);
+  if (engine) registerIn(*this, engine->whenAnyKeyReleasedListeners, func);
 }
 
 void Script::addAnyGamepadPressedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenAnyGamepadPressedListeners, func);
+  if (engine) registerIn(*this, engine->whenAnyGamepadPressedListeners, func);
 }
 
 void Script::addAnyGamepadReleasedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenAnyGamepadReleasedListeners, func);
+  if (engine) registerIn(*this, engine->whenAnyGamepadReleasedListeners, func);
 }
 
 void Script::addMousePressedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenMousePressedListeners, func);
+  if (engine) registerIn(*this, engine->whenMousePressedListeners, func);
 }
 
 void Script::addMouseReleasedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenMouseReleasedListeners, func);
+  if (engine) registerIn(*this, engine->whenMouseReleasedListeners, func);
 }
 
 void Script::addMouseMovedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenMouseMovedListeners, func);
+  if (engine) registerIn(*this, engine->whenMouseMovedListeners, func);
 }
 
 void Script::addMouseDraggedListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenMouseDraggedListeners, func);
+  if (engine) registerIn(*this, engine->whenMouseDraggedListeners, func);
 }
 
 void Script::addMouseOverActorListener(const ActorPtr& actor, const rt::FunctionPtr& func) {
@@ -141,34 +131,32 @@ void Script::addCollisionListener(const ActorPtr& actor, const rt::FunctionPtr& 
 }
 
 void Script::addSceneCollisionListener(const rt::Value& key1, const rt::Value& key2, const rt::FunctionPtr& func) {
-  auto* e = engineOf();
-  if (!e || !e->collisionListeners) return;
-  auto& table = e->collisionListeners;
+  if (!engine || !engine->collisionListeners) return;
+  auto& table = engine->collisionListeners;
   const int32_t k1 = key1.toInt(), k2 = key2.toInt();
-  for (int32_t k : {k1, k2})
-    if (!table->get(k).intMap()) table->set(k, rt::Value(rt::makeIntMap()));
-  if (auto* own = dynamic_cast<ActorScript*>(this); own && own->actor) own->actor->collisionListenerCount += 1;
-  registerIn(*this, listUnder(table->get(k1).intMap(), k2), func);
+  for (int32_t k : {k1, k2}) rt::intMapUnder(table, k);  // both keys get their table
+  if (auto* own = ownActorOf(*this)) own->collisionListenerCount += 1;
+  registerIn(*this, rt::listUnder(table->get(k1).intMap(), k2), func);
 }
 
 void Script::addWhenTypeGroupCreatedListener(const rt::Value& typeOrGroup, const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, listUnder(e->whenTypeGroupCreatedListeners, typeOrGroup), func);
+  if (engine) registerIn(*this, rt::listUnder(engine->whenTypeGroupCreatedListeners, typeOrGroup), func);
 }
 
 void Script::addWhenTypeGroupKilledListener(const rt::Value& typeOrGroup, const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, listUnder(e->whenTypeGroupDiesListeners, typeOrGroup), func);
+  if (engine) registerIn(*this, rt::listUnder(engine->whenTypeGroupDiesListeners, typeOrGroup), func);
 }
 
 void Script::addSoundListener(const rt::Value& channelOrSound, const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, listUnder(e->soundListeners, channelOrSound), func);
+  if (engine) registerIn(*this, rt::listUnder(engine->soundListeners, channelOrSound), func);
 }
 
 void Script::addFocusChangeListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenFocusChangedListeners, func);
+  if (engine) registerIn(*this, engine->whenFocusChangedListeners, func);
 }
 
 void Script::addPauseListener(const rt::FunctionPtr& func) {
-  if (auto* e = engineOf()) registerIn(*this, e->whenPausedListeners, func);
+  if (engine) registerIn(*this, engine->whenPausedListeners, func);
 }
 
 }  // namespace com::quentyl::behavior

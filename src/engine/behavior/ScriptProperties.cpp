@@ -5,40 +5,29 @@
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
-#include "engine/utils/Utils.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
 #include "runtime/Error.h"
+#include "runtime/TableEntries.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl::behavior {
 
-namespace {
-
-rt::ListPtr listNamed(const rt::StringMapPtr& table, const std::string& name) {
-  if (auto list = table->get(name).list()) return list;
-  auto list = std::make_shared<rt::List>();
-  table->set(name, rt::Value(list));
-  return list;
-}
-
-}  // namespace
-
 void Script::addPropertyChangeListener(const std::string& name, const rt::Value& secondName,
                                        const rt::FunctionPtr& func) {
   if (!propertyChangeListeners) propertyChangeListeners = rt::makeStringMap();
-  auto first = listNamed(propertyChangeListeners, name);
+  auto first = rt::listUnder(propertyChangeListeners, name);
   rt::ListPtr second;
-  if (!secondName.isNull()) second = listNamed(propertyChangeListeners, secondName.toString());
+  if (!secondName.isNull()) second = rt::listUnder(propertyChangeListeners, secondName.toString());
   first->push(rt::Value(func));
   if (second) {
     second->push(rt::Value(func));
     if (!equalityPairs) equalityPairs = rt::makeObjectMap();
     equalityPairs->set(rt::Value(func), rt::Value(rt::makeList(rt::Value(first), rt::Value(second))));
   }
-  if (auto* own = dynamic_cast<ActorScript*>(this); own && own->actor) {
-    own->actor->registerListener(first, func);
-    if (second) own->actor->registerListener(second, func);
+  if (auto* own = ownActorOf(*this)) {
+    own->registerListener(first, func);
+    if (second) own->registerListener(second, func);
   }
   checkProperties = true;
 }
@@ -52,7 +41,7 @@ void Script::propertyChanged(const std::string& name, const rt::Value& value) {
     rt::Value f = list->get(r);
     try {
       if (auto fn = f.function()) fn->call(rt::Args(args, 2));
-      if (utils::Utils::indexOf(list, f) >= 0) continue;
+      if (list->contains(f)) continue;
       // The function removed itself: the next one now stands at this index, and a
       // function of two names leaves its other list as well.
       --r;
@@ -60,9 +49,7 @@ void Script::propertyChanged(const std::string& name, const rt::Value& value) {
       if (auto pair = equalityPairs->get(f).list()) {
         for (auto& v : pair->items) {
           auto other = v.list();
-          if (!other || other == list) continue;
-          int32_t at = utils::Utils::indexOf(other, f);
-          if (at >= 0) other->items.erase(other->items.begin() + at);
+          if (other && other != list) other->remove(f);
         }
         equalityPairs->remove(f);
       }

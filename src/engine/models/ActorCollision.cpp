@@ -17,17 +17,6 @@ namespace com::quentyl::models {
 
 namespace {
 
-// The actor a group entry holds, or null. Nearly every entry is a plain actor, whose
-// exact class spares the general cast (the tests walk whole groups for every trial
-// position).
-Actor* actorOf(const rt::Value& v) {
-  if (!v.isObject()) return nullptr;
-  auto* object = static_cast<rt::Object*>(const_cast<void*>(v.identity()));
-  static const rt::ClassInfo& plain = Actor::staticClass();
-  if (&object->classInfo() == &plain) return static_cast<Actor*>(object);
-  return dynamic_cast<Actor*>(object);
-}
-
 bool boxesMeet(const Actor& a, const Actor& b) {
   return a.colX + a.cacheWidth >= b.colX && a.colY + a.cacheHeight >= b.colY && a.colX <= b.colX + b.cacheWidth &&
          a.colY <= b.colY + b.cacheHeight;
@@ -75,7 +64,7 @@ std::shared_ptr<Actor> Actor::collide(int32_t groupID_, double x, double y) {
   if (!group) return nullptr;
   auto& items = group->list->items;
   for (size_t i = 0; i < items.size(); ++i) {
-    Actor* o = actorOf(items[i]);
+    Actor* o = items[i].ptr<Actor>();
     if (!o || o == this || !o->collidable || o->recycled) continue;
     if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
     colMask = o->_mask ? o->_mask : _mask ? o->HITBOX : nullptr;
@@ -90,7 +79,7 @@ void Actor::collideInto(int32_t groupID_, double x, double y, const rt::ListPtr&
   TrialPosition trial(*this, x, y);
   auto& items = group->list->items;
   for (size_t i = 0; i < items.size(); ++i) {
-    Actor* o = actorOf(items[i]);
+    Actor* o = items[i].ptr<Actor>();
     if (!o || o == this || !o->collidable || (!_mask && o->recycled)) continue;
     if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
     if (!inList(*list, o)) list->push(items[i]);

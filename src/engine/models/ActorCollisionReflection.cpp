@@ -3,15 +3,12 @@
 
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Collision.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl::models {
 
-namespace {
-
-rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); }
-double number(rt::Args a, size_t i) { return a.size() > i ? a[i].toFloat() : 0; }
-
-}  // namespace
+using rt::argAt;
+using rt::numberArg;
 
 void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c) {
   c.field("colMask", &Actor::colMask)
@@ -35,7 +32,7 @@ void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c) {
       .method("addCollision", &Actor::addCollision)
       .rawMethod("alreadyCollided",
                  [](Actor& a, rt::Args x) {
-                   return rt::Value(a.alreadyCollided(arg(x, 0).as<Actor>().get(), arg(x, 1).as<Actor>().get()));
+                   return rt::Value(a.alreadyCollided(argAt(x, 0).as<Actor>().get(), argAt(x, 1).as<Actor>().get()));
                  })
       .method("adjustByWidth", &Actor::adjustByWidth)
       .method("adjustByHeight", &Actor::adjustByHeight)
@@ -43,17 +40,18 @@ void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c) {
       .method("fillCollisionInfo", &Actor::fillCollisionInfo)
       .rawMethod("moveActorBy",
                  [](Actor& a, rt::Args x) {
-                   a.moveActorBy(number(x, 0), number(x, 1), arg(x, 2), arg(x, 3).toBool());
+                   a.moveActorBy(numberArg(x, 0), numberArg(x, 1), argAt(x, 2), argAt(x, 3).toBool());
                    return rt::Value();
                  })
       .rawMethod("moveActorTo",
                  [](Actor& a, rt::Args x) {
-                   a.moveActorTo(number(x, 0), number(x, 1), arg(x, 2), arg(x, 3).toBool());
+                   a.moveActorTo(numberArg(x, 0), numberArg(x, 1), argAt(x, 2), argAt(x, 3).toBool());
                    return rt::Value();
                  })
       .rawMethod("moveActorTowards",
                  [](Actor& a, rt::Args x) {
-                   a.moveActorTowards(number(x, 0), number(x, 1), number(x, 2), arg(x, 3), arg(x, 4).toBool());
+                   a.moveActorTowards(numberArg(x, 0), numberArg(x, 1), numberArg(x, 2), argAt(x, 3),
+                                      argAt(x, 4).toBool());
                    return rt::Value();
                  })
       .method("moveCollideX", &Actor::moveCollideX)

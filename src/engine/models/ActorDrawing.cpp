@@ -9,6 +9,7 @@
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorSheets.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
@@ -48,12 +49,12 @@ void Actor::drawImage(const std::shared_ptr<graphics::G>& g) {
     transformPoint->setTo(-cacheWidth * Engine::SCALE * 0.5, -cacheHeight * Engine::SCALE * 0.5);
     drawMatrix->translate(-transformPoint->x * Engine::SCALE, -transformPoint->y * Engine::SCALE);
     drawMatrix->scale(realScaleX, realScaleY);
-    drawMatrix->rotate(realAngle * 0.01745329251994278);
+    drawMatrix->rotate(realAngle * utils::DEG_TO_RAD);
     drawMatrix->translate(colX * Engine::SCALE, colY * Engine::SCALE);
     x += transformMatrix->tx - drawMatrix->tx;
     y += transformMatrix->ty - drawMatrix->ty;
   }
-  currAnimation->draw(g, x, y, realAngle * 0.01745329251994278, g->alpha);
+  currAnimation->draw(g, x, y, realAngle * utils::DEG_TO_RAD, g->alpha);
 }
 
 void Actor::setBlendMode(platform::BlendMode mode) {

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/models/Actor.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
 namespace {
 
 constexpr double kToDegrees = 57.29577951308402;
-constexpr double kToRadians = 0.01745329251994278;
 
 // As b2Vec2::Normalize: a vector shorter than Box2D's epsilon is left as it is.
 void normalize(double& x, double& y) {
@@ -48,7 +48,7 @@ void Actor::setYVelocity(double v) {
 }
 
 void Actor::setVelocity(double angle, double speed) {
-  double a = angle * kToRadians;
+  double a = angle * utils::DEG_TO_RAD;
   setXVelocity(std::cos(a) * speed);
   setYVelocity(std::sin(a) * speed);
 }
@@ -58,18 +58,18 @@ void Actor::accelerateX(double dv) { setXVelocity(getXVelocity() + dv); }
 void Actor::accelerateY(double dv) { setYVelocity(getYVelocity() + dv); }
 
 void Actor::accelerate(double angle, double speed) {
-  double a = angle * kToRadians;
+  double a = angle * utils::DEG_TO_RAD;
   setXVelocity(std::cos(a) * speed + getXVelocity());
   setYVelocity(std::sin(a) * speed + getYVelocity());
 }
 
-double Actor::getAngle() { return physicsMode == 0 && body ? body->GetAngle() : realAngle * kToRadians; }
+double Actor::getAngle() { return physicsMode == 0 && body ? body->GetAngle() : realAngle * utils::DEG_TO_RAD; }
 
 double Actor::getAngleInDegrees() { return physicsMode == 0 && body ? body->GetAngle() * kToDegrees : realAngle; }
 
 void Actor::setAngle(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
-    body->SetTransform(body->GetPosition(), static_cast<float>(inRadians ? angle : angle * kToRadians));
+    body->SetTransform(body->GetPosition(), static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
   else
     realAngle = inRadians ? angle * kToDegrees : angle;
   updateMatrix = true;
@@ -77,12 +77,12 @@ void Actor::setAngle(double angle, bool inRadians) {
 
 void Actor::rotate(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
-    body->SetTransform(body->GetPosition(), body->GetAngle() + static_cast<float>(inRadians ? angle : angle * kToRadians));
+    body->SetTransform(body->GetPosition(), body->GetAngle() + static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
   else
     realAngle += inRadians ? angle * kToDegrees : angle;
 }
 
-double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * kToRadians; }
+double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * utils::DEG_TO_RAD; }
 
 void Actor::setAngularVelocity(double w) {
   if (physicsMode == 0 && body) {
@@ -115,7 +115,7 @@ void Actor::push(double dirX, double dirY, double magnitude) {
 }
 
 void Actor::pushInDirection(double angle, double speed) {
-  push(std::cos(angle * kToRadians), std::sin(angle * kToRadians), speed);
+  push(std::cos(angle * utils::DEG_TO_RAD), std::sin(angle * utils::DEG_TO_RAD), speed);
 }
 
 void Actor::applyImpulse(double dirX, double dirY, double magnitude) {
@@ -131,7 +131,7 @@ void Actor::applyImpulse(double dirX, double dirY, double magnitude) {
 }
 
 void Actor::applyImpulseInDirection(double angle, double speed) {
-  applyImpulse(std::cos(angle * kToRadians), std::sin(angle * kToRadians), speed);
+  applyImpulse(std::cos(angle * utils::DEG_TO_RAD), std::sin(angle * utils::DEG_TO_RAD), speed);
 }
 
 void Actor::applyTorque(double torque) {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameConfig.h"
 #include "engine/models/Actor.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
@@ -54,7 +55,7 @@ void Actor::updateDrawingMatrix() {
   m.identity();
   m.translate(-transformPoint->x * s, -transformPoint->y * s);
   m.scale(realScaleX, realScaleY);
-  if (realAngle != 0) m.rotate(realAngle * 0.01745329251994278);
+  if (realAngle != 0) m.rotate(realAngle * utils::DEG_TO_RAD);
   if (GameConfig::pixelsnap())
     m.translate(std::floor(drawX + 0.5) * s, std::floor(drawY + 0.5) * s);
   else

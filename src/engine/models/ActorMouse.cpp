@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
@@ -41,7 +42,7 @@ bool Actor::isMouseOver() {
     const double px = left + (currOrigin ? currOrigin->x : 0) * sx;
     const double py = top + (currOrigin ? currOrigin->y : 0) * sy;
     const double dx = x - px, dy = y - py;
-    const double c = std::cos(r * 0.01745329251994278), s = std::sin(r * 0.01745329251994278);
+    const double c = std::cos(r * utils::DEG_TO_RAD), s = std::sin(r * utils::DEG_TO_RAD);
     x = px + c * dx + s * dy;
     y = py - s * dx + c * dy;
   }

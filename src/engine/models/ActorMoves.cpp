@@ -25,6 +25,43 @@ double nextStep(double rest) {
   return rest > 0 ? step : -step;
 }
 
+
+// One axis of a move through the solid types (horizontal or vertical): straight to the
+// target when it is free and no sweep is asked for, else pixel by pixel until the first
+// solid actor met, which the actor then stands flush against.
+void moveAlong(Actor& a, bool horizontal, double d, const rt::Value& solidTypes, bool sweep) {
+  double& pos = horizontal ? a.realX : a.realY;
+  auto meets = [&](double p) {
+    return horizontal ? a.collideTypes(solidTypes, p, a.realY) : a.collideTypes(solidTypes, a.realX, p);
+  };
+  if (!a.collidable || (!sweep && !meets(trial(pos, d)))) {
+    pos += d;
+    return;
+  }
+  a.clearCollidedList();
+  for (double rest = d; rest != 0;) {
+    const double step = nextStep(rest);
+    const double p = trial(pos, step);
+    // A region met on the way learns that the actor entered it.
+    auto region = horizontal ? a.collide(GameModel::REGION_ID, p, a.realY) : a.collide(GameModel::REGION_ID, a.realX, p);
+    if (region && region->hasMethod("addActor")) region->call("addActor", a.self());
+    if (meets(p)) {
+      if (auto info = horizontal ? a.getAllCollisionInfo(step, 0) : a.getAllCollisionInfo(0, step)) {
+        (horizontal ? a.xSpeed : a.ySpeed) = 0;
+        if (info->useBounds) {
+          const double start = horizontal ? info->bounds.x : info->bounds.y;
+          const double size = horizontal ? info->bounds.width : info->bounds.height;
+          const double farEdge = horizontal ? a.adjustByWidth(step > 0) : a.adjustByHeight(step > 0);
+          pos = step > 0 ? start - std::ceil(farEdge) : start + size + std::floor(farEdge);
+        }
+        return;
+      }
+    }
+    pos += step;
+    rest -= step;
+  }
+}
+
 }  // namespace
 
 double Actor::adjustByWidth(bool right) {
@@ -52,68 +89,11 @@ void Actor::moveActorBy(double dx, double dy, const rt::Value& solidTypes, bool 
     return;
   }
 
-  // A region met on the way learns that the actor entered it.
-  auto tellRegion = [this](const std::shared_ptr<Actor>& region) {
-    if (region && region->hasMethod("addActor")) region->call("addActor", self());
-  };
-
-  if (dx != 0) {
-    const double tx = trial(realX, dx);
-    if (!collidable || (!sweep && !collideTypes(solidTypes, tx, realY))) {
-      realX += dx;
-    } else {
-      clearCollidedList();
-      for (double rest = dx; rest != 0;) {
-        const double step = nextStep(rest);
-        const double px = trial(realX, step);
-        tellRegion(collide(GameModel::REGION_ID, px, realY));
-        if (collideTypes(solidTypes, px, realY)) {
-          if (auto info = getAllCollisionInfo(step, 0)) {
-            xSpeed = 0;
-            if (info->useBounds) {
-              if (step > 0)
-                realX = info->bounds.x - std::ceil(adjustByWidth(true));
-              else
-                realX = info->bounds.x + info->bounds.width + std::floor(adjustByWidth(false));
-            }
-            break;
-          }
-        }
-        realX += step;
-        rest -= step;
-      }
-    }
-  }
-
+  if (dx != 0) moveAlong(*this, true, dx, solidTypes, sweep);
   if (dy != 0) {
-    const double ty = trial(realY, dy);
     clearCollidedList();
-    if (!collidable || (!sweep && !collideTypes(solidTypes, realX, ty))) {
-      realY += dy;
-    } else {
-      clearCollidedList();
-      for (double rest = dy; rest != 0;) {
-        const double step = nextStep(rest);
-        const double py = trial(realY, step);
-        tellRegion(collide(GameModel::REGION_ID, realX, py));
-        if (collideTypes(solidTypes, realX, py)) {
-          if (auto info = getAllCollisionInfo(0, step)) {
-            ySpeed = 0;
-            if (info->useBounds) {
-              if (step > 0)
-                realY = info->bounds.y - std::ceil(adjustByHeight(true));
-              else
-                realY = info->bounds.y + info->bounds.height + std::floor(adjustByHeight(false));
-            }
-            break;
-          }
-        }
-        realY += step;
-        rest -= step;
-      }
-    }
+    moveAlong(*this, false, dy, solidTypes, sweep);
   }
-
   resetReal(realX, realY);
 }
 

@@ -6,18 +6,13 @@
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
 #include "platform/display/BlendMode.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl::models {
 
-namespace {
-
-double number(rt::Args a, size_t i, double fallback) {
-  return i < a.size() && !a[i].isNull() ? a[i].toFloat() : fallback;
-}
-bool flag(rt::Args a, size_t i, bool fallback) { return i < a.size() && !a[i].isNull() ? a[i].toBool() : fallback; }
-rt::Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : rt::Value(); }
-
-}  // namespace
+using rt::argAt;
+using rt::numberArg;
+using rt::flagArg;
 
 // The mouse and simple-collision operations (ActorCollisionReflection.cpp).
 void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c);
@@ -155,8 +150,8 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("internalUpdate", &Actor::internalUpdate);
 
   // Position, motion and forces.
-  c.rawMethod("getX", [](Actor& a, rt::Args x) { return rt::Value(a.getX(flag(x, 0, true))); })
-      .rawMethod("getY", [](Actor& a, rt::Args x) { return rt::Value(a.getY(flag(x, 0, true))); })
+  c.rawMethod("getX", [](Actor& a, rt::Args x) { return rt::Value(a.getX(flagArg(x, 0, true))); })
+      .rawMethod("getY", [](Actor& a, rt::Args x) { return rt::Value(a.getY(flagArg(x, 0, true))); })
       .method("getXCenter", &Actor::getXCenter)
       .method("getYCenter", &Actor::getYCenter)
       .method("getScreenX", &Actor::getScreenX)
@@ -182,12 +177,12 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("getAngleInDegrees", &Actor::getAngleInDegrees)
       .rawMethod("setAngle",
                  [](Actor& a, rt::Args x) {
-                   a.setAngle(number(x, 0, 0), flag(x, 1, true));
+                   a.setAngle(numberArg(x, 0, 0), flagArg(x, 1, true));
                    return rt::Value();
                  })
       .rawMethod("rotate",
                  [](Actor& a, rt::Args x) {
-                   a.rotate(number(x, 0, 0), flag(x, 1, true));
+                   a.rotate(numberArg(x, 0, 0), flagArg(x, 1, true));
                    return rt::Value();
                  })
       .method("getAngularVelocity", &Actor::getAngularVelocity)
@@ -214,12 +209,12 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("isAnchoredToScreen", &Actor::isAnchoredToScreen)
       .rawMethod("makeAlwaysSimulate",
                  [](Actor& a, rt::Args x) {
-                   a.makeAlwaysSimulate(flag(x, 0, true));
+                   a.makeAlwaysSimulate(flagArg(x, 0, true));
                    return rt::Value();
                  })
       .rawMethod("makeSometimesSimulate",
                  [](Actor& a, rt::Args x) {
-                   a.makeSometimesSimulate(flag(x, 0, true));
+                   a.makeSometimesSimulate(flagArg(x, 0, true));
                    return rt::Value();
                  })
       .method("alwaysSimulates", &Actor::alwaysSimulates)
@@ -257,7 +252,7 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("clearFilters", &Actor::clearFilters)
       .rawMethod("setBlendMode",
                  [](Actor& a, rt::Args x) {
-                   if (auto mode = platform::blendModeFromName(arg(x, 0).toString())) a.setBlendMode(*mode);
+                   if (auto mode = platform::blendModeFromName(argAt(x, 0).toString())) a.setBlendMode(*mode);
                    return rt::Value();
                  })
       .method("resetBlendMode", &Actor::resetBlendMode)
@@ -265,32 +260,32 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("cancelTweens", &Actor::cancelTweens)
       .rawMethod("fadeTo",
                  [](Actor& a, rt::Args x) {
-                   a.fadeTo(number(x, 0, 0), number(x, 1, 1), arg(x, 2));
+                   a.fadeTo(numberArg(x, 0, 0), numberArg(x, 1, 1), argAt(x, 2));
                    return rt::Value();
                  })
       .rawMethod("growTo",
                  [](Actor& a, rt::Args x) {
-                   a.growTo(number(x, 0, 1), number(x, 1, 1), number(x, 2, 1), arg(x, 3));
+                   a.growTo(numberArg(x, 0, 1), numberArg(x, 1, 1), numberArg(x, 2, 1), argAt(x, 3));
                    return rt::Value();
                  })
       .rawMethod("spinTo",
                  [](Actor& a, rt::Args x) {
-                   a.spinTo(number(x, 0, 0), number(x, 1, 1), arg(x, 2));
+                   a.spinTo(numberArg(x, 0, 0), numberArg(x, 1, 1), argAt(x, 2));
                    return rt::Value();
                  })
       .rawMethod("spinBy",
                  [](Actor& a, rt::Args x) {
-                   a.spinBy(number(x, 0, 0), number(x, 1, 1), arg(x, 2));
+                   a.spinBy(numberArg(x, 0, 0), numberArg(x, 1, 1), argAt(x, 2));
                    return rt::Value();
                  })
       .rawMethod("moveTo",
                  [](Actor& a, rt::Args x) {
-                   a.moveTo(number(x, 0, 0), number(x, 1, 0), number(x, 2, 1), arg(x, 3));
+                   a.moveTo(numberArg(x, 0, 0), numberArg(x, 1, 0), numberArg(x, 2, 1), argAt(x, 3));
                    return rt::Value();
                  })
       .rawMethod("moveBy",
                  [](Actor& a, rt::Args x) {
-                   a.moveBy(number(x, 0, 0), number(x, 1, 0), number(x, 2, 1), arg(x, 3));
+                   a.moveBy(numberArg(x, 0, 0), numberArg(x, 1, 0), numberArg(x, 2, 1), argAt(x, 3));
                    return rt::Value();
                  })
       .method("updateTweenProperties", &Actor::updateTweenProperties)

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/utils/Mathematics.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
 
@@ -92,7 +93,7 @@ void Actor::updateTweenProperties() {
       if (body) {
         dummy.Set(static_cast<float>((realX + std::floor(cacheWidth * 0.5) + currOffset->x) / Engine::physicsScale),
                   static_cast<float>((realY + std::floor(cacheHeight * 0.5) + currOffset->y) / Engine::physicsScale));
-        body->SetTransform(dummy, static_cast<float>(realAngle * 0.01745329251994278));
+        body->SetTransform(dummy, static_cast<float>(realAngle * utils::DEG_TO_RAD));
       }
     } else {
       moveActorBy(tweenLoc->x - getX(), tweenLoc->y - getY(), groupsToCollideWith);

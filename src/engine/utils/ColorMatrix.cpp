@@ -10,8 +10,6 @@ namespace {
 
 using Coeffs = ColorMatrix::Coefficients;
 
-// The angle factor of the colour operations (it differs from pi/180 in the last digits).
-constexpr double DEG_TO_RAD = 0.01745329251994278;
 constexpr double LR = ColorMatrix::LUMA_R;
 constexpr double LG = ColorMatrix::LUMA_G;
 constexpr double LB = ColorMatrix::LUMA_B;

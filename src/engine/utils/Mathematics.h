@@ -7,6 +7,10 @@
 
 namespace com::quentyl::utils {
 
+// Radians per degree as the engine turns actors, images and colours (it differs from
+// pi/180 in the last digits; results depend on the exact value).
+inline constexpr double DEG_TO_RAD = 0.01745329251994278;
+
 class Mathematics : public rt::Object {
   RT_OBJECT(Mathematics)
 

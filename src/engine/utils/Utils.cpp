@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl::utils {
+
+using rt::argAt;
+using rt::numberArg;
+using rt::flagArg;
 
 using rt::ListPtr;
 using rt::ObjectPtr;
@@ -53,10 +58,6 @@ uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
 }  // namespace
 
 namespace {
-// A missing or null argument takes the function's default.
-const Value& argAt(rt::Args a, size_t i) { return rt::detail::argAt(a, i); }
-double numArg(rt::Args a, size_t i, double def) { return argAt(a, i).isNull() ? def : argAt(a, i).toFloat(); }
-bool flagArg(rt::Args a, size_t i, bool def) { return argAt(a, i).isNull() ? def : argAt(a, i).toBool(); }
 ObjectPtr objArg(rt::Args a, size_t i) { return argAt(a, i).object(); }
 }  // namespace
 
@@ -77,23 +78,23 @@ RT_REFLECT(Utils, "com.quentyl.utils.Utils", rt::Object) {
   c.staticField("sprite", &Utils::sprite);
 
   c.staticMethod("sign", &Utils::sign).staticMethod("approach", &Utils::approach);
-  c.rawStaticMethod("lerp", [](rt::Args a) { return Value(Utils::lerp(argAt(a, 0).toFloat(), argAt(a, 1).toFloat(), numArg(a, 2, 1))); });
+  c.rawStaticMethod("lerp", [](rt::Args a) { return Value(Utils::lerp(argAt(a, 0).toFloat(), argAt(a, 1).toFloat(), numberArg(a, 2, 1))); });
   c.staticMethod("clamp", &Utils::clamp).staticMethod("scale", &Utils::scale).staticMethod("scaleClamp", &Utils::scaleClamp);
   c.staticMethod("angle", &Utils::angle).staticMethod("distance", &Utils::distance);
   c.staticMethod("distanceSquared", &Utils::distanceSquared).staticMethod("distanceRectPoint", &Utils::distanceRectPoint);
   c.staticMethod("distanceRects", &Utils::distanceRects).staticMethod("frames", &Utils::frames);
 
   c.rawStaticMethod("angleXY", [](rt::Args a) {
-    Utils::angleXY(objArg(a, 0), argAt(a, 1).toFloat(), numArg(a, 2, 1), numArg(a, 3, 0), numArg(a, 4, 0));
+    Utils::angleXY(objArg(a, 0), argAt(a, 1).toFloat(), numberArg(a, 2, 1), numberArg(a, 3, 0), numberArg(a, 4, 0));
     return Value();
   });
   c.rawStaticMethod("rotateAround", [](rt::Args a) {
-    Utils::rotateAround(objArg(a, 0), objArg(a, 1), numArg(a, 2, 0), flagArg(a, 3, true));
+    Utils::rotateAround(objArg(a, 0), objArg(a, 1), numberArg(a, 2, 0), flagArg(a, 3, true));
     return Value();
   });
   c.staticMethod("anchorTo", &Utils::anchorTo);
   c.rawStaticMethod("stepTowards", [](rt::Args a) {
-    Utils::stepTowards(objArg(a, 0), argAt(a, 1).toFloat(), argAt(a, 2).toFloat(), numArg(a, 3, 1));
+    Utils::stepTowards(objArg(a, 0), argAt(a, 1).toFloat(), argAt(a, 2).toFloat(), numberArg(a, 3, 1));
     return Value();
   });
   c.staticMethod("clampInRect", &Utils::clampInRect);
