@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/behavior/TimedTask.h"
+#include "engine/models/Sound.h"
 #include "engine/models/SoundChannel.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"
@@ -88,11 +89,13 @@ void Engine::soundFinished(int32_t channelNum) {
   rt::ListPtr byChannel, bySound;
   if (soundListeners) {
     byChannel = soundListeners->get(rt::Value(channelNum)).list();
-    if (!channel->currentClip.isNull()) bySound = soundListeners->get(channel->currentClip).list();
+    if (channel->currentClip) bySound = soundListeners->get(rt::Value(channel->currentClip)).list();
   }
+  // The channel is free before any listener runs, so a listener may start a new
+  // sound on it.
+  channel->currentSound = nullptr;
   if (byChannel) invokeListeners(byChannel);
   if (bySound) invokeListeners(bySound);
-  channel->currentSound = rt::Value();
 }
 
 }  // namespace com::quentyl

@@ -16,8 +16,10 @@
 #include "engine/GameConfig.h"
 #include "engine/Input.h"
 #include "engine/behavior/Script.h"
+#include "engine/models/SoundChannel.h"
 #include "platform/Clock.h"
 #include "platform/display/Sprite.h"
+#include "platform/media/Audio.h"
 #include "platform/tween/Tweener.h"
 #include "runtime/Trace.h"
 #include "support/OffscreenStage.h"
@@ -46,6 +48,8 @@ inline void resetEngineStatics() {
   Script::mpx = Script::mpy = Script::mrx = Script::mry = 0;
   com::quentyl::Input::reset();
   com::quentyl::GameConfig::clearOverrides();
+  com::quentyl::models::SoundChannel::masterVolume = 1;
+  platform::Audio::stopAll();
   platform::Tweener::shared().stopAll();
 }
 
@@ -109,9 +113,11 @@ class EngineHarness {
   EngineHarness(const EngineHarness&) = delete;
   EngineHarness& operator=(const EngineHarness&) = delete;
 
-  // A frame delivered ms milliseconds of clock time after the last one.
+  // A frame delivered ms milliseconds of clock time after the last one, after the ends
+  // of sounds, as the application's loop does.
   void frameAfter(double ms) {
     platform::Clock::advance(ms / 1000);
+    platform::Audio::poll();
     stage->broadcast(platform::Event::ENTER_FRAME);
   }
   void frames(int count, double ms) {

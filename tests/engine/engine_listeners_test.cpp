@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineHarness.h"
+#include "engine/models/Sound.h"
 #include "engine/models/SoundChannel.h"
 #include "runtime/Record.h"
 #include "runtime/Error.h"
@@ -108,17 +109,17 @@ TEST(EngineListeners, ListenersGetTheEventValuesThenTheList) {
   EXPECT_EQ(got[3].list(), list);
 }
 
-TEST(EngineListeners, TheEndOfASoundCallsChannelListenersThenSoundListenersAndFreesTheChannel) {
+TEST(EngineListeners, TheEndOfASoundFreesTheChannelThenCallsChannelListenersThenSoundListeners) {
   engine_testing::EngineHarness h;
   auto& e = *h.engine;
   auto channel = e.channels->get(3).as<com::quentyl::models::SoundChannel>();
-  auto clip = std::make_shared<rt::Record>();
-  channel->currentSound = rt::Value(clip);
-  channel->currentClip = rt::Value(clip);
+  auto clip = com::quentyl::behavior::Script::getSound(9102);
+  channel->currentSound = clip->src->play();
+  channel->currentClip = clip;
   std::vector<std::string> heard;
-  auto note = [&heard](const std::string& name) {
-    return rt::Value(rt::makeFunction([&heard, name](rt::Args) {
-      heard.push_back(name);
+  auto note = [&](const std::string& name) {
+    return rt::Value(rt::makeFunction([&heard, &channel, name](rt::Args) {
+      heard.push_back(name + (channel->currentSound ? " (busy)" : " (free)"));
       return rt::Value();
     }));
   };
@@ -126,6 +127,6 @@ TEST(EngineListeners, TheEndOfASoundCallsChannelListenersThenSoundListenersAndFr
   e.soundListeners->set(rt::Value(3), rt::Value(rt::makeList(note("channel"))));
   e.soundListeners->set(rt::Value(4), rt::Value(rt::makeList(note("other channel"))));
   e.soundFinished(3);
-  EXPECT_EQ(heard, (std::vector<std::string>{"channel", "sound"}));
-  EXPECT_TRUE(channel->currentSound.isNull());
+  EXPECT_EQ(heard, (std::vector<std::string>{"channel (free)", "sound (free)"}));
+  EXPECT_FALSE(channel->currentSound);
 }

@@ -10,6 +10,7 @@
 #include "platform/media/Sound.h"
 #include "runtime/Trace.h"
 #include "support/TempDir.h"
+#include "support/ToneWav.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -69,7 +70,7 @@ TEST_F(AssetFolder, ExistsFollowsTheStoredKind) {
 TEST_F(AssetFolder, RequestsReadTheFiles) {
   writeFile("data.txt", "hello");
   writeFile("bin", std::string("\x01\x02\xff\xfe", 4));
-  writeFile("a.aud", "RIFF....");
+  writeFile("a.aud", testing_support::toneWav(0.01));
   BitmapData pixels(2, 1, true, 0xFF00FF00);
   auto png = pixels.toPng();
   writeFile("pic.png", std::string(png.begin(), png.end()));

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <utility>
 
+#include "GameSounds.h"
+
 namespace gen {
 
 namespace {
@@ -349,6 +351,7 @@ GameDescription sampleGame() {
   addScenes(g);
   addResources(g);
   addBehaviors(g);
+  addGameSounds(g, kCommonAtlas);
   furnish(*scene(g, 61), 0);
   furnish(*scene(g, 42), 10);
   addActorShowcase(g);

@@ -22,6 +22,7 @@ namespace com::quentyl {
 class Engine;
 namespace models {
 class Actor;
+class Sound;
 namespace actor {
 class ActorType;
 class Group;
@@ -270,6 +271,39 @@ class Script : public rt::Object {
   static void hideCursor();
   // The one-character text of the code; "" for none, a control code or 127 to 159.
   static std::string charFromCharCode(const rt::Value& code);
+
+  // Sounds on the engine's channels (ScriptSounds.cpp). Volumes 0..1 (not clamped),
+  // times in seconds, positions and lengths in milliseconds. A channel number outside
+  // 0..31 is ignored.
+  using SoundPtr = std::shared_ptr<models::Sound>;
+  static void mute();
+  static void unmute();
+  // Null for an id without a resource; a resource of another kind raises "Invalid Cast".
+  static SoundPtr getSound(int32_t id);
+  static SoundPtr getSoundByName(const std::string& name);
+  // On the first free channel from 0; with none free, a trace and nothing plays.
+  static void playSound(const SoundPtr& clip);
+  static void loopSound(const SoundPtr& clip);
+  // Replace whatever the channel plays.
+  static void playSoundOnChannel(const SoundPtr& clip, int32_t channelNum);
+  static void loopSoundOnChannel(const SoundPtr& clip, int32_t channelNum);
+  static void stopSoundOnChannel(int32_t channelNum);
+  static void pauseSoundOnChannel(int32_t channelNum);
+  static void resumeSoundOnChannel(int32_t channelNum);
+  static void setVolumeForChannel(double volume, int32_t channelNum);
+  static void stopAllSounds();
+  // The master volume; every channel applies its own volume times it at once.
+  static void setVolumeForAllSounds(double volume);
+  static void fadeInSoundOnChannel(int32_t channelNum, double seconds);
+  static void fadeOutSoundOnChannel(int32_t channelNum, double seconds);
+  static void fadeInForAllSounds(double seconds);
+  static void fadeOutForAllSounds(double seconds);
+  // 0 for a free channel or one outside 0..31.
+  static double getPositionForChannel(int32_t channelNum);
+  // The length of the sound the channel last started; 0 without one.
+  static double getSoundLengthForChannel(int32_t channelNum);
+  // 0 for null or a sound whose data is not loaded.
+  static double getSoundLength(const SoundPtr& clip);
 
   // Transitions: a missing colour is opaque black.
   static TransitionPtr createFadeOut(double duration, const rt::Value& color = rt::Value());

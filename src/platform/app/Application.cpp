@@ -9,6 +9,7 @@
 #include "platform/app/EventTranslator.h"
 #include "platform/app/UncaughtErrorEvent.h"
 #include "platform/assets/Assets.h"
+#include "platform/media/Audio.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/Process.h"
 #include "platform/window/WindowNative.h"
@@ -160,6 +161,7 @@ void Application::handleWindowEvent(const void* sdlEvent) {
 }
 
 void Application::pollServices() {
+  guard([] { Audio::poll(); });
   guard([] { Assets::poll(); });
 }
 
