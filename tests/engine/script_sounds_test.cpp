@@ -7,8 +7,6 @@
 namespace engine_testing {
 namespace {
 
-using testing_support::sleepMs;
-
 class ScriptSounds : public SoundFixture {
  protected:
   rt::Value call(const std::string& name, std::vector<rt::Value> args) {
@@ -39,10 +37,8 @@ TEST_F(ScriptSounds, LengthsAndPositionsInMilliseconds) {
   Script::loopSoundOnChannel(drone, 2);
   EXPECT_NEAR(Script::getSoundLength(drone), 1500, 1);
   EXPECT_NEAR(Script::getSoundLengthForChannel(2), 1500, 1);
-  sleepMs(80);
-  double at = Script::getPositionForChannel(2);
-  EXPECT_GT(at, 0);
-  EXPECT_LT(at, 1500);
+  ASSERT_TRUE(testing_support::waitUntil([] { return Script::getPositionForChannel(2) > 0; }));
+  EXPECT_LT(Script::getPositionForChannel(2), 1500);
   for (int32_t n : {-1, 32, 3}) {
     EXPECT_EQ(Script::getPositionForChannel(n), 0) << n;
     EXPECT_EQ(Script::getSoundLengthForChannel(n), 0) << n;

@@ -94,8 +94,7 @@ TEST_F(SoundChannels, AnEndThatArrivesAfterTheChannelWasReusedIsDropped) {
 TEST_F(SoundChannels, StopFreesTheChannelResetsItsPositionAndReportsNothing) {
   onEnd(5, logs("end"));
   Script::playSoundOnChannel(creak, 5);
-  sleepMs(60);
-  EXPECT_GT(Script::getPositionForChannel(5), 0);
+  ASSERT_TRUE(testing_support::waitUntil([] { return Script::getPositionForChannel(5) > 0; }));
   Script::pauseSoundOnChannel(5);
   EXPECT_GT(channel(5)->position, 0);
   Script::stopSoundOnChannel(5);
@@ -112,12 +111,12 @@ TEST_F(SoundChannels, StopFreesTheChannelResetsItsPositionAndReportsNothing) {
 
 TEST_F(SoundChannels, PauseKeepsThePositionAndAResumedOneShotStillReportsItsEnd) {
   onEnd(6, logs("end"));
-  Script::playSoundOnChannel(creak, 6);
-  sleepMs(100);
+  Script::playSoundOnChannel(drone, 6);
+  ASSERT_TRUE(testing_support::waitUntil([] { return Script::getPositionForChannel(6) > 0; }));
   Script::pauseSoundOnChannel(6);
   double saved = channel(6)->position;
   EXPECT_GT(saved, 0);
-  EXPECT_LT(saved, 300);
+  EXPECT_LT(saved, 1500);
   EXPECT_EQ(Script::getPositionForChannel(6), saved);
   sleepMs(100);
   EXPECT_EQ(Script::getPositionForChannel(6), saved);
@@ -137,7 +136,7 @@ TEST_F(SoundChannels, PauseKeepsThePositionAndAResumedOneShotStillReportsItsEnd)
 TEST_F(SoundChannels, AResumedLoopPlaysOnOnceThenLoopsAgainWithoutAReport) {
   onEnd(7, logs("end"));
   Script::loopSoundOnChannel(click, 7);
-  sleepMs(40);
+  ASSERT_TRUE(testing_support::waitUntil([] { return Script::getPositionForChannel(7) > 0; }));
   Script::pauseSoundOnChannel(7);
   Script::resumeSoundOnChannel(7);
   auto resumed = channel(7)->currentSound;

@@ -68,7 +68,7 @@ TEST_F(Playbacks, AStoppedPlaybackNeverReportsAndKeepsItsPosition) {
   auto sound = tone(2);
   auto p = sound->play();
   auto ends = counted(p);
-  sleepMs(120);
+  ASSERT_TRUE(testing_support::waitUntil([&] { return p->getPosition() > 0; }));
   p->stop();
   double at = p->getPosition();
   EXPECT_GT(at, 0);
@@ -114,15 +114,16 @@ TEST_F(Playbacks, APositionCountsFromTheStartTimeAndALoopWrapsIt) {
   auto sound = tone(0.05);
   auto looping = sound->play(0, 1000);
   auto fromMiddle = tone(2)->play(1000);
-  sleepMs(150);
+  EXPECT_EQ(fromMiddle->getPosition(), 1000);
+  ASSERT_TRUE(testing_support::waitUntil([&] { return fromMiddle->getPosition() > 1000; }));
+  double middleAt = fromMiddle->getPosition();
+  EXPECT_LT(middleAt, 2000);
+  ASSERT_TRUE(testing_support::waitUntil([&] { return fromMiddle->getPosition() > middleAt; }));
+  // The loop has played more than once by now, and its position stays within one play.
+  sleepMs(120);
   double loopAt = looping->getPosition();
   EXPECT_GE(loopAt, 0);
   EXPECT_LT(loopAt, 50);
-  double middleAt = fromMiddle->getPosition();
-  EXPECT_GT(middleAt, 1000);
-  EXPECT_LT(middleAt, 2000);
-  sleepMs(50);
-  EXPECT_GT(fromMiddle->getPosition(), middleAt);
 }
 
 TEST_F(Playbacks, AStartAtOrPastTheEndEndsAtTheNextPoll) {

@@ -21,6 +21,17 @@ inline bool waitForEnds(size_t n = 1, double timeoutSeconds = 5) {
   return true;
 }
 
+// True once the condition holds; false after the timeout.
+template <class F>
+bool waitUntil(F condition, double timeoutSeconds = 5) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 inline void sleepMs(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
 
 }  // namespace testing_support

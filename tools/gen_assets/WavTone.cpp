@@ -17,7 +17,7 @@ void put16(std::string& s, uint16_t v) {
 }  // namespace
 
 std::string wavTone(double seconds, double frequency, double volume) {
-  constexpr uint32_t rate = 22050;
+  constexpr uint32_t rate = 44100;
   const uint32_t samples = static_cast<uint32_t>(seconds * rate);
   const uint32_t fade = std::max<uint32_t>(1, rate / 100);
   std::string s = "RIFF";

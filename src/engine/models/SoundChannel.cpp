@@ -129,6 +129,7 @@ RT_REFLECT(SoundChannel, "com.quentyl.models.SoundChannel", rt::Object) {
       .field("looping", &SoundChannel::looping)
       .field("position", &SoundChannel::position)
       .field("transform", &SoundChannel::transform)
+      .field("paused", &SoundChannel::paused)
       .staticField("masterVolume", &SoundChannel::masterVolume)
       .staticField("muted", &SoundChannel::muted)
       .method("playSound", &SoundChannel::playSound)
