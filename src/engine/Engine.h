@@ -41,6 +41,7 @@ class Group;
 namespace scene {
 class ActorInstance;
 class Layer;
+class Tile;
 namespace layers {
 class RegularLayer;
 }
@@ -154,6 +155,21 @@ class Engine : public rt::Object {
   virtual void removeHUDActor(const ActorPtr& actor);
   virtual void setScrollFactor(int32_t layerID, double x, rt::Value y = rt::Value());
   virtual void setColorBackground(const rt::ObjectPtr& background);
+
+  // ---- Tile terrain (EngineTiles.cpp) ----
+  // The one place that makes a tile solid or not: the terrain of the cell (row, col)
+  // of the layer's tile grid becomes that of the tile (none for null or a tile whose
+  // collisionID is -1), after the terrain of the tile the cell held is removed.
+  // Without physics the terrain is the cell of the tile layer's collision grid. With
+  // physics it is an invisible static terrain actor per tile, made by
+  // Script::createDynamicTile from the tile's collision polygon (drawn for a 32-pixel
+  // tile, scaled to the scene's tile size) and kept in dynamicTiles under
+  // dynamicTileKey of the cell's pixel position and the layer id; the actor's body is
+  // built from that polygon like any actor's.
+  virtual void setTileTerrain(const std::shared_ptr<models::scene::Layer>& layer, int32_t row, int32_t col,
+                              const std::shared_ptr<models::scene::Tile>& tile);
+  // "ID-<x>-<y>-<layer id>", x and y in pixels in the "%.15g" form.
+  static std::string dynamicTileKey(double x, double y, int32_t layerID);
 
   // ---- Draw pass and shaders (EngineDraw.cpp) ----
   virtual void draw();

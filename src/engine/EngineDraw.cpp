@@ -1,5 +1,6 @@
 // Engine: the once-per-frame draw pass (overlays cleared and handed to drawing
-// listeners, tile layers redrawn when needed, the running transition drawn, the first
+// listeners, tile layers redrawn when the view crossed a cell, a cell was set or an
+// animated tile in their drawn window changed frame, the running transition drawn, the first
 // shader pass armed) and the list of shader passes.
 
 #include <cmath>
@@ -59,7 +60,7 @@ void Engine::draw() {
 
   if (interactiveLayers)
     for (auto& v : interactiveLayers->items)
-      if (auto layer = v.as<Layer>(); layer && (layer->cameraMoved || tileUpdated)) {
+      if (auto layer = v.as<Layer>(); layer && (layer->cameraMoved || tileUpdated || layer->tiles->needsRedraw())) {
         layer->tiles->draw(rt::truncToInt(layer->scrollFactorX * cameraX), rt::truncToInt(layer->scrollFactorY * cameraY));
         layer->cameraMoved = false;
       }

@@ -138,12 +138,10 @@ void Engine::update(double step) {
     for (auto& v : disableCollisionList->items)
       if (auto a = v.as<Actor>()) a->handlesCollisions = false;
 
+  // A tile layer notices itself when an animated tile it shows changed frame.
   if (animatedTiles)
     for (auto& v : animatedTiles->items)
-      if (auto tile = v.as<models::scene::Tile>()) {
-        tile->update(step);
-        tileUpdated = tileUpdated || tile->updateSource;
-      }
+      if (auto tile = v.as<models::scene::Tile>()) tile->update(step);
 
   if (leave && leave->isActive())
     leave->update(step);

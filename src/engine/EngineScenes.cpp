@@ -80,6 +80,13 @@ void Engine::cleanup() {
       if (auto a = value.as<Actor>()) a->destroy();
     allActors->clear();
   }
+  // Terrain actors (tile grids, terrain outlines, run-time solid tiles) are listed in
+  // their group only.
+  if (auto terrain = getGroup(models::GameModel::TERRAIN_ID)) {
+    auto members = terrain->list->items;
+    for (auto& value : members)
+      if (auto a = value.as<Actor>(); a && !a->destroyed) a->destroy();
+  }
   if (scene) scene->unload();
   dropSceneTables();
   behavior::Script::lastCreatedActor = rt::Value();

@@ -12,6 +12,7 @@
 #include "engine/graphics/transitions/FadeInTransition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
+#include "engine/models/actor/Group.h"
 #include "engine/models/Scene.h"
 #include "engine/models/SoundChannel.h"
 #include "platform/Clock.h"
@@ -78,6 +79,8 @@ Engine::~Engine() {
     for (auto& [id, list] : *recycledActorsOfType)
       if (auto l = list.list())
         for (auto& v : l->items) release(v);
+  if (auto terrain = getGroup(models::GameModel::TERRAIN_ID))
+    for (auto& v : terrain->list->items) release(v);
   if (behaviors) behaviors->destroy();
   detach();
 }

@@ -23,8 +23,9 @@ TEST(Data, LoadsTheWholeSampleGame) {
   EXPECT_EQ(Data::get(), data);  // later calls load nothing
   auto model = GameModel::get();
   model->loadScenes();
-  // The 36 scenes of the game, the actors showcase and one fixture scene of the engine tests.
-  EXPECT_EQ(model->scenes.size(), 38u);
+  // The 36 scenes of the game, the actors showcase, the tiled room and one fixture scene
+  // of the engine tests.
+  EXPECT_EQ(model->scenes.size(), 39u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);
@@ -58,23 +59,23 @@ TEST(Data, LoadsTheWholeSampleGame) {
 TEST(Data, AtlasesLoadAndUnloadTheirMembersOnce) {
   testing_support::SampleGame sample;
   auto data = sample.load();
-  auto tiles = data->resources->get(936).as<scene::Tileset>();
+  auto tiles = data->resources->get(9301).as<scene::Tileset>();
   auto label = data->resources->get(9661).as<background::ImageBackground>();
   ASSERT_TRUE(tiles && label);
   EXPECT_FALSE(label->img.isNull());  // atlas 0 is for every scene
-  EXPECT_TRUE(tiles->pixels.isNull());
+  EXPECT_FALSE(tiles->pixels);
   std::vector<std::string> lines;
   rt::setTraceSink([&](const std::string& l) { lines.push_back(l); });
   data->loadAtlas(1);
   auto sheet = tiles->pixels;
-  ASSERT_FALSE(sheet.isNull());
-  EXPECT_TRUE(data->resourceAssets->exists("936.png"));
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(data->resourceAssets->exists("9301.png"));
   EXPECT_FALSE(data->resources->get(9011).as<actor::Sprite>()->animations.at(1)->imgData.isNull());
   data->loadAtlas(1);
-  EXPECT_TRUE(tiles->pixels.same(sheet));  // loaded once
+  EXPECT_EQ(tiles->pixels, sheet);  // loaded once
   data->unloadAtlas(1);
-  EXPECT_TRUE(tiles->pixels.isNull());
-  EXPECT_FALSE(data->resourceAssets->exists("936.png"));
+  EXPECT_FALSE(tiles->pixels);
+  EXPECT_FALSE(data->resourceAssets->exists("9301.png"));
   data->unloadAtlas(1);
   data->loadAtlas(77);
   rt::setTraceSink(nullptr);

@@ -55,7 +55,7 @@ TEST(EngineDraw, DrawingListenersGetTheOverlayOfTheirLayerOrTheTransitionLayer) 
 
 TEST(EngineDraw, TileLayersRedrawOnlyWhenTheCameraCrossedACell) {
   EngineHarness h;
-  auto front = std::dynamic_pointer_cast<Layer>(h.engine->getLayer(0, "3"));
+  auto front = std::dynamic_pointer_cast<Layer>(h.engine->getLayer(0, "0"));  // the floor's tiles
   h.frameAfter(16);
   int drawn = front->tiles->drawCount;
   EXPECT_GE(drawn, 1);

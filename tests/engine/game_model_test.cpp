@@ -136,17 +136,21 @@ TEST(GameModel, AutotileFlagsAssignEntriesAndRanges) {
                          R"(<f name="W" id="1" across="4" down="4"><c corners="0,0 1,0 0,1 1,1" flag="0,4-6"/>
                             <c corners="2,2 3,2" flag="300,250-999999999"/></f>)"));
   auto f = model(g)->autotileFormats.at(1);
-  ASSERT_GE(f->animCorners.size(), 7u);
-  EXPECT_TRUE(f->animCorners[0]);
-  EXPECT_FALSE(f->animCorners[1]);
-  EXPECT_TRUE(f->animCorners[6]);
+  // Variants in order of first appearance: the first corners (flags 0, 4 to 6), the
+  // flags no entry names, and the second corners (250 to 255; values past 255 are not
+  // kept).
+  ASSERT_EQ(f->autotileArrayLength, 3);
+  ASSERT_EQ(f->animCorners.size(), 3u);
   EXPECT_EQ(f->animCorners[0]->tr.x, 1);
-  // Flag values past 255 are not kept; the range stops at 255.
-  ASSERT_EQ(f->animCorners.size(), 256u);
-  EXPECT_EQ(f->animCorners[255]->tl.x, 2);
-  EXPECT_EQ(f->animCorners[255]->bl.x, 0);  // a missing point reads as 0,0
-  EXPECT_EQ(f->animIndex[0], f->animIndex[4]);
-  EXPECT_NE(f->animIndex[0], f->animIndex[1]);
+  EXPECT_FALSE(f->animCorners[1]);
+  EXPECT_EQ(f->animCorners[2]->tl.x, 2);
+  EXPECT_EQ(f->animCorners[2]->bl.x, 0);  // a missing point reads as 0,0
+  EXPECT_EQ(f->animIndex[0], 0);
+  EXPECT_EQ(f->animIndex[4], 0);
+  EXPECT_EQ(f->animIndex[1], 1);
+  EXPECT_EQ(f->animIndex[249], 1);
+  EXPECT_EQ(f->animIndex[250], 2);
+  EXPECT_EQ(f->defaultAnimationIndex, 2);
 }
 
 TEST(GameModel, ScenesReadOnceAndReleaseTheSource) {

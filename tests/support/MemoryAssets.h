@@ -11,6 +11,7 @@
 #include "engine/Data.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 
 namespace testing_support {
 
@@ -21,6 +22,11 @@ class MemoryLibrary : public platform::AssetLibrary {
   platform::ByteArrayPtr getBytes(const std::string& id) override {
     auto it = files.find(id);
     return it == files.end() ? nullptr : std::make_shared<platform::ByteArray>(it->second);
+  }
+  // Images are held as PNG files.
+  std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& id) override {
+    auto bytes = getBytes(id);
+    return bytes ? platform::BitmapData::fromPng(bytes->data.data(), bytes->data.size()) : nullptr;
   }
 };
 

@@ -70,6 +70,19 @@ void tileCell(Drawing& d, const TilesetDesc& t, int tileId, double x, double y) 
   d.text(x + 3, y + 3, s(tileId), 1, 0xFFFFFFFF);
 }
 
+// The template of an autotile format 2 tiles across and 3 down: a lone block, the
+// four inner corners (a block's fill with a notch of rim in each corner), and a 2 by 2
+// block with its rim.
+void blockTemplate(Drawing& d, const TilesetDesc& t, int tileId, double x0) {
+  const uint32_t fill = (t.color + static_cast<uint32_t>(tileId) * 0x00101008) | 0xFF000000, rim = 0xFFE8E0C8;
+  const double tw = t.tileWidth, th = t.tileHeight, notch = 3;
+  d.fill(x0, 0, tw, th, fill).outline(x0, 0, tw, th, 2, rim);
+  d.fill(x0 + tw, 0, tw, th, fill);
+  for (double nx : {x0 + tw, x0 + 2 * tw - notch})
+    for (double ny : {0.0, th - notch}) d.fill(nx, ny, notch, notch, rim);
+  d.fill(x0, th, 2 * tw, 2 * th, fill).outline(x0, th, 2 * tw, 2 * th, 2, rim);
+}
+
 void writeTileset(const TilesetDesc& t, const GameDescription& g, AssetWriter& out, PngCache& cache) {
   Drawing sheet(t.across * t.tileWidth, t.down * t.tileHeight);
   for (auto& tile : t.tiles) {
@@ -88,12 +101,17 @@ void writeTileset(const TilesetDesc& t, const GameDescription& g, AssetWriter& o
     if (tile.durations.size() < 2 && !tile.autotile) continue;
     int frames = static_cast<int>(tile.durations.size());
     Drawing own(frames * across * t.tileWidth, down * t.tileHeight);
-    for (int f = 0; f < frames; ++f)
+    for (int f = 0; f < frames; ++f) {
+      if (across == 2 && down == 3) {
+        blockTemplate(own, t, tile.id, f * across * t.tileWidth);
+        continue;
+      }
       for (int cell = 0; cell < across * down; ++cell) {
         double x = (f * across + cell % across) * t.tileWidth, y = (cell / across) * t.tileHeight;
         tileCell(own, t, tile.id, x, y);
         own.circle(x + t.tileWidth / 2.0, y + t.tileHeight * 0.6, 3 + f, 0xFFFFE080);
       }
+    }
     std::string file = "tileset-" + s(t.id) + "-" + s(tile.id) + ".png";
     writeAllSets(out, cache, file, file, own);
   }
@@ -179,8 +197,7 @@ void writeGame(const GameDescription& g, AssetWriter& out) {
   out.write("assets/data/behaviors.xml", behaviorsXml(g), "TEXT");
   for (auto& sc : g.scenes) {
     out.write("assets/data/scene-" + s(sc.id) + ".xml", sceneXml(sc), "TEXT");
-    std::string tiles = sceneTiles(sc);
-    if (!tiles.empty()) out.write("assets/data/scene-" + s(sc.id) + ".scn", tiles, "BINARY");
+    out.write("assets/data/scene-" + s(sc.id) + ".scn", sceneTiles(sc), "BINARY");
   }
   writeArt(g, out);
 }

@@ -27,7 +27,7 @@ std::string behaviorsXml(const GameDescription& game);
 std::string sceneXml(const SceneDesc& scene);
 // The behaviour values of an actor type or a scene.
 void writeSnippets(XmlWriter& x, const std::vector<SnippetDesc>& snippets);
-// The binary tile file, or empty when the scene has no tiles.
+// The binary tile file: one record per tile layer (empty when the scene has none).
 std::string sceneTiles(const SceneDesc& scene);
 void writeArt(const GameDescription& game, AssetWriter& out);
 

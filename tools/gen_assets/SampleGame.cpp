@@ -9,6 +9,8 @@
 
 #include "SampleGame.h"
 
+#include "TiledRoom.h"
+
 #include <tuple>
 #include <utility>
 
@@ -128,7 +130,11 @@ void furnish(SceneDesc& s, int firstAid) {
   s.layers = {
       {2, "Backdrop", 3, true, 330, 0.5, 0.5},
       {0, "Floor", 2, false, 0, 1, 1, 100,
-       {{0, -1, 0, 75}, {0, 936, 0, 15}, {0, 936, 1, 15}, {0, 936, 2, 10}, {0, 936, 3, 5}}},
+       {{0, -1, 0, 75},
+        {0, kRoomTileset, 0, 15},
+        {0, kRoomTileset, 1, 15},
+        {0, kRoomTileset, 2, 10},
+        {0, kRoomTileset, 3, 5}}},
       {1, "Label", 1, true, kLabelBase + s.id},
       {3, "Front", 0},
   };
@@ -171,16 +177,6 @@ void addResources(GameDescription& g) {
   g.backgrounds.push_back({330, "Backdrop330", kIntroAtlas, 480, 270, 1, {0}, 0, 0, 0.5, 0.5, false, 0xFF283040, "Backdrop"});
   g.backgrounds.push_back({373, "Backdrop373", kRoomsAtlas, 480, 270, 1, {0}, 0, 0, 1, 1, false, 0xFF402830, "Backdrop 373"});
   g.backgrounds.push_back({378, "Backdrop378", kRoomsAtlas, 240, 135, 1, {0}, 0.5, 0, 1, 1, true, 0xFF304028, "Mist"});
-
-  TilesetDesc tiles{936, "Floorboards", kIntroAtlas, 4, 2, 32, 32, 0xFF5A4A3A, {}};
-  tiles.tiles = {
-      {0, 1, "floor", 0, {0}},
-      {1, 1, "floor", 1, {0}},
-      {2, -1, "rug", 2, {0}},
-      {3, -1, "candle", 3, {100, 100}},
-      {5, 2, "wall", 5, {0}, 1, "5,6"},
-  };
-  g.tilesets.push_back(tiles);
 
   g.sounds = {
       {9101, "Click", kCommonAtlas, false, false, 0, 1, 0.08, 880},
@@ -350,11 +346,13 @@ GameDescription sampleGame() {
   addGameModel(g);
   addScenes(g);
   addResources(g);
+  addTileResources(g);
   addBehaviors(g);
   addGameSounds(g, kCommonAtlas);
   furnish(*scene(g, 61), 0);
   furnish(*scene(g, 42), 10);
   addActorShowcase(g);
+  addTiledRoom(g);
   addFixtures(g);
   return g;
 }

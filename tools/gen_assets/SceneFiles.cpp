@@ -18,12 +18,6 @@ int tileLayerCount(const SceneDesc& sc) {
   return c;
 }
 
-bool hasTiles(const SceneDesc& sc) {
-  for (auto& l : sc.layers)
-    if (!l.background && !l.runs.empty()) return true;
-  return false;
-}
-
 void put32(std::string& o, int32_t v) {
   auto u = static_cast<uint32_t>(v);
   for (int i = 3; i >= 0; --i) o += static_cast<char>((u >> (8 * i)) & 0xFF);
@@ -38,7 +32,7 @@ void put16(std::string& o, int v) {
 
 std::string sceneXml(const SceneDesc& sc) {
   XmlWriter x;
-  x.open("scene", {{"depth", s(hasTiles(sc) ? tileLayerCount(sc) : 0)}, {"width", s(sc.width)}, {"height", s(sc.height)},
+  x.open("scene", {{"depth", s(tileLayerCount(sc))}, {"width", s(sc.width)}, {"height", s(sc.height)},
                    {"tilew", s(sc.tileWidth)}, {"tileh", s(sc.tileHeight)}, {"gravx", "0"}, {"gravy", "0"},
                    {"eventsnippetid", sc.eventSnippetId}});
   x.open("actors");
@@ -75,7 +69,6 @@ std::string sceneXml(const SceneDesc& sc) {
 }
 
 std::string sceneTiles(const SceneDesc& sc) {
-  if (!hasTiles(sc)) return {};
   std::string lengths, records;
   for (auto& l : sc.layers) {
     if (l.background) continue;

@@ -13,10 +13,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/BitmapData.h"
 #include "platform/geom/Point.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "runtime/Reflect.h"
+
+struct b2PolygonShape;
 
 namespace com::quentyl {
 class Engine;
@@ -25,8 +28,17 @@ class Actor;
 class Sound;
 namespace actor {
 class ActorType;
+class Collision;
+class CollisionPoint;
 class Group;
 }  // namespace actor
+namespace scene {
+class Tile;
+class TileLayer;
+namespace layers {
+class RegularLayer;
+}
+}  // namespace scene
 }  // namespace models
 namespace graphics {
 class BitmapWrapper;
@@ -245,6 +257,63 @@ class Script : public rt::Object {
                           const rt::Value& easing = rt::Value());
   static void setFilterForImage(const ImagePtr& img, const rt::ListPtr& filters);
   static void clearFiltersForImage(const ImagePtr& img);
+
+  // Tiles (ScriptTiles.cpp). Rows and columns are truncated; a layer is named by
+  // (refType, ref) as for getLayer. A reference to no tile-and-actor layer reads as
+  // no tile, and setTileAt and removeTileAt then change nothing.
+  using TilePtr = std::shared_ptr<models::scene::Tile>;
+  // The layer an operation is to change; a reference to no layer is traced ("Layer
+  // does not exist: " and the reference) and gives null.
+  static std::shared_ptr<models::scene::layers::RegularLayer> layerToChange(int32_t refType, const std::string& ref);
+  static std::shared_ptr<models::scene::TileLayer> getTileLayerAt(int32_t refType, const std::string& ref);
+  static TilePtr getTileAt(double row, double col, int32_t refType, const std::string& ref);
+  static bool tileExistsAt(double row, double col, int32_t refType, const std::string& ref);
+  // A solid tile there; refType 0 with a negative id asks every tile-and-actor layer.
+  static bool tileCollisionAt(double row, double col, int32_t refType, const std::string& ref);
+  static int32_t getTileIDAt(double row, double col, int32_t refType, const std::string& ref);
+  static int32_t getTileColIDAt(double row, double col, int32_t refType, const std::string& ref);
+  static std::string getTileDataAt(double row, double col, int32_t refType, const std::string& ref);
+  static int32_t getTilesetIDAt(double row, double col, int32_t refType, const std::string& ref);
+  // The column (axis a number equal to 0) or row (any other axis) of a scene pixel
+  // position, rounded down.
+  static int32_t getTilePosition(const rt::Value& axis, const rt::Value& position);
+  static int32_t getTilesetIDByName(const std::string& name);
+  // The solid tile a collision with a tile touched at the point, or null.
+  static TilePtr getTileForCollision(const std::shared_ptr<models::actor::Collision>& event,
+                                     const std::shared_ptr<models::actor::CollisionPoint>& point);
+  static std::string getTileDataForCollision(const std::shared_ptr<models::actor::Collision>& event,
+                                             const std::shared_ptr<models::actor::CollisionPoint>& point);
+  // Places the tileset's tile (an id outside its tiles empties the cell), with its
+  // terrain (Engine::setTileTerrain); the layer is redrawn in the next draw pass. A
+  // tileset id of another kind of resource raises "Invalid Cast".
+  static void setTileAt(double row, double col, int32_t refType, const std::string& ref, double tilesetID,
+                        double tileID);
+  // Empties a cell that holds a tile, with its terrain.
+  static void removeTileAt(double row, double col, int32_t refType, const std::string& ref);
+  // An invisible static terrain actor of the polygon at (x, y) physics units, listed in
+  // the engine's dynamicTiles under the key of its pixel position and the layer.
+  static void createDynamicTile(const std::shared_ptr<b2PolygonShape>& shape, double x, double y, int32_t layerID,
+                                double width, double height);
+
+  // Backgrounds (ScriptBackgrounds.cpp). Colours are 0xRRGGBB; a layer is named by
+  // (refType, ref) as for getLayer, and a reference to no background layer changes
+  // nothing.
+  // One colour, or a gradient from the first to the second (null: none); -2 for the
+  // first clears the background.
+  static void setColorBackground(int32_t color, const rt::Value& color2 = rt::Value());
+  // (0, "-1") sets the speed of every background layer.
+  static void setScrollSpeedForBackground(int32_t refType, const std::string& ref, double x, double y);
+  // Background layers and tile-and-actor layers.
+  static void setScrollFactorForLayer(int32_t refType, const std::string& ref, double x, double y);
+  // Shows the image background of that name (the last one listed of that name).
+  static void changeBackground(int32_t refType, const std::string& ref, const std::string& backgroundName);
+  static void changeBackgroundImage(int32_t refType, const std::string& ref, const platform::BitmapDataPtr& image);
+  // A new background layer at the order: of the resource of that name (none when the
+  // game data has no such name), or of an image.
+  static void addBackground(const std::string& backgroundName, const std::string& layerName, int32_t order);
+  static void addBackgroundFromImage(const platform::BitmapDataPtr& image, bool repeats, const std::string& layerName,
+                                     int32_t order);
+  static void removeBackground(int32_t refType, const std::string& ref);
 
   // Input (ScriptInput.cpp). Controls are named; a number names the control of its text.
   static bool isCtrlDown();

@@ -36,7 +36,9 @@ void Scene::load() {
   regions = readRegions(root.child("regions").children());
   terrainRegions = readTerrainRegions(root.child("terrainRegions").children());
   wireframes = readWireframes(root.child("terrain").children());
-  auto rawLayers = readRawLayers(rt::Value(), depth);
+  auto tileFile = platform::Assets::getBytes("assets/data/scene-" + std::to_string(ID) + ".scn");
+  if (tileFile) tileFile->bigEndian = true;
+  auto rawLayers = readRawLayers(tileFile, depth);
   layers = readAllLayers(root.child("layers").children(), rawLayers);
 
   platform::XmlElement atlasElement;

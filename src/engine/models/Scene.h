@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/models/Resource.h"
+#include "platform/assets/ByteArray.h"
 #include "platform/xml/XmlElement.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
@@ -19,7 +20,8 @@ namespace com::quentyl::models {
 
 namespace scene {
 class ActorInstance;
-}
+class TileLayer;
+}  // namespace scene
 
 class Scene : public rt::Object {
   RT_OBJECT(Scene)
@@ -45,7 +47,15 @@ class Scene : public rt::Object {
   virtual rt::IntMapPtr readTerrainRegions(const std::vector<platform::XmlElement>& list);
   virtual rt::IntMapPtr readJoints(const std::vector<platform::XmlElement>& list);
   virtual rt::ListPtr readWireframes(const std::vector<platform::XmlElement>& list);
-  virtual rt::IntMapPtr readRawLayers(const rt::Value& bytes, int32_t numLayers);
+  // The tile file: numLayers record lengths, then the records (SceneTileFile.cpp).
+  // Null bytes give the empty table.
+  virtual rt::IntMapPtr readRawLayers(const platform::ByteArrayPtr& bytes, int32_t numLayers);
+  // One record of the given declared length from the bytes' position; null when not
+  // even its header is there. Leaves the position anywhere inside the record.
+  virtual std::shared_ptr<scene::TileLayer> readRawLayer(platform::ByteArray& bytes, int32_t length);
+  // An empty tile layer over the scene's grid, with its collision grid (none when a
+  // size of the scene is not positive).
+  std::shared_ptr<scene::TileLayer> newTileLayer(int32_t layerID, int32_t zOrder);
 
   int32_t ID = 0;
   std::string name;

@@ -1,7 +1,6 @@
 // The readers of the scene document: placed actors, layers and the colour background,
-// and the atlas list. Regions, terrain regions, joints, terrain outlines and the tile
-// file are read with the terrain and tile support; until then their tables are empty
-// (every tile layer is created empty, as for a scene without a tile file).
+// and the atlas list. Regions, terrain regions, joints and terrain outlines are read
+// with the terrain support; until then their tables are empty.
 
 #include "engine/Data.h"
 #include "engine/io/ActorTypeReader.h"
@@ -52,7 +51,6 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(const XmlElement&
 
 rt::IntMapPtr Scene::readAllLayers(const std::vector<XmlElement>& list, const rt::IntMapPtr& rawLayers) {
   auto table = rt::makeIntMap();
-  auto self = std::static_pointer_cast<Scene>(shared_from_this());
   for (auto& child : list) {
     std::string kind = child.name();
     if (kind == "color-bg" || kind == "grad-bg") {
@@ -69,11 +67,7 @@ rt::IntMapPtr Scene::readAllLayers(const std::vector<XmlElement>& list, const rt
     rt::Value layer;
     if (kind == "layer") {
       auto tiles = rawLayers ? rawLayers->get(id).as<scene::TileLayer>() : nullptr;
-      if (!tiles) {
-        int32_t cols = tileWidth > 0 ? sceneWidth / tileWidth : 0;
-        int32_t rows = tileHeight > 0 ? sceneHeight / tileHeight : 0;
-        tiles = std::make_shared<scene::TileLayer>(id, order, self, cols, rows);
-      }
+      if (!tiles) tiles = newTileLayer(id, order);
       tiles->setName(layerName);
       layer = rt::Value(std::make_shared<scene::Layer>(id, layerName, order, sfx, sfy, opacity, blend, tiles));
     } else if (kind == "background") {
@@ -111,7 +105,5 @@ rt::IntMapPtr Scene::readTerrainRegions(const std::vector<XmlElement>&) { return
 rt::IntMapPtr Scene::readJoints(const std::vector<XmlElement>&) { return rt::makeIntMap(); }
 
 rt::ListPtr Scene::readWireframes(const std::vector<XmlElement>&) { return std::make_shared<rt::List>(); }
-
-rt::IntMapPtr Scene::readRawLayers(const rt::Value&, int32_t) { return rt::makeIntMap(); }
 
 }  // namespace com::quentyl::models

@@ -1,7 +1,7 @@
 #pragma once
-// An autotile format: the corner cells of each variant, by flag value 0 to 255, and
-// the variant index of every flag value (flag values sharing one Corners object
-// share a variant).
+// An autotile format: the variant each of the 256 neighbour flag values draws, and
+// the corner cells each variant is composed from. Flag values that share one Corners
+// object share a variant; variants are numbered in order of first appearance.
 
 #include <array>
 #include <cstdint>
@@ -16,18 +16,20 @@ class AutotileFormat : public rt::Object {
   RT_OBJECT(AutotileFormat)
  public:
   AutotileFormat() = default;
-  // animCorners is indexed by flag value and may have null gaps and fewer than 256 entries.
-  AutotileFormat(std::string name, int32_t id, int32_t tilesAcross, int32_t tilesDown, std::vector<CornersPtr> animCorners);
+  // corners is indexed by flag value; it may hold fewer than 256 entries, and null
+  // entries, which together make one variant without corners.
+  AutotileFormat(std::string name, int32_t id, int32_t tilesAcross, int32_t tilesDown,
+                 const std::vector<CornersPtr>& corners);
 
+  int32_t autotileArrayLength = 0;  // number of distinct variants
+  int32_t defaultAnimationIndex = 0;  // the variant of flag value 255
   std::string name;
   int32_t id = 0;
   int32_t tilesAcross = 0;
   int32_t tilesDown = 0;
-  std::vector<CornersPtr> animCorners;
   std::array<int32_t, 256> animIndex{};
-  // Number of distinct variants among the 256 flag values.
-  int32_t autotileArrayLength = 0;
-  int32_t defaultAnimationIndex = 0;
+  // Indexed by variant.
+  std::vector<CornersPtr> animCorners;
 };
 
 using AutotileFormatPtr = std::shared_ptr<AutotileFormat>;

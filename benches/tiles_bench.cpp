@@ -1,0 +1,147 @@
+// Tile layers at scale: four tile layers that each cover the 1920 by 1080 window
+// (drawing scale 4), the camera crossing into another cell every frame so that every
+// layer is redrawn in every frame. A frame's CPU time is the four redraws plus the
+// renderer's build of the frame (counter frame_cpu_ms; target under 1 ms). The layers
+// are 2 screens or 20 screens large (second argument 1 or 10): the cost follows the
+// visible tiles, not the layer's size. First argument: 15-pixel tiles of the menu
+// frame tileset, or 32-pixel room tiles (plain, autotiled and animated, so that the
+// batch changes tile sheet within a row).
+// Run headless with SDL_VIDEODRIVER=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "RunningEngine.h"
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/models/Scene.h"
+#include "engine/models/scene/TileLayer.h"
+#include "engine/models/scene/Tileset.h"
+#include "platform/display/Stage.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+using namespace com::quentyl;
+using models::scene::TileLayer;
+using models::scene::Tileset;
+
+constexpr int kTiledRoom = 9810;
+constexpr int kMenuTileset = 936, kRoomTileset = 9301;
+
+platform::Window& window() {
+  static std::unique_ptr<platform::Window> w = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::WindowOptions o;
+    o.title = "tiles bench";
+    o.width = 1920;
+    o.height = 1080;
+    o.vsync = false;
+    o.hidden = true;
+    return platform::Window::create(o);
+  }();
+  return *w;
+}
+
+double threadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Four full layers of one tileset over a scene of screens × the screen, on the
+// running engine's stage.
+class TileScene {
+ public:
+  TileScene(int tileSize, int screens) {
+    const bool menu = tileSize == 15;
+    auto tileset = Data::get()->resources->get(menu ? kMenuTileset : kRoomTileset).as<Tileset>();
+    std::vector<models::scene::TilePtr> tiles;
+    for (auto& t : *tileset->tiles)
+      if (t) tiles.push_back(t);
+    scene_ = std::make_shared<models::Scene>(1, "Bench");
+    scene_->tileWidth = scene_->tileHeight = tileSize;
+    cols_ = (480 / tileSize + 1) * screens * 2;
+    rows_ = 270 / tileSize + 1;
+    scene_->sceneWidth = cols_ * tileSize;
+    scene_->sceneHeight = rows_ * tileSize;
+    for (int l = 0; l < 4; ++l) {
+      auto layer = std::make_shared<TileLayer>(l, l, scene_, cols_, rows_);
+      for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) layer->setTileAt(r, c, tiles[static_cast<size_t>(r * 7 + c * 3 + l) % tiles.size()]);
+      auto holder = std::make_shared<platform::Sprite>();
+      holder->addChild(layer);
+      run_.stage()->addChild(holder);
+      layers_.push_back(layer);
+      holders_.push_back(holder);
+    }
+  }
+
+  // Moves the camera one cell and a bit on (back and forth across the layer) and
+  // redraws the four layers for it.
+  void moveAndRedraw() {
+    const int step = scene_->tileWidth * 4 + 3;
+    x_ += step * direction_;
+    const int widest = (cols_ - 480 / scene_->tileWidth - 2) * scene_->tileWidth * 4;
+    if (x_ > widest || x_ < 0) {
+      direction_ = -direction_;
+      x_ += 2 * step * direction_;
+    }
+    for (size_t i = 0; i < layers_.size(); ++i) {
+      holders_[i]->setX(-x_);
+      layers_[i]->draw(-x_, 0);
+    }
+  }
+  size_t quads() const {
+    size_t n = 0;
+    for (auto& l : layers_) n += l->graphics().mesh().vertices.size() / 4;
+    return n;
+  }
+  const platform::StagePtr& stage() const { return run_.stage(); }
+
+ private:
+  bool windowOpen_ = (window(), true);  // the GL context before anything loads images
+  bench::RunningEngine run_{bench::RunningEngine::Options{kTiledRoom, 4}};
+  std::shared_ptr<models::Scene> scene_;
+  std::vector<std::shared_ptr<TileLayer>> layers_;
+  std::vector<platform::SpritePtr> holders_;
+  int cols_ = 0, rows_ = 0;
+  int x_ = 0, direction_ = 1;
+};
+
+void BM_FourTileLayersCameraMovingEveryFrame(benchmark::State& state) {
+  TileScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  // The engine's own scene stays on the stage: take it off so only the layers draw.
+  Engine::engine->root->setVisible(false);
+  platform::Renderer& renderer = window().renderer();
+  double redraw = 0, build = 0, gl = 0;
+  uint32_t calls = 0, uploads = 0;
+  for (auto _ : state) {
+    double t0 = threadSeconds();
+    scene.moveAndRedraw();
+    redraw += threadSeconds() - t0;
+    renderer.renderStage(*scene.stage());
+    window().swap();
+    const platform::FrameStats& f = renderer.lastFrame();
+    build += f.cpuSeconds - f.glSeconds;
+    gl += f.glSeconds;
+    calls = f.drawCalls;
+    uploads += f.textureUploads;
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["frame_cpu_ms"] = (redraw + build) / n * 1000.0;
+  state.counters["redraw_ms"] = redraw / n * 1000.0;
+  state.counters["render_build_ms"] = build / n * 1000.0;
+  state.counters["gl_ms"] = gl / n * 1000.0;
+  state.counters["tiles_drawn"] = static_cast<double>(scene.quads());
+  state.counters["draw_calls"] = calls;
+  state.counters["uploads_per_frame"] = uploads / n;
+}
+BENCHMARK(BM_FourTileLayersCameraMovingEveryFrame)
+    ->ArgsProduct({{15, 32}, {1, 10}})
+    ->ArgNames({"tile", "screens"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# End-to-end check of tiles: the real binary under a private Xvfb server, started in
+# the sample game's tiled room (scene 9810, through the test-only PL_START_SCENE) at
+# 1920 by 1080 (drawing scale 4). The screenshot shows the room's tiles in the colours
+# of their art: the solid floor along the bottom, the autotiled wall along the top, a
+# block of wall with its rim on the block's outer corner only; and later screenshots
+# differ from the first where the animated candles stand, and nowhere on the floor.
+#
+# Usage: tiles_show.sh <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+binary=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
+title="Pale Lantern PREVIEW"
+label="tiles show"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+# As the engine start check: leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
+# The mean colour of a box of scene pixels (x, y, w, h; 4 screen pixels each) as
+# "r g b", 0 to 255.
+colour() {
+  convert "$work/first.png" -crop "$(($3 * 4))x$(($4 * 4))+$(($1 * 4))+$(($2 * 4))" +repage -scale 1x1! \
+    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
+}
+# Fails unless the box's colour is within 12 of the expected "r g b" in each channel.
+expect_colour() {
+  local what=$1 expected=$2 got
+  got=$(colour "$3" "$4" "$5" "$6")
+  awk -v e="$expected" -v g="$got" 'BEGIN { split(e, a, " "); split(g, b, " ");
+    for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -12 || d > 12) exit 1 } }' ||
+    fail "$what: colour $got where $expected was expected"
+}
+changed() {
+  local geometry="$(($3 * 4))x$(($4 * 4))+$(($1 * 4))+$(($2 * 4))"
+  convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
+  convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
+  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+start_xvfb 1920x1080
+start_game env PL_START_SCENE=9810 "$binary"
+wait_window "$title" "Load Atlas: 1"
+sleep 1.5  # past the fade-in
+shot first
+
+# The room tileset's art: tile colour 0x5A4A3A plus 0x101008 per tile id.
+expect_colour "solid floor (plank, row 7)" "90 74 58" 10 238 16 12
+expect_colour "worn plank (row 7, column 2)" "106 90 66" 74 238 16 12
+expect_colour "autotiled wall (row 0)" "186 170 106" 262 8 20 12
+expect_colour "block rim (outer corner of the block at column 5, row 3)" "232 224 200" 160 96 1 1
+expect_colour "block inside (no rim between joined cells)" "186 170 106" 200 110 8 8
+expect_colour "backdrop behind empty cells" "40 48 64" 360 150 8 8
+
+# The candles' frames last 100 ms: later shots catch the other frame.
+candles=0
+for _ in $(seq 1 20); do
+  sleep 0.15
+  shot second
+  candles=$(changed 96 192 32 32)
+  awk -v n="$candles" 'BEGIN { exit !(n > 20) }' && break
+done
+awk -v n="$candles" 'BEGIN { exit !(n > 20) }' || fail "the candle did not animate ($candles pixels changed)"
+still=$(changed 0 224 64 32)
+awk -v n="$still" 'BEGIN { exit !(n < 20) }' || fail "the floor changed ($still pixels)"
+
+messages | grep -q "^Could not load scene" && fail "the room did not load"
+messages | grep -q "^Tile file of scene" && fail "the room's tile file was not read cleanly: $(messages | grep '^Tile file')"
+
+"$close_window" "$window"
+wait_game 60
+[ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+echo "ok (tiles show: floor, autotiled walls and the backdrop in place; $candles pixels of the candle changed)"
