@@ -4,8 +4,9 @@
 // renderer's build of the frame (counter frame_cpu_ms; target under 1 ms). The layers
 // are 2 screens or 20 screens large (second argument 1 or 10): the cost follows the
 // visible tiles, not the layer's size. First argument: 15-pixel tiles of the menu
-// frame tileset, or 32-pixel room tiles (plain, autotiled and animated, so that the
-// batch changes tile sheet within a row).
+// frame tileset (one tile sheet), or 32-pixel room tiles: planks, blocks of autotiled
+// wall, planks with candles and rugs with torches, whose own tile sheets break the
+// batch where they stand (counter draw_calls).
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -58,9 +59,17 @@ class TileScene {
   TileScene(int tileSize, int screens) {
     const bool menu = tileSize == 15;
     auto tileset = Data::get()->resources->get(menu ? kMenuTileset : kRoomTileset).as<Tileset>();
-    std::vector<models::scene::TilePtr> tiles;
+    std::vector<models::scene::TilePtr> frame;
     for (auto& t : *tileset->tiles)
-      if (t) tiles.push_back(t);
+      if (t) frame.push_back(t);
+    auto room = [&](int layer, int r, int c) {
+      switch (layer) {
+        case 0: return tileset->tile(c % 3 == 2 ? 1 : 0);                      // planks
+        case 1: return tileset->tile(c % 8 < 6 && r % 5 < 4 ? 6 : 2);          // blocks of wall
+        case 2: return tileset->tile(c % 7 == 3 ? 3 : 0);                      // candles
+        default: return tileset->tile((r + c) % 9 == 0 ? 7 : c % 2 ? 2 : 1);  // torches
+      }
+    };
     scene_ = std::make_shared<models::Scene>(1, "Bench");
     scene_->tileWidth = scene_->tileHeight = tileSize;
     cols_ = (480 / tileSize + 1) * screens * 2;
@@ -70,7 +79,8 @@ class TileScene {
     for (int l = 0; l < 4; ++l) {
       auto layer = std::make_shared<TileLayer>(l, l, scene_, cols_, rows_);
       for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < cols_; ++c) layer->setTileAt(r, c, tiles[static_cast<size_t>(r * 7 + c * 3 + l) % tiles.size()]);
+        for (int c = 0; c < cols_; ++c)
+          layer->setTileAt(r, c, menu ? frame[static_cast<size_t>(r * 7 + c * 3 + l) % frame.size()] : room(l, r, c));
       auto holder = std::make_shared<platform::Sprite>();
       holder->addChild(layer);
       run_.stage()->addChild(holder);
