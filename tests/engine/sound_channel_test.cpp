@@ -77,6 +77,22 @@ TEST_F(SoundChannels, AnEndRunsTheChannelsListenersThenTheSoundsOnAFreeChannel) 
   EXPECT_EQ(platform::Audio::busyChannels(), 0);
 }
 
+TEST_F(SoundChannels, TheOnChannelFormsReplaceWhatPlaysEvenWhenPaused) {
+  Script::loopSoundOnChannel(drone, 8);
+  auto first = channel(8)->currentSound;
+  Script::pauseSoundOnChannel(8);
+  Script::playSoundOnChannel(creak, 8);
+  EXPECT_FALSE(first->isPlaying());
+  EXPECT_FALSE(channel(8)->paused);
+  EXPECT_FALSE(channel(8)->looping);
+  EXPECT_EQ(channel(8)->position, 0);
+  EXPECT_TRUE(channel(8)->currentSound->isPlaying());
+  Script::loopSoundOnChannel(click, 8);
+  EXPECT_TRUE(channel(8)->looping);
+  EXPECT_EQ(channel(8)->currentClip, click);
+  EXPECT_EQ(platform::Audio::busyChannels(), 1);
+}
+
 TEST_F(SoundChannels, AnEndThatArrivesAfterTheChannelWasReusedIsDropped) {
   onEnd(0, logs("end"));
   Script::playSoundOnChannel(click, 0);
