@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/media/AudioMixer.h"
+#include "platform/media/WavCheck.h"
 
 namespace platform {
 
@@ -24,7 +26,8 @@ PcmDataPtr SoundDecoder::decode(const uint8_t* data, size_t size, std::string& e
     error = "the file is too large";
     return nullptr;
   }
-  if (containerOf(data, size) == Container::Unknown) {
+  const Container container = containerOf(data, size);
+  if (container == Container::Unknown) {
     error = "not a WAV, Ogg or MP3 file";
     return nullptr;
   }
@@ -32,6 +35,13 @@ PcmDataPtr SoundDecoder::decode(const uint8_t* data, size_t size, std::string& e
   if (!mixer) {
     error = "no audio output";
     return nullptr;
+  }
+  std::vector<uint8_t> wav;
+  if (container == Container::Wav) {
+    wav.assign(data, data + size);
+    error = prepareWav(wav, mixer->format(), MAX_DECODED_BYTES);
+    if (!error.empty()) return nullptr;
+    data = wav.data();
   }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {

@@ -16,8 +16,11 @@ class SoundDecoder {
  public:
   enum class Container { Unknown, Wav, Ogg, Mp3 };
 
-  // Larger files are refused (a file of this size is about ten minutes of WAV audio).
-  static constexpr size_t MAX_FILE_BYTES = 256u << 20;
+  // Larger files are refused: 128 MB is over twelve minutes of CD-quality WAV audio and
+  // hours of compressed audio.
+  static constexpr size_t MAX_FILE_BYTES = 128u << 20;
+  // WAV audio that would decode to more (about 100 minutes in the output format) is refused.
+  static constexpr uint64_t MAX_DECODED_BYTES = 1ull << 30;
 
   static Container containerOf(const uint8_t* data, size_t size);
   // The decoded data, or null with the reason in `error` (the data is unreadable, of
