@@ -9,9 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
-
+#include "BenchWindow.h"
 #include "RunningEngine.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
@@ -30,26 +28,6 @@ constexpr int kActors = 1000;
 constexpr int kLanternType = 9001;  // "Lit": a looping two-frame animation, one sheet
 constexpr int kPlainScene = 15;     // one actor layer (id 0) over a background
 constexpr int kIntroAtlas = 1;
-
-platform::Window& window() {
-  static std::unique_ptr<platform::Window> w = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::WindowOptions o;
-    o.title = "actors bench";
-    o.width = 1920;
-    o.height = 1080;
-    o.vsync = false;
-    o.hidden = true;
-    return platform::Window::create(o);
-  }();
-  return *w;
-}
-
-double threadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 // The sample game data, an engine on a plain scene at drawing scale 4, and the
 // actors spread over the view, each moving slowly in its own direction.
@@ -92,7 +70,7 @@ class ActorScene {
   }
 
  private:
-  bool windowOpen_ = (window(), true);  // the GL context before anything loads images
+  bool windowOpen_ = (bench::window(), true);  // the GL context before anything loads images
   bench::RunningEngine run_{bench::RunningEngine::Options{kPlainScene, 4}};
 
  public:
@@ -115,16 +93,16 @@ BENCHMARK(BM_StepOfAThousandActors)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfAThousandActors(benchmark::State& state) {
   ActorScene scene;
-  platform::Renderer& renderer = window().renderer();
+  platform::Renderer& renderer = bench::window().renderer();
   double pass = 0, build = 0, gl = 0;
   uint32_t calls = 0, uploads = 0, vertices = 0;
   for (auto _ : state) {
     scene.step();  // something to draw anew: moved actors, changed frames
-    double t0 = threadSeconds();
+    double t0 = bench::threadSeconds();
     scene.framePass();
-    pass += threadSeconds() - t0;
+    pass += bench::threadSeconds() - t0;
     renderer.renderStage(*scene.stage);
-    window().swap();
+    bench::window().swap();
     const platform::FrameStats& f = renderer.lastFrame();
     build += f.cpuSeconds - f.glSeconds;
     gl += f.glSeconds;

@@ -7,12 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -24,22 +23,8 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-Window& window() {
-  static std::unique_ptr<Window> w = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
-    o.title = "render bench";
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    o.hidden = true;
-    return Window::create(o);
-  }();
-  return *w;
-}
-
 StagePtr makeStage() {
-  window();
+  bench::window();
   auto s = std::make_shared<Stage>();
   s->setSize(kWidth, kHeight);
   s->setColor(0);
@@ -69,13 +54,6 @@ std::vector<double> tileData(int count) {
   return d;
 }
 
-// CPU time of this thread, unaffected by other processes on the machine.
-double threadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 void report(benchmark::State& state, double buildSeconds, double glSeconds, uint32_t drawCalls, uint32_t uploads) {
   double n = static_cast<double>(state.iterations());
   state.counters["draw_calls"] = drawCalls;
@@ -85,15 +63,15 @@ void report(benchmark::State& state, double buildSeconds, double glSeconds, uint
 }
 
 void renderLoop(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame = {}) {
-  Renderer& r = window().renderer();
+  Renderer& r = bench::window().renderer();
   double build = 0, gl = 0;
   uint32_t calls = 0, uploads = 0;
   for (auto _ : state) {
-    double t0 = threadSeconds();
+    double t0 = bench::threadSeconds();
     if (beforeFrame) beforeFrame();
-    double prep = threadSeconds() - t0;
+    double prep = bench::threadSeconds() - t0;
     r.renderStage(stage);
-    window().swap();
+    bench::window().swap();
     const FrameStats& f = r.lastFrame();
     build += prep + f.cpuSeconds - f.glSeconds;
     gl += f.glSeconds;

@@ -11,9 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
-
+#include "BenchWindow.h"
 #include "RunningEngine.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
@@ -31,26 +29,6 @@ using models::scene::Tileset;
 
 constexpr int kTiledRoom = 9810;
 constexpr int kMenuTileset = 936, kRoomTileset = 9301;
-
-platform::Window& window() {
-  static std::unique_ptr<platform::Window> w = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::WindowOptions o;
-    o.title = "tiles bench";
-    o.width = 1920;
-    o.height = 1080;
-    o.vsync = false;
-    o.hidden = true;
-    return platform::Window::create(o);
-  }();
-  return *w;
-}
-
-double threadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 // Four full layers of one tileset over a scene of screens × the screen, on the
 // running engine's stage.
@@ -112,7 +90,7 @@ class TileScene {
   const platform::StagePtr& stage() const { return run_.stage(); }
 
  private:
-  bool windowOpen_ = (window(), true);  // the GL context before anything loads images
+  bool windowOpen_ = (bench::window(), true);  // the GL context before anything loads images
   bench::RunningEngine run_{bench::RunningEngine::Options{kTiledRoom, 4}};
   std::shared_ptr<models::Scene> scene_;
   std::vector<std::shared_ptr<TileLayer>> layers_;
@@ -125,15 +103,15 @@ void BM_FourTileLayersCameraMovingEveryFrame(benchmark::State& state) {
   TileScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // The engine's own scene stays on the stage: take it off so only the layers draw.
   Engine::engine->root->setVisible(false);
-  platform::Renderer& renderer = window().renderer();
+  platform::Renderer& renderer = bench::window().renderer();
   double redraw = 0, build = 0, gl = 0;
   uint32_t calls = 0, uploads = 0;
   for (auto _ : state) {
-    double t0 = threadSeconds();
+    double t0 = bench::threadSeconds();
     scene.moveAndRedraw();
-    redraw += threadSeconds() - t0;
+    redraw += bench::threadSeconds() - t0;
     renderer.renderStage(*scene.stage());
-    window().swap();
+    bench::window().swap();
     const platform::FrameStats& f = renderer.lastFrame();
     build += f.cpuSeconds - f.glSeconds;
     gl += f.glSeconds;

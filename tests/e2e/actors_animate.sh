@@ -19,14 +19,6 @@ source "$(dirname "$0")/lib.sh"
 # As the engine start check: leaks are the unit tests' business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
-# Pixels that differ between the two shots inside a box of the screen (x, y, w, h).
-changed() {
-  local geometry="$3x$4+$1+$2"
-  convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
-  convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
-  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
 # Mean brightness of a box (0 black, 1 white).
 brightness() {
   convert "$work/second.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -format "%[fx:mean]" info:

@@ -3,7 +3,8 @@
 # name failures are reported under).
 #
 # Provides: $work (a temporary folder, removed at exit), fail, start_xvfb, start_game,
-# wait_game (sets rc), wait_window (sets window), messages, screen_brightness.
+# wait_game (sets rc), wait_window (sets window), messages, screen_brightness, shot,
+# changed.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
@@ -88,4 +89,16 @@ messages() { sed -E 's/^[^:]*:[0-9]+: //' "$work/out"; }
 screen_brightness() {
   import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
   convert "$work/shot.png" -colorspace Gray -format "%[fx:mean]" info:
+}
+
+# A screenshot of the whole screen as $work/<name>.png.
+shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
+
+# The number of pixels that differ between the shots "first" and "second" inside a box
+# of the screen (x, y, w, h).
+changed() {
+  local geometry="$3x$4+$1+$2"
+  convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
+  convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
+  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
 }

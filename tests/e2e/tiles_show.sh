@@ -19,7 +19,6 @@ source "$(dirname "$0")/lib.sh"
 # As the engine start check: leaks are the unit tests' business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
 # The mean colour of a box of scene pixels (x, y, w, h; 4 screen pixels each) as
 # "r g b", 0 to 255.
 colour() {
@@ -33,12 +32,6 @@ expect_colour() {
   awk -v e="$expected" -v g="$got" 'BEGIN { split(e, a, " "); split(g, b, " ");
     for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -12 || d > 12) exit 1 } }' ||
     fail "$what: colour $got where $expected was expected"
-}
-changed() {
-  local geometry="$(($3 * 4))x$(($4 * 4))+$(($1 * 4))+$(($2 * 4))"
-  convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
-  convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
-  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
 
 start_xvfb 1920x1080
@@ -60,11 +53,11 @@ candles=0
 for _ in $(seq 1 20); do
   sleep 0.15
   shot second
-  candles=$(changed 96 192 32 32)
+  candles=$(changed 384 768 128 128)  # the candle of row 6, column 3
   awk -v n="$candles" 'BEGIN { exit !(n > 20) }' && break
 done
 awk -v n="$candles" 'BEGIN { exit !(n > 20) }' || fail "the candle did not animate ($candles pixels changed)"
-still=$(changed 0 224 64 32)
+still=$(changed 0 896 256 128)  # two planks of the floor
 awk -v n="$still" 'BEGIN { exit !(n < 20) }' || fail "the floor changed ($still pixels)"
 
 messages | grep -q "^Could not load scene" && fail "the room did not load"

@@ -29,6 +29,17 @@ platform::BitmapDataPtr striped(int32_t w, int32_t h, int32_t stripeX, uint32_t 
   return image;
 }
 
+// A background layer of the model, loaded, with the model's only frame.
+template <class Model>
+std::shared_ptr<BackgroundLayer> layerShowing(const std::shared_ptr<Model>& model, const platform::BitmapDataPtr& frame) {
+  model->frames = {rt::Value(frame)};
+  model->img = model->frames.front();
+  auto layer = std::make_shared<BackgroundLayer>(1, "Back", 0, 1, 1, 1, std::nullopt, -5, false);
+  layer->model = model;
+  layer->load();
+  return layer;
+}
+
 struct Screen {
   Screen(int32_t sceneWidth) {
     Engine::SCALE = 1;
@@ -47,12 +58,7 @@ struct Screen {
 TEST(BackgroundRender, APlainImageFollowsTheCameraByItsParallax) {
   Screen screen(480);
   OffscreenStage view;
-  auto layer = std::make_shared<BackgroundLayer>(1, "Back", 0, 1, 1, 1, std::nullopt, -5, false);
-  auto model = std::make_shared<ImageBackground>();
-  model->frames = {rt::Value(striped(320, 120, 200, kBlue))};
-  model->img = model->frames.front();
-  layer->model = model;
-  layer->load();
+  auto layer = layerShowing(std::make_shared<ImageBackground>(), striped(320, 120, 200, kBlue));
   ASSERT_DOUBLE_EQ(layer->scrollFactorX, 0.5);
   view.stage().addChild(layer);
   struct Case {
@@ -80,14 +86,10 @@ TEST(BackgroundRender, APlainImageFollowsTheCameraByItsParallax) {
 TEST(BackgroundRender, ARepeatingImageScrollsAndWrapsRound) {
   Screen screen(160);
   OffscreenStage view;
-  auto layer = std::make_shared<BackgroundLayer>(1, "Back", 0, 1, 1, 1, std::nullopt, -5, false);
   auto model = std::make_shared<ScrollingBackground>();
-  model->frames = {rt::Value(striped(40, 40, 0, kGreen))};
-  model->img = model->frames.front();
   model->repeats = true;
   model->xVelocity = 10;
-  layer->model = model;
-  layer->load();
+  auto layer = layerShowing(model, striped(40, 40, 0, kGreen));
   auto scrolling = std::dynamic_pointer_cast<ScrollingBitmap>(layer->getBitmap());
   ASSERT_TRUE(scrolling);
   ASSERT_EQ(scrolling->cacheWidth, 200);

@@ -6,6 +6,7 @@
 #include "EngineHarness.h"
 #include "TileFixture.h"
 #include "engine/models/scene/Layer.h"
+#include "runtime/Error.h"
 
 using com::quentyl::models::scene::Layer;
 using com::quentyl::models::scene::TileLayer;
@@ -185,4 +186,17 @@ TEST(TileFile, SceneLoadReadsTheTileFileOrGoesOnWithoutIt) {
   EXPECT_EQ(cellsOf(*ground(*scene)), "...0/0...");
   EXPECT_EQ(solidOf(*ground(*scene)), "...#/#...");
   EXPECT_EQ(ground(*scene)->name(), "Ground");
+}
+
+TEST(TileFile, AGridOfMoreThanSixteenMillionCellsIsADataError) {
+  TileGame g;
+  auto scene = TileGame::scene(5000, 4000);
+  TileFile f;
+  f.i32(8).record(1, 0, {});
+  try {
+    scene->readRawLayers(f.array(), 1);
+    FAIL() << "no error";
+  } catch (const rt::Error& e) {
+    EXPECT_EQ(e.value().toString(), "Tile layer 1 is too large: 5000 by 4000 cells.");
+  }
 }
