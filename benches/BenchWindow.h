@@ -1,12 +1,14 @@
 #pragma once
 // What the drawing benchmarks share: one hidden 1920 by 1080 window on the offscreen
-// video driver (no vsync), made on first use, and the CPU time of the calling thread,
-// which other processes on the machine do not inflate.
+// video driver (no vsync), made on first use; the CPU time of the calling thread,
+// which other processes on the machine do not inflate; and the renderer's counts
+// summed over the frames rendered.
 
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
+#include "platform/display/Stage.h"
 #include "platform/window/Window.h"
 
 namespace bench {
@@ -30,5 +32,26 @@ inline double threadSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
+
+// Renders stages into the window and keeps the renderer's counts: times summed over
+// the frames, draw calls and vertices of the last one.
+struct RenderedFrames {
+  double buildSeconds = 0;  // CPU building the frames, without GL calls
+  double glSeconds = 0;     // CPU in GL calls
+  double uploads = 0;
+  uint32_t drawCalls = 0, vertices = 0;
+
+  void render(platform::Stage& stage) {
+    platform::Renderer& renderer = window().renderer();
+    renderer.renderStage(stage);
+    window().swap();
+    const platform::FrameStats& f = renderer.lastFrame();
+    buildSeconds += f.cpuSeconds - f.glSeconds;
+    glSeconds += f.glSeconds;
+    uploads += f.textureUploads;
+    drawCalls = f.drawCalls;
+    vertices = f.vertices;
+  }
+};
 
 }  // namespace bench

@@ -93,31 +93,23 @@ BENCHMARK(BM_StepOfAThousandActors)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfAThousandActors(benchmark::State& state) {
   ActorScene scene;
-  platform::Renderer& renderer = bench::window().renderer();
-  double pass = 0, build = 0, gl = 0;
-  uint32_t calls = 0, uploads = 0, vertices = 0;
+  bench::RenderedFrames frames;
+  double pass = 0;
   for (auto _ : state) {
     scene.step();  // something to draw anew: moved actors, changed frames
     double t0 = bench::threadSeconds();
     scene.framePass();
     pass += bench::threadSeconds() - t0;
-    renderer.renderStage(*scene.stage);
-    bench::window().swap();
-    const platform::FrameStats& f = renderer.lastFrame();
-    build += f.cpuSeconds - f.glSeconds;
-    gl += f.glSeconds;
-    calls = f.drawCalls;
-    uploads += f.textureUploads;
-    vertices = f.vertices;
+    frames.render(*scene.stage);
   }
   double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = (pass + build) / n * 1000.0;
+  state.counters["frame_cpu_ms"] = (pass + frames.buildSeconds) / n * 1000.0;
   state.counters["actor_pass_ms"] = pass / n * 1000.0;
-  state.counters["render_build_ms"] = build / n * 1000.0;
-  state.counters["gl_ms"] = gl / n * 1000.0;
-  state.counters["draw_calls"] = calls;
-  state.counters["uploads_per_frame"] = uploads / n;
-  state.counters["vertices"] = vertices;
+  state.counters["render_build_ms"] = frames.buildSeconds / n * 1000.0;
+  state.counters["gl_ms"] = frames.glSeconds / n * 1000.0;
+  state.counters["draw_calls"] = frames.drawCalls;
+  state.counters["uploads_per_frame"] = frames.uploads / n;
+  state.counters["vertices"] = frames.vertices;
 }
 BENCHMARK(BM_FrameOfAThousandActors)->Unit(benchmark::kMillisecond);
 

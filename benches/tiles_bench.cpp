@@ -103,29 +103,22 @@ void BM_FourTileLayersCameraMovingEveryFrame(benchmark::State& state) {
   TileScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   // The engine's own scene stays on the stage: take it off so only the layers draw.
   Engine::engine->root->setVisible(false);
-  platform::Renderer& renderer = bench::window().renderer();
-  double redraw = 0, build = 0, gl = 0;
-  uint32_t calls = 0, uploads = 0;
+  bench::RenderedFrames frames;
+  double redraw = 0;
   for (auto _ : state) {
     double t0 = bench::threadSeconds();
     scene.moveAndRedraw();
     redraw += bench::threadSeconds() - t0;
-    renderer.renderStage(*scene.stage());
-    bench::window().swap();
-    const platform::FrameStats& f = renderer.lastFrame();
-    build += f.cpuSeconds - f.glSeconds;
-    gl += f.glSeconds;
-    calls = f.drawCalls;
-    uploads += f.textureUploads;
+    frames.render(*scene.stage());
   }
   double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = (redraw + build) / n * 1000.0;
+  state.counters["frame_cpu_ms"] = (redraw + frames.buildSeconds) / n * 1000.0;
   state.counters["redraw_ms"] = redraw / n * 1000.0;
-  state.counters["render_build_ms"] = build / n * 1000.0;
-  state.counters["gl_ms"] = gl / n * 1000.0;
+  state.counters["render_build_ms"] = frames.buildSeconds / n * 1000.0;
+  state.counters["gl_ms"] = frames.glSeconds / n * 1000.0;
   state.counters["tiles_drawn"] = static_cast<double>(scene.quads());
-  state.counters["draw_calls"] = calls;
-  state.counters["uploads_per_frame"] = uploads / n;
+  state.counters["draw_calls"] = frames.drawCalls;
+  state.counters["uploads_per_frame"] = frames.uploads / n;
 }
 BENCHMARK(BM_FourTileLayersCameraMovingEveryFrame)
     ->ArgsProduct({{15, 32}, {1, 10}})
