@@ -20,19 +20,6 @@ namespace com::quentyl {
 
 using models::Actor;
 
-namespace {
-
-void removeFirst(const rt::ListPtr& list, const rt::Value& v) {
-  if (!list) return;
-  for (size_t i = 0; i < list->items.size(); ++i)
-    if (list->items[i].same(v)) {
-      list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-}
-
-}  // namespace
-
 Engine::ActorPtr Engine::createActor(const std::shared_ptr<models::scene::ActorInstance>& ai, bool) {
   auto type = ai ? ai->actorType : nullptr;
   if (!type) {
@@ -190,9 +177,12 @@ void Engine::recycleActor(const ActorPtr& actor) {
   actor->continuousCollision = false;
   if (tasks) {
     auto& items = tasks->items;
+    // A script holding one of these tasks sees it finished.
     std::erase_if(items, [&](const rt::Value& v) {
       auto task = v.as<behavior::TimedTask>();
-      return task && task->actor == actor;
+      if (!task || task->actor != actor) return false;
+      task->done = true;
+      return true;
     });
   }
   if (allActors) allActors->remove(actor->ID);
@@ -207,7 +197,7 @@ void Engine::removeActor(const ActorPtr& actor) {
   actor->destroy();
   auto data = Data::instance;
   if (data && data->resources && data->resources->exists(actor->typeID) && actorsOfType)
-    removeFirst(actorsOfType->get(actor->typeID).list(), rt::Value(actor));
+    if (auto list = actorsOfType->get(actor->typeID).list()) list->removeSame(rt::Value(actor));
 }
 
 // The display container of the layer; a missing layer is traced and stands for the
@@ -241,7 +231,7 @@ void Engine::optimizePool() {
     for (auto& v : list->items)
       if (auto a = v.as<Actor>(); a && a->recycled) pooled.push_back(a);
     for (auto& a : pooled) {
-      removeFirst(list, rt::Value(a));
+      list->removeSame(rt::Value(a));
       removeActor(a);
     }
   }

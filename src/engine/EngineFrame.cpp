@@ -1,6 +1,7 @@
 // Engine: the frame loop (fixed 10 ms steps from the time between frames, capped at
 // 200 ms), one step of the simulation, pausing and focus.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -64,11 +65,14 @@ void Engine::postUpdate(double now) {
   lastTime = now;
   if (allActors && !allActors->empty()) {
     for (auto& a : snapshot(allActors)) {
-      if (a->physicsMode == 0 && !a->body) continue;
-      if (a->currAnimation && a->currAnimation->needsBitmapUpdate()) a->currAnimation->updateBitmap();
+      // Dead and dying actors leave whether or not they have a body.
       if (a->dead || a->dying) {
         removeActor(a);
-      } else if (a->updateMatrix || a->resetOrigin) {
+        continue;
+      }
+      if (a->physicsMode == 0 && !a->body) continue;
+      if (a->currAnimation && a->currAnimation->needsBitmapUpdate()) a->currAnimation->updateBitmap();
+      if (a->updateMatrix || a->resetOrigin) {
         a->updateDrawingMatrix();
         a->updateMatrix = false;
         a->resetOrigin = false;
@@ -87,8 +91,11 @@ void Engine::update(double step) {
     double lowerX = (std::fabs(cameraX / SCALE) - paddingLeft) / physicsScale;
     double lowerY = (std::fabs(cameraY / SCALE) - paddingTop) / physicsScale;
     screenBox.lowerBound.Set(static_cast<float>(lowerX), static_cast<float>(lowerY));
-    screenBox.upperBound.Set(static_cast<float>(lowerX + (screenWidth + paddingRight + paddingLeft) / physicsScale),
-                             static_cast<float>(lowerY + (screenHeight + paddingBottom + paddingTop) / physicsScale));
+    // Summed as reals: margins may be as large as an integer goes.
+    double width = static_cast<double>(screenWidth) + paddingRight + paddingLeft;
+    double height = static_cast<double>(screenHeight) + paddingBottom + paddingTop;
+    screenBox.upperBound.Set(static_cast<float>(lowerX + width / physicsScale),
+                             static_cast<float>(lowerY + height / physicsScale));
   }
 
   double x = rt::truncToInt(Input::mouseX / SCALE);
@@ -169,29 +176,31 @@ void Engine::update(double step) {
   }
 }
 
+// Tasks run in list order. A body may add, finish or remove tasks, its own included.
+// Removing a task before the current one shifts the rest down, so the task just run
+// is looked for again by identity at or before its slot: the walk goes on right after
+// it, and a finished task is removed itself (its first occurrence), never the task
+// that moved into its slot.
 void Engine::walkTasks() {
   auto list = tasks;
   if (!list) return;
   int32_t j = 0;
   while (j < list->length()) {
-    auto task = list->get(j).as<behavior::TimedTask>();
+    rt::Value entry = list->get(j);
+    auto task = entry.as<behavior::TimedTask>();
     bool finished = !task || task->done;
     if (!finished) {
       task->update(STEP_SIZE);
       finished = task->done;
     }
-    if (!finished) {
-      ++j;
-      continue;
+    int32_t at = std::min(j, list->length() - 1);
+    while (at >= 0 && !list->items[static_cast<size_t>(at)].same(entry)) --at;
+    if (finished) {
+      list->removeSame(entry);
+      if (at >= 0) j = at;
+    } else if (at >= 0) {
+      j = at + 1;
     }
-    // The first occurrence of this task (by identity) leaves the list.
-    rt::Value entry = list->get(j);
-    auto& items = list->items;
-    for (size_t k = 0; k < items.size(); ++k)
-      if (items[k].same(entry)) {
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(k));
-        break;
-      }
   }
 }
 

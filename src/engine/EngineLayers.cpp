@@ -16,18 +16,6 @@ using models::scene::Layer;
 using models::scene::layers::BackgroundLayer;
 using models::scene::layers::RegularLayer;
 
-namespace {
-bool removeFrom(const rt::ListPtr& list, const rt::Value& item) {
-  if (!list) return false;
-  for (size_t i = 0; i < list->items.size(); ++i)
-    if (list->items[i].same(item)) {
-      list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(i));
-      return true;
-    }
-  return false;
-}
-}  // namespace
-
 void Engine::initLayers() {
   setColorBackground(scene->colorBackground);
   animatedTiles = scene->animatedTiles;
@@ -154,10 +142,10 @@ void Engine::removeLayer(const RegularLayerPtr& layer) {
   if (!layer) return;
   if (layer->parent() == master.get()) master->removeChild(layer);
   rt::Value v(layer);
-  if (std::dynamic_pointer_cast<BackgroundLayer>(layer))
-    removeFrom(backgroundLayers, v);
-  else if (std::dynamic_pointer_cast<Layer>(layer))
-    removeFrom(interactiveLayers, v);
+  if (std::dynamic_pointer_cast<BackgroundLayer>(layer) && backgroundLayers)
+    backgroundLayers->removeSame(v);
+  else if (std::dynamic_pointer_cast<Layer>(layer) && interactiveLayers)
+    interactiveLayers->removeSame(v);
   layers->remove(layer->ID);
   layersByName->remove(layer->layerName);
   refreshLayers();

@@ -15,16 +15,12 @@ namespace com::quentyl {
 
 namespace {
 
-int32_t indexByIdentity(const rt::List& list, const rt::Value& f) {
-  for (size_t i = 0; i < list.items.size(); ++i)
-    if (list.items[i].equals(f)) return static_cast<int32_t>(i);
-  return -1;
-}
-
 // Calls each function with the values and the list itself. The index advances only
 // when the function called is still in the list, so a function that removes itself
 // does not make the walk skip the next one; functions added during the walk are
 // called in it. A text error is traced and the walk goes on; any other error leaves.
+// The function is looked for in its own slot first: the whole list is searched only
+// when the call changed what stands there.
 void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
   if (!list) return;
   std::vector<rt::Value> args(values);
@@ -35,7 +31,8 @@ void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
     rt::Value f = list->get(i);
     try {
       if (auto fn = f.function()) fn->call(argv);
-      if (indexByIdentity(*list, f) >= 0) ++i;
+      bool stays = i < list->length() && list->items[static_cast<size_t>(i)].equals(f);
+      if (stays || list->indexOf(f) >= 0) ++i;
     } catch (const rt::Error& e) {
       if (!e.isText()) throw;
       RT_TRACE(e.value());
@@ -66,13 +63,7 @@ void Engine::addTask(const std::shared_ptr<behavior::TimedTask>& task) {
 }
 
 void Engine::removeTask(const std::shared_ptr<behavior::TimedTask>& task) {
-  if (!tasks) return;
-  rt::Value v(task);
-  for (size_t i = 0; i < tasks->items.size(); ++i)
-    if (tasks->items[i].same(v)) {
-      tasks->items.erase(tasks->items.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
+  if (tasks) tasks->removeSame(rt::Value(task));
 }
 
 rt::Value Engine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {

@@ -52,6 +52,14 @@ std::vector<const FieldInfo*> ClassInfo::allFields() const {
   return out;
 }
 
+std::vector<std::string> ClassInfo::methodNames() const {
+  std::vector<std::string> out;
+  out.reserve(methods_.size());
+  for (auto& [name, m] : methods_) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 void ClassInfo::addField(FieldInfo f) {
   auto it = fieldIndex_.find(f.name);
   if (it != fieldIndex_.end()) {

@@ -60,6 +60,8 @@ class ClassInfo {
   const StaticMethodInfo* staticMethod(std::string_view name) const;
   // Every field, the ancestors' first, in declaration order.
   std::vector<const FieldInfo*> allFields() const;
+  // The names of the class's own methods (not its ancestors'), sorted.
+  std::vector<std::string> methodNames() const;
 
   // Building the table (used by ClassBuilder).
   void setFactory(std::function<std::shared_ptr<Object>()> f) { factory_ = std::move(f); }

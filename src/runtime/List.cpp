@@ -42,18 +42,30 @@ ListPtr List::splice(int32_t pos, int32_t len) {
   return out;
 }
 
-int32_t List::indexOf(const Value& v) const {
+namespace {
+
+// The index of the first item that matches v, -1 when none does.
+template <bool (Value::*Matches)(const Value&) const>
+int32_t find(const std::vector<Value>& items, const Value& v) {
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].equals(v)) return static_cast<int32_t>(i);
+    if ((items[i].*Matches)(v)) return static_cast<int32_t>(i);
   return -1;
 }
 
-bool List::remove(const Value& v) {
-  int32_t i = indexOf(v);
+template <bool (Value::*Matches)(const Value&) const>
+bool eraseFirst(std::vector<Value>& items, const Value& v) {
+  int32_t i = find<Matches>(items, v);
   if (i < 0) return false;
   items.erase(items.begin() + i);
   return true;
 }
+
+}  // namespace
+
+int32_t List::indexOf(const Value& v) const { return find<&Value::equals>(items, v); }
+bool List::remove(const Value& v) { return eraseFirst<&Value::equals>(items, v); }
+int32_t List::indexOfSame(const Value& v) const { return find<&Value::same>(items, v); }
+bool List::removeSame(const Value& v) { return eraseFirst<&Value::same>(items, v); }
 
 ListPtr List::copy() const { return std::make_shared<List>(items); }
 

@@ -29,6 +29,9 @@ class List {
   int32_t indexOf(const Value& v) const;  // by runtime equality, -1 when absent
   bool contains(const Value& v) const { return indexOf(v) >= 0; }
   bool remove(const Value& v);            // the first equal item
+  // The same two by identity (Value::same): the entry itself, not an equal one.
+  int32_t indexOfSame(const Value& v) const;
+  bool removeSame(const Value& v);
   ListPtr copy() const;
   void clear() { items.clear(); }
 

@@ -9,6 +9,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
 #include "platform/tween/Tweener.h"
+#include "runtime/Error.h"
 
 using com::quentyl::models::Actor;
 using engine_testing::addFixtureType;
@@ -162,4 +163,74 @@ TEST(ActorLifecycle, ActorValuesStoredAsNullCountAsAbsent) {
   a->setActorValue("door", rt::Value());
   EXPECT_FALSE(a->hasActorValue("door").toBool());
   EXPECT_TRUE(a->getActorValue("door").isNull());
+}
+
+// The engine's end-of-frame removal does not depend on a body: an actor of physics
+// mode 0 that has none still leaves when it dies.
+TEST(ActorLifecycle, ADyingActorWithoutABodyIsRemovedToo) {
+  EngineHarness h;
+  TypeSpec spec;
+  spec.physicsMode = 0;
+  auto a = h.engine->createActorOfType(addFixtureType(spec), 50, 50, 3);
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->physicsMode, 0);
+  ASSERT_EQ(a->body, nullptr);
+  a->die();
+  h.frameAfter(16);
+  EXPECT_TRUE(a->destroyed);
+  EXPECT_EQ(h.engine->getActor(a->ID), nullptr);
+  EXPECT_EQ(a->parent(), nullptr);
+}
+
+// A script may hold an actor after it is gone. Every operation of the actor, called
+// by name on the destroyed actor, answers without crashing; its position reads give
+// the last place it had, and a tween started on it runs out harmlessly.
+TEST(ActorLifecycle, EveryOperationOfADestroyedActorIsHarmless) {
+  struct Kind {
+    const char* what;
+    int32_t projectPhysics;  // 1 turns physics off
+    int32_t actorPhysics;
+  } kinds[] = {{"physics mode 0", 0, 0}, {"simple masks", 1, 1}, {"neither", 1, 2}};
+  for (auto& k : kinds) {
+    EngineHarness h({.physicsMode = k.projectPhysics});
+    engine_testing::Traces quiet;
+    TypeSpec spec;
+    spec.physicsMode = k.actorPhysics;
+    auto type = addFixtureType(spec);
+    auto a = h.engine->createActorOfType(type, 40, 30, 3);
+    auto other = h.engine->createActorOfType(type, 90, 30, 3);
+    ASSERT_TRUE(a && other) << k.what;
+    h.frameAfter(16);
+    const double x = a->getX(), y = a->getY(), cx = a->getXCenter();
+    h.engine->removeActor(a);
+    ASSERT_TRUE(a->destroyed);
+    EXPECT_DOUBLE_EQ(a->getX(), x) << k.what;
+    EXPECT_DOUBLE_EQ(a->getY(), y) << k.what;
+    EXPECT_DOUBLE_EQ(a->getXCenter(), cx) << k.what;
+
+    const auto& cls = Actor::staticClass();
+    auto call = [&cls, &a](const std::string& name, std::vector<rt::Value> args) {
+      try {
+        cls.method(name)->invoke(*a, rt::Args(args.data(), args.size()));
+      } catch (const rt::Error&) {
+        // A refused argument is an answer too; only a crash is not.
+      }
+    };
+    const std::vector<std::vector<rt::Value>> argumentSets = {
+        {},
+        {rt::Value(1), rt::Value(2), rt::Value(3), rt::Value(4)},
+        {rt::Value(other), rt::Value(5), rt::Value(6)},
+    };
+    for (const std::string& name : cls.methodNames())
+      for (auto& args : argumentSets) call(name, args);
+    // The operations that take a name (a text read as a number is not a number).
+    for (const char* name : {"switchAnimation", "setAnimation", "getAnimation", "hasBehavior", "enableBehavior",
+                             "disableBehavior", "isBehaviorEnabled", "getValue", "setValue", "say", "shout",
+                             "setActorValue", "getActorValue", "hasActorValue", "setBlendMode"})
+      call(name, {rt::Value("Idle"), rt::Value("x"), rt::Value(1)});
+    a->moveTo(200, 100, 0.05, rt::Value());
+    a->resetReal(10, 10);
+    h.frames(10, 16);
+    EXPECT_TRUE(other->isAlive()) << k.what;
+  }
 }

@@ -7,10 +7,13 @@
 
 #include "EngineHarness.h"
 #include "engine/Data.h"
+#include "engine/behavior/ActorScript.h"
 #include "engine/behavior/Attribute.h"
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
 #include "runtime/Error.h"
 
 using com::quentyl::behavior::Attribute;
@@ -69,6 +72,18 @@ RT_SCRIPT(F, "tests.FixtureSceneBehaviour", SceneScript) {
 
 using S = FixtureSecondBehaviour;
 RT_SCRIPT(S, "tests.FixtureSecondBehaviour", SceneScript) { c.event("Ping", &S::_customEvent_Ping); }
+
+// An actor behaviour with two actor attributes.
+class FixtureActorBehaviour : public com::quentyl::behavior::ActorScript {
+  RT_OBJECT(FixtureActorBehaviour)
+ public:
+  std::shared_ptr<com::quentyl::models::Actor> _Self, _Other;
+};
+
+using A = FixtureActorBehaviour;
+RT_SCRIPT(A, "tests.FixtureActorBehaviour", com::quentyl::behavior::ActorScript) {
+  c.attribute("Self", &A::_Self).attribute("Other", &A::_Other);
+}
 
 }  // namespace tests
 
@@ -227,6 +242,39 @@ TEST(Attribute, RealValuesByType) {
   Attribute list(0, "f", "F", "", "list", false);
   EXPECT_TRUE(list.getRealValue().isList());
   EXPECT_EQ(list.getRealValue().list(), list.getRealValue().list());  // cached
+}
+
+// An actor attribute whose value is "thisactor" gives the actor that owns the
+// behaviour; other values are actor ids. A scene behaviour has no actor of its own.
+TEST(Behavior, ThisActorIsTheActorThatOwnsTheBehaviour) {
+  EngineHarness h({kFixtureScene});
+  auto type = com::quentyl::Data::get()->resources->get(9001).as<com::quentyl::models::actor::ActorType>();
+  auto owner = h.engine->createActorOfType(type, 10, 10, h.engine->getTopLayer());
+  auto other = h.engine->createActorOfType(type, 60, 10, h.engine->getTopLayer());
+  ASSERT_TRUE(owner && other);
+  auto attributes = [&other] {
+    auto m = rt::makeStringMap();
+    m->set("1", rt::Value(std::make_shared<Attribute>(1, "Self", "Self", rt::Value("thisactor"), "actor", false)));
+    m->set("2", rt::Value(std::make_shared<Attribute>(2, "Other", "Other", rt::Value(std::to_string(other->ID)),
+                                                      "actor", false)));
+    return m;
+  };
+  auto own = std::make_shared<Behavior>(rt::Value(owner), h.engine->selfValue(), 9230, "Own",
+                                        "tests.FixtureActorBehaviour", true, false, attributes(), "actor", false);
+  own->initScript();
+  auto s = std::dynamic_pointer_cast<tests::FixtureActorBehaviour>(own->script);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->_Self, owner);
+  EXPECT_EQ(s->_Other, other);
+  EXPECT_EQ(own->attributes->get("1").as<Attribute>()->getRealValue().as<com::quentyl::models::Actor>(), owner);
+
+  auto scene = std::make_shared<Behavior>(h.engine->selfValue(), h.engine->selfValue(), 9231, "OfScene",
+                                          "tests.FixtureActorBehaviour", true, false, attributes(), "scene", false);
+  scene->initScript();
+  auto t = std::dynamic_pointer_cast<tests::FixtureActorBehaviour>(scene->script);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->_Self, nullptr);
+  EXPECT_EQ(t->_Other, other);
 }
 
 TEST(ScriptClass, FieldNamesFollowTheDisplayNames) {

@@ -65,18 +65,22 @@ TEST(EngineActorPool, RecyclingTellsTheListenersAndParksTheActor) {
   EXPECT_EQ(own, 1);
 }
 
-TEST(EngineActorPool, RecyclingDropsTheActorsTasksSideBySide) {
+TEST(EngineActorPool, RecyclingFinishesAndDropsTheActorsTasksSideBySide) {
   EngineHarness h;
   auto a = h.engine->createActorOfType(sampleType(9001), 40, 60, 3);
   auto b = h.engine->createActorOfType(sampleType(9001), 40, 60, 3);
   int runs = 0;
   auto body = rt::fn([&runs] { ++runs; });
-  Script::runPeriodically(10, body, a);
-  Script::runPeriodically(10, body, a);
-  Script::runPeriodically(10, body, b);
+  auto first = Script::runPeriodically(10, body, a);
+  auto second = Script::runPeriodically(10, body, a);
+  auto kept = Script::runPeriodically(10, body, b);
   h.engine->recycleActor(a);
   ASSERT_EQ(h.engine->tasks->length(), 1);
   EXPECT_EQ(h.engine->tasks->get(0).as<com::quentyl::behavior::TimedTask>()->actor, b);
+  // A script that holds a dropped task sees it finished.
+  EXPECT_TRUE(first->done);
+  EXPECT_TRUE(second->done);
+  EXPECT_FALSE(kept->done);
 }
 
 TEST(EngineActorPool, ARevivedActorIsANewActorAtTheExactPlace) {

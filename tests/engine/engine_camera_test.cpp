@@ -54,3 +54,21 @@ TEST(EngineCamera, MarginsDoNotSurviveASceneChange) {
   h.frameAfter(16);
   EXPECT_EQ(Engine::paddingTop + Engine::paddingLeft + Engine::paddingBottom + Engine::paddingRight, 0);
 }
+
+// Margins as large as an integer goes make everything count as on screen, without
+// overflowing the sums of the step; margins beyond the range stop at its end.
+TEST(EngineCamera, HugeMarginsAreSummedWithoutOverflow) {
+  EngineHarness h;
+  h.settle();
+  Traces traces;
+  Script::setOffscreenTolerance(2147483647, 2147483647, 2147483647, 2147483647);
+  EXPECT_EQ(Engine::paddingRight, 2147483647);
+  h.frames(3, 16);
+  EXPECT_GT(h.engine->screenBox.upperBound.x, 1e8f);
+  EXPECT_LT(h.engine->screenBox.lowerBound.x, -1e8f);
+  Script::setOffscreenTolerance(1e10, -1e10, 0, 0);
+  EXPECT_EQ(Engine::paddingTop, 2147483647);
+  EXPECT_EQ(Engine::paddingLeft, -2147483647 - 1);
+  EXPECT_EQ(traces.count("setOffscreenTolerance: 10000000000 is out of range, 2147483647 used"), 1);
+  h.frames(3, 16);
+}

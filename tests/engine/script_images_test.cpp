@@ -146,3 +146,17 @@ TEST(ScriptImages, TweensOfImagesAndTheirDefaults) {
   Script::clearFiltersForImage(w);
   EXPECT_FALSE(w->colorMatrixFilter().has_value());
 }
+
+// The list of attached images is a field scripts may write by name: attaching after
+// it was set to null starts a new list.
+TEST(ScriptImages, AttachingAfterTheListWasWrittenNullStartsANewOne) {
+  EngineHarness h;
+  auto actor = h.engine->createActorOfType(addFixtureType(TypeSpec{}), 0, 0, 3);
+  ASSERT_TRUE(actor);
+  actor->setField("attachedImages", rt::Value());
+  auto image = wrapper();
+  Script::attachImageToActor(image, actor, 0, 0);
+  EXPECT_EQ(image->parent(), actor.get());
+  ASSERT_TRUE(actor->attachedImages);
+  EXPECT_EQ(actor->attachedImages->length(), 1);
+}

@@ -117,9 +117,21 @@ TEST_F(ScriptInput, ThePointerAndTheLastPressAndRelease) {
   EXPECT_EQ(Script::getMouseReleasedX(), 20);
   EXPECT_EQ(Script::getMouseReleasedY(), 10);
   EXPECT_EQ(Script::getMousePressedX(), 12);
-  Engine::cameraX = 100;
-  EXPECT_DOUBLE_EQ(Script::getMouseWorldX(), 20.25 + 100);
-  Engine::cameraX = 0;
+  Engine::SCALE = 1;
+}
+
+// The pointer in the scene is its place on the stage plus the view's corner; the
+// camera's offsets are screen pixels and negative once the view moves right or down.
+TEST_F(ScriptInput, ThePointerInTheSceneFollowsTheCamera) {
+  Engine::SCALE = 4;
+  SyntheticInput::mouseMove(400, 60);
+  step();
+  EXPECT_DOUBLE_EQ(Script::getMouseWorldX(), 100);
+  Engine::cameraX = -200 * 4;  // the view 200 units right
+  Engine::cameraY = -30 * 4;
+  EXPECT_DOUBLE_EQ(Script::getMouseWorldX(), 300);
+  EXPECT_DOUBLE_EQ(Script::getMouseWorldY(), 15 + 30);
+  Engine::cameraX = Engine::cameraY = 0;
   Engine::SCALE = 1;
 }
 

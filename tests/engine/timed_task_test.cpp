@@ -15,6 +15,7 @@ using com::quentyl::Engine;
 using com::quentyl::behavior::Script;
 using com::quentyl::behavior::TimedTask;
 using engine_testing::EngineHarness;
+using engine_testing::Traces;
 
 namespace {
 
@@ -134,4 +135,63 @@ TEST(TimedTask, RemoveTaskTakesTheFirstOccurrenceOnly) {
   EXPECT_EQ(h.engine->tasks->length(), 1);
   h.engine->removeTask(std::make_shared<TimedTask>());
   EXPECT_EQ(h.engine->tasks->length(), 1);
+}
+
+// A body that takes out a task before its own (by removing it, or by recycling the
+// actor that owns it) shifts the rest of the list down: no task may be dropped in the
+// finished one's place, and none may miss its turn.
+TEST(TimedTask, ABodyRemovingAnEarlierTaskLosesNoOtherTask) {
+  struct Case {
+    const char* what;
+    bool repeating;   // the remover keeps running after its body
+    bool byRecycling;  // the earlier task goes with its actor, else by removeTask
+  } cases[] = {
+      {"one-shot remover recycles the owner of an earlier task", false, true},
+      {"one-shot remover removes an earlier task", false, false},
+      {"repeating remover recycles the owner of an earlier task", true, true},
+      {"repeating remover removes an earlier task", true, false},
+  };
+  for (auto& c : cases) {
+    EngineHarness h;
+    auto owner = lantern(h);
+    ASSERT_TRUE(owner);
+    auto early = std::make_shared<int>(0), later = std::make_shared<int>(0);
+    auto first = Script::runLater(100, counting(early), owner);
+    auto body = rt::fn([&h, owner, first, c](std::shared_ptr<TimedTask>) {
+      if (c.byRecycling)
+        h.engine->recycleActor(owner);
+      else
+        h.engine->removeTask(first);
+    });
+    if (c.repeating)
+      Script::runPeriodically(10, body);
+    else
+      Script::runLater(10, body);
+    Script::runLater(10, counting(later));
+    h.engine->update(Engine::STEP_SIZE);
+    EXPECT_EQ(*later, 1) << c.what << ": the task after the remover runs in its own step";
+    for (int i = 0; i < 20; ++i) h.engine->update(Engine::STEP_SIZE);
+    EXPECT_EQ(*later, 1) << c.what;
+    EXPECT_EQ(*early, 0) << c.what;
+    EXPECT_FALSE(h.engine->tasks->contains(rt::Value(first))) << c.what;
+  }
+}
+
+// Intervals of 0 or less run the body at every step, however negative; delays beyond
+// the integer range stop at its end with a trace instead of wrapping round.
+TEST(TimedTask, HostileIntervalsAndDelays) {
+  EngineHarness h;
+  Traces traces;
+  auto everyStep = std::make_shared<int>(0);
+  auto task = Script::runPeriodically(-1e9, counting(everyStep));
+  EXPECT_EQ(firingSteps(h, everyStep, 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_LE(task->timer, 0);
+
+  auto far = std::make_shared<int>(0);
+  auto distant = Script::runLater(3e9, counting(far));  // wraps to a negative delay if converted plainly
+  EXPECT_EQ(distant->interval, 2147483647);
+  EXPECT_TRUE(firingSteps(h, far, 3).empty());
+  EXPECT_EQ(traces.count("runLater: 3000000000 is out of range, 2147483647 used"), 1);
+  Script::runPeriodically(-1e12, counting(everyStep));
+  EXPECT_EQ(traces.count("runPeriodically: -1000000000000 is out of range, -2147483648 used"), 1);
 }

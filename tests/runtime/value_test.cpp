@@ -43,6 +43,20 @@ TEST(Value, EqualityByIdentityForReferences) {
   EXPECT_FALSE(Value() == Value(0));
 }
 
+// A list finds and removes an item by equality or by identity: 3 equals 3.0 but is
+// not the same value; only the first match goes.
+TEST(List, FindsAndRemovesByEqualityOrByIdentity) {
+  auto l = makeList(3.0, 3, 3);
+  EXPECT_EQ(l->indexOf(Value(3)), 0);
+  EXPECT_EQ(l->indexOfSame(Value(3)), 1);
+  EXPECT_TRUE(l->removeSame(Value(3)));
+  EXPECT_EQ(l->length(), 2);
+  EXPECT_TRUE(l->get(0).isFloat());
+  EXPECT_TRUE(l->get(1).isInt());
+  EXPECT_FALSE(l->removeSame(Value(4)));
+  EXPECT_EQ(l->indexOfSame(Value("3")), -1);
+}
+
 TEST(Value, Conversions) {
   EXPECT_EQ(Value(3.9).toInt(), 3);
   EXPECT_EQ(Value(-3.9).toInt(), -3);

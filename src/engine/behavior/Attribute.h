@@ -15,7 +15,8 @@ class Attribute : public rt::Object {
   RT_OBJECT(Attribute)
  public:
   Attribute() = default;
-  // The owner argument of the data model is not kept (parent stays null).
+  // The owner argument is not kept: parent stays null until a live behaviour gives an
+  // actor attribute whose value is "thisactor" the actor that owns it.
   Attribute(int32_t ID, std::string fieldName, std::string fullName, rt::Value value, std::string type, bool hidden)
       : ID(ID), fieldName(std::move(fieldName)), fullName(std::move(fullName)), type(std::move(type)), value(std::move(value)),
         hidden(hidden) {}

@@ -47,6 +47,8 @@ namespace {
 // The id an actor, region, group or joint attribute names (0 when it holds no number).
 int32_t idOf(const rt::Value& real) { return rt::parseIntPrefix(real.isNull() ? std::string("null") : real.toString()); }
 
+bool namesItsOwner(const Attribute& a) { return a.value.isString() && a.value.str() == "thisactor"; }
+
 rt::Value copied(const rt::Value& real, bool asList) {
   if (asList) {
     auto out = std::make_shared<rt::List>();
@@ -64,6 +66,8 @@ rt::Value copied(const rt::Value& real, bool asList) {
 void Behavior::initAttributes() {
   if (!attributes || !script) return;
   bool actorScript = std::dynamic_pointer_cast<ActorScript>(script) != nullptr;
+  // What an actor attribute whose value is "thisactor" stands for.
+  rt::Value owningActor = type == "actor" && parent.as<models::Actor>() ? parent : rt::Value();
   for (auto& [key, value] : *attributes) {
     auto attribute = value.as<Attribute>();
     if (!attribute || attribute->hidden) continue;
@@ -72,8 +76,15 @@ void Behavior::initAttributes() {
       std::string field = script->toInternalName(attribute->fieldName);
       const std::string& t = attribute->type;
       Engine* engineNow = Engine::engine.get();
+      if (t == "actor" && namesItsOwner(*attribute)) {
+        // The actor that owns the behaviour; a scene behaviour has none.
+        attribute->parent = owningActor;
+        script->setField(field, attribute->getRealValue());
+        continue;
+      }
+      rt::Value real = attribute->getRealValue();
       if (t == "actor" || t == "region" || t == "actorgroup" || t == "joint") {
-        int32_t id = idOf(attribute->getRealValue());
+        int32_t id = idOf(real);
         if (t == "joint") continue;
         rt::Value target;
         if (engineNow) {
@@ -86,9 +97,9 @@ void Behavior::initAttributes() {
         }
         script->setField(field, target);
       } else if (t == "list" || t == "map") {
-        script->setField(field, copied(attribute->getRealValue(), t == "list"));
+        script->setField(field, copied(real, t == "list"));
       } else {
-        script->setField(field, attribute->getRealValue());
+        script->setField(field, real);
       }
     } catch (const rt::Error& e) {
       if (!e.isText()) throw;

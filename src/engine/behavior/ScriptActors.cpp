@@ -121,29 +121,4 @@ void Script::makeActorNotPassThroughTerrain(const ActorPtr& actor) {
   }
 }
 
-// These statics join the class's table by name.
-[[maybe_unused]] static const bool kActorStaticsByName = [] {
-  rt::ClassBuilder<Script> c(Script::staticClass());
-  c.staticMethod("getLastCreatedActor", &Script::getLastCreatedActor)
-      .staticMethod("createActor", &Script::createActor)
-      .staticMethod("createRecycledActor", &Script::createRecycledActor)
-      .staticMethod("createRecycledActorOnLayer", &Script::createRecycledActorOnLayer)
-      .staticMethod("recycleActor", &Script::recycleActor)
-      .staticMethod("createActorInNextScene", &Script::createActorInNextScene)
-      .staticMethod("getActorTypeByName", &Script::getActorTypeByName)
-      .staticMethod("getActorType", &Script::getActorType)
-      .staticMethod("getAllActorTypes", &Script::getAllActorTypes)
-      .staticMethod("getActorsOfType", &Script::getActorsOfType)
-      .staticMethod("getActor", &Script::getActor)
-      .staticMethod("getActorGroup", &Script::getActorGroup)
-      .staticMethod("getGroupByName", &Script::getGroupByName)
-      .staticMethod("setGravity", &Script::setGravity)
-      .staticMethod("getGravity", &Script::getGravity)
-      .staticMethod("enableContinuousCollisions", &Script::enableContinuousCollisions)
-      .staticMethod("toPhysicalUnits", &Script::toPhysicalUnits)
-      .staticMethod("toPixelUnits", &Script::toPixelUnits)
-      .staticMethod("makeActorNotPassThroughTerrain", &Script::makeActorNotPassThroughTerrain);
-  return true;
-}();
-
 }  // namespace com::quentyl::behavior

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptNumbers.h"
 #include "engine/models/GameModel.h"
 #include "platform/app/Application.h"
 
@@ -33,8 +34,10 @@ int32_t Script::getStageWidth() { return Engine::stage ? Engine::stage->stageWid
 int32_t Script::getStageHeight() { return Engine::stage ? Engine::stage->stageHeight() : 0; }
 
 void Script::setOffscreenTolerance(double top, double left, double bottom, double right) {
-  if (engine)
-    engine->setOffscreenTolerance(rt::truncToInt(top), rt::truncToInt(left), rt::truncToInt(bottom), rt::truncToInt(right));
+  if (!engine) return;
+  constexpr const char* kOperation = "setOffscreenTolerance";
+  engine->setOffscreenTolerance(wholeFromScript(top, kOperation), wholeFromScript(left, kOperation),
+                                wholeFromScript(bottom, kOperation), wholeFromScript(right, kOperation));
 }
 
 bool Script::isTransitioning() { return engine && engine->isTransitioning(); }

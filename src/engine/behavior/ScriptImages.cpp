@@ -10,12 +10,8 @@
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
-#include "runtime/Arguments.h"
 
 namespace com::quentyl::behavior {
-
-using rt::argAt;
-using rt::numberArg;
 
 namespace {
 
@@ -44,6 +40,8 @@ void Script::attachImageToActor(const ImagePtr& img, const ActorPtr& actor, int3
   // The actor's display origin is its centre.
   place(img, rt::truncToInt(x * Engine::SCALE) - actor->getWidth() * Engine::SCALE / 2,
         rt::truncToInt(y * Engine::SCALE) - actor->getHeight() * Engine::SCALE / 2);
+  // The list is a field scripts may have written by name.
+  if (!actor->attachedImages) actor->attachedImages = std::make_shared<rt::List>();
   actor->attachedImages->push(rt::Value(img));
 }
 
@@ -139,77 +137,5 @@ void Script::setFilterForImage(const ImagePtr&, const rt::ListPtr&) {}
 void Script::clearFiltersForImage(const ImagePtr& img) {
   if (img) img->clearFilters();
 }
-
-namespace {
-
-Script::ImagePtr image(rt::Args a, size_t i) { return argAt(a, i).as<graphics::BitmapWrapper>(); }
-
-}  // namespace
-
-// These statics join the class's table by name; those with optional arguments that
-// default to something other than 0 take their arguments raw.
-[[maybe_unused]] static const bool kImageStaticsByName = [] {
-  rt::ClassBuilder<Script> c(Script::staticClass());
-  c.rawStaticMethod("attachImageToActor",
-                    [](rt::Args a) {
-                      Script::attachImageToActor(image(a, 0), argAt(a, 1).as<models::Actor>(), argAt(a, 2).toInt(),
-                                                 argAt(a, 3).toInt(), static_cast<int32_t>(numberArg(a, 4, 1)));
-                      return rt::Value();
-                    })
-      .staticMethod("attachImageToHUD", &Script::attachImageToHUD)
-      .rawStaticMethod("attachImageToLayer",
-                       [](rt::Args a) {
-                         Script::attachImageToLayer(image(a, 0), argAt(a, 1).toInt(), argAt(a, 2).toString(),
-                                                    argAt(a, 3).toInt(), argAt(a, 4).toInt(),
-                                                    static_cast<int32_t>(numberArg(a, 5, 1)));
-                         return rt::Value();
-                       })
-      .staticMethod("removeImage", &Script::removeImage)
-      .staticMethod("setOrderForImage", &Script::setOrderForImage)
-      .staticMethod("getOrderForImage", &Script::getOrderForImage)
-      .staticMethod("bringImageBack", &Script::bringImageBack)
-      .staticMethod("bringImageForward", &Script::bringImageForward)
-      .staticMethod("bringImageToBack", &Script::bringImageToBack)
-      .staticMethod("bringImagetoFront", &Script::bringImagetoFront)
-      .staticMethod("setXForImage", &Script::setXForImage)
-      .staticMethod("setYForImage", &Script::setYForImage)
-      .staticMethod("setOriginForImage", &Script::setOriginForImage)
-      .rawStaticMethod("fadeImageTo",
-                       [](rt::Args a) {
-                         Script::fadeImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
-                         return rt::Value();
-                       })
-      .rawStaticMethod("growImageTo",
-                       [](rt::Args a) {
-                         Script::growImageTo(image(a, 0), numberArg(a, 1, 1), numberArg(a, 2, 1), numberArg(a, 3, 1),
-                                             argAt(a, 4));
-                         return rt::Value();
-                       })
-      .rawStaticMethod("spinImageTo",
-                       [](rt::Args a) {
-                         Script::spinImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
-                         return rt::Value();
-                       })
-      .rawStaticMethod("spinImageBy",
-                       [](rt::Args a) {
-                         Script::spinImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
-                         return rt::Value();
-                       })
-      .rawStaticMethod("moveImageTo",
-                       [](rt::Args a) {
-                         Script::moveImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
-                                             argAt(a, 4));
-                         return rt::Value();
-                       })
-      .rawStaticMethod("moveImageBy",
-                       [](rt::Args a) {
-                         Script::moveImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
-                                             argAt(a, 4));
-                         return rt::Value();
-                       })
-      .staticMethod("setFilterForImage", &Script::setFilterForImage)
-      .staticMethod("clearFiltersForImage", &Script::clearFiltersForImage);
-  return true;
-}();
 
 }  // namespace com::quentyl::behavior

@@ -22,8 +22,9 @@ bool Script::isMousePressed() { return Input::mousePressed; }
 bool Script::isMouseReleased() { return Input::mouseReleased; }
 double Script::getMouseX() { return Input::mouseX / Engine::SCALE; }
 double Script::getMouseY() { return Input::mouseY / Engine::SCALE; }
-double Script::getMouseWorldX() { return Input::mouseX / Engine::SCALE + Engine::cameraX; }
-double Script::getMouseWorldY() { return Input::mouseY / Engine::SCALE + Engine::cameraY; }
+// The pointer in scene units: its place on the stage plus the view's top-left corner.
+double Script::getMouseWorldX() { return getMouseX() + getScreenX(); }
+double Script::getMouseWorldY() { return getMouseY() + getScreenY(); }
 double Script::getMousePressedX() { return mpx; }
 double Script::getMousePressedY() { return mpy; }
 double Script::getMouseReleasedX() { return mrx; }

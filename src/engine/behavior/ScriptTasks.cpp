@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptNumbers.h"
 #include "engine/behavior/TimedTask.h"
 
 namespace com::quentyl::behavior {
@@ -9,7 +10,8 @@ namespace com::quentyl::behavior {
 namespace {
 std::shared_ptr<TimedTask> add(double interval, const rt::FunctionPtr& f, bool repeats,
                                const std::shared_ptr<models::Actor>& actor) {
-  auto task = std::make_shared<TimedTask>(f, rt::truncToInt(interval), repeats, actor);
+  auto task = std::make_shared<TimedTask>(f, wholeFromScript(interval, repeats ? "runPeriodically" : "runLater"),
+                                          repeats, actor);
   if (Script::engine) Script::engine->addTask(task);
   return task;
 }

@@ -36,16 +36,20 @@ void Actor::destroy() {
   cancelTweens();
   lastCollided = nullptr;
 
-  shapeMap = originMap = animationMap = nullptr;
+  // Scripts may still hold the actor: its tables are emptied, which lets go of what
+  // they held, but stay in place, and its origin and matrices keep their last values,
+  // so that every operation on a destroyed actor answers harmlessly.
+  for (auto& map : {shapeMap, originMap, animationMap})
+    if (map) map->clear();
   defaultAnim.clear();
   currAnimation = nullptr;
-  currOffset = currOrigin = transformPoint = nullptr;
-  transformMatrix = nullptr;
   body = nullptr;
   sprite = nullptr;
-  contacts = regionContacts = collisions = simpleCollisions = allListeners = nullptr;
-  whenCreatedListeners = whenUpdatedListeners = whenDrawingListeners = whenKilledListeners = mouseOverListeners =
-      positionListeners = collisionListeners = allListenerReferences = nullptr;
+  for (auto& map : {contacts, regionContacts, collisions, simpleCollisions, allListeners})
+    if (map) map->clear();
+  for (auto& list : {whenCreatedListeners, whenUpdatedListeners, whenDrawingListeners, whenKilledListeners,
+                     mouseOverListeners, positionListeners, collisionListeners, allListenerReferences})
+    if (list) list->clear();
   registry = nullptr;
   contactCount = collisionsCount = positionListenerCount = collisionListenerCount = 0;
   if (bodyDef) {
@@ -81,12 +85,7 @@ void Actor::unpause() {
 void Actor::registerListener(const rt::ListPtr& list, const rt::FunctionPtr& func) {
   if (!allListenerReferences || !allListeners) return;
   rt::Value key(list);
-  int32_t index = -1;
-  for (int32_t i = 0; i < allListenerReferences->length(); ++i)
-    if (allListenerReferences->items[static_cast<size_t>(i)].same(key)) {
-      index = i;
-      break;
-    }
+  int32_t index = allListenerReferences->indexOfSame(key);
   rt::ListPtr functions;
   if (index < 0) {
     allListenerReferences->push(key);

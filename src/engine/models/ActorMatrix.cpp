@@ -33,7 +33,7 @@ double smoothStep(double real, double draw, double& distance, double multiplier,
 }  // namespace
 
 void Actor::updateDrawingMatrix() {
-  if (paused || !transformMatrix) return;
+  if (paused || destroyed || !transformMatrix) return;
   if (smoothMove) {
     if (!firstMove) {
       drawX = realX;

@@ -1,0 +1,241 @@
+// The script interface by name: the fields, listener registrations and statics of
+// Script, in one table. Statics whose optional arguments default to something other
+// than 0, false or null take their arguments raw, so that an omitted or null argument
+// gets its default.
+
+#include "engine/behavior/ActorScript.h"
+#include "engine/behavior/SceneScript.h"
+#include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/graphics/BitmapWrapper.h"
+#include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
+#include "engine/models/actor/Group.h"
+#include "runtime/Arguments.h"
+
+namespace com::quentyl::behavior {
+
+using rt::argAt;
+using rt::numberArg;
+
+namespace {
+
+Script::ImagePtr image(rt::Args a, size_t i) { return argAt(a, i).as<graphics::BitmapWrapper>(); }
+
+}  // namespace
+
+RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
+  c.property("wrapper", &Script::getWrapper, nullptr)
+      .field("propertyChangeListeners", &Script::propertyChangeListeners)
+      .field("equalityPairs", &Script::equalityPairs)
+      .field("checkProperties", &Script::checkProperties)
+      .field("nameMap", &Script::nameMap)
+      .field("scriptInit", &Script::scriptInit)
+      .staticField("FRONT", &Script::FRONT)
+      .staticField("MIDDLE", &Script::MIDDLE)
+      .staticField("BACK", &Script::BACK)
+      .staticField("CHANNELS", &Script::CHANNELS)
+      .staticField("lastCreatedActor", &Script::lastCreatedActor)
+      .staticField("lastCreatedJoint", &Script::lastCreatedJoint)
+      .staticField("lastCreatedRegion", &Script::lastCreatedRegion)
+      .staticField("lastCreatedTerrainRegion", &Script::lastCreatedTerrainRegion)
+      .staticField("mpx", &Script::mpx)
+      .staticField("mpy", &Script::mpy)
+      .staticField("mrx", &Script::mrx)
+      .staticField("mry", &Script::mry)
+      .method("toInternalName", &Script::toInternalName)
+      .method("forwardMessage", &Script::forwardMessage)
+      .method("clearListeners", &Script::clearListeners)
+      .method("init", &Script::init)
+      .method("disableThisBehavior", &Script::disableThisBehavior)
+      .method("addWhenCreatedListener", &Script::addWhenCreatedListener)
+      .method("addWhenKilledListener", &Script::addWhenKilledListener)
+      .method("addWhenUpdatedListener", &Script::addWhenUpdatedListener)
+      .method("addWhenDrawingListener", &Script::addWhenDrawingListener)
+      .method("addActorEntersRegionListener", &Script::addActorEntersRegionListener)
+      .method("addActorExitsRegionListener", &Script::addActorExitsRegionListener)
+      .method("addActorPositionListener", &Script::addActorPositionListener)
+      .method("addActorTypeGroupPositionListener", &Script::addActorTypeGroupPositionListener)
+      .method("addSwipeListener", &Script::addSwipeListener)
+      .method("addMultiTouchStartListener", &Script::addMultiTouchStartListener)
+      .method("addMultiTouchMoveListener", &Script::addMultiTouchMoveListener)
+      .method("addMultiTouchEndListener", &Script::addMultiTouchEndListener)
+      .method("addKeyStateListener", &Script::addKeyStateListener)
+      .method("addAnyKeyPressedListener", &Script::addAnyKeyPressedListener)
+      .method("addAnyKeyReleasedListener", &Script::addAnyKeyReleasedListener)
+      .method("addAnyGamepadPressedListener", &Script::addAnyGamepadPressedListener)
+      .method("addAnyGamepadReleasedListener", &Script::addAnyGamepadReleasedListener)
+      .method("addMousePressedListener", &Script::addMousePressedListener)
+      .method("addMouseReleasedListener", &Script::addMouseReleasedListener)
+      .method("addMouseMovedListener", &Script::addMouseMovedListener)
+      .method("addMouseDraggedListener", &Script::addMouseDraggedListener)
+      .method("addMouseOverActorListener", &Script::addMouseOverActorListener)
+      .method("addPropertyChangeListener", &Script::addPropertyChangeListener)
+      .method("propertyChanged", &Script::propertyChanged)
+      .method("addCollisionListener", &Script::addCollisionListener)
+      .method("addSceneCollisionListener", &Script::addSceneCollisionListener)
+      .method("addWhenTypeGroupCreatedListener", &Script::addWhenTypeGroupCreatedListener)
+      .method("addWhenTypeGroupKilledListener", &Script::addWhenTypeGroupKilledListener)
+      .method("addSoundListener", &Script::addSoundListener)
+      .method("addFocusChangeListener", &Script::addFocusChangeListener)
+      .method("addPauseListener", &Script::addPauseListener)
+      .method("tweenNumber", &Script::tweenNumber)
+      .staticMethod("sayToScene", &Script::sayToScene)
+      .staticMethod("shoutToScene", &Script::shoutToScene)
+      .staticMethod("sceneHasBehavior", &Script::sceneHasBehavior)
+      .staticMethod("enableBehaviorForScene", &Script::enableBehaviorForScene)
+      .staticMethod("disableBehaviorForScene", &Script::disableBehaviorForScene)
+      .staticMethod("isBehaviorEnabledForScene", &Script::isBehaviorEnabledForScene)
+      .staticMethod("getValueForScene", &Script::getValueForScene)
+      .staticMethod("setValueForScene", &Script::setValueForScene)
+      .staticMethod("runLater", &Script::runLater)
+      .staticMethod("runPeriodically", &Script::runPeriodically)
+      .staticMethod("getStepSize", &Script::getStepSize)
+      .staticMethod("getGameAttribute", &Script::getGameAttribute)
+      .staticMethod("setGameAttribute", &Script::setGameAttribute)
+      .staticMethod("saveGame", &Script::saveGame)
+      .staticMethod("loadGame", &Script::loadGame)
+      .staticMethod("saveData", &Script::saveData)
+      .staticMethod("loadData", &Script::loadData)
+      .staticMethod("checkData", &Script::checkData)
+      .staticMethod("pause", &Script::pause)
+      .staticMethod("unpause", &Script::unpause)
+      .staticMethod("pauseAll", &Script::pauseAll)
+      .staticMethod("unpauseAll", &Script::unpauseAll)
+      .staticMethod("toggleFullScreen", &Script::toggleFullScreen)
+      .staticMethod("getScreenWidth", &Script::getScreenWidth)
+      .staticMethod("getScreenHeight", &Script::getScreenHeight)
+      .staticMethod("getStageWidth", &Script::getStageWidth)
+      .staticMethod("getStageHeight", &Script::getStageHeight)
+      .staticMethod("setOffscreenTolerance", &Script::setOffscreenTolerance)
+      .staticMethod("isTransitioning", &Script::isTransitioning)
+      .staticMethod("setTimeScale", &Script::setTimeScale)
+      .staticMethod("enableDebugDrawing", &Script::enableDebugDrawing)
+      .staticMethod("disableDebugDrawing", &Script::disableDebugDrawing)
+      .staticMethod("gameURL", &Script::gameURL)
+      .staticMethod("exitGame", &Script::exitGame)
+      .staticMethod("loadAtlas", &Script::loadAtlas)
+      .staticMethod("unloadAtlas", &Script::unloadAtlas)
+      .staticMethod("atlasIsLoaded", &Script::atlasIsLoaded)
+      .staticMethod("switchScene", &Script::switchScene)
+      .staticMethod("getScreenX", &Script::getScreenX)
+      .staticMethod("getScreenY", &Script::getScreenY)
+      .staticMethod("isCtrlDown", &Script::isCtrlDown)
+      .staticMethod("isShiftDown", &Script::isShiftDown)
+      .staticMethod("simulateKeyPress", &Script::simulateKeyPress)
+      .staticMethod("simulateKeyRelease", &Script::simulateKeyRelease)
+      .staticMethod("isKeyDown", &Script::isKeyDown)
+      .staticMethod("isKeyPressed", &Script::isKeyPressed)
+      .staticMethod("isKeyReleased", &Script::isKeyReleased)
+      .staticMethod("isMouseDown", &Script::isMouseDown)
+      .staticMethod("isMousePressed", &Script::isMousePressed)
+      .staticMethod("isMouseReleased", &Script::isMouseReleased)
+      .staticMethod("getMouseX", &Script::getMouseX)
+      .staticMethod("getMouseY", &Script::getMouseY)
+      .staticMethod("getMouseWorldX", &Script::getMouseWorldX)
+      .staticMethod("getMouseWorldY", &Script::getMouseWorldY)
+      .staticMethod("getMousePressedX", &Script::getMousePressedX)
+      .staticMethod("getMousePressedY", &Script::getMousePressedY)
+      .staticMethod("getMouseReleasedX", &Script::getMouseReleasedX)
+      .staticMethod("getMouseReleasedY", &Script::getMouseReleasedY)
+      .staticMethod("showCursor", &Script::showCursor)
+      .staticMethod("hideCursor", &Script::hideCursor)
+      .staticMethod("charFromCharCode", &Script::charFromCharCode)
+      .staticMethod("createFadeOut", &Script::createFadeOut)
+      .staticMethod("createFadeIn", &Script::createFadeIn)
+      .staticMethod("createCrossfadeTransition", &Script::createCrossfadeTransition);
+
+  // Creating and finding actors, and the physics settings.
+  c.staticMethod("getLastCreatedActor", &Script::getLastCreatedActor)
+      .staticMethod("createActor", &Script::createActor)
+      .staticMethod("createRecycledActor", &Script::createRecycledActor)
+      .staticMethod("createRecycledActorOnLayer", &Script::createRecycledActorOnLayer)
+      .staticMethod("recycleActor", &Script::recycleActor)
+      .staticMethod("createActorInNextScene", &Script::createActorInNextScene)
+      .staticMethod("getActorTypeByName", &Script::getActorTypeByName)
+      .staticMethod("getActorType", &Script::getActorType)
+      .staticMethod("getAllActorTypes", &Script::getAllActorTypes)
+      .staticMethod("getActorsOfType", &Script::getActorsOfType)
+      .staticMethod("getActor", &Script::getActor)
+      .staticMethod("getActorGroup", &Script::getActorGroup)
+      .staticMethod("getGroupByName", &Script::getGroupByName)
+      .staticMethod("setGravity", &Script::setGravity)
+      .staticMethod("getGravity", &Script::getGravity)
+      .staticMethod("enableContinuousCollisions", &Script::enableContinuousCollisions)
+      .staticMethod("toPhysicalUnits", &Script::toPhysicalUnits)
+      .staticMethod("toPixelUnits", &Script::toPixelUnits)
+      .staticMethod("makeActorNotPassThroughTerrain", &Script::makeActorNotPassThroughTerrain);
+
+  // Attached images.
+  c.rawStaticMethod("attachImageToActor",
+                    [](rt::Args a) {
+                      Script::attachImageToActor(image(a, 0), argAt(a, 1).as<models::Actor>(), argAt(a, 2).toInt(),
+                                                 argAt(a, 3).toInt(), static_cast<int32_t>(numberArg(a, 4, 1)));
+                      return rt::Value();
+                    })
+      .staticMethod("attachImageToHUD", &Script::attachImageToHUD)
+      .rawStaticMethod("attachImageToLayer",
+                       [](rt::Args a) {
+                         Script::attachImageToLayer(image(a, 0), argAt(a, 1).toInt(), argAt(a, 2).toString(),
+                                                    argAt(a, 3).toInt(), argAt(a, 4).toInt(),
+                                                    static_cast<int32_t>(numberArg(a, 5, 1)));
+                         return rt::Value();
+                       })
+      .staticMethod("removeImage", &Script::removeImage)
+      .staticMethod("setOrderForImage", &Script::setOrderForImage)
+      .staticMethod("getOrderForImage", &Script::getOrderForImage)
+      .staticMethod("bringImageBack", &Script::bringImageBack)
+      .staticMethod("bringImageForward", &Script::bringImageForward)
+      .staticMethod("bringImageToBack", &Script::bringImageToBack)
+      .staticMethod("bringImagetoFront", &Script::bringImagetoFront)
+      .staticMethod("setXForImage", &Script::setXForImage)
+      .staticMethod("setYForImage", &Script::setYForImage)
+      .staticMethod("setOriginForImage", &Script::setOriginForImage)
+      .rawStaticMethod("fadeImageTo",
+                       [](rt::Args a) {
+                         Script::fadeImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
+                         return rt::Value();
+                       })
+      .rawStaticMethod("growImageTo",
+                       [](rt::Args a) {
+                         Script::growImageTo(image(a, 0), numberArg(a, 1, 1), numberArg(a, 2, 1), numberArg(a, 3, 1),
+                                             argAt(a, 4));
+                         return rt::Value();
+                       })
+      .rawStaticMethod("spinImageTo",
+                       [](rt::Args a) {
+                         Script::spinImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
+                         return rt::Value();
+                       })
+      .rawStaticMethod("spinImageBy",
+                       [](rt::Args a) {
+                         Script::spinImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 1), argAt(a, 3));
+                         return rt::Value();
+                       })
+      .rawStaticMethod("moveImageTo",
+                       [](rt::Args a) {
+                         Script::moveImageTo(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
+                                             argAt(a, 4));
+                         return rt::Value();
+                       })
+      .rawStaticMethod("moveImageBy",
+                       [](rt::Args a) {
+                         Script::moveImageBy(image(a, 0), numberArg(a, 1, 0), numberArg(a, 2, 0), numberArg(a, 3, 1),
+                                             argAt(a, 4));
+                         return rt::Value();
+                       })
+      .staticMethod("setFilterForImage", &Script::setFilterForImage)
+      .staticMethod("clearFiltersForImage", &Script::clearFiltersForImage);
+}
+
+RT_REFLECT(SceneScript, "com.quentyl.behavior.SceneScript", Script) {}
+
+RT_REFLECT(ActorScript, "com.quentyl.behavior.ActorScript", Script) {
+  c.field("actor", &ActorScript::actor)
+      .method("getValue", &ActorScript::getValue)
+      .method("setValue", &ActorScript::setValue)
+      .method("shout", &ActorScript::shout);
+}
+
+}  // namespace com::quentyl::behavior
