@@ -51,6 +51,9 @@ void Actor::destroy() {
                      mouseOverListeners, positionListeners, collisionListeners, allListenerReferences})
     if (list) list->clear();
   registry = nullptr;
+  // Out of the scene, it collides with nothing when a script still moves it.
+  groupsToCollideWith = nullptr;
+  continuousCollision = false;
   contactCount = collisionsCount = positionListenerCount = collisionListenerCount = 0;
   if (bodyDef) {
     bodyDef->def.userData.pointer = 0;
