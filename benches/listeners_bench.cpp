@@ -39,7 +39,8 @@ BENCHMARK(BM_WalkOfOneList)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 void BM_StepWithWhenUpdatedListeners(benchmark::State& state) {
   RunningEngine run(15);
   auto calls = std::make_shared<int64_t>(0);
-  for (auto& f : countingListeners(state.range(0), calls)->items) run.engine->whenUpdatedListeners->push(f);
+  auto listeners = countingListeners(state.range(0), calls);
+  for (auto& f : listeners->items) run.engine->whenUpdatedListeners->push(f);
   for (auto _ : state) run.engine->update(Engine::STEP_SIZE);
   state.SetItemsProcessed(*calls);
 }
