@@ -99,7 +99,7 @@ Engine::ActorPtr Engine::getRecycledActorOfTypeOnLayer(const ActorTypePtr& type,
   if (!type) return createActorOfType(type, x, y, layerID);
   ActorPtr actor;
   for (auto& v : rt::listUnder(recycledActorsOfType, type->ID)->items)
-    if (auto a = v.as<Actor>(); a && a->recycled) {
+    if (auto a = v.as<Actor>(); a && a->recycled && !a->destroyed) {
       actor = a;
       break;
     }
@@ -139,7 +139,8 @@ rt::ListPtr Engine::getRecycledActorsOfType(const ActorTypePtr& type) {
 }
 
 void Engine::recycleActor(const ActorPtr& actor) {
-  if (!actor || actor->recycled) return;
+  // A removed actor stays in its type's pool list, but never returns to the scene.
+  if (!actor || actor->recycled || actor->destroyed) return;
   rt::ListPtr byType, byGroup;
   if (whenTypeGroupDiesListeners) {
     if (auto t = actor->getType()) byType = whenTypeGroupDiesListeners->get(rt::Value(t)).list();

@@ -83,6 +83,23 @@ TEST(EngineActorPool, RecyclingFinishesAndDropsTheActorsTasksSideBySide) {
   EXPECT_FALSE(kept->done);
 }
 
+// A script may still hold an actor the engine removed: recycling it does nothing, so
+// the pool never hands a destroyed actor out again.
+TEST(EngineActorPool, ARemovedActorIsNeverRecycledOrRevived) {
+  EngineHarness h;
+  auto type = sampleType(9001);
+  auto gone = h.engine->createActorOfType(type, 40, 60, 3);
+  gone->die();
+  h.frameAfter(16);
+  ASSERT_TRUE(gone->destroyed);
+  Script::recycleActor(gone);
+  EXPECT_FALSE(gone->recycled);
+  auto fresh = Script::createRecycledActor(type, 10, 10, Script::FRONT);
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, gone);
+  EXPECT_FALSE(fresh->destroyed);
+}
+
 TEST(EngineActorPool, ARevivedActorIsANewActorAtTheExactPlace) {
   EngineHarness h;
   auto& e = *h.engine;
