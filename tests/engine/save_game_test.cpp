@@ -100,7 +100,8 @@ TEST(SaveGame, AGameSavedInOneProcessIsRestoredInAnother) {
     Script::saveGame("mySave", nullptr);
   }
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string command = "PL_STORAGE_DIR='" + store.path() + "' '" + self +
+  // The child runs the one test named here, whatever shard of the tests this process is.
+  std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + store.path() + "' '" + self +
                         "' --gtest_also_run_disabled_tests --gtest_filter=SaveGame.DISABLED_SecondProcessRestoresTheGame"
                         " > '" + store.file("child.log") + "' 2>&1";
   int status = std::system(command.c_str());

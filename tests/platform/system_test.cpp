@@ -84,6 +84,9 @@ TEST(Process, StandardErrorGetsTheTextAsItIs) {
 }
 
 TEST(Process, ExitEndsTheProcessWithTheCode) {
+  // A fresh process for each exit: a forked copy of a process that holds a GL
+  // context runs the GL library's exit handlers without it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(Process::exit(3), ::testing::ExitedWithCode(3), "");
   EXPECT_EXIT(Process::exit(-1), ::testing::ExitedWithCode(255), "");
 }
