@@ -46,24 +46,51 @@ double parseFloatPrefix(std::string_view s) {
   return std::strtod(num.c_str(), nullptr);
 }
 
-int32_t parseIntPrefix(std::string_view s) {
+namespace {
+// The leading integer of a text: its sign, its value modulo 2^32 and whether its
+// magnitude passed 2^32 - 1.
+struct IntPrefix {
+  bool negative = false;
+  uint32_t wrapped = 0;
+  uint64_t magnitude = 0;  // stops growing past 2^32
+};
+
+IntPrefix scanIntPrefix(std::string_view s) {
+  IntPrefix r;
   size_t i = 0;
   while (i < s.size() && isSpace(s[i])) ++i;
-  bool neg = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
-  uint32_t v = 0;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) r.negative = s[i++] == '-';
+  auto add = [&r](uint32_t base, uint32_t digit) {
+    r.wrapped = r.wrapped * base + digit;
+    if (r.magnitude <= 0xFFFFFFFFull) r.magnitude = r.magnitude * base + digit;
+  };
   if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
     i += 2;
     for (; i < s.size(); ++i) {
       char c = s[i];
       int d = isDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
       if (d < 0) break;
-      v = v * 16u + static_cast<uint32_t>(d);
+      add(16u, static_cast<uint32_t>(d));
     }
   } else {
-    for (; i < s.size() && isDigit(s[i]); ++i) v = v * 10u + static_cast<uint32_t>(s[i] - '0');
+    for (; i < s.size() && isDigit(s[i]); ++i) add(10u, static_cast<uint32_t>(s[i] - '0'));
   }
-  return static_cast<int32_t>(neg ? 0u - v : v);
+  return r;
+}
+}  // namespace
+
+int32_t parseIntPrefix(std::string_view s) {
+  IntPrefix r = scanIntPrefix(s);
+  return static_cast<int32_t>(r.negative ? 0u - r.wrapped : r.wrapped);
+}
+
+int32_t parseIntPrefixSaturating(std::string_view s, bool* clipped) {
+  IntPrefix r = scanIntPrefix(s);
+  const uint64_t limit = r.negative ? 0x80000000ull : 0x7FFFFFFFull;
+  bool out = r.magnitude > limit;
+  if (clipped) *clipped = out;
+  uint64_t m = out ? limit : r.magnitude;
+  return r.negative ? static_cast<int32_t>(-static_cast<int64_t>(m)) : static_cast<int32_t>(m);
 }
 
 std::string formatFloat(double d) {

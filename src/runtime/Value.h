@@ -36,6 +36,9 @@ int32_t truncToInt(double d);
 // Leading-number readers used when text is read as a number.
 double parseFloatPrefix(std::string_view s);   // NaN when the text starts with no number
 int32_t parseIntPrefix(std::string_view s);    // 0 when none; "0x" means hexadecimal
+// The same reading, but a value beyond the integer range stops at its end (and sets
+// *clipped) instead of wrapping.
+int32_t parseIntPrefixSaturating(std::string_view s, bool* clipped = nullptr);
 
 // Float text form: like "%.15g", with "NaN", "Infinity" and "-Infinity".
 std::string formatFloat(double d);

@@ -16,17 +16,24 @@ Font::Font(int32_t id, int32_t atlas, std::string n, bool def) : Resource(id, st
 void Font::loadGraphics() {
   letterSpacing = 0;
   if (isDefault) {
-    auto xml = platform::XmlDocument::parse(platform::Assets::getText("assets/graphics/default-font.fnt"), "default-font.fnt");
-    auto bitmap = platform::Assets::getBitmapData("assets/graphics/default-font.png", true);
-    font = std::make_shared<graphics::fonts::BitmapFont>();
-    font->loadAngelCode(bitmap, xml.root());
-    defaultFont = font;
     fontScale = Engine::SCALE;
+    font = std::make_shared<graphics::fonts::BitmapFont>();
+    defaultFont = font;
+    const std::string path = "assets/graphics/default-font.fnt";
+    try {
+      auto xml = platform::XmlDocument::parse(platform::Assets::getText(path), path);
+      auto bitmap = platform::Assets::getBitmapData("assets/graphics/default-font.png", true);
+      font->loadAngelCode(bitmap, xml.root(), path);
+    } catch (const rt::Error& e) {
+      if (!e.isText()) throw;
+      RT_TRACE("Default font: " + e.value().toString());
+    }
     return;
   }
   fontScale = 1.0;
   auto data = Data::get();
   std::string key = std::to_string(ID);
+  const std::string fontFile = "assets/graphics/" + Engine::IMG_BASE + "/font-" + key + ".fnt";
   rt::Value description = data->resourceAssets->get(key + ".fnt");
   // A font whose description is missing or unreadable keeps no glyphs of its own and
   // is reported; text drawn with it falls back to the default glyphs.
@@ -36,10 +43,10 @@ void Font::loadGraphics() {
     return;
   }
   try {
-    auto xml = platform::XmlDocument::parse(description.toString(), key + ".fnt");
+    auto xml = platform::XmlDocument::parse(description.toString(), fontFile);
     auto image = data->getGraphicAsset(key + ".png", "assets/graphics/" + Engine::IMG_BASE + "/font-" + key + ".png");
     font = std::make_shared<graphics::fonts::BitmapFont>();
-    font->loadAngelCode(image.as<platform::BitmapData>(), xml.root());
+    font->loadAngelCode(image.as<platform::BitmapData>(), xml.root(), fontFile);
   } catch (const rt::Error& e) {
     if (!e.isText()) throw;
     RT_TRACE("Font " + sID + ": " + e.value().toString());
