@@ -44,15 +44,7 @@ void Engine::draw() {
       layer->drawnOn = true;
       g->graphics = layer->overlay->graphicsPtr();
       g->canvas = layer->bitmapOverlay;
-      g->drawActor = true;
-      g->actor = rt::Value(a);
-      if (a->smoothMove) {
-        g->x = g->scaleX * (a->drawX - std::floor(a->cacheWidth * 0.5) - a->currOffset->x);
-        g->y = g->scaleY * (a->drawY - std::floor(a->cacheHeight * 0.5) - a->currOffset->y);
-      } else {
-        g->x = g->scaleX * a->colX;
-        g->y = g->scaleY * a->colY;
-      }
+      g->translateToActor(a);
       g->resetGraphicsSettings();
       invokeListeners4(a->whenDrawingListeners, rt::Value(g), 0, 0);
     }
@@ -68,9 +60,7 @@ void Engine::draw() {
 
   g->graphics = transitionLayer->graphicsPtr();
   g->canvas = transitionBitmapLayer;
-  g->drawActor = false;
-  g->actor = rt::Value();
-  g->x = g->y = 0;
+  g->translateToScreen();
   g->graphics->clear();
   g->canvas->graphics().clear();
   g->resetGraphicsSettings();
