@@ -26,7 +26,7 @@ constexpr const char* kGameFile = "assets/data/game.xml";
 // "desktopScales", true when its "enabled" attribute is "true". Entry 1 allows the
 // image set "1.5x", 2 "2x", 3 "3x", 4 "4x".
 std::vector<bool> readScaleFlags() {
-  platform::XmlElement game = platform::XmlDocument::parse(platform::Assets::getText(kGameFile), kGameFile).root();
+  platform::XmlElement game = platform::XmlDocument::parseAsset(kGameFile).root();
   game.child("projectScales");
   std::vector<bool> flags;
   for (const auto& e : game.child("desktopScales").children())

@@ -27,9 +27,7 @@ namespace {
 
 constexpr const char* kGameFile = "assets/data/game.xml";
 
-XmlElement parseAsset(const char* path) {
-  return platform::XmlDocument::parse(platform::Assets::getText(path), path).root();
-}
+XmlElement parseAsset(const char* path) { return platform::XmlDocument::parseAsset(path).root(); }
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,18 +79,39 @@ bool readFile(const fs::path& path, std::string& out) {
   return ok;
 }
 
-// Keeps an unreadable store as "<file>.bad" (a copy, or the file itself when it cannot
-// be copied); returns where it went, or the empty text.
-std::string keepAside(const fs::path& path) {
+// The name of the n-th copy kept aside: "<file>.bad", then "<file>.bad.1", ".bad.2", ...
+fs::path asideName(const fs::path& path, int n) {
   fs::path bad = path;
-  bad += ".bad";
-  std::error_code ec;
-  fs::copy_file(path, bad, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    ec.clear();
-    fs::rename(path, bad, ec);
+  bad += n == 0 ? std::string(".bad") : ".bad." + std::to_string(n);
+  return bad;
+}
+
+constexpr int kMaxKeptAside = 1000;
+
+// Keeps an unreadable store beside it under the first free "bad" name (a copy, or the
+// file itself when it cannot be copied), never replacing an earlier one; a copy that
+// already holds the same bytes is reused, so opening one bad file again and again keeps
+// it once. Returns where it went, or the empty text.
+std::string keepAside(const fs::path& path, const std::string& content) {
+  for (int n = 0; n < kMaxKeptAside; ++n) {
+    fs::path bad = asideName(path, n);
+    std::string earlier;
+    if (fs::exists(bad)) {
+      if (readFile(bad, earlier) && earlier == content) return bad.string();
+      continue;
+    }
+    std::error_code ec;
+    // Without overwrite_existing the copy refuses a file that appeared meanwhile.
+    if (fs::copy_file(path, bad, fs::copy_options::none, ec)) return bad.string();
+    if (fs::exists(bad)) continue;
+    // No room for a copy: move the file itself (a hard link never replaces a file).
+    if (::link(path.c_str(), bad.c_str()) == 0) {
+      ::unlink(path.c_str());
+      return bad.string();
+    }
+    if (errno != EEXIST) return {};
   }
-  return ec ? std::string() : bad.string();
+  return {};
 }
 
 [[noreturn]] void failWrite(const fs::path& path, const std::string& what, int err) {
@@ -105,11 +128,35 @@ void writeAll(int fd, const std::string& text, const fs::path& path) {
   }
 }
 
-// Writes the text to "<file>.tmp", syncs it and renames it over the file.
+// A temporary file beside the store, created for this write alone: its name holds the
+// process id and a counter, so writers in other processes (or threads) never share it.
+int createTemporary(const fs::path& path, fs::path& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path;
+    tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;  // EEXIST: left by a killed process of the same id
+  }
+  return -1;
+}
+
+// A write beyond the process's file-size limit must fail with EFBIG like any other
+// write error instead of ending the process with SIGXFSZ.
+void ignoreFileSizeSignal() {
+  static const bool done = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)done;
+}
+
+// Writes the text to a temporary file, syncs it and renames it over the file; on any
+// failure the temporary file is removed and the store's file is left as it was.
 void replaceFile(const fs::path& path, const std::string& text) {
-  fs::path tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ignoreFileSizeSignal();
+  fs::path tmp;
+  int fd = createTemporary(path, tmp);
   if (fd < 0) failWrite(path, "cannot create " + tmp.string(), errno);
   try {
     writeAll(fd, text, path);
@@ -170,7 +217,7 @@ std::shared_ptr<SaveStore> SaveStore::getLocal(const std::string& name, const st
     }
   }
   if (!problem.empty()) {
-    std::string kept = keepAside(path);
+    std::string kept = keepAside(path, text);
     RT_TRACE("Save store " + name + " is unreadable (" + problem + "); " +
              (kept.empty() ? std::string("it could not be kept aside") : "kept as " + kept) + "; opening it empty");
   }
@@ -180,6 +227,14 @@ std::shared_ptr<SaveStore> SaveStore::getLocal(const std::string& name, const st
 SaveStore::FlushStatus SaveStore::flush() {
   // The text is complete before anything on disk is touched.
   std::string text = rt::Serializer::run(rt::Value(data ? data : rt::makeRecord()));
+  // What the next open could not read is refused now, so a write that reports success
+  // always reads back (the reader bounds nesting, expansion and nulls; the writer
+  // alone would accept a text shared thousands of times or millions of small values).
+  try {
+    rt::Unserializer::run(text);
+  } catch (const rt::Error& e) {
+    rt::throwText("Cannot write save store " + name_ + ": it would not read back (" + e.value().toString() + ")");
+  }
   if (storageDir().empty()) rt::throwText("Cannot write save store " + name_ + ": no storage folder");
   fs::path path = filePath();
   std::error_code ec;

@@ -2,10 +2,14 @@
 // A named save store: a record of named values kept in one file, "<name>.sol", in the
 // application's storage folder, written in the save-store text format.
 //
-// Every open reads the file anew. `flush` writes a temporary file beside the store,
-// syncs it to disk and renames it over the store, so a failed write (raised as an
-// error) leaves the previous file as it was. A file that cannot be read is copied aside
-// as "<name>.sol.bad" before the store opens empty, so the next write cannot destroy it.
+// Every open reads the file anew. `flush` refuses a record whose text the next open
+// could not read back, then writes a temporary file of its own beside the store
+// (named with the process id, so concurrent writers never share one), syncs it to
+// disk and renames it over the store; a failed write (raised as an error, also one
+// beyond the file-size limit, whose signal is ignored) removes the temporary file and
+// leaves the previous file as it was. A file that cannot be read is copied aside as
+// "<name>.sol.bad" (or ".bad.1", ".bad.2", ... when earlier copies hold other bytes)
+// before the store opens empty, so the next write cannot destroy it.
 
 #include <memory>
 #include <string>

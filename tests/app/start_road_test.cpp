@@ -144,4 +144,27 @@ TEST_F(StartRoad, MissingManifestWarnsAndTheFollowingErrorEndsTheRunWithOne) {
   EXPECT_NE(err.find("Called from "), std::string::npos) << err;
 }
 
+// A manifest that is there but empty or broken is named as the cause, and game.xml is
+// reported as missing from it (not as a broken XML file: the file itself is intact).
+TEST_F(StartRoad, ABrokenManifestIsNamedAndGameXmlReportedMissing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Warning: Could not load asset manifest (the file is empty)"},
+      {"ay3:abc", "Warning: Could not load asset manifest (Unexpected end of text at position 7)"},
+  };
+  for (const auto& [text, warning] : cases) {
+    testing_support::TempDir folder;
+    testing_support::writeFile(folder.file("manifest"), text);
+    traces_.clear();
+    ::testing::internal::CaptureStderr();
+    start(folder.path());
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(traces_.contains(warning)) << text;
+    EXPECT_EQ(app_->startResult(), 1);
+    EXPECT_NE(err.find("Missing file assets/data/game.xml: it is not in the asset manifest"), std::string::npos) << err;
+    EXPECT_EQ(err.find("XML"), std::string::npos) << err;
+    app_.reset();
+    platform::Assets::reset();
+  }
+}
+
 }  // namespace

@@ -16,9 +16,6 @@ label="actors animate"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# As the engine start check: leaks are the unit tests' business.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 # Mean brightness of a box (0 black, 1 white).
 brightness() {
   convert "$work/second.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -format "%[fx:mean]" info:

@@ -14,13 +14,6 @@ label="engine start"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# This check runs the game for a few seconds, long enough for the desktop-bus library
-# that SDL opens under X11 to leave blocks behind that the suppression of its own
-# buffer does not cover. Leaks are the unit tests' business; here only the screen,
-# the traces and the exit code count.
-# The last setting of an option wins, so this comes after whatever the caller set.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 start_xvfb 1920x1080
 start_game "$binary"
 

@@ -15,9 +15,6 @@ label="mouse click"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# Leaks are the unit tests' business (see engine_start.sh).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 start_xvfb 640x480
 start_game "$binary"
 wait_window "$title" "^[^ ]*: probe ready: "

@@ -16,9 +16,6 @@ label="tiles show"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# As the engine start check: leaks are the unit tests' business.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 # The mean colour of a box of scene pixels (x, y, w, h; 4 screen pixels each) as
 # "r g b", 0 to 255.
 colour() {

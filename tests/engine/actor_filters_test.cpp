@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ActorFixture.h"
 #include "EngineHarness.h"
@@ -13,6 +14,8 @@
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/Actor.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/ColorMatrix.h"
+#include "platform/display/ColorTransform.h"
 
 using com::quentyl::graphics::SheetAnimation;
 using com::quentyl::models::Actor;
@@ -115,6 +118,27 @@ TEST(ActorFilters, AColourMatrixUsesTheColourRowsAndClamps) {
   a->setFilter(rt::makeList(rt::Value(list)));
   // (16, 32, 48) -> (74, 16, 0)
   EXPECT_EQ(pixelOf(*a, "Other", 1), 0xFF4A1000u);
+}
+
+TEST(ActorFilters, ANotANumberInTheMatrixGivesZero) {
+  EngineHarness h;
+  auto a = painted(h);
+  const double nan = std::nan("");
+  std::vector<double> m = {nan, 0, 0, 0, 0, 0, 1, 0, 0, nan, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+  auto list = std::make_shared<rt::List>();
+  list->push(rt::Value("BrightnessFilter"));
+  for (double v : m) list->push(rt::Value(v));
+  a->setFilter(rt::makeList(rt::Value(list)));
+  // (16, 32, 48): red and green read NaN, blue is kept
+  EXPECT_EQ(pixelOf(*a, "Other", 1), 0xFF000030u);
+
+  platform::ColorMatrix cm;
+  cm.m[0] = nan;
+  EXPECT_EQ(cm.apply(0xFF102030u), 0xFF002030u);
+  platform::ColorTransform ct;
+  ct.redOffset = nan;
+  ct.alphaMultiplier = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ct.apply(0x80102030u), 0xFF002030u);
 }
 
 TEST(ActorFilters, HidingTheActorHidesEveryAnimation) {

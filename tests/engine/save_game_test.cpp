@@ -78,6 +78,46 @@ TEST(SaveGame, AFailedWriteIsReportedToTheCallback) {
   EXPECT_EQ(traces.count("Error: Failed to flush save file: ", true), 1);
 }
 
+// A store keeps what was written into it for the run: after a failed write the values
+// are still there for every later open, while the file keeps its old content; a write
+// that succeeds later puts them into the file.
+TEST(SaveGame, ValuesOfAFailedWriteStayInTheStoreForTheRun) {
+  Store store;
+  EngineHarness h;
+  Script::saveData("mySave", "Kept", 1, nullptr);
+  const std::string file = store.file("mySave.sol");
+  const std::string before = testing_support::readFile(file);
+
+  // The temporary file cannot be renamed over a folder: every write of "mySave" fails.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Completion failed;
+  Script::setGameAttribute("GameTimer", 4321);
+  Script::saveGame("mySave", failed.fn());
+  Script::saveData("mySave", "SaveSlot1", "slot", failed.fn());
+  Script::saveData("mySave", "Callback", rt::Value(rt::fn([] {})), failed.fn());
+  EXPECT_EQ(failed.calls, (std::vector<bool>{false, false, false}));
+
+  EXPECT_EQ(Script::loadData("mySave", "SaveSlot1", nullptr).toString(), "slot");
+  EXPECT_TRUE(Script::checkData("mySave", "SaveSlot1"));
+  Script::setGameAttribute("GameTimer", 0);
+  Script::loadGame("mySave", nullptr);
+  EXPECT_EQ(Script::getGameAttribute("GameTimer").toInt(), 4321);
+
+  // Once the file can be written, the held values reach it with the next write; the
+  // function that could never be written is not held, so it does not block that write.
+  std::filesystem::remove(file);
+  testing_support::writeFile(file, before);
+  Completion saved;
+  Script::saveData("mySave", "Other", 2, saved.fn());
+  EXPECT_EQ(saved.calls, std::vector<bool>{true});
+  auto onDisk = platform::SaveStore::getLocal("mySave");
+  EXPECT_EQ(onDisk->data->getField("SaveSlot1").toString(), "slot");
+  EXPECT_EQ(onDisk->data->getField("GameTimer").toInt(), 4321);
+  EXPECT_EQ(onDisk->data->getField("Kept").toInt(), 1);
+  EXPECT_FALSE(onDisk->data->hasField("Callback"));
+}
+
 // The second half of the test below, run in a process of its own.
 TEST(SaveGame, DISABLED_SecondProcessRestoresTheGame) {
   EngineHarness h;

@@ -182,3 +182,42 @@ TEST_F(SceneDocument, UnloadDropsTheTablesAndALaterLoadRebuildsThem) {
   EXPECT_EQ(s->layers->size(), 1u);
   EXPECT_TRUE(s->animatedTiles->empty());
 }
+
+// A scene the scene list names but whose document is not there is reported as missing,
+// with the file's name; a document that is there but broken as malformed.
+TEST_F(SceneDocument, AMissingDocumentIsReportedAsMissing) {
+  auto error = [](Scene& s) {
+    try {
+      s.load();
+    } catch (const rt::Error& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  Scene absent(7001, "Absent");
+  EXPECT_EQ(error(absent), "Missing file assets/data/scene-7001.xml: it is not in the asset manifest");
+  library_->files["assets/data/scene-7002.xml"] = "<scene";
+  Scene broken(7002, "Broken");
+  EXPECT_EQ(error(broken).rfind("XML parse error in assets/data/scene-7002.xml: ", 0), 0u) << error(broken);
+}
+
+TEST_F(SceneDocument, ATileSizeOfZeroIsADataError) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(tilew="0" tileh="32")", "0 by 32"},
+      {R"(tilew="32" tileh="0")", "32 by 0"},
+      {R"(tilew="-8" tileh="32")", "-8 by 32"},
+  };
+  for (const auto& [attrs, size] : cases) {
+    std::string xml = document("", "", "");
+    xml.replace(xml.find(R"(tilew="32" tileh="32")"), 21, attrs);
+    std::string error;
+    try {
+      load(xml, 7003);
+    } catch (const rt::Error& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, std::string("Scene 7003 (assets/data/scene-7003.xml): the tile width and height must be above 0, not ") +
+                         size)
+        << attrs;
+  }
+}

@@ -3,6 +3,7 @@
 #include "engine/io/SpriteReader.h"
 #include "engine/models/actor/Sprite.h"
 #include "support/MemoryAssets.h"
+#include "support/TraceCapture.h"
 
 using namespace com::quentyl;
 using namespace com::quentyl::models::actor;
@@ -112,4 +113,18 @@ TEST(SpriteReader, ShapesBox2DCannotTakeAreDropped) {
       {"circle", {"-4", "0", "0"}},
   };
   for (auto& c : cases) EXPECT_FALSE(SpriteReader::createShape(c.type, c.tokens, 0, 0, 32, 32).shape) << c.tokens[0];
+}
+
+TEST(SpriteReader, AFrameCountBeyondTheSheetIsCutToItsCells) {
+  const std::string xml =
+      R"(<r><sprite id="4" name="Hero" width="32" height="32"><anim id="2" name="Walk" width="64" height="96" )"
+      R"(originx="0" originy="0" numframes="2147483647" across="2" down="3" loop="true" sync="false" )"
+      R"(durations="100"></anim></sprite></r>)";
+  MemoryGame g(testing_support::kMinimalGame, xml);
+  testing_support::TraceCapture traces;
+  auto data = g.load();
+  auto a = data->resources->get(4).as<Sprite>()->animations.at(2);
+  EXPECT_EQ(a->frameCount, 6);
+  EXPECT_TRUE(traces.contains(
+      "Sprite 4, animation 2: numframes 2147483647 is more than the 6 frames of its sheet; using 6"));
 }

@@ -8,6 +8,8 @@
 #include "platform/assets/DefaultAssetLibrary.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/Sound.h"
+#include "platform/xml/XmlDocument.h"
+#include "runtime/Error.h"
 #include "runtime/Trace.h"
 #include "support/TempDir.h"
 #include "support/ToneWav.h"
@@ -121,12 +123,42 @@ TEST_F(AssetFolder, ManifestWarnings) {
   ASSERT_EQ(traces_.size(), 1u);
   EXPECT_NE(traces_[0].find("Warning: Could not load asset manifest ("), std::string::npos);
   traces_.clear();
+  // An empty manifest, or one that holds no list, is named as what it is.
   writeFile("manifest", "");
   DefaultAssetLibrary empty;
-  writeFile("manifest", "i42");  // not a list: nothing, silently
+  writeFile("manifest", "i42");
   DefaultAssetLibrary number;
-  EXPECT_TRUE(traces_.empty());
+  ASSERT_EQ(traces_.size(), 2u);
+  EXPECT_NE(traces_[0].find("Warning: Could not load asset manifest (the file is empty)"), std::string::npos);
+  EXPECT_NE(traces_[1].find("Warning: Could not load asset manifest (it holds no list of records)"), std::string::npos);
   EXPECT_TRUE(number.list(std::nullopt).empty());
+}
+
+// Reading an XML asset: the error names the asset and whether its file is missing or
+// malformed.
+TEST_F(AssetFolder, XmlAssetErrorsNameTheFileAndTheCause) {
+  manifest(record("gone.xml", "gone.xml", "TEXT") + record("empty.xml", "empty.xml", "TEXT") +
+           record("bad.xml", "bad.xml", "TEXT") + record("good.xml", "good.xml", "TEXT"));
+  writeFile("empty.xml", "");
+  writeFile("bad.xml", "<a><b></a>");
+  writeFile("good.xml", "<game version=\"1\"/>");
+  Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
+  EXPECT_EQ(XmlDocument::parseAsset("good.xml").root().attribute("version"), "1");
+  const std::pair<const char*, const char*> cases[] = {
+      {"unlisted.xml", "Missing file unlisted.xml: it is not in the asset manifest"},
+      {"gone.xml", "Missing file gone.xml: cannot read gone.xml"},
+      {"empty.xml", "Malformed file empty.xml: it is empty"},
+      {"bad.xml", "XML parse error in bad.xml: "},
+  };
+  for (const auto& [id, message] : cases) {
+    std::string error;
+    try {
+      XmlDocument::parseAsset(id);
+    } catch (const rt::Error& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error.rfind(message, 0), 0u) << id << ": " << error;
+  }
 }
 
 TEST_F(AssetFolder, LiveReloadPicksUpANewManifest) {

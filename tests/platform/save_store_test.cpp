@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "runtime/Error.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
+#include "runtime/Serializer.h"
 #include "runtime/Trace.h"
 #include "support/TempStorage.h"
 
@@ -25,6 +29,12 @@ class SaveStoreTest : public ::testing::Test {
   }
   void TearDown() override { rt::setTraceSink({}); }
   std::string storeFile(const std::string& name = "mySave") const { return dir.file(name + ".sol"); }
+  // The names of the files in the storage folder.
+  std::set<std::string> files() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.insert(e.path().filename().string());
+    return names;
+  }
 
   TempStorage dir;
   std::vector<std::string> traces;
@@ -49,7 +59,7 @@ TEST_F(SaveStoreTest, FlushWritesTheRecordAndANewOpenReadsIt) {
   EXPECT_EQ(store->filePath(), storeFile());
   EXPECT_EQ(readFile(storeFile()),
             "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
-  EXPECT_FALSE(std::filesystem::exists(storeFile() + ".tmp"));
+  EXPECT_EQ(files(), std::set<std::string>{"mySave.sol"});  // no temporary file stays
 
   auto again = SaveStore::getLocal("mySave");
   EXPECT_NE(again->data, store->data);  // every open is its own copy
@@ -129,13 +139,110 @@ TEST_F(SaveStoreTest, FailedWriteLeavesThePreviousFileUntouched) {
       rt::Error);
   EXPECT_EQ(readFile(storeFile()), before);
 
-  // A temporary file that cannot be created (a folder stands in its place).
-  store->data->removeField("callback");
-  store->data->setField("GameTimer", 999);
-  std::filesystem::create_directory(storeFile() + ".tmp");
-  EXPECT_THROW(store->flush(), rt::Error);
+  EXPECT_EQ(files(), std::set<std::string>{"mySave.sol"});
+}
+
+TEST_F(SaveStoreTest, WriteBeyondTheFileSizeLimitFailsCleanly) {
+  auto store = SaveStore::getLocal("mySave");
+  store->data->setField("GameTimer", 125);
+  store->flush();
+  const std::string before = readFile(storeFile());
+
+  store->data->setField("big", std::string(64 * 1024, 'x'));
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit low = old;
+  low.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+  std::string error;
+  try {
+    store->flush();  // without SIGXFSZ ignored, the process would end here
+  } catch (const rt::Error& e) {
+    error = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_NE(error.find("write failed"), std::string::npos) << error;
   EXPECT_EQ(readFile(storeFile()), before);
-  EXPECT_EQ(SaveStore::getLocal("mySave")->data->getField("GameTimer").intValue(), 125);
+  EXPECT_EQ(files(), std::set<std::string>{"mySave.sol"});
+}
+
+// Values that the writer could produce but the reader bounds: a write must refuse them
+// (the file keeps its content) rather than report success for a store that would open
+// empty next time.
+TEST_F(SaveStoreTest, WriterRefusesWhatTheReaderWouldRefuse) {
+  auto sharedText = std::make_shared<rt::List>();
+  sharedText->items.assign(70000, rt::Value(std::string(1000, 'a')));  // one text, "R0" 69,999 times
+  auto nulls = std::make_shared<rt::List>();
+  nulls->items.resize(1100000);  // one "u" run, past the reader's count of nulls
+  rt::Value deep = rt::makeList(1);
+  for (int i = 0; i < rt::Serializer::kMaxDepth - 1; ++i) deep = rt::makeList(deep);
+  const std::pair<const char*, rt::Value> cases[] = {
+      {"a text shared 70,000 times", rt::Value(sharedText)},
+      {"1,100,000 nulls", rt::Value(nulls)},
+      {"a value under 256 lists", deep},
+  };
+  for (const auto& [what, value] : cases) {
+    auto store = SaveStore::getLocal("mySave");
+    store->data->setField("GameTimer", 125);
+    store->flush();
+    store->data->setField("slot", value);
+    std::string error;
+    try {
+      store->flush();
+    } catch (const rt::Error& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find("would not read back"), std::string::npos) << what << ": " << error;
+    EXPECT_EQ(readFile(storeFile()), "oy9:GameTimeri125g") << what;
+    EXPECT_EQ(files(), std::set<std::string>{"mySave.sol"}) << what;
+  }
+}
+
+TEST_F(SaveStoreTest, EveryUnreadableVersionIsKeptAside) {
+  writeFile(storeFile(), "oy1:ai1j");
+  SaveStore::getLocal("mySave");
+  SaveStore::getLocal("mySave");  // the same bytes again: kept once
+  writeFile(storeFile(), "oy1:ai2j");
+  SaveStore::getLocal("mySave");
+  writeFile(storeFile(), "oy1:ai3j");
+  SaveStore::getLocal("mySave");
+  EXPECT_EQ(files(), (std::set<std::string>{"mySave.sol", "mySave.sol.bad", "mySave.sol.bad.1", "mySave.sol.bad.2"}));
+  EXPECT_EQ(readFile(storeFile() + ".bad"), "oy1:ai1j");
+  EXPECT_EQ(readFile(storeFile() + ".bad.1"), "oy1:ai2j");
+  EXPECT_EQ(readFile(storeFile() + ".bad.2"), "oy1:ai3j");
+  EXPECT_NE(traces.back().find("kept as " + storeFile() + ".bad.2"), std::string::npos) << traces.back();
+}
+
+// The child half of the test below: many saves into the folder PL_STORAGE_DIR names.
+TEST_F(SaveStoreTest, DISABLED_SavesInALoop) {
+  SaveStore::setStorageDir("");
+  int failures = 0;
+  for (int i = 0; i < 300; ++i) {
+    auto store = SaveStore::getLocal("shared");
+    store->data->setField("i", i);
+    try {
+      store->flush();
+    } catch (const rt::Error& e) {
+      if (failures++ == 0) ADD_FAILURE() << e.what();
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(SaveStoreTest, TwoProcessesSavingIntoOneFolderBothSucceed) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string child = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + dir.path() + "' '" + self +
+                      "' --gtest_also_run_disabled_tests --gtest_filter=SaveStoreTest.DISABLED_SavesInALoop";
+  testing_support::TempDir logs;
+  std::string command = child + " > '" + logs.file("a.log") + "' 2>&1 & p=$!; " + child + " > '" + logs.file("b.log") +
+                        "' 2>&1; b=$?; wait $p; a=$?; exit $((a | b))";
+  int status = std::system(command.c_str());
+  for (const char* log : {"a.log", "b.log"}) {
+    std::string text = readFile(logs.file(log));
+    EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(files(), std::set<std::string>{"shared.sol"});
 }
 
 TEST_F(SaveStoreTest, UnwritableFolderIsAFailure) {

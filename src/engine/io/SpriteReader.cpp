@@ -122,6 +122,15 @@ AnimationPtr SpriteReader::readAnimation(const platform::XmlElement& xml, const 
   int32_t frames = DataValues::intAttribute(xml, "numframes");
   int32_t across = DataValues::intAttribute(xml, "across");
   int32_t down = DataValues::intAttribute(xml, "down");
+  // The sheet holds across by down frames (at least one); a larger count names frames
+  // that do not exist and would only make the frame list grow without bound.
+  int64_t cells = int64_t{std::max(across, 1)} * std::max(down, 1);
+  if (frames > cells) {
+    RT_TRACE("Sprite " + std::to_string(sprite.ID) + ", animation " + std::to_string(id) + ": numframes " +
+             std::to_string(frames) + " is more than the " + std::to_string(cells) + " frames of its sheet; using " +
+             std::to_string(cells));
+    frames = static_cast<int32_t>(cells);
+  }
   double frameWidth = static_cast<double>(width) / across;
   double frameHeight = static_cast<double>(height) / down;
   auto simple = readSimpleShapes(xml, frameWidth, frameHeight);

@@ -42,7 +42,10 @@ void Actor::addAnim(int32_t animID, const std::string& name, const platform::Bit
     int32_t across = std::max(framesAcross, 1), down = std::max(framesDown, 1);
     auto sheet = std::make_shared<platform::Tilesheet>(imgData);
     int32_t fw = imgData->width() / across, fh = imgData->height() / down;
-    for (int32_t i = 0; i < frameCount; ++i) sheet->addTileRect((i % across) * fw, (i / across) * fh, fw, fh);
+    // No more frames than the sheet has cells of at least one pixel, whatever the count says.
+    int64_t cells = int64_t{std::min(across, imgData->width())} * std::min(down, imgData->height());
+    int32_t count = static_cast<int32_t>(std::min<int64_t>(frameCount, cells));
+    for (int32_t i = 0; i < count; ++i) sheet->addTileRect((i % across) * fw, (i / across) * fh, fw, fh);
     actor::AnimationPtr model;
     if (sprite) {
       auto found = sprite->animations.find(animID);

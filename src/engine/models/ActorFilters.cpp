@@ -18,9 +18,10 @@ using graphics::SheetAnimation;
 
 namespace {
 
+// Not a number (a NaN in the filter's matrix) reads as 0.
 uint32_t channel(double v) {
   if (v > 254) return 255;
-  if (v < 1) return 0;
+  if (!(v >= 1)) return 0;
   return static_cast<uint32_t>(v);
 }
 

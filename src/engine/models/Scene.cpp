@@ -6,6 +6,7 @@
 #include "engine/models/scene/ActorInstance.h"
 #include "platform/assets/Assets.h"
 #include "platform/xml/XmlDocument.h"
+#include "runtime/Error.h"
 
 namespace com::quentyl::models {
 
@@ -13,12 +14,17 @@ using io::DataValues;
 
 void Scene::load() {
   std::string path = "assets/data/scene-" + std::to_string(ID) + ".xml";
-  auto root = platform::XmlDocument::parse(platform::Assets::getText(path), path).root();
+  auto root = platform::XmlDocument::parseAsset(path).root();
   int32_t depth = DataValues::intAttribute(root, "depth");
   sceneWidth = DataValues::intAttribute(root, "width");
   sceneHeight = DataValues::intAttribute(root, "height");
   tileWidth = DataValues::intAttribute(root, "tilew");
   tileHeight = DataValues::intAttribute(root, "tileh");
+  // Every layer's grid of cells is the scene's size in tiles: without a tile size it
+  // would have no cells at all, which no scene means.
+  if (tileWidth <= 0 || tileHeight <= 0)
+    rt::throwText("Scene " + std::to_string(ID) + " (" + path + "): the tile width and height must be above 0, not " +
+                  std::to_string(tileWidth) + " by " + std::to_string(tileHeight));
   gravityX = DataValues::realAttribute(root, "gravx");
   gravityY = DataValues::realAttribute(root, "gravy");
   animatedTiles = std::make_shared<rt::List>();

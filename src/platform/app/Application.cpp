@@ -12,6 +12,7 @@
 #include "platform/media/Audio.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/Process.h"
+#include "platform/system/QuitSignals.h"
 #include "platform/window/WindowNative.h"
 #include "runtime/Error.h"
 
@@ -82,7 +83,9 @@ int Application::createWindow(const std::function<void()>& onStart, const Window
   Application& app = *theApp();
   if (onStart) app.guard(onStart);
   if (!host().runLoop) return app.exitCode_;
+  QuitSignals::install();
   if (app.running_) app.runLoop();
+  QuitSignals::loopEnded();
   int code = app.exitCode_;
   theApp().reset();
   return code;
@@ -114,6 +117,7 @@ Application::~Application() { stage_->setDisplayStateHandler({}); }
 void Application::close() { running_ = false; }
 
 bool Application::cycle() {
+  if (QuitSignals::requested()) close();
   deliverEvents();
   if (running_) pollServices();
   if (!running_) return false;

@@ -9,6 +9,10 @@
 // inside the error guard: an error that escapes is offered to the root's
 // loaderInfo.uncaughtErrorEvents; unless a listener prevents its default, its text
 // and call stack go to standard error and the loop ends with exit code 1.
+//
+// A process that runs its own loop ends cleanly on SIGTERM or SIGINT (the loop
+// closes, exit code 0; see QuitSignals), and at once with exit code 1 when the
+// window system's connection is lost (see DisplayLoss).
 
 #include <functional>
 #include <memory>

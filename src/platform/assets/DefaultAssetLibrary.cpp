@@ -55,13 +55,15 @@ void DefaultAssetLibrary::loadManifest() {
       RT_TRACE("Warning: Could not load asset manifest (bytes was null)");
       return;
     }
+    // An empty manifest, or one without a list, lists nothing: it is named as the
+    // cause, or the first missing asset would be the only report.
     bytes->position = 0;
-    if (bytes->length() == 0) return;
+    if (bytes->length() == 0) rt::throwText("the file is empty");
     std::string text = bytes->readUTFBytes(bytes->length());
-    if (text.empty()) return;
+    if (text.empty()) rt::throwText("the file is empty");
     rt::Value value = rt::Unserializer(text).unserialize();
     auto records = value.list();
-    if (!records) return;
+    if (!records) rt::throwText("it holds no list of records");
     for (int32_t i = 0; i < records->length(); ++i) {
       rt::Value record = records->get(i);
       std::string id = fieldOf(record, "id").toString();

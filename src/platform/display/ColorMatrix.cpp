@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/ColorChannel.h"
+
 namespace platform {
 
 ColorMatrix ColorMatrix::greyscale() {
@@ -32,7 +34,7 @@ uint32_t ColorMatrix::apply(uint32_t argb) const {
   for (int row = 0; row < 4; ++row) {
     double v = m[row * 5 + 4];
     for (int k = 0; k < 4; ++k) v += m[row * 5 + k] * in[k];
-    out[row] = static_cast<uint32_t>(std::clamp(std::round(v), 0.0, 255.0));
+    out[row] = roundedChannel(v);
   }
   return out[3] << 24 | out[0] << 16 | out[1] << 8 | out[2];
 }

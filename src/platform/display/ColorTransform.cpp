@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/ColorChannel.h"
+
 namespace platform {
 
 RT_REFLECT(ColorTransform, "platform.geom.ColorTransform", rt::Object) {
@@ -24,10 +26,7 @@ void ColorTransform::concat(const ColorTransform& s) {
 }
 
 uint32_t ColorTransform::apply(uint32_t argb) const {
-  auto ch = [](uint32_t v, double m, double o) {
-    double r = std::round(static_cast<double>(v) * m + o);
-    return static_cast<uint32_t>(std::clamp(r, 0.0, 255.0));
-  };
+  auto ch = [](uint32_t v, double m, double o) { return roundedChannel(static_cast<double>(v) * m + o); };
   uint32_t a = ch(argb >> 24, alphaMultiplier, alphaOffset);
   uint32_t r = ch((argb >> 16) & 255, redMultiplier, redOffset);
   uint32_t g = ch((argb >> 8) & 255, greenMultiplier, greenOffset);

@@ -34,10 +34,14 @@ namespace {
 
 uint8_t unit(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
-// Segments for an arc of the radius (in local units) spanning the angle.
+// Segments for an arc of the radius (in local units) spanning the angle. An angle of
+// many turns (or not a number) cannot ask for more than a bounded count.
 int arcSegments(double radius, double angle) {
+  constexpr double kMost = 8192;
   double full = std::clamp(std::ceil(std::abs(radius) * 2 * std::numbers::pi / 3.0), 16.0, 512.0);
-  return std::max(2, static_cast<int>(std::ceil(full * angle / (2 * std::numbers::pi))));
+  double n = std::ceil(full * angle / (2 * std::numbers::pi));
+  if (!(n > 2)) return 2;
+  return static_cast<int>(std::min(n, kMost));
 }
 
 }  // namespace

@@ -224,8 +224,10 @@ void GLBackend::bindTexture(const DrawCommand& c, FrameStats& stats) {
 
 void GLBackend::copyTarget(const DrawCommand& c) {
   // The covered region, in target pixels, clipped to the scissor and the viewport.
-  int32_t x0 = static_cast<int32_t>(std::floor(c.x0)), y0 = static_cast<int32_t>(std::floor(c.y0));
-  int32_t x1 = static_cast<int32_t>(std::ceil(c.x1)), y1 = static_cast<int32_t>(std::ceil(c.y1));
+  // Held in range as floats first: a far-off or undefined corner must not overflow.
+  auto pixel = [](double v) { return static_cast<int32_t>(v > -1e9 ? std::min(v, 1e9) : -1e9); };
+  int32_t x0 = pixel(std::floor(c.x0)), y0 = pixel(std::floor(c.y0));
+  int32_t x1 = pixel(std::ceil(c.x1)), y1 = pixel(std::ceil(c.y1));
   if (c.scissor.on) {
     x0 = std::max(x0, c.scissor.x), y0 = std::max(y0, c.scissor.y);
     x1 = std::min(x1, c.scissor.x + c.scissor.w), y1 = std::min(y1, c.scissor.y + c.scissor.h);

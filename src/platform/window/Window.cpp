@@ -7,6 +7,7 @@
 
 #include "platform/render/GLContext.h"
 #include "platform/render/GLHeaders.h"
+#include "platform/window/DisplayLoss.h"
 #include "platform/window/WindowNative.h"
 #include "runtime/Error.h"
 
@@ -68,6 +69,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o) {
     rt::throwText("cannot create the OpenGL context: " + why);
   }
   SDL_GL_MakeCurrent(w->native_->window, w->native_->context);
+  DisplayLoss::watch();
   w->generation_ = gl::contextCreated();
   pinGlDriver();
   w->setVsync(o.vsync);

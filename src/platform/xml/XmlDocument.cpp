@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/assets/Assets.h"
 #include "platform/xml/XmlNode.h"
 #include "runtime/Error.h"
 
@@ -33,6 +34,17 @@ XmlDocument XmlDocument::parse(std::string_view text, std::string_view sourceNam
     rt::throwText("XML parse error" + where + ": " + result.description() + " at " + position(text, result.offset));
   }
   return XmlDocument(std::move(tree));
+}
+
+XmlDocument XmlDocument::parseAsset(const std::string& id) {
+  if (!Assets::exists(id, AssetType::TEXT)) rt::throwText("Missing file " + id + ": it is not in the asset manifest");
+  std::string text = Assets::getText(id);
+  if (text.empty()) {
+    // No text: either the file is gone (or unreadable), or it holds nothing.
+    if (!Assets::getBytes(id)) rt::throwText("Missing file " + id + ": cannot read " + Assets::getPath(id));
+    rt::throwText("Malformed file " + id + ": it is empty");
+  }
+  return parse(text, id);
 }
 
 XmlElement XmlDocument::root() const {
