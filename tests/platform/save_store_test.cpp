@@ -175,11 +175,11 @@ TEST_F(SaveStoreTest, WriterRefusesWhatTheReaderWouldRefuse) {
   auto nulls = std::make_shared<rt::List>();
   nulls->items.resize(1100000);  // one "u" run, past the reader's count of nulls
   rt::Value deep = rt::makeList(1);
-  for (int i = 0; i < rt::Serializer::kMaxDepth - 1; ++i) deep = rt::makeList(deep);
+  for (int i = 0; i < rt::Serializer::kMaxDepth - 2; ++i) deep = rt::makeList(deep);  // 256 containers with the store
   const std::pair<const char*, rt::Value> cases[] = {
       {"a text shared 70,000 times", rt::Value(sharedText)},
       {"1,100,000 nulls", rt::Value(nulls)},
-      {"a value under 256 lists", deep},
+      {"a value inside 256 containers", deep},
   };
   for (const auto& [what, value] : cases) {
     auto store = SaveStore::getLocal("mySave");

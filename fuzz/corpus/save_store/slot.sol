@@ -1,0 +1,1 @@
+oy9:SaveSlot1by8:SaveDatey15:3%2F7%2012%3A05y9:GameTimeri125hR3i130g
