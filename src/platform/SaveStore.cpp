@@ -93,17 +93,17 @@ constexpr int kMaxKeptAside = 1000;
 // already holds the same bytes is reused, so opening one bad file again and again keeps
 // it once. Returns where it went, or the empty text.
 std::string keepAside(const fs::path& path, const std::string& content) {
+  std::error_code ec;
   for (int n = 0; n < kMaxKeptAside; ++n) {
     fs::path bad = asideName(path, n);
     std::string earlier;
-    if (fs::exists(bad)) {
+    if (fs::exists(bad, ec)) {
       if (readFile(bad, earlier) && earlier == content) return bad.string();
       continue;
     }
-    std::error_code ec;
     // Without overwrite_existing the copy refuses a file that appeared meanwhile.
     if (fs::copy_file(path, bad, fs::copy_options::none, ec)) return bad.string();
-    if (fs::exists(bad)) continue;
+    if (fs::exists(bad, ec)) continue;
     // No room for a copy: move the file itself (a hard link never replaces a file).
     if (::link(path.c_str(), bad.c_str()) == 0) {
       ::unlink(path.c_str());
