@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/AbstractAnimation.h"
-#include "engine/models/actor/Animation.h"
+#include "engine/graphics/FrameAnimation.h"
 #include "platform/display/Tilesheet.h"
 
 namespace com::quentyl::graphics {
 
-class SheetAnimation : public AbstractAnimation {
+class SheetAnimation : public FrameAnimation {
   RT_OBJECT(SheetAnimation)
  public:
   SheetAnimation() = default;
@@ -24,18 +23,8 @@ class SheetAnimation : public AbstractAnimation {
   SheetAnimation(platform::TilesheetPtr tilesheet, std::vector<int32_t> durations, int32_t frameWidth,
                  int32_t frameHeight, bool looping, models::actor::AnimationPtr model);
 
-  void update(double elapsed) override;
-  int32_t getCurrentFrame() override { return frameIndex; }
-  int32_t getNumFrames() override { return numFrames; }
-  void setFrame(int32_t frame) override;
-  bool isFinished() override { return finished; }
-  bool needsBitmapUpdate() override { return needsUpdate; }
-  void reset() override;
   void updateBitmap() override;
   void draw(const std::shared_ptr<G>& g, double x, double y, double angle, double alpha) override;
-  rt::ListPtr getFrameDurations() override;
-  void setFrameDurations(int32_t time) override;
-  void setFrameDuration(int32_t frame, int32_t time) override;
   platform::BitmapDataPtr getCurrentImage() override;
   platform::BitmapDataPtr getBitmap();
 
@@ -46,20 +35,11 @@ class SheetAnimation : public AbstractAnimation {
   bool tint = false;
   double redValue = 1, greenValue = 1, blueValue = 1;
   std::string blendName = "NORMAL";
-  int32_t frameIndex = 0;
-  bool looping = false;
-  double timer = 0;
-  bool finished = false;
-  bool needsUpdate = false;
   int32_t framesAcross = 1;
   int32_t frameWidth = 0, frameHeight = 0;
   platform::TilesheetPtr tilesheet;
-  std::vector<int32_t> durations;
-  bool individualDurations = false;
-  int32_t numFrames = 0;
   // The tile record drawn: x, y, tile, then red, green, blue (or angle, alpha in draw).
   std::vector<double> data;
-  models::actor::AnimationPtr model;
 };
 
 using SheetAnimationPtr = std::shared_ptr<SheetAnimation>;
