@@ -7,6 +7,7 @@
 
 #include "ActorFixture.h"
 #include "EngineHarness.h"
+#include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/Layer.h"
 #include "support/OffscreenStage.h"
@@ -126,4 +127,36 @@ TEST_F(ActorRender, TintedAndGreyscaleActors) {
   show();
   EXPECT_TRUE(near(20, 15, kWhite));
   EXPECT_TRUE(near(20, 55, 0xC82828));
+}
+
+TEST_F(ActorRender, EachFilterOfTheScriptStaticsOnAKnownColour) {
+  using com::quentyl::behavior::Script;
+  // A frame of (200, 100, 50); the expected colours follow the filters' numbers.
+  struct Case {
+    const char* what;
+    rt::ListPtr filter;
+    uint32_t expected;
+  } cases[] = {
+      {"grayscale", Script::createGrayscaleFilter(), 0xAFAFAF},              // (200 + 100 + 50) / 2
+      {"negative", Script::createNegativeFilter(), 0x379BCD},
+      {"tint", Script::createTintFilter(0xFF0000), 0xC80000},
+      {"half tint", Script::createTintFilter(0x000000, 0.5), 0x643219},
+      {"sepia", Script::createSepiaFilter(), 0x938874},                      // 147.5, 136.5, 116
+      {"brightness", Script::createBrightnessFilter(50), 0xFFE3B1},         // + 127.5
+      {"saturation 0", Script::createSaturationFilter(0), 0x757575},        // luminance 117.7
+      {"hue 180", Script::createHueFilter(180), 0x2387B9},                  // 35.3, 135.3, 185.3
+  };
+  // Two columns of four bars.
+  int32_t i = 0;
+  for (const auto& c : cases) {
+    bar(10 + 50 * (i / 4), 10 + 20 * (i % 4), {0xFFC86432})->setFilter(rt::makeList(rt::Value(c.filter)));
+    ++i;
+  }
+  show();
+  i = 0;
+  for (const auto& c : cases) {
+    int32_t x = 20 + 50 * (i / 4), y = 15 + 20 * (i % 4);
+    EXPECT_LE(colorDistance(h.rgb(x, y), c.expected), 2) << c.what << ": 0x" << std::hex << h.rgb(x, y);
+    ++i;
+  }
 }

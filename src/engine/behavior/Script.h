@@ -15,6 +15,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/geom/Point.h"
+#include "runtime/Bytes.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "runtime/Reflect.h"
@@ -42,6 +43,9 @@ class RegularLayer;
 }  // namespace models
 namespace graphics {
 class BitmapWrapper;
+}
+namespace models {
+class Font;
 }
 namespace graphics::transitions {
 class Transition;
@@ -373,6 +377,86 @@ class Script : public rt::Object {
   static double getSoundLengthForChannel(int32_t channelNum);
   // 0 for null or a sound whose data is not loaded.
   static double getSoundLength(const SoundPtr& clip);
+
+  // Values and texts (ScriptValues.cpp).
+  static inline const std::string BASE_64_ENCODINGS =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static inline const std::string BASE_64_PADDING = "=";
+  // Equal as the runtime compares: the same reference (two nulls too), numbers by
+  // value (1 equals 1.0), texts by content.
+  static bool sameAs(const rt::Value& one, const rt::Value& two);
+  static bool sameAsAny(const rt::Value& value, const rt::Value& one, const rt::Value& two);
+  // False for null; a boolean itself; anything else only when its text is "true".
+  static bool asBoolean(const rt::Value& value);
+  // Below 0: one sorts before two; otherwise one sorts after two (by byte codes).
+  static bool strCompare(const std::string& one, const std::string& two, int32_t direction);
+  static bool strCompareBefore(const std::string& one, const std::string& two);
+  static bool strCompareAfter(const std::string& one, const std::string& two);
+  // 0 for null, 1 or 0 for booleans, a text (or another value's text) by its leading
+  // number; NaN when there is none.
+  static double asNumber(const rt::Value& value);
+  static bool hasValue(const rt::Value& value);
+  static bool isPrimitive(const rt::Value& value);
+  static rt::Value getDefaultValue(const rt::Value& value);
+  static double randomFloat();
+  static double randomFloatBetween(double low, double high);
+  // Both bounds included, each truncated.
+  static int32_t randomInt(double low, double high);
+  static void abortTween(const rt::Value&) {}
+  // Null for an id without a resource; a resource of another kind raises "Invalid Cast".
+  static std::shared_ptr<models::Font> getFont(int32_t id);
+  // Standard Base64 of a byte string (an rt::Bytes, or a text's bytes).
+  static std::string toBase64(const rt::Value& bytes);
+  // Raises "BaseCode : invalid encoded char" for a character outside the alphabet.
+  static std::shared_ptr<rt::Bytes> fromBase64(const std::string& text);
+  // Every run of bytes of 128 and above, read as UTF-8, becomes "~x" and at least four
+  // upper-case hexadecimal digits per code point.
+  static std::string convertToPseudoUnicode(const std::string& text);
+
+  // Images (ScriptBitmaps.cpp). Positions and sizes are scene pixels, times
+  // Engine.SCALE (truncated) to address the bitmap's own pixels; colours 0xRRGGBB. An
+  // operation given no image, or a rectangle or point wholly outside its image,
+  // traces and changes nothing.
+  using BitmapPtr = platform::BitmapDataPtr;
+  static BitmapPtr captureScreenshot();
+  static BitmapPtr getImageForActor(const ActorPtr& actor);
+  static BitmapPtr getExternalImage(const std::string& fileName);
+  static void loadImageFromURL(const std::string& url, const rt::FunctionPtr& onLoaded);
+  // A 1 by 1 opaque white image for a request outside the image; past its right or
+  // bottom edge the copy keeps the new image's white.
+  static BitmapPtr getSubImage(const BitmapPtr& img, int32_t x, int32_t y, int32_t width, int32_t height);
+  static BitmapPtr resizeImage(const BitmapPtr& img, double xScale = 1, double yScale = 1, bool smoothing = true);
+  // A blend mode given by name ("normal", "ADD", ...); null or another name draws with
+  // the blend through the renderer, the normal one composites by the source's alpha.
+  static void drawImageOnImage(const BitmapPtr& source, const BitmapPtr& dest, int32_t x, int32_t y,
+                               const rt::Value& blendMode = rt::Value());
+  static void drawTextOnImage(const BitmapPtr& img, const std::string& text, int32_t x, int32_t y,
+                              const std::shared_ptr<models::Font>& font);
+  static void clearImagePartially(const BitmapPtr& img, int32_t x, int32_t y, int32_t width, int32_t height);
+  static void clearImage(const BitmapPtr& img);
+  static void clearImageUsingMask(const BitmapPtr& img, const BitmapPtr& mask, int32_t x, int32_t y);
+  static void retainImageUsingMask(const BitmapPtr& img, const BitmapPtr& mask, int32_t x, int32_t y);
+  static void fillImage(const BitmapPtr& img, int32_t color);
+  static void filterImage(const BitmapPtr&, const rt::Value&) {}
+  // Sets the colour of the scene pixel's whole block, keeping each pixel's alpha.
+  static void imageSetPixel(const BitmapPtr& img, int32_t x, int32_t y, int32_t color);
+  static int32_t imageGetPixel(const BitmapPtr& img, int32_t x, int32_t y);
+  static void imageSwapColor(const BitmapPtr& img, int32_t oldColor, int32_t newColor);
+  static void flipImageHorizontal(const BitmapPtr& img);
+  static void flipImageVertical(const BitmapPtr& img);
+  // "<width>;<height>;<Base64 of the pixels as alpha, red, green, blue bytes>".
+  static std::string imageToText(const BitmapPtr& img);
+  static BitmapPtr imageFromText(const std::string& text);
+
+  // Filters for Actor::setFilter (ScriptFilters.cpp): a new list each time, its kind
+  // first.
+  static rt::ListPtr createGrayscaleFilter();
+  static rt::ListPtr createSepiaFilter();
+  static rt::ListPtr createNegativeFilter();
+  static rt::ListPtr createTintFilter(int32_t color, double amount = 1);
+  static rt::ListPtr createHueFilter(double degrees);
+  static rt::ListPtr createSaturationFilter(double percent);
+  static rt::ListPtr createBrightnessFilter(double percent);
 
   // Transitions: a missing colour is opaque black.
   static TransitionPtr createFadeOut(double duration, const rt::Value& color = rt::Value());

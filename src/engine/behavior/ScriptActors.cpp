@@ -5,6 +5,7 @@
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptResources.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Group.h"
@@ -59,13 +60,7 @@ Script::ActorTypePtr Script::getActorTypeByName(const std::string& name) {
   return nullptr;
 }
 
-Script::ActorTypePtr Script::getActorType(int32_t id) {
-  rt::Value found = Data::get()->resources->get(id);
-  if (found.isNull()) return nullptr;
-  auto type = found.as<ActorType>();
-  if (!type) rt::throwText("Invalid Cast");
-  return type;
-}
+Script::ActorTypePtr Script::getActorType(int32_t id) { return resourceOfKind<ActorType>(id); }
 
 rt::ListPtr Script::getAllActorTypes() {
   auto list = std::make_shared<rt::List>();

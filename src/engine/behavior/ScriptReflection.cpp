@@ -10,6 +10,7 @@
 #include "engine/graphics/BitmapWrapper.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
+#include "engine/models/Font.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Group.h"
 #include "runtime/Arguments.h"
@@ -227,6 +228,67 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
                        })
       .staticMethod("setFilterForImage", &Script::setFilterForImage)
       .staticMethod("clearFiltersForImage", &Script::clearFiltersForImage);
+
+  // Values and texts.
+  c.staticField("BASE_64_ENCODINGS", &Script::BASE_64_ENCODINGS)
+      .staticField("BASE_64_PADDING", &Script::BASE_64_PADDING)
+      .staticMethod("sameAs", &Script::sameAs)
+      .staticMethod("sameAsAny", &Script::sameAsAny)
+      .staticMethod("asBoolean", &Script::asBoolean)
+      .staticMethod("strCompare", &Script::strCompare)
+      .staticMethod("strCompareBefore", &Script::strCompareBefore)
+      .staticMethod("strCompareAfter", &Script::strCompareAfter)
+      .staticMethod("asNumber", &Script::asNumber)
+      .staticMethod("hasValue", &Script::hasValue)
+      .staticMethod("isPrimitive", &Script::isPrimitive)
+      .staticMethod("getDefaultValue", &Script::getDefaultValue)
+      .staticMethod("randomFloat", &Script::randomFloat)
+      .staticMethod("randomFloatBetween", &Script::randomFloatBetween)
+      .staticMethod("randomInt", &Script::randomInt)
+      .staticMethod("abortTween", &Script::abortTween)
+      .staticMethod("getFont", &Script::getFont)
+      .staticMethod("toBase64", &Script::toBase64)
+      .staticMethod("fromBase64", &Script::fromBase64)
+      .staticMethod("convertToPseudoUnicode", &Script::convertToPseudoUnicode);
+
+  // Images.
+  c.staticMethod("captureScreenshot", &Script::captureScreenshot)
+      .staticMethod("getImageForActor", &Script::getImageForActor)
+      .staticMethod("getExternalImage", &Script::getExternalImage)
+      .staticMethod("loadImageFromURL", &Script::loadImageFromURL)
+      .staticMethod("getSubImage", &Script::getSubImage)
+      .rawStaticMethod("resizeImage",
+                       [](rt::Args a) {
+                         return rt::Value(Script::resizeImage(argAt(a, 0).as<platform::BitmapData>(), numberArg(a, 1, 1),
+                                                              numberArg(a, 2, 1), rt::flagArg(a, 3, true)));
+                       })
+      .staticMethod("drawImageOnImage", &Script::drawImageOnImage)
+      .staticMethod("drawTextOnImage", &Script::drawTextOnImage)
+      .staticMethod("clearImagePartially", &Script::clearImagePartially)
+      .staticMethod("clearImage", &Script::clearImage)
+      .staticMethod("clearImageUsingMask", &Script::clearImageUsingMask)
+      .staticMethod("retainImageUsingMask", &Script::retainImageUsingMask)
+      .staticMethod("fillImage", &Script::fillImage)
+      .staticMethod("filterImage", &Script::filterImage)
+      .staticMethod("imageSetPixel", &Script::imageSetPixel)
+      .staticMethod("imageGetPixel", &Script::imageGetPixel)
+      .staticMethod("imageSwapColor", &Script::imageSwapColor)
+      .staticMethod("flipImageHorizontal", &Script::flipImageHorizontal)
+      .staticMethod("flipImageVertical", &Script::flipImageVertical)
+      .staticMethod("imageToText", &Script::imageToText)
+      .staticMethod("imageFromText", &Script::imageFromText);
+
+  // Filters.
+  c.staticMethod("createGrayscaleFilter", &Script::createGrayscaleFilter)
+      .staticMethod("createSepiaFilter", &Script::createSepiaFilter)
+      .staticMethod("createNegativeFilter", &Script::createNegativeFilter)
+      .rawStaticMethod("createTintFilter",
+                       [](rt::Args a) {
+                         return rt::Value(Script::createTintFilter(argAt(a, 0).toInt(), numberArg(a, 1, 1)));
+                       })
+      .staticMethod("createHueFilter", &Script::createHueFilter)
+      .staticMethod("createSaturationFilter", &Script::createSaturationFilter)
+      .staticMethod("createBrightnessFilter", &Script::createBrightnessFilter);
 }
 
 RT_REFLECT(SceneScript, "com.quentyl.behavior.SceneScript", Script) {}

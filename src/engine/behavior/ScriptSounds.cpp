@@ -2,6 +2,7 @@
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptResources.h"
 #include "engine/models/Sound.h"
 #include "engine/models/SoundChannel.h"
 #include "runtime/Error.h"
@@ -41,13 +42,7 @@ void Script::mute() {}
 
 void Script::unmute() {}
 
-Script::SoundPtr Script::getSound(int32_t id) {
-  rt::Value found = Data::get()->resources->get(id);
-  if (found.isNull()) return nullptr;
-  auto sound = found.as<Sound>();
-  if (!sound) rt::throwText("Invalid Cast");
-  return sound;
-}
+Script::SoundPtr Script::getSound(int32_t id) { return resourceOfKind<Sound>(id); }
 
 Script::SoundPtr Script::getSoundByName(const std::string& name) {
   for (auto& r : Data::get()->getResourcesOfType(Sound::staticClass()))

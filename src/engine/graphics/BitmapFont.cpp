@@ -31,8 +31,6 @@ std::vector<std::string> splitLines(const std::string& text) {
   }
 }
 
-// Text images hold at most this many pixels (a 1920 by 1080 screen eight times).
-constexpr int64_t kMaxTextPixels = 1920LL * 1080 * 8;
 // The transparent fill of text images: alpha 0.
 constexpr uint32_t kClear = 15;
 
@@ -85,7 +83,7 @@ const platform::Rectangle* BitmapFont::glyphRect(char c) const {
 platform::BitmapDataPtr BitmapFont::textImage(int64_t width, int64_t height) {
   width = std::max<int64_t>(width, 0);
   height = std::max<int64_t>(height, 0);
-  if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxTextPixels) {
+  if (!platform::BitmapData::sizeAllowed(width, height)) {
     RT_TRACE("BitmapFont: a text image of " + std::to_string(width) + " by " + std::to_string(height) +
              " pixels is too large; the text shows nothing");
     width = height = 0;

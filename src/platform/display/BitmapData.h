@@ -29,6 +29,13 @@ class BitmapData : public rt::Object {
   BitmapData(int32_t width = 0, int32_t height = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
   ~BitmapData() override = default;
 
+  // The most pixels an image made on request (by scripts, for text) may have: a 4K
+  // screen four times over. Larger requests are refused by their callers.
+  static constexpr int64_t MAX_PIXELS = int64_t{1} << 25;
+  static bool sizeAllowed(int64_t width, int64_t height) {
+    return width >= 0 && height >= 0 && width <= INT32_MAX && height <= INT32_MAX && width * height <= MAX_PIXELS;
+  }
+
   static std::shared_ptr<BitmapData> create(int32_t width, int32_t height, bool transparent = true,
                                             uint32_t fillColor = 0xFFFFFFFF) {
     return std::make_shared<BitmapData>(width, height, transparent, fillColor);
