@@ -1,7 +1,9 @@
 #include "app/FaultInjection.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "runtime/Error.h"
 
@@ -23,8 +25,12 @@ void FaultInjection::at(const char* point) {
 }
 
 void FaultInjection::armFrameFault(platform::Stage& stage) {
-  if (!selected(IN_FRAME)) return;
-  stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { raise(IN_FRAME); });
+  if (selected(IN_FRAME))
+    stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { raise(IN_FRAME); });
+  if (selected(STUCK_FRAME))
+    stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) {
+      for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
 }
 
 }  // namespace app

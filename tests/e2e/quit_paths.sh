@@ -7,6 +7,8 @@
 #                 code 1 and a message on standard error
 #   sigterm       SIGTERM ends it within 2 s with exit code 0
 #   sigint        SIGINT ends it within 2 s with exit code 0
+#   sigterm-stuck SIGTERM ends it within 2 s with exit code 0 while a frame never
+#                 returns (the main loop cannot see the signal)
 set -euo pipefail
 
 scenario=$1
@@ -17,7 +19,11 @@ label=$scenario
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb 1920x1080
-start_game "$binary"
+if [ "$scenario" = sigterm-stuck ]; then
+  start_game env PL_FAULT=stuck-frame "$binary"
+else
+  start_game "$binary"
+fi
 wait_window "$title" "Load Atlas: 1"
 
 case "$scenario" in
@@ -29,10 +35,12 @@ case "$scenario" in
     [ "$rc" = 1 ] || fail "exit code $rc after the display was lost, expected 1"
     grep -q "connection to the display was lost" "$work/err" || fail "no message on standard error"
     ;;
-  sigterm | sigint)
-    kill -"${scenario#sig}" "$game_pid"
+  sigterm | sigint | sigterm-stuck)
+    signal=${scenario%-stuck}
+    sleep 0.5  # a stuck frame is reached
+    kill -"${signal#sig}" "$game_pid"
     wait_game 2
-    [ "$rc" = 0 ] || fail "exit code $rc after ${scenario^^}, expected 0"
+    [ "$rc" = 0 ] || fail "exit code $rc after ${signal^^}, expected 0"
     ;;
   *)
     echo "unknown scenario: $scenario" >&2
