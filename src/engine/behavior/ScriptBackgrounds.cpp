@@ -99,17 +99,4 @@ void Script::removeBackground(int32_t refType, const std::string& ref) {
   if (auto layer = backgroundLayer(refType, ref)) engine->removeLayer(layer);
 }
 
-[[maybe_unused]] static const bool kBackgroundStaticsByName = [] {
-  rt::ClassBuilder<Script> c(Script::staticClass());
-  c.staticMethod("setColorBackground", &Script::setColorBackground)
-      .staticMethod("setScrollSpeedForBackground", &Script::setScrollSpeedForBackground)
-      .staticMethod("setScrollFactorForLayer", &Script::setScrollFactorForLayer)
-      .staticMethod("changeBackground", &Script::changeBackground)
-      .staticMethod("changeBackgroundImage", &Script::changeBackgroundImage)
-      .staticMethod("addBackground", &Script::addBackground)
-      .staticMethod("addBackgroundFromImage", &Script::addBackgroundFromImage)
-      .staticMethod("removeBackground", &Script::removeBackground);
-  return true;
-}();
-
 }  // namespace com::quentyl::behavior

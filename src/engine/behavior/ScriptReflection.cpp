@@ -11,8 +11,13 @@
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
+#include "engine/models/Sound.h"
 #include "engine/models/actor/ActorType.h"
+#include "engine/models/actor/Collision.h"
+#include "engine/models/actor/CollisionPoint.h"
 #include "engine/models/actor/Group.h"
+#include "engine/models/scene/Tile.h"
+#include "engine/models/scene/TileLayer.h"
 #include "runtime/Arguments.h"
 
 namespace com::quentyl::behavior {
@@ -289,6 +294,56 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("createHueFilter", &Script::createHueFilter)
       .staticMethod("createSaturationFilter", &Script::createSaturationFilter)
       .staticMethod("createBrightnessFilter", &Script::createBrightnessFilter);
+
+  // Sounds: an argument that is not a sound counts as null and a null number as 0.
+  c.staticMethod("mute", &Script::mute)
+      .staticMethod("unmute", &Script::unmute)
+      .staticMethod("getSound", &Script::getSound)
+      .staticMethod("getSoundByName", &Script::getSoundByName)
+      .staticMethod("playSound", &Script::playSound)
+      .staticMethod("loopSound", &Script::loopSound)
+      .staticMethod("playSoundOnChannel", &Script::playSoundOnChannel)
+      .staticMethod("loopSoundOnChannel", &Script::loopSoundOnChannel)
+      .staticMethod("stopSoundOnChannel", &Script::stopSoundOnChannel)
+      .staticMethod("pauseSoundOnChannel", &Script::pauseSoundOnChannel)
+      .staticMethod("resumeSoundOnChannel", &Script::resumeSoundOnChannel)
+      .staticMethod("setVolumeForChannel", &Script::setVolumeForChannel)
+      .staticMethod("stopAllSounds", &Script::stopAllSounds)
+      .staticMethod("setVolumeForAllSounds", &Script::setVolumeForAllSounds)
+      .staticMethod("fadeInSoundOnChannel", &Script::fadeInSoundOnChannel)
+      .staticMethod("fadeOutSoundOnChannel", &Script::fadeOutSoundOnChannel)
+      .staticMethod("fadeInForAllSounds", &Script::fadeInForAllSounds)
+      .staticMethod("fadeOutForAllSounds", &Script::fadeOutForAllSounds)
+      .staticMethod("getPositionForChannel", &Script::getPositionForChannel)
+      .staticMethod("getSoundLengthForChannel", &Script::getSoundLengthForChannel)
+      .staticMethod("getSoundLength", &Script::getSoundLength);
+
+  // Tiles (createDynamicTile takes a Box2D polygon, which is no script value, and is
+  // called from the engine only).
+  c.staticMethod("getTileLayerAt", &Script::getTileLayerAt)
+      .staticMethod("getTileAt", &Script::getTileAt)
+      .staticMethod("tileExistsAt", &Script::tileExistsAt)
+      .staticMethod("tileCollisionAt", &Script::tileCollisionAt)
+      .staticMethod("getTileIDAt", &Script::getTileIDAt)
+      .staticMethod("getTileColIDAt", &Script::getTileColIDAt)
+      .staticMethod("getTileDataAt", &Script::getTileDataAt)
+      .staticMethod("getTilesetIDAt", &Script::getTilesetIDAt)
+      .staticMethod("getTilePosition", &Script::getTilePosition)
+      .staticMethod("getTilesetIDByName", &Script::getTilesetIDByName)
+      .staticMethod("getTileForCollision", &Script::getTileForCollision)
+      .staticMethod("getTileDataForCollision", &Script::getTileDataForCollision)
+      .staticMethod("setTileAt", &Script::setTileAt)
+      .staticMethod("removeTileAt", &Script::removeTileAt);
+
+  // Backgrounds.
+  c.staticMethod("setColorBackground", &Script::setColorBackground)
+      .staticMethod("setScrollSpeedForBackground", &Script::setScrollSpeedForBackground)
+      .staticMethod("setScrollFactorForLayer", &Script::setScrollFactorForLayer)
+      .staticMethod("changeBackground", &Script::changeBackground)
+      .staticMethod("changeBackgroundImage", &Script::changeBackgroundImage)
+      .staticMethod("addBackground", &Script::addBackground)
+      .staticMethod("addBackgroundFromImage", &Script::addBackgroundFromImage)
+      .staticMethod("removeBackground", &Script::removeBackground);
 }
 
 RT_REFLECT(SceneScript, "com.quentyl.behavior.SceneScript", Script) {}

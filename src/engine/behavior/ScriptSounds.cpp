@@ -127,32 +127,4 @@ double Script::getSoundLengthForChannel(int32_t n) {
 
 double Script::getSoundLength(const SoundPtr& clip) { return clip && clip->src ? clip->src->getLength() : 0.0; }
 
-// These statics join the class's table by name; an argument that is not a sound
-// counts as null and a null number as 0.
-[[maybe_unused]] static const bool kSoundStaticsByName = [] {
-  rt::ClassBuilder<Script> c(Script::staticClass());
-  c.staticMethod("mute", &Script::mute)
-      .staticMethod("unmute", &Script::unmute)
-      .staticMethod("getSound", &Script::getSound)
-      .staticMethod("getSoundByName", &Script::getSoundByName)
-      .staticMethod("playSound", &Script::playSound)
-      .staticMethod("loopSound", &Script::loopSound)
-      .staticMethod("playSoundOnChannel", &Script::playSoundOnChannel)
-      .staticMethod("loopSoundOnChannel", &Script::loopSoundOnChannel)
-      .staticMethod("stopSoundOnChannel", &Script::stopSoundOnChannel)
-      .staticMethod("pauseSoundOnChannel", &Script::pauseSoundOnChannel)
-      .staticMethod("resumeSoundOnChannel", &Script::resumeSoundOnChannel)
-      .staticMethod("setVolumeForChannel", &Script::setVolumeForChannel)
-      .staticMethod("stopAllSounds", &Script::stopAllSounds)
-      .staticMethod("setVolumeForAllSounds", &Script::setVolumeForAllSounds)
-      .staticMethod("fadeInSoundOnChannel", &Script::fadeInSoundOnChannel)
-      .staticMethod("fadeOutSoundOnChannel", &Script::fadeOutSoundOnChannel)
-      .staticMethod("fadeInForAllSounds", &Script::fadeInForAllSounds)
-      .staticMethod("fadeOutForAllSounds", &Script::fadeOutForAllSounds)
-      .staticMethod("getPositionForChannel", &Script::getPositionForChannel)
-      .staticMethod("getSoundLengthForChannel", &Script::getSoundLengthForChannel)
-      .staticMethod("getSoundLength", &Script::getSoundLength);
-  return true;
-}();
-
 }  // namespace com::quentyl::behavior

@@ -174,25 +174,4 @@ void Script::createDynamicTile(const std::shared_ptr<b2PolygonShape>& shape, dou
                               rt::Value(terrain));
 }
 
-// These statics join the class's table by name (createDynamicTile takes a Box2D
-// polygon, which is no script value, and is called from the engine only).
-[[maybe_unused]] static const bool kTileStaticsByName = [] {
-  rt::ClassBuilder<Script> c(Script::staticClass());
-  c.staticMethod("getTileLayerAt", &Script::getTileLayerAt)
-      .staticMethod("getTileAt", &Script::getTileAt)
-      .staticMethod("tileExistsAt", &Script::tileExistsAt)
-      .staticMethod("tileCollisionAt", &Script::tileCollisionAt)
-      .staticMethod("getTileIDAt", &Script::getTileIDAt)
-      .staticMethod("getTileColIDAt", &Script::getTileColIDAt)
-      .staticMethod("getTileDataAt", &Script::getTileDataAt)
-      .staticMethod("getTilesetIDAt", &Script::getTilesetIDAt)
-      .staticMethod("getTilePosition", &Script::getTilePosition)
-      .staticMethod("getTilesetIDByName", &Script::getTilesetIDByName)
-      .staticMethod("getTileForCollision", &Script::getTileForCollision)
-      .staticMethod("getTileDataForCollision", &Script::getTileDataForCollision)
-      .staticMethod("setTileAt", &Script::setTileAt)
-      .staticMethod("removeTileAt", &Script::removeTileAt);
-  return true;
-}();
-
 }  // namespace com::quentyl::behavior
