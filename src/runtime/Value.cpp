@@ -47,15 +47,17 @@ double parseFloatPrefix(std::string_view s) {
 }
 
 namespace {
-// The leading integer of a text: its sign, its value modulo 2^32 and whether its
-// magnitude passed 2^32 - 1.
+// The leading integer of a text: whether there is one, its sign, its value modulo 2^32,
+// whether its magnitude passed 2^32 - 1, and the index just past it.
 struct IntPrefix {
+  bool found = false;
   bool negative = false;
   uint32_t wrapped = 0;
   uint64_t magnitude = 0;  // stops growing past 2^32
+  size_t end = 0;
 };
 
-IntPrefix scanIntPrefix(std::string_view s) {
+IntPrefix scanIntPrefix(std::string_view s, bool hex) {
   IntPrefix r;
   size_t i = 0;
   while (i < s.size() && isSpace(s[i])) ++i;
@@ -64,7 +66,8 @@ IntPrefix scanIntPrefix(std::string_view s) {
     r.wrapped = r.wrapped * base + digit;
     if (r.magnitude <= 0xFFFFFFFFull) r.magnitude = r.magnitude * base + digit;
   };
-  if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+  const size_t first = i;
+  if (hex && i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
     i += 2;
     for (; i < s.size(); ++i) {
       char c = s[i];
@@ -75,17 +78,23 @@ IntPrefix scanIntPrefix(std::string_view s) {
   } else {
     for (; i < s.size() && isDigit(s[i]); ++i) add(10u, static_cast<uint32_t>(s[i] - '0'));
   }
+  r.found = i != first;
+  r.end = r.found ? i : 0;
   return r;
 }
 }  // namespace
 
-int32_t parseIntPrefix(std::string_view s) {
-  IntPrefix r = scanIntPrefix(s);
+std::optional<int32_t> leadingInt(std::string_view s, bool hex, size_t* end) {
+  IntPrefix r = scanIntPrefix(s, hex);
+  if (end) *end = r.end;
+  if (!r.found) return std::nullopt;
   return static_cast<int32_t>(r.negative ? 0u - r.wrapped : r.wrapped);
 }
 
+int32_t parseIntPrefix(std::string_view s) { return leadingInt(s).value_or(0); }
+
 int32_t parseIntPrefixSaturating(std::string_view s, bool* clipped) {
-  IntPrefix r = scanIntPrefix(s);
+  IntPrefix r = scanIntPrefix(s, true);
   const uint64_t limit = r.negative ? 0x80000000ull : 0x7FFFFFFFull;
   bool out = r.magnitude > limit;
   if (clipped) *clipped = out;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,10 +36,17 @@ int32_t truncToInt(double d);
 
 // Leading-number readers used when text is read as a number.
 double parseFloatPrefix(std::string_view s);   // NaN when the text starts with no number
-int32_t parseIntPrefix(std::string_view s);    // 0 when none; "0x" means hexadecimal
+int32_t parseIntPrefix(std::string_view s);    // leadingInt(s), 0 when none
 // The same reading, but a value beyond the integer range stops at its end (and sets
 // *clipped) instead of wrapping.
 int32_t parseIntPrefixSaturating(std::string_view s, bool* clipped = nullptr);
+
+// The leading integer of a text, the one integer reader of the system: white space, an
+// optional sign, then decimal digits, or (with `hex`) hexadecimal digits after "0x" or
+// "0X"; reading stops at the first character that does not fit and digits beyond 32
+// bits wrap. Nothing when no digit follows the sign ("0x" alone reads as 0). `end`, when
+// given, receives the index just past the number (0 when there is none).
+std::optional<int32_t> leadingInt(std::string_view s, bool hex = true, size_t* end = nullptr);
 
 // Float text form: like "%.15g", with "NaN", "Infinity" and "-Infinity".
 std::string formatFloat(double d);

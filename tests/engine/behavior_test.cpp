@@ -222,6 +222,10 @@ TEST(Attribute, RealValuesByType) {
       {"int", "0x1F", "31"},
       {"int", "12ab", "12"},
       {"int", "abc", "null"},
+      {"int", "-0x1F", "-31"},
+      {"int", "0xZ", "0"},
+      {"int", "+", "null"},
+      {"int", " \t7", "7"},
       {"number", "2.5", "2.5"},
       {"float", "none", "NaN"},
       {"bool", "true", "true"},
@@ -231,14 +235,19 @@ TEST(Attribute, RealValuesByType) {
       {"region", "7", "7"},
       {"sound", "9001", "null"},  // an actor type, not a sound
       {"sound", "null", "null"},
+      {"sound", "0x238D", "null"},  // 9101 in hexadecimal: a resource id is decimal
+      {"color", "0x10,1,2", "1048834"},
       {"unknown", "1", "null"},
   };
   for (auto& c : cases) {
     Attribute a(0, "f", "F", c.value, c.type, false);
     EXPECT_EQ(a.getRealValue().toString(), c.expected) << c.type << " " << c.value.toString();
   }
-  Attribute sound(0, "f", "F", "9101", "sound", false);
-  EXPECT_EQ(sound.getRealValue().object()->className(), "com.quentyl.models.Sound");
+  for (const char* id : {"9101", " 9101", "9101 ", "9101x"}) {
+    Attribute sound(0, "f", "F", id, "sound", false);
+    ASSERT_TRUE(sound.getRealValue().object()) << '"' << id << '"';
+    EXPECT_EQ(sound.getRealValue().object()->className(), "com.quentyl.models.Sound");
+  }
   Attribute list(0, "f", "F", "", "list", false);
   EXPECT_TRUE(list.getRealValue().isList());
   EXPECT_EQ(list.getRealValue().list(), list.getRealValue().list());  // cached

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "runtime/Convert.h"
 #include "runtime/List.h"
@@ -55,6 +57,28 @@ TEST(List, FindsAndRemovesByEqualityOrByIdentity) {
   EXPECT_TRUE(l->get(1).isInt());
   EXPECT_FALSE(l->removeSame(Value(4)));
   EXPECT_EQ(l->indexOfSame(Value("3")), -1);
+}
+
+// The one integer reader of the system: what it reads, where it stops, and when it
+// finds no number.
+TEST(Value, LeadingIntegers) {
+  struct Case {
+    const char* text;
+    bool hex;
+    std::optional<int32_t> value;
+    size_t end;
+  } cases[] = {
+      {"42abc", true, 42, 2}, {"  -17 ", true, -17, 5},    {"+8", true, 8, 2},
+      {"\f\v9", true, 9, 3},  {"0x1f!", true, 31, 4},      {"-0X1F", true, -31, 5},
+      {"0x", true, 0, 2},     {"0xg", true, 0, 2},         {"0x1f", false, 0, 1},
+      {"-", true, {}, 0},     {"", true, {}, 0},           {"abc", true, {}, 0},
+      {" x1", false, {}, 0},  {"4294967297", true, 1, 10}, {"-2147483648", true, INT32_MIN, 11},
+  };
+  for (auto& c : cases) {
+    size_t end = 99;
+    EXPECT_EQ(leadingInt(c.text, c.hex, &end), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(end, c.end) << '"' << c.text << '"';
+  }
 }
 
 TEST(Value, Conversions) {

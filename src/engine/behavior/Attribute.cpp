@@ -1,9 +1,9 @@
 #include "engine/behavior/Attribute.h"
 
-#include <cctype>
 #include <optional>
 
 #include "engine/Data.h"
+#include "engine/io/DataValues.h"
 #include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Sound.h"
@@ -14,37 +14,17 @@ namespace com::quentyl::behavior {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The leading integer of the text (decimal, or hexadecimal after "0x"/"0X"); nothing
-// when the text starts with no number.
+// "Parsed as an integer": the leading integer of the value's text (decimal, or
+// hexadecimal after "0x"/"0X"); nothing when the text starts with no number.
 std::optional<int32_t> parseInt(const rt::Value& v) {
   if (v.isInt()) return v.intValue();
-  std::string s = v.isNull() ? std::string() : v.toString();
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-  size_t sign = (i < s.size() && (s[i] == '-' || s[i] == '+')) ? 1 : 0;
-  size_t d = i + sign;
-  bool hex = d + 1 < s.size() && s[d] == '0' && (s[d + 1] == 'x' || s[d + 1] == 'X');
-  if (hex) {
-    if (d + 2 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[d + 2]))) return 0;
-  } else if (d >= s.size() || !isDigit(s[d])) {
-    return std::nullopt;
-  }
-  return rt::parseIntPrefix(s);
+  return rt::leadingInt(v.isNull() ? std::string() : v.toString());
 }
 
-// A plain integer: numbers as they are, text by its leading decimal integer, else 0.
+// "Taken as an integer": numbers as they are, text by its leading decimal integer, else 0.
 int32_t takeInt(const rt::Value& v) {
   if (v.isNumber()) return v.toInt();
-  if (!v.isString()) return 0;
-  const std::string& s = v.str();
-  size_t i = 0;
-  bool neg = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
-  uint32_t n = 0;
-  for (; i < s.size() && isDigit(s[i]); ++i) n = n * 10u + static_cast<uint32_t>(s[i] - '0');
-  return static_cast<int32_t>(neg ? 0u - n : n);
+  return v.isString() ? rt::leadingInt(v.str(), false).value_or(0) : 0;
 }
 
 rt::Value orNull(std::optional<int32_t> v) { return v ? rt::Value(*v) : rt::Value(); }
@@ -55,14 +35,8 @@ rt::Value color(const rt::Value& v) {
   std::string s = text(v);
   if (s.empty()) return rt::Value(static_cast<int32_t>(0xFF000000u));
   uint32_t part[4] = {0, 0, 0, 0};
-  size_t start = 0;
-  for (int k = 0; k < 4 && start <= s.size(); ++k) {
-    size_t end = s.find(',', start);
-    std::string piece = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    part[k] = static_cast<uint32_t>(parseInt(rt::Value(piece)).value_or(0));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  auto pieces = io::DataValues::splitList(s);
+  for (size_t k = 0; k < 4 && k < pieces.size(); ++k) part[k] = static_cast<uint32_t>(rt::parseIntPrefix(pieces[k]));
   return rt::Value(static_cast<int32_t>((part[3] << 24) + (part[0] << 16) + (part[1] << 8) + part[2]));
 }
 

@@ -10,17 +10,19 @@ double DataValues::toReal(std::string_view text) { return rt::parseFloatPrefix(t
 
 bool DataValues::toBool(std::string_view text) { return text == "true"; }
 
-std::vector<std::string> DataValues::splitList(std::string_view text) {
+std::vector<std::string> DataValues::splitList(std::string_view text) { return split(text, ','); }
+
+std::vector<std::string> DataValues::split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;
   while (true) {
-    size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
+    size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
       pieces.emplace_back(text.substr(start));
       return pieces;
     }
-    pieces.emplace_back(text.substr(start, comma - start));
-    start = comma + 1;
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + 1;
   }
 }
 

@@ -22,6 +22,8 @@ struct DataValues {
   static bool toBool(std::string_view text);
   // "a,,b" gives "a", "", "b"; the empty text gives one empty piece.
   static std::vector<std::string> splitList(std::string_view text);
+  // The same at every `separator`.
+  static std::vector<std::string> split(std::string_view text, char separator);
   static std::vector<int32_t> toIntList(std::string_view text);
   static std::vector<double> toRealList(std::string_view text);
 

@@ -21,19 +21,6 @@ namespace {
 // Lists and tables indexed from the data grow to the largest index; an index beyond
 // this would only serve to exhaust memory, so it is traced and skipped.
 constexpr int32_t kMaxDataIndex = 65535;
-
-std::vector<std::string> split(std::string_view text, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t p = text.find(sep, start);
-    out.emplace_back(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-    if (p == std::string_view::npos) break;
-    start = p + 1;
-  }
-  return out;
-}
-
 }  // namespace
 
 GameModel::GameModel(const XmlElement& root) {
@@ -141,8 +128,8 @@ std::map<int32_t, std::shared_ptr<b2PolygonShape>> GameModel::readShapes(const s
   std::map<int32_t, std::shared_ptr<b2PolygonShape>> out;
   for (auto& e : list) {
     std::vector<b2Vec2> vertices;
-    for (auto& point : split(e.attribute("pts"), '#')) {
-      auto xy = split(point, ',');
+    for (auto& point : DataValues::split(e.attribute("pts"), '#')) {
+      auto xy = DataValues::split(point, ',');
       double x = DataValues::toReal(xy[0]) * 3.1;
       double y = DataValues::toReal(xy.size() > 1 ? xy[1] : "") * 3.1;
       vertices.emplace_back(static_cast<float>(x), static_cast<float>(y));
@@ -172,7 +159,7 @@ std::map<int32_t, AtlasPtr> GameModel::readAtlases(const std::vector<XmlElement>
 }
 
 platform::Point GameModel::readPoint(std::string_view text) {
-  auto pieces = split(text, ',');
+  auto pieces = DataValues::split(text, ',');
   return platform::Point(DataValues::toInt(pieces[0]), DataValues::toInt(pieces.size() > 1 ? pieces[1] : ""));
 }
 
@@ -192,10 +179,10 @@ std::map<int32_t, scene::AutotileFormatPtr> GameModel::readAutotileFormats(const
       table[static_cast<size_t>(index)] = c;
     };
     for (auto& child : f.children()) {
-      auto pts = split(child.attribute("corners"), ' ');
+      auto pts = DataValues::split(child.attribute("corners"), ' ');
       pts.resize(std::max<size_t>(pts.size(), 4));
       auto corners = std::make_shared<scene::Corners>(readPoint(pts[0]), readPoint(pts[1]), readPoint(pts[2]), readPoint(pts[3]));
-      for (auto& entry : split(child.attribute("flag"), ',')) {
+      for (auto& entry : DataValues::split(child.attribute("flag"), ',')) {
         auto dash = entry.find('-');
         if (dash == std::string::npos) {
           assign(DataValues::toInt(entry), corners);
