@@ -3,42 +3,39 @@
 #include <map>
 
 #include "runtime/ClassInfo.h"
+#include "runtime/Error.h"
 
 namespace com::quentyl {
 
 namespace {
-std::map<std::string, rt::Value, std::less<>>& overrides() {
+
+// The values the overridden settings had before their first override.
+std::map<std::string, rt::Value, std::less<>>& originals() {
   static std::map<std::string, rt::Value, std::less<>> map;
   return map;
 }
+
+const rt::StaticInfo& setting(std::string_view name) {
+  const rt::ClassInfo* tables = rt::registry::find(GameConfig::TABLES_CLASS);
+  const rt::StaticInfo* s = tables ? tables->staticField(name) : nullptr;
+  if (!s) rt::throwText("No project setting " + std::string(name) + " in " + GameConfig::TABLES_CLASS);
+  return *s;
+}
+
 }  // namespace
 
-rt::Value GameConfig::get(std::string_view name) {
-  auto& o = overrides();
-  if (auto it = o.find(name); it != o.end()) return it->second;
-  const rt::ClassInfo* tables = rt::registry::find(TABLES_CLASS);
-  if (!tables) return {};
-  const rt::StaticInfo* s = tables->staticField(name);
-  return s ? s->get() : rt::Value();
+rt::Value GameConfig::get(std::string_view name) { return setting(name).get(); }
+
+void GameConfig::setOverride(const std::string& name, rt::Value value) {
+  const rt::StaticInfo& s = setting(name);
+  if (!s.set) rt::throwText("The project setting " + name + " cannot be changed");
+  originals().try_emplace(name, s.get());
+  s.set(value);
 }
 
-double GameConfig::number(std::string_view name, double fallback) {
-  rt::Value v = get(name);
-  return v.isNull() ? fallback : v.toFloat();
+void GameConfig::clearOverrides() {
+  for (auto& [name, value] : originals()) setting(name).set(value);
+  originals().clear();
 }
-
-int32_t GameConfig::integer(std::string_view name, int32_t fallback) {
-  rt::Value v = get(name);
-  return v.isNull() ? fallback : v.toInt();
-}
-
-bool GameConfig::flag(std::string_view name, bool fallback) {
-  rt::Value v = get(name);
-  return v.isNull() ? fallback : v.toBool();
-}
-
-void GameConfig::setOverride(const std::string& name, rt::Value value) { overrides()[name] = std::move(value); }
-
-void GameConfig::clearOverrides() { overrides().clear(); }
 
 }  // namespace com::quentyl

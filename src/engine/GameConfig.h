@@ -1,9 +1,10 @@
 #pragma once
 // The settings of the project tables that the engine reads (stage size, drawing scale,
-// first scene, physics mode, window and drawing switches). They are read by name from
-// the statics of the class "scripts.MyAssets", so the engine needs nothing of the
-// layer that generates the tables; a setting the tables do not hold takes the value of
-// this game. Tests may override single settings.
+// first scene, physics mode, window and drawing switches). They are the statics of the
+// class "scripts.MyAssets", read by name, so the engine needs nothing of the layer that
+// generates the tables, and the start road, which reads them directly, sees the same
+// values. An override writes the static itself until the overrides are cleared, which
+// restores the values the tables had.
 
 #include <cstdint>
 #include <string>
@@ -17,25 +18,25 @@ class GameConfig {
  public:
   static constexpr const char* TABLES_CLASS = "scripts.MyAssets";
 
-  // The override, else the tables' static, else null.
+  // The tables' static; raises a text error when the tables have no such setting.
   static rt::Value get(std::string_view name);
-  static double number(std::string_view name, double fallback);
-  static int32_t integer(std::string_view name, int32_t fallback);
-  static bool flag(std::string_view name, bool fallback);
 
-  static double stageWidth() { return number("stageWidth", 480); }
-  static double stageHeight() { return number("stageHeight", 270); }
-  static double gameScale() { return number("gameScale", 4); }
-  static int32_t initSceneID() { return integer("initSceneID", 61); }
-  static int32_t physicsMode() { return integer("physicsMode", 0); }
-  static bool startInFullScreen() { return flag("startInFullScreen", true); }
-  static bool debugDraw() { return flag("debugDraw", false); }
-  static bool landscape() { return flag("landscape", true); }
-  static bool showConsole() { return flag("showConsole", false); }
-  static bool pixelsnap() { return flag("pixelsnap", false); }
-  static bool antialias() { return flag("antialias", true); }
+  static double stageWidth() { return get("stageWidth").toFloat(); }
+  static double stageHeight() { return get("stageHeight").toFloat(); }
+  static double gameScale() { return get("gameScale").toFloat(); }
+  static int32_t initSceneID() { return get("initSceneID").toInt(); }
+  static int32_t physicsMode() { return get("physicsMode").toInt(); }
+  static bool startInFullScreen() { return get("startInFullScreen").toBool(); }
+  static bool debugDraw() { return get("debugDraw").toBool(); }
+  static bool landscape() { return get("landscape").toBool(); }
+  static bool showConsole() { return get("showConsole").toBool(); }
+  static bool pixelsnap() { return get("pixelsnap").toBool(); }
+  static bool antialias() { return get("antialias").toBool(); }
 
+  // Writes the setting (raising a text error for one the tables do not have), keeping
+  // the value it had before the first override.
   static void setOverride(const std::string& name, rt::Value value);
+  // Gives every overridden setting back the value it had before.
   static void clearOverrides();
 };
 

@@ -32,6 +32,7 @@ struct MethodInfo {
 struct StaticInfo {
   std::string name;
   std::function<Value()> get;
+  std::function<void(const Value&)> set;  // empty for constants
 };
 
 struct StaticMethodInfo {

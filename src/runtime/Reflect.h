@@ -77,10 +77,12 @@ class ClassBuilder {
     return *this;
   }
 
-  // A static value, readable by name.
+  // A static value, readable by name (and writable, with conversion, unless constant).
   template <class V>
   ClassBuilder& staticField(std::string name, V* address) {
-    info_.addStatic(StaticInfo{std::move(name), [address] { return ConvOf<V>::to(*address); }});
+    StaticInfo s{std::move(name), [address] { return ConvOf<std::remove_const_t<V>>::to(*address); }, {}};
+    if constexpr (!std::is_const_v<V>) s.set = [address](const Value& v) { *address = ConvOf<V>::from(v); };
+    info_.addStatic(std::move(s));
     return *this;
   }
 
