@@ -1,7 +1,6 @@
 #include "app/ApplicationMain.h"
 
-#include "app/FaultInjection.h"
-#include "app/StartSceneOverride.h"
+#include "app/TestHooks.h"
 #include "app/Universal.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
@@ -11,7 +10,7 @@ namespace app {
 
 int ApplicationMain::main() {
   platform::Application::registerApplication({"Quarnstone", TITLE, "com.quarnstone.palelantern", "1.1"});
-  FaultInjection::at(FaultInjection::BEFORE_WINDOW);
+  TestHooks::beforeWindow();
   platform::WindowRequest window;
   window.width = 1920;
   window.height = 1080;
@@ -33,10 +32,9 @@ void ApplicationMain::start() {
     // Files are then looked up from the folder the process started in.
   }
   platform::Assets::initialize(platform::Process::arguments());
-  FaultInjection::armFrameFault(application->stage());
-  StartSceneOverride::apply();
+  TestHooks::beforeStart(application->stage());
   Universal::main();
-  FaultInjection::at(FaultInjection::IN_START);
+  TestHooks::afterStart();
 }
 
 }  // namespace app

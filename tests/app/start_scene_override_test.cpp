@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/StartSceneOverride.h"
+#include "app/TestHooks.h"
 #include "engine/GameConfig.h"
 
 using com::quentyl::GameConfig;
@@ -27,7 +27,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class StartSceneOverride : public ::testing::TestWithParam<Case> {
  protected:
   ~StartSceneOverride() override {
-    unsetenv(app::StartSceneOverride::VARIABLE);
+    unsetenv(app::TestHooks::START_SCENE);
     GameConfig::clearOverrides();
   }
 };
@@ -36,10 +36,10 @@ TEST_P(StartSceneOverride, OnlyAWholeNumberChoosesTheFirstScene) {
   GameConfig::clearOverrides();
   GameConfig::setOverride("initSceneID", rt::Value(61));
   if (GetParam().text)
-    setenv(app::StartSceneOverride::VARIABLE, GetParam().text, 1);
+    setenv(app::TestHooks::START_SCENE, GetParam().text, 1);
   else
-    unsetenv(app::StartSceneOverride::VARIABLE);
-  app::StartSceneOverride::apply();
+    unsetenv(app::TestHooks::START_SCENE);
+  app::TestHooks::applyStartScene();
   EXPECT_EQ(GameConfig::initSceneID(), GetParam().first);
 }
 
