@@ -1,6 +1,5 @@
 #include "platform/SaveStore.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/app/Application.h"
 #include "runtime/Error.h"
 #include "runtime/Serializer.h"
 #include "runtime/Trace.h"
@@ -31,17 +31,6 @@ RT_REFLECT(SaveStore, "platform.SaveStore", rt::Object) {
 namespace {
 std::string& overrideDir() {
   static std::string dir;
-  return dir;
-}
-
-// The application's preference folder, created by SDL on first use.
-const std::string& preferenceDir() {
-  static const std::string dir = [] {
-    char* p = SDL_GetPrefPath("Quarnstone", "Pale Lantern PREVIEW");
-    std::string s = p ? p : "";
-    SDL_free(p);
-    return s;
-  }();
   return dir;
 }
 
@@ -188,7 +177,7 @@ void replaceFile(const fs::path& path, const std::string& text) {
 std::string SaveStore::storageDir() {
   if (!overrideDir().empty()) return overrideDir();
   if (const char* env = std::getenv("PL_STORAGE_DIR"); env && *env) return env;
-  return preferenceDir();
+  return Application::storageDirectory();
 }
 
 void SaveStore::setStorageDir(const std::string& dir) { overrideDir() = dir; }

@@ -36,8 +36,8 @@ class SaveStore : public rt::Object {
   rt::RecordPtr getData() const { return data; }
 
   // The storage folder: the override when one is set, else the folder named by the
-  // environment variable PL_STORAGE_DIR, else the platform's preference folder of the
-  // application. Empty when none is available.
+  // environment variable PL_STORAGE_DIR, else the registered application's storage
+  // folder (Application::storageDirectory). Empty when none is available.
   static std::string storageDir();
   // Points every store at another folder (tests); the empty text removes the override.
   static void setStorageDir(const std::string& dir);

@@ -9,11 +9,13 @@
 #include <set>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "runtime/Error.h"
 #include "runtime/Function.h"
 #include "runtime/List.h"
 #include "runtime/Serializer.h"
 #include "runtime/Trace.h"
+#include "support/ScopedEnv.h"
 #include "support/TempStorage.h"
 
 using platform::SaveStore;
@@ -282,6 +284,28 @@ TEST_F(SaveStoreTest, EnvironmentVariableNamesTheFolderWhenNoOverride) {
     setenv("PL_STORAGE_DIR", saved.c_str(), 1);
   else
     unsetenv("PL_STORAGE_DIR");
+}
+
+TEST_F(SaveStoreTest, WithoutAnOverrideStoresLiveInTheRegisteredApplicationsFolder) {
+  SaveStore::setStorageDir("");
+  testing_support::ScopedEnv noVariable("PL_STORAGE_DIR", nullptr);
+  testing_support::ScopedEnv home("XDG_DATA_HOME", dir.path().c_str());
+  const platform::ApplicationInfo before = platform::Application::info();
+
+  platform::Application::registerApplication({"Maker", "Some Game", "com.example.some", "1.0"});
+  EXPECT_EQ(SaveStore::storageDir(), platform::Application::storageDirectory());
+  EXPECT_EQ(SaveStore::storageDir(), dir.path() + "/Maker/Some Game/");
+  SaveStore::getLocal("appStore")->flush();
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Maker/Some Game/appStore.sol")));
+
+  // Before an application is registered there is no folder: stores live in memory
+  // and writing one is a failure, not a file somewhere unexpected.
+  platform::Application::registerApplication({});
+  EXPECT_EQ(SaveStore::storageDir(), "");
+  auto store = SaveStore::getLocal("appStore");
+  EXPECT_TRUE(store->data->fieldNames().empty());
+  EXPECT_THROW(store->flush(), rt::Error);
+  platform::Application::registerApplication(before);
 }
 
 TEST_F(SaveStoreTest, DataAndFlushReachableByName) {

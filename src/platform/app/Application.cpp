@@ -61,6 +61,7 @@ const ApplicationInfo& Application::info() { return registered(); }
 
 std::string Application::storageDirectory() {
   const ApplicationInfo& i = registered();
+  if (i.file.empty()) return {};
   char* p = SDL_GetPrefPath(i.company.c_str(), i.file.c_str());
   if (!p) return {};
   std::string dir = p;

@@ -32,8 +32,9 @@ class Application {
  public:
   static void registerApplication(const ApplicationInfo& info);
   static const ApplicationInfo& info();
-  // The application's own folder for stored data (from its company and file name);
-  // empty when there is none.
+  // The application's own folder for stored data (from its company and file name),
+  // created on first use; empty before an application is registered or when the
+  // platform has none. Save stores keep their files there.
   static std::string storageDirectory();
 
   // Creates the main window, its stage and display root, calls onStart inside the
