@@ -9,15 +9,19 @@
 // The implementation is split by concern: EngineStart.cpp (construction, begin, small
 // accessors), EngineFrame.cpp (frame loop, step, pause, focus), EngineScenes.cpp
 // (switching, teardown, loading), EngineLayers.cpp, EngineDraw.cpp, EngineCamera.cpp,
-// EngineListeners.cpp (listener walks, tasks, named messages), EngineCollisions.cpp,
-// EngineActors.cpp.
+// EngineListeners.cpp (listener walks, tasks, named messages), EngineCollisions.cpp
+// (collision pairs and their listeners), EngineActors.cpp, EngineTiles.cpp (solid
+// tiles), EngineReflection.cpp (the by-name table). The native-service event queue
+// is engine/event/.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include <box2d/box2d.h>
+// The box of simulated bodies is a Box2D box held by value.
+#include <box2d/b2_collision.h>
 
+#include "engine/physics/PhysicsForward.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"

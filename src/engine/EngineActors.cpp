@@ -11,6 +11,7 @@
 #include "engine/models/actor/Group.h"
 #include "engine/models/actor/Sprite.h"
 #include "engine/models/scene/ActorInstance.h"
+#include "engine/physics/B2BodyDef.h"
 #include "engine/utils/Utils.h"
 #include "platform/Clock.h"
 #include "runtime/TableEntries.h"

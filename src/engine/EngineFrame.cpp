@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/behavior/Script.h"

@@ -6,6 +6,7 @@
 #include "engine/io/ActorTypeReader.h"
 #include "engine/io/BehaviorReader.h"
 #include "engine/models/actor/ActorType.h"
+#include "engine/physics/B2BodyDef.h"
 #include "platform/xml/XmlDocument.h"
 #include "runtime/List.h"
 #include "support/MemoryAssets.h"

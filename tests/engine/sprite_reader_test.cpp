@@ -2,6 +2,7 @@
 
 #include "engine/io/SpriteReader.h"
 #include "engine/models/actor/Sprite.h"
+#include "engine/physics/B2FixtureDef.h"
 #include "support/MemoryAssets.h"
 #include "support/TraceCapture.h"
 

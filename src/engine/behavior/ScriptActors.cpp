@@ -2,6 +2,8 @@
 // the physics settings of the running scene. Each forwards to the running engine or
 // to the loaded game data; the actor most recently created is remembered.
 
+#include <box2d/box2d.h>
+
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"

@@ -6,6 +6,7 @@
 
 #include "engine/io/DataValues.h"
 #include "engine/models/actor/ActorType.h"
+#include "engine/physics/B2BodyDef.h"
 
 namespace com::quentyl::io {
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/io/DataValues.h"
+#include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/B2PolygonShape.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"

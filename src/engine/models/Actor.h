@@ -15,15 +15,17 @@
 // ActorPosition.cpp (position, origin point, following), ActorForces.cpp (velocity,
 // angle, forces), ActorScreen.cpp (screen state, anchoring), ActorLayers.cpp,
 // ActorAnimation.cpp, ActorDrawing.cpp, ActorFilters.cpp, ActorTweens.cpp,
-// ActorMatrix.cpp (drawing transform), ActorReflection.cpp; and the hooks that the
-// collision and physics work fills in: ActorMouse.cpp, ActorCollision.cpp (simple
-// collision shape and moves), ActorBody.cpp (the Box2D body).
+// ActorMatrix.cpp (drawing transform), ActorReflection.cpp, ActorMouse.cpp (mouse
+// state), ActorCollision.cpp (simple collision shape and trial tests), ActorMoves.cpp
+// (pixel-sweep moves), ActorCollisionRecords.cpp (collision records and delivery),
+// ActorCollisionReflection.cpp, ActorBody.cpp (the Box2D body).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include <box2d/box2d.h>
+// The scratch vectors of body calls are Box2D vectors held by value.
+#include <box2d/b2_math.h>
 
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/graphics/AbstractAnimation.h"
@@ -31,7 +33,7 @@
 #include "engine/models/actor/AngleHolder.h"
 #include "engine/models/actor/Sprite.h"
 #include "engine/models/collision/Mask.h"
-#include "engine/physics/B2BodyDef.h"
+#include "engine/physics/PhysicsForward.h"
 #include "platform/display/Sprite.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"

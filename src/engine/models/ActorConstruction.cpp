@@ -10,6 +10,8 @@
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/collision/Hitbox.h"
+#include "engine/physics/B2BodyDef.h"
+#include "engine/physics/B2FixtureDef.h"
 #include "engine/utils/Utils.h"
 #include "platform/display/Bitmap.h"
 

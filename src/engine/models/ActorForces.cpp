@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/models/Actor.h"
 #include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
 namespace {
-
-constexpr double kToDegrees = 57.29577951308402;
 
 // As b2Vec2::Normalize: a vector shorter than Box2D's epsilon is left as it is.
 void normalize(double& x, double& y) {
@@ -65,13 +65,15 @@ void Actor::accelerate(double angle, double speed) {
 
 double Actor::getAngle() { return physicsMode == 0 && body ? body->GetAngle() : realAngle * utils::DEG_TO_RAD; }
 
-double Actor::getAngleInDegrees() { return physicsMode == 0 && body ? body->GetAngle() * kToDegrees : realAngle; }
+double Actor::getAngleInDegrees() {
+  return physicsMode == 0 && body ? body->GetAngle() * utils::RAD_TO_DEG : realAngle;
+}
 
 void Actor::setAngle(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
     body->SetTransform(body->GetPosition(), static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
   else
-    realAngle = inRadians ? angle * kToDegrees : angle;
+    realAngle = inRadians ? angle * utils::RAD_TO_DEG : angle;
   updateMatrix = true;
 }
 
@@ -79,7 +81,7 @@ void Actor::rotate(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
     body->SetTransform(body->GetPosition(), body->GetAngle() + static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
   else
-    realAngle += inRadians ? angle * kToDegrees : angle;
+    realAngle += inRadians ? angle * utils::RAD_TO_DEG : angle;
 }
 
 double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * utils::DEG_TO_RAD; }
@@ -89,7 +91,7 @@ void Actor::setAngularVelocity(double w) {
     body->SetAngularVelocity(static_cast<float>(w));
     body->SetAwake(true);
   } else {
-    rSpeed = w * kToDegrees;
+    rSpeed = w * utils::RAD_TO_DEG;
   }
 }
 
@@ -98,7 +100,7 @@ void Actor::changeAngularVelocity(double dw) {
     body->SetAngularVelocity(body->GetAngularVelocity() + static_cast<float>(dw));
     body->SetAwake(true);
   } else {
-    rSpeed += dw * kToDegrees;
+    rSpeed += dw * utils::RAD_TO_DEG;
   }
 }
 

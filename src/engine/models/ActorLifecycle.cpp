@@ -2,9 +2,12 @@
 // registered into listener lists elsewhere, which is undone when the actor dies or is
 // recycled.
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
+#include "engine/physics/B2BodyDef.h"
 #include "engine/utils/Utils.h"
 #include "platform/tween/Tweener.h"
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/GameConfig.h"
 #include "engine/models/Actor.h"

@@ -5,8 +5,11 @@
 
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
@@ -119,7 +122,7 @@ void Actor::setOriginPoint(int32_t x, int32_t y) {
   double dx = 0, dy = 0;
   const double oldX = currOffset->x, oldY = currOffset->y;
   const double a = getAngle();
-  const bool turned = std::trunc(a * 57.29577951308402) != 0;
+  const bool turned = std::trunc(a * utils::RAD_TO_DEG) != 0;
   const double nx = std::trunc(x - cacheWidth * 0.5), ny = std::trunc(y - cacheHeight * 0.5);
   const bool changed = currOrigin && (std::trunc(oldX) != nx || std::trunc(oldY) != ny);
   if (turned && changed) {

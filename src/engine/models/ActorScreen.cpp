@@ -2,6 +2,8 @@
 // listeners told when it enters or leaves either, anchoring it to the screen (the HUD
 // layer) and keeping it simulated while off screen.
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 

@@ -3,6 +3,8 @@
 // carried over to the actor as its physics mode demands, while such a tween counts as
 // running. Scale and opacity tweens write the actor directly.
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/utils/Mathematics.h"

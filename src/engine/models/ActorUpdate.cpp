@@ -4,8 +4,11 @@
 // scene, and the attached label's opacity. Nobody listening costs only the tests of
 // counters and of two integer-keyed tables.
 
+#include <box2d/box2d.h>
+
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 
@@ -50,7 +53,7 @@ void Actor::internalUpdate(double elapsedTime, bool animate) {
       realX = body->GetPosition().x * Engine::physicsScale;
       realY = body->GetPosition().y * Engine::physicsScale;
       resetReal(realX, realY);
-      realAngle = body->GetAngle() * 57.29577951308402;
+      realAngle = body->GetAngle() * utils::RAD_TO_DEG;
     }
   } else {
     if (physicsMode == 1 && !ignoreGravity && !isHUD && engine) {

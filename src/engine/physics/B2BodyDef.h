@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/PhysicsForward.h"
 #include "runtime/Reflect.h"
 
 namespace com::quentyl::physics {
@@ -21,7 +22,5 @@ class B2BodyDef : public rt::Object {
   double aMass = 0;
   int32_t groupID = 0;
 };
-
-using B2BodyDefPtr = std::shared_ptr<B2BodyDef>;
 
 }  // namespace com::quentyl::physics

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/PhysicsForward.h"
 #include "runtime/Reflect.h"
 
 namespace com::quentyl::physics {
@@ -22,7 +23,5 @@ class B2FixtureDef : public rt::Object {
   bool isSensor = false;
   int32_t groupID = 0;
 };
-
-using B2FixtureDefPtr = std::shared_ptr<B2FixtureDef>;
 
 }  // namespace com::quentyl::physics

@@ -8,8 +8,10 @@
 namespace com::quentyl::utils {
 
 // Radians per degree as the engine turns actors, images and colours (it differs from
-// pi/180 in the last digits; results depend on the exact value).
+// pi/180 in the last digits; results depend on the exact value), and its inverse,
+// degrees per radian, as the engine reads a body's angle.
 inline constexpr double DEG_TO_RAD = 0.01745329251994278;
+inline constexpr double RAD_TO_DEG = 57.29577951308402;
 
 class Mathematics : public rt::Object {
   RT_OBJECT(Mathematics)

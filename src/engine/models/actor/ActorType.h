@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/models/Resource.h"
-#include "engine/physics/B2BodyDef.h"
+#include "engine/physics/PhysicsForward.h"
 #include "runtime/OrderedMap.h"
 
 namespace com::quentyl::models::actor {

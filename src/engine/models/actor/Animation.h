@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/models/collision/Hitbox.h"
-#include "engine/physics/B2FixtureDef.h"
+#include "engine/physics/PhysicsForward.h"
 #include "runtime/Reflect.h"
 
 namespace com::quentyl::models::actor {
