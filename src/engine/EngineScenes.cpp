@@ -252,8 +252,8 @@ void Engine::loadTerrain() {
   }
 }
 
-// Region, terrain-region and joint definitions are read with the terrain support; the
-// scene's tables of them start empty here and scripts add to them at run time.
+// The scene's region, terrain-region and joint tables start empty (the scene's own
+// tables of them are empty); scripts add to them at run time.
 void Engine::loadRegions() { regions = rt::makeIntMap(); }
 
 void Engine::loadTerrainRegions() { terrainRegions = rt::makeIntMap(); }

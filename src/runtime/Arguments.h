@@ -16,6 +16,11 @@ inline double numberArg(Args args, size_t i, double fallback = 0) {
   return v.isNull() ? fallback : v.toFloat();
 }
 
+inline int32_t intArg(Args args, size_t i, int32_t fallback = 0) {
+  const Value& v = argAt(args, i);
+  return v.isNull() ? fallback : v.toInt();
+}
+
 inline bool flagArg(Args args, size_t i, bool fallback) {
   const Value& v = argAt(args, i);
   return v.isNull() ? fallback : v.toBool();

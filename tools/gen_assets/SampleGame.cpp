@@ -1,7 +1,7 @@
-// The sample game, as one table. Each scene and each resource is one entry here;
-// later work adds the scenes, layers, regions, actor types, animations, sounds and
-// game attributes its rooms need, with their own ids. Placeholder resources use ids
-// from 9000 up so that they never meet the game's own ids.
+// The sample game, as one table. Each scene and each resource is one entry here, with
+// the game's own ids for the scenes, layers, regions, actor types, animations, sounds
+// and game attributes its rooms use. Placeholder resources use ids from 9000 up so
+// that they never meet the game's own ids.
 //
 // The description is C++ rather than a text file so that the compiler checks every
 // entry and the generator needs no parser of its own; editing an entry rebuilds the

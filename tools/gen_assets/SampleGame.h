@@ -5,7 +5,7 @@
 namespace gen {
 
 // The sample game data: the game's scenes, preloaded resources and the placeholder
-// content that the scenes show until their own issues fill them in.
+// content that the scenes show.
 GameDescription sampleGame();
 
 }  // namespace gen

@@ -44,7 +44,6 @@ bool Script::isTransitioning() { return engine && engine->isTransitioning(); }
 
 void Script::setTimeScale(double scale) { Engine::timeScale = scale; }
 
-// The debug view's canvas is cleared with the physics debug drawing.
 void Script::enableDebugDrawing() { Engine::DEBUG_DRAW = true; }
 
 void Script::disableDebugDrawing() { Engine::DEBUG_DRAW = false; }

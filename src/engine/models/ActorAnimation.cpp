@@ -72,8 +72,6 @@ void Actor::switchAnimation(const std::string& name) {
   auto next = animationMap->get(name).as<SheetAnimation>();
   if (!next) return;
   if (currAnimation && currAnimation->parent() == this) removeChild(currAnimation);
-  // An actor with a body rebuilds its fixtures here when the new animation's shapes
-  // differ (with the physics body support).
   currAnimationName = name;
   currAnimation = next;
   addChild(next);

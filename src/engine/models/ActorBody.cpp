@@ -1,7 +1,6 @@
-// Actor: its Box2D body (physics mode 0). Building the body and its fixtures from the
-// body definition and scaling its shapes come with the physics body support; until
-// then an actor of mode 0 has no body, and the switches below only set the actor's
-// own flags, which an actor without a body uses.
+// Actor: its Box2D body (physics mode 0). No body is built: initBody and scaleBody do
+// nothing, so an actor of mode 0 has no body, and the switches below only set the
+// actor's own flags, which an actor without a body uses.
 
 #include "engine/models/Actor.h"
 

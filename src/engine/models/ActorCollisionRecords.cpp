@@ -157,8 +157,7 @@ void Actor::handleCollisionsSimple() {
   }
 }
 
-void Actor::handleCollisions() {
-  // The records of Box2D contacts come with the physics body.
-}
+// Actors have no Box2D body, so there are no contact records to turn into collisions.
+void Actor::handleCollisions() {}
 
 }  // namespace com::quentyl::models

@@ -1,6 +1,6 @@
 // The readers of the scene document: placed actors, layers and the colour background,
-// and the atlas list. Regions, terrain regions, joints and terrain outlines are read
-// with the terrain support; until then their tables are empty.
+// and the atlas list. The region, terrain-region, joint and terrain-outline elements
+// are not read: their tables are empty.
 
 #include "engine/Data.h"
 #include "engine/io/ActorTypeReader.h"

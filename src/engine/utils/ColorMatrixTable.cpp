@@ -4,16 +4,18 @@
 #include <string>
 
 #include "engine/utils/ColorMatrix.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl::utils {
 
 namespace {
 
-// Reflection helpers: a missing or null argument takes the operation's default, and
-// adjustments answer with the matrix itself so that calls chain.
-double num(rt::Args a, size_t i, double def = 0) { return i < a.size() && !a[i].isNull() ? a[i].toFloat() : def; }
-int32_t integer(rt::Args a, size_t i, int32_t def = 0) { return i < a.size() && !a[i].isNull() ? a[i].toInt() : def; }
-bool flag(rt::Args a, size_t i) { return i < a.size() && a[i].toBool(); }
+// Reflection helpers: a missing or null argument takes the operation's default
+// (rt::numberArg and its kin), and adjustments answer with the matrix itself so that
+// calls chain.
+using rt::intArg;
+using rt::numberArg;
+bool flag(rt::Args a, size_t i) { return rt::flagArg(a, i, false); }
 rt::Value self(ColorMatrix& m) { return rt::Value(std::static_pointer_cast<ColorMatrix>(m.weak_from_this().lock())); }
 ColorMatrix& matrixArg(rt::Args a, size_t i, const char* op) {
   auto m = i < a.size() ? a[i].as<ColorMatrix>() : nullptr;
@@ -22,7 +24,7 @@ ColorMatrix& matrixArg(rt::Args a, size_t i, const char* op) {
 }
 ColorMatrix::Coefficients twenty(rt::Args a) {
   ColorMatrix::Coefficients c{};
-  for (size_t i = 0; i < c.size(); ++i) c[i] = num(a, i);
+  for (size_t i = 0; i < c.size(); ++i) c[i] = numberArg(a, i);
   return c;
 }
 
@@ -52,39 +54,41 @@ RT_REFLECT(ColorMatrix, "com.quentyl.utils.ColorMatrix", rt::Object) {
   using A = rt::Args;
   c.rawMethod("identity", chained([](M& m, A) { m.identity(); }));
   c.rawMethod("invert", chained([](M& m, A) { m.invert(); }));
-  c.rawMethod("adjustSaturation", chained([](M& m, A a) { m.adjustSaturation(num(a, 0)); }));
-  c.rawMethod("adjustBrightness", chained([](M& m, A a) { m.adjustBrightness(num(a, 0)); }));
-  c.rawMethod("adjustBrightnessRGB", chained([](M& m, A a) { m.adjustBrightnessRGB(num(a, 0), num(a, 1), num(a, 2)); }));
-  c.rawMethod("adjustContrast", chained([](M& m, A a) { m.adjustContrast(num(a, 0)); }));
-  c.rawMethod("adjustContrastRGB", chained([](M& m, A a) { m.adjustContrastRGB(num(a, 0), num(a, 1), num(a, 2)); }));
-  c.rawMethod("adjustHue", chained([](M& m, A a) { m.adjustHue(num(a, 0)); }));
+  c.rawMethod("adjustSaturation", chained([](M& m, A a) { m.adjustSaturation(numberArg(a, 0)); }));
+  c.rawMethod("adjustBrightness", chained([](M& m, A a) { m.adjustBrightness(numberArg(a, 0)); }));
+  c.rawMethod("adjustBrightnessRGB",
+              chained([](M& m, A a) { m.adjustBrightnessRGB(numberArg(a, 0), numberArg(a, 1), numberArg(a, 2)); }));
+  c.rawMethod("adjustContrast", chained([](M& m, A a) { m.adjustContrast(numberArg(a, 0)); }));
+  c.rawMethod("adjustContrastRGB",
+              chained([](M& m, A a) { m.adjustContrastRGB(numberArg(a, 0), numberArg(a, 1), numberArg(a, 2)); }));
+  c.rawMethod("adjustHue", chained([](M& m, A a) { m.adjustHue(numberArg(a, 0)); }));
   c.rawMethod("luminance2Alpha", chained([](M& m, A) { m.luminance2Alpha(); }));
-  c.rawMethod("adjustAlphaContrast", chained([](M& m, A a) { m.adjustAlphaContrast(num(a, 0)); }));
-  c.rawMethod("colorize", chained([](M& m, A a) { m.colorize(integer(a, 0), num(a, 1, 1)); }));
-  c.rawMethod("rotateHue", chained([](M& m, A a) { m.rotateHue(num(a, 0)); }));
+  c.rawMethod("adjustAlphaContrast", chained([](M& m, A a) { m.adjustAlphaContrast(numberArg(a, 0)); }));
+  c.rawMethod("colorize", chained([](M& m, A a) { m.colorize(intArg(a, 0), numberArg(a, 1, 1)); }));
+  c.rawMethod("rotateHue", chained([](M& m, A a) { m.rotateHue(numberArg(a, 0)); }));
   c.rawMethod("setChannels", chained([](M& m, A a) {
-                m.setChannels(integer(a, 0, 1), integer(a, 1, 2), integer(a, 2, 4), integer(a, 3, 8));
+                m.setChannels(intArg(a, 0, 1), intArg(a, 1, 2), intArg(a, 2, 4), intArg(a, 3, 8));
               }));
   c.rawMethod("average", chained([](M& m, A a) {
-                m.average(num(a, 0, 0.33333333), num(a, 1, 0.33333333), num(a, 2, 0.33333333));
+                m.average(numberArg(a, 0, 0.33333333), numberArg(a, 1, 0.33333333), numberArg(a, 2, 0.33333333));
               }));
-  c.rawMethod("threshold", chained([](M& m, A a) { m.threshold(num(a, 0), num(a, 1, 256)); }));
+  c.rawMethod("threshold", chained([](M& m, A a) { m.threshold(numberArg(a, 0), numberArg(a, 1, 256)); }));
   c.rawMethod("desaturate", chained([](M& m, A) { m.desaturate(); }));
   c.rawMethod("setMultiplicators", chained([](M& m, A a) {
-                m.setMultiplicators(num(a, 0, 1), num(a, 1, 1), num(a, 2, 1), num(a, 3, 1));
+                m.setMultiplicators(numberArg(a, 0, 1), numberArg(a, 1, 1), numberArg(a, 2, 1), numberArg(a, 3, 1));
               }));
   c.rawMethod("clearChannels", chained([](M& m, A a) { m.clearChannels(flag(a, 0), flag(a, 1), flag(a, 2), flag(a, 3)); }));
-  c.rawMethod("thresholdAlpha", chained([](M& m, A a) { m.thresholdAlpha(num(a, 0), num(a, 1, 256)); }));
+  c.rawMethod("thresholdAlpha", chained([](M& m, A a) { m.thresholdAlpha(numberArg(a, 0), numberArg(a, 1, 256)); }));
   c.rawMethod("averageRGB2Alpha", chained([](M& m, A) { m.averageRGB2Alpha(); }));
   c.rawMethod("invertAlpha", chained([](M& m, A) { m.invertAlpha(); }));
-  c.rawMethod("rgb2Alpha", chained([](M& m, A a) { m.rgb2Alpha(num(a, 0), num(a, 1), num(a, 2)); }));
-  c.rawMethod("setAlpha", chained([](M& m, A a) { m.setAlpha(num(a, 0)); }));
-  c.rawMethod("rotateRed", chained([](M& m, A a) { m.rotateRed(num(a, 0)); }));
-  c.rawMethod("rotateGreen", chained([](M& m, A a) { m.rotateGreen(num(a, 0)); }));
-  c.rawMethod("rotateBlue", chained([](M& m, A a) { m.rotateBlue(num(a, 0)); }));
-  c.rawMethod("shearRed", chained([](M& m, A a) { m.shearRed(num(a, 0), num(a, 1)); }));
-  c.rawMethod("shearGreen", chained([](M& m, A a) { m.shearGreen(num(a, 0), num(a, 1)); }));
-  c.rawMethod("shearBlue", chained([](M& m, A a) { m.shearBlue(num(a, 0), num(a, 1)); }));
+  c.rawMethod("rgb2Alpha", chained([](M& m, A a) { m.rgb2Alpha(numberArg(a, 0), numberArg(a, 1), numberArg(a, 2)); }));
+  c.rawMethod("setAlpha", chained([](M& m, A a) { m.setAlpha(numberArg(a, 0)); }));
+  c.rawMethod("rotateRed", chained([](M& m, A a) { m.rotateRed(numberArg(a, 0)); }));
+  c.rawMethod("rotateGreen", chained([](M& m, A a) { m.rotateGreen(numberArg(a, 0)); }));
+  c.rawMethod("rotateBlue", chained([](M& m, A a) { m.rotateBlue(numberArg(a, 0)); }));
+  c.rawMethod("shearRed", chained([](M& m, A a) { m.shearRed(numberArg(a, 0), numberArg(a, 1)); }));
+  c.rawMethod("shearGreen", chained([](M& m, A a) { m.shearGreen(numberArg(a, 0), numberArg(a, 1)); }));
+  c.rawMethod("shearBlue", chained([](M& m, A a) { m.shearBlue(numberArg(a, 0), numberArg(a, 1)); }));
   c.rawMethod("applyColorDeficiency", chained([](M& m, A a) {
                 if (a.empty()) return;
                 if (auto type = a[0].as<ColorDeficiencyTypes>())
@@ -114,7 +118,7 @@ RT_REFLECT(ColorMatrix, "com.quentyl.utils.ColorMatrix", rt::Object) {
   c.rawStaticMethod("blendMatrixMatrix", [](A a) {
     ColorMatrix& out = matrixArg(a, 2, "blendMatrixMatrix");
     ColorMatrix::blendMatrixMatrix(matrixArg(a, 0, "blendMatrixMatrix"), matrixArg(a, 1, "blendMatrixMatrix"), out,
-                                   num(a, 3));
+                                   numberArg(a, 3));
     return a[2];
   });
 }

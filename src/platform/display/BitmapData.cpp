@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Arguments.h"
 #include "stb_image.h"
 #include "stb_image_write.h"
 
@@ -12,7 +13,7 @@ RT_REFLECT(BitmapData, "platform.display.BitmapData", rt::Object) {
   c.property("width", &BitmapData::width, nullptr).property("height", &BitmapData::height, nullptr);
   c.property("transparent", &BitmapData::transparent, nullptr);
   // Colours travel as 32-bit integers (ARGB words read as signed).
-  auto arg = [](rt::Args a, size_t i) { return rt::detail::argAt(a, i).toInt(); };
+  auto arg = [](rt::Args a, size_t i) { return rt::argAt(a, i).toInt(); };
   c.rawMethod("getPixel", [arg](BitmapData& b, rt::Args a) {
     return rt::Value(static_cast<int32_t>(b.getPixel(arg(a, 0), arg(a, 1))));
   });

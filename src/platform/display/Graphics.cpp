@@ -5,26 +5,27 @@
 #include <numbers>
 
 #include "platform/display/Triangulator.h"
+#include "runtime/Arguments.h"
 
 namespace platform {
 
 RT_REFLECT(Graphics, "platform.display.Graphics", rt::Object) {
   c.method("clear", &Graphics::clear).method("endFill", &Graphics::endFill);
   c.rawMethod("lineStyle", [](Graphics& g, rt::Args a) {
-    const rt::Value& t = rt::detail::argAt(a, 0);
+    const rt::Value& t = rt::argAt(a, 0);
     double alpha = a.size() > 2 ? a[2].toFloat() : 1.0;
-    g.lineStyle(t.isNull() ? NAN : t.toFloat(), static_cast<uint32_t>(rt::detail::argAt(a, 1).toInt()), alpha);
+    g.lineStyle(t.isNull() ? NAN : t.toFloat(), static_cast<uint32_t>(rt::argAt(a, 1).toInt()), alpha);
     return rt::Value();
   });
   c.rawMethod("beginFill", [](Graphics& g, rt::Args a) {
-    g.beginFill(static_cast<uint32_t>(rt::detail::argAt(a, 0).toInt()), a.size() > 1 ? a[1].toFloat() : 1.0);
+    g.beginFill(static_cast<uint32_t>(rt::argAt(a, 0).toInt()), a.size() > 1 ? a[1].toFloat() : 1.0);
     return rt::Value();
   });
   c.method("moveTo", &Graphics::moveTo).method("lineTo", &Graphics::lineTo).method("curveTo", &Graphics::curveTo);
   c.method("drawRect", &Graphics::drawRect).method("drawCircle", &Graphics::drawCircle);
   c.method("drawEllipse", &Graphics::drawEllipse);
   c.rawMethod("drawRoundRect", [](Graphics& g, rt::Args a) {
-    auto n = [&](size_t i) { return rt::detail::argAt(a, i).toFloat(); };
+    auto n = [&](size_t i) { return rt::argAt(a, i).toFloat(); };
     g.drawRoundRect(n(0), n(1), n(2), n(3), n(4), a.size() > 5 && !a[5].isNull() ? n(5) : NAN);
     return rt::Value();
   });

@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
+#include "runtime/Arguments.h"
+
 namespace platform {
 
 RT_REFLECT(EventDispatcher, "platform.events.EventDispatcher", rt::Object) {
   c.rawMethod("addEventListener", [](EventDispatcher& self, rt::Args a) {
-    self.addEventListener(rt::detail::argAt(a, 0).toString(), rt::detail::argAt(a, 1).function(),
-                          rt::detail::argAt(a, 2).toBool(), rt::detail::argAt(a, 3).toInt());
+    self.addEventListener(rt::argAt(a, 0).toString(), rt::argAt(a, 1).function(), rt::argAt(a, 2).toBool(),
+                          rt::argAt(a, 3).toInt());
     return rt::Value();
   });
   c.rawMethod("removeEventListener", [](EventDispatcher& self, rt::Args a) {
-    self.removeEventListener(rt::detail::argAt(a, 0).toString(), rt::detail::argAt(a, 1).function(),
-                             rt::detail::argAt(a, 2).toBool());
+    self.removeEventListener(rt::argAt(a, 0).toString(), rt::argAt(a, 1).function(), rt::argAt(a, 2).toBool());
     return rt::Value();
   });
   c.rawMethod("hasEventListener", [](EventDispatcher& self, rt::Args a) {
-    return rt::Value(self.hasEventListener(rt::detail::argAt(a, 0).toString()));
+    return rt::Value(self.hasEventListener(rt::argAt(a, 0).toString()));
   });
   c.rawMethod("dispatchEvent", [](EventDispatcher& self, rt::Args a) {
-    auto e = rt::detail::argAt(a, 0).as<Event>();
+    auto e = rt::argAt(a, 0).as<Event>();
     return rt::Value(e ? self.dispatchEvent(e) : false);
   });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One full-screen post-processing pass, as the engine's list of passes sees it: the
 // pass it renders into (null: the screen), capturing a frame into the pass, and
-// rebuilding its render target for a new window size. The shader programs and the
-// drawing of the pass come with the shader support.
+// rebuilding its render target for a new window size. It has no shader program and
+// draws nothing: capture and rebuild only count the engine's calls.
 
 #include <memory>
 
@@ -15,7 +15,8 @@ class PostProcess : public platform::Sprite {
  public:
   PostProcess() = default;
 
-  // Binds the pass's framebuffer so that the frame's picture renders into it.
+  // Called before the frame's picture is drawn, to render it into the pass, and after
+  // a resize; both only count the calls.
   virtual void capture() { ++captureCount; }
   virtual void rebuild() { ++rebuildCount; }
 
