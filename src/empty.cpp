@@ -1,1 +1,1 @@
-// Placeholder translation unit for a layer that has no sources yet.
+// The one source of a library that has no sources of its own (a library needs one).

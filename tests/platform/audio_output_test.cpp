@@ -67,12 +67,12 @@ class DiskOutput : public ::testing::Test {
     return left;
   }
 
-  static std::vector<double> windowRms(const std::vector<double>& s) {
+  static std::vector<double> windowRms(const std::vector<double>& s, size_t window = kWindow) {
     std::vector<double> out;
-    for (size_t w = 0; w + kWindow <= s.size(); w += kWindow) {
+    for (size_t w = 0; w + window <= s.size(); w += window) {
       double sum = 0;
-      for (size_t i = w; i < w + kWindow; ++i) sum += s[i] * s[i];
-      out.push_back(std::sqrt(sum / kWindow));
+      for (size_t i = w; i < w + window; ++i) sum += s[i] * s[i];
+      out.push_back(std::sqrt(sum / static_cast<double>(window)));
     }
     return out;
   }
@@ -183,16 +183,20 @@ TEST_F(DiskOutput, TwoChannelsMix) {
     ASSERT_TRUE(a && b);
     auto pa = a->play();
     auto pb = b->play();
-    sleepMs(500);
+    // Half a second of both mixed, however long the audio thread takes to mix it.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return pb->getPosition() >= 500; }, 10));
     pa->stop();
     pb->stop();
   });
-  auto rms = windowRms(left);
+  // Windows of 50 ms hold whole periods of the tones' 220 Hz beat, so the level of the
+  // mix does not depend on their phases (10 ms windows swing by 3% around it).
+  const size_t window = 5 * kWindow;
+  auto rms = windowRms(left, window);
   double both = 32767 * std::sqrt((0.5 * 0.5 + 0.25 * 0.25) / 2);
   long first = firstWhere(rms, 0, near(both));
   ASSERT_GE(first, 0) << "never at the level of both tones";
-  ASSERT_GE(runOf(rms, static_cast<size_t>(first), near(both)), 16u);
-  size_t from = static_cast<size_t>(first + 5) * kWindow;
+  ASSERT_GE(runOf(rms, static_cast<size_t>(first), near(both)), 4u);
+  size_t from = static_cast<size_t>(first + 1) * window;
   size_t n = kRate / 10;
   EXPECT_NEAR(amplitudeAt(left, from, n, 440), 0.5, 0.02);
   EXPECT_NEAR(amplitudeAt(left, from, n, 660), 0.25, 0.02);

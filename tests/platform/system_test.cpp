@@ -121,7 +121,7 @@ TEST(MessageBox, WithoutADisplayTheMessageGoesToStandardError) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: It broke\n");
 }
 
-// The browser is the desktop's URL handler; a stand-in handler on the PATH records
+// The browser is the desktop's URL handler; a recording handler first on the PATH notes
 // what it was asked to open.
 TEST(Browser, OpenURLHandsTheAddressToTheDesktopsHandler) {
   TempDir dir;
