@@ -9,6 +9,7 @@
 
 #include "app/TestHooks.h"
 #include "engine/GameConfig.h"
+#include "support/ScopedEnv.h"
 
 using com::quentyl::GameConfig;
 
@@ -26,19 +27,13 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class StartSceneOverride : public ::testing::TestWithParam<Case> {
  protected:
-  ~StartSceneOverride() override {
-    unsetenv(app::TestHooks::START_SCENE);
-    GameConfig::clearOverrides();
-  }
+  ~StartSceneOverride() override { GameConfig::clearOverrides(); }
 };
 
 TEST_P(StartSceneOverride, OnlyAWholeNumberChoosesTheFirstScene) {
   GameConfig::clearOverrides();
   GameConfig::setOverride("initSceneID", rt::Value(61));
-  if (GetParam().text)
-    setenv(app::TestHooks::START_SCENE, GetParam().text, 1);
-  else
-    unsetenv(app::TestHooks::START_SCENE);
+  testing_support::ScopedEnv variable(app::TestHooks::START_SCENE, GetParam().text);
   app::TestHooks::applyStartScene();
   EXPECT_EQ(GameConfig::initSceneID(), GetParam().first);
 }

@@ -13,6 +13,7 @@
 #include "runtime/Error.h"
 #include "platform/assets/Assets.h"
 #include "support/HeadlessApp.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -396,18 +397,14 @@ TEST(Application, TheLoopPollsTheAssetLibrariesForLiveReload) {
 
 TEST(Application, StorageFolderIsNamedAfterTheRegisteredApplication) {
   testing_support::TempDir home;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  testing_support::ScopedEnv dataHome("XDG_DATA_HOME", home.path());
+  const platform::ApplicationInfo before = platform::Application::info();
   platform::Application::registerApplication({"Quarnstone", "Pale Lantern PREVIEW", "com.example.game", "1.1"});
   EXPECT_EQ(platform::Application::info().version, "1.1");
   std::string dir = platform::Application::storageDirectory();
   EXPECT_EQ(dir, home.path() + "/Quarnstone/Pale Lantern PREVIEW/");
   EXPECT_TRUE(std::filesystem::is_directory(dir));
-  if (old)
-    setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
+  platform::Application::registerApplication(before);
 }
 
 TEST(Application, TheMainWindowIsRequestedOncePerProcess) {

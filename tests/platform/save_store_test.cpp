@@ -274,16 +274,10 @@ TEST_F(SaveStoreTest, NamesThatLeaveTheFolderAreRefused) {
 
 TEST_F(SaveStoreTest, EnvironmentVariableNamesTheFolderWhenNoOverride) {
   SaveStore::setStorageDir("");
-  const char* old = std::getenv("PL_STORAGE_DIR");
-  std::string saved = old ? old : "";
-  setenv("PL_STORAGE_DIR", dir.path().c_str(), 1);
+  testing_support::ScopedEnv folder("PL_STORAGE_DIR", dir.path());
   EXPECT_EQ(SaveStore::storageDir(), dir.path());
   SaveStore::getLocal("envStore")->flush();
   EXPECT_TRUE(std::filesystem::exists(dir.file("envStore.sol")));
-  if (old)
-    setenv("PL_STORAGE_DIR", saved.c_str(), 1);
-  else
-    unsetenv("PL_STORAGE_DIR");
 }
 
 TEST_F(SaveStoreTest, WithoutAnOverrideStoresLiveInTheRegisteredApplicationsFolder) {

@@ -11,6 +11,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/Process.h"
 #include "runtime/Error.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,24 +21,7 @@ using platform::FileSystem;
 using platform::Process;
 using testing_support::TempDir;
 
-// Sets an environment variable for the object's life.
-class EnvVar {
- public:
-  EnvVar(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 TEST(Process, CommandLineKeepsTheArgumentsAfterTheProgram) {
   const char* argv[] = {"/x/pale_lantern", "-livereload", "two words"};
@@ -114,8 +98,8 @@ TEST(FileSystem, FullPathsModificationTimesAndReads) {
 }
 
 TEST(MessageBox, WithoutADisplayTheMessageGoesToStandardError) {
-  EnvVar noX("DISPLAY", "");
-  EnvVar noWayland("WAYLAND_DISPLAY", "");
+  ScopedEnv noX("DISPLAY", "");
+  ScopedEnv noWayland("WAYLAND_DISPLAY", "");
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(platform::MessageBox::showError("Error", "It broke"));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: It broke\n");
@@ -128,7 +112,7 @@ TEST(Browser, OpenURLHandsTheAddressToTheDesktopsHandler) {
   std::string handler = dir.file("xdg-open");
   testing_support::writeFile(handler, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + dir.file("opened") + "\"\n");
   fs::permissions(handler, fs::perms::owner_all);
-  EnvVar path("PATH", dir.path() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : ""));
+  ScopedEnv path("PATH", dir.path() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : ""));
   ASSERT_TRUE(platform::Browser::openURL("https://example.org/?a=1&b=2"));
   for (int i = 0; i < 200 && !fs::exists(dir.file("opened")); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
