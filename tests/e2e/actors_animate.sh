@@ -40,12 +40,18 @@ for _ in $(seq 1 40); do
 done
 [ -n "$settled" ] || fail "the doors and clocks never came to rest"
 
+# Loops of different lengths can all come back to the frame they showed at one
+# moment, so the looping band is compared at three uneven delays and the largest
+# change counts; the still band must stay still at every one.
 shot first
-sleep 1
-shot second
-
-animated=$(animated_band)
-still=$(still_band)
+animated=0
+still=0
+for delay in 0.25 0.35 0.45; do
+  sleep "$delay"
+  shot second
+  animated=$(awk -v a="$(animated_band)" -v m="$animated" 'BEGIN { print (a + 0 > m + 0) ? a : m }')
+  still=$(awk -v s="$(still_band)" -v m="$still" 'BEGIN { print (s + 0 > m + 0) ? s : m }')
+done
 awk -v n="$animated" 'BEGIN { exit !(n > 5000) }' || fail "the looping actors did not change ($animated pixels)"
 awk -v n="$still" 'BEGIN { exit !(n < 50) }' || fail "the still actors changed ($still pixels)"
 
