@@ -22,20 +22,28 @@ colour() {
   convert "$work/first.png" -crop "$(($3 * 4))x$(($4 * 4))+$(($1 * 4))+$(($2 * 4))" +repage -scale 1x1! \
     -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
 }
-# Fails unless the box's colour is within 12 of the expected "r g b" in each channel.
+# Whether the colour "r g b" is within 12 of the expected one in each channel.
+near_colour() {
+  awk -v e="$1" -v g="$2" 'BEGIN { split(e, a, " "); split(g, b, " ");
+    for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -12 || d > 12) exit 1 } }'
+}
+# Fails unless the box's colour is near the expected "r g b".
 expect_colour() {
   local what=$1 expected=$2 got
   got=$(colour "$3" "$4" "$5" "$6")
-  awk -v e="$expected" -v g="$got" 'BEGIN { split(e, a, " "); split(g, b, " ");
-    for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -12 || d > 12) exit 1 } }' ||
-    fail "$what: colour $got where $expected was expected"
+  near_colour "$expected" "$got" || fail "$what: colour $got where $expected was expected"
 }
 
 start_xvfb 1920x1080
 start_game env PL_START_SCENE=9810 "$binary"
 wait_window "$title" "Load Atlas: 1"
 sleep 1.5  # past the fade-in
-shot first
+# A slow machine stretches the game's time: look once the floor shows its colour.
+for _ in $(seq 1 40); do
+  shot first
+  near_colour "90 74 58" "$(colour 10 238 16 12)" && break
+  sleep 0.25
+done
 
 # The room tileset's art: tile colour 0x5A4A3A plus 0x101008 per tile id.
 expect_colour "solid floor (plank, row 7)" "90 74 58" 10 238 16 12
