@@ -2,7 +2,7 @@
 # The layer fence: fails, naming each file and line, when a source under src/ includes
 # a header of a layer above its own (app -> game -> engine -> platform -> runtime), a
 # header through a relative path that leaves its folder, or a library header its
-# layer may not use: SDL, SDL_mixer, GL, EGL, libepoxy, pugixml and stb in
+# layer may not use: SDL, SDL_mixer, GL, EGL, libepoxy, X11, pugixml and stb in
 # src/platform only, Box2D in src/engine only. The build's include folders already
 # refuse upward includes; library headers sit on the system include path, so this
 # check is what keeps them inside their layer.
@@ -22,6 +22,7 @@ find "$src" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*
     function library(h) {
       if (h ~ /^SDL2\// || h ~ /^SDL(_[A-Za-z0-9_]+)?\.h$/ || h == "begin_code.h" || h == "close_code.h") return "SDL"
       if (h ~ /^(GL|GLES[0-9]*|EGL|KHR|epoxy)\//) return "GL"
+      if (h ~ /^X11\//) return "X11"
       if (h == "pugixml.hpp" || h == "pugiconfig.hpp") return "pugixml"
       if (h ~ /^stb\// || h ~ /^stb_[A-Za-z0-9_]+\.h$/) return "stb"
       if (h ~ /^box2d\//) return "Box2D"

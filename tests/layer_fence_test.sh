@@ -13,6 +13,7 @@ cat >"$probe/platform/render/Gl.cpp" <<'SRC'
 #include <SDL2/SDL_mixer.h>
 #include <epoxy/gl.h>
 #include <pugixml.hpp>
+#include <X11/Xlib.h>
 #include "runtime/Value.h"
 #include <box2d/box2d.h>
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@ cat >"$probe/engine/models/Body.h" <<'SRC'
 #include "../../game/scenes/Room.h"
 SRC
 cat >"$probe/game/scenes/Room.cpp" <<'SRC'
+#include <X11/Xlib.h>
 #include "engine/Engine.h"
 #include <box2d/b2_math.h>
 #include "stb_image.h"
@@ -43,13 +45,14 @@ if "$check" "$probe" 2>"$probe/report.txt" >/dev/null; then
   echo "FAIL: the probe tree passed the fence" >&2
   exit 1
 fi
-expected="platform/render/Gl.cpp:6: the platform layer includes box2d/box2d.h (Box2D belongs to src/engine)
-platform/render/Gl.cpp:7: the platform layer includes engine/Engine.h of the engine layer above it
+expected="platform/render/Gl.cpp:7: the platform layer includes box2d/box2d.h (Box2D belongs to src/engine)
+platform/render/Gl.cpp:8: the platform layer includes engine/Engine.h of the engine layer above it
 engine/models/Body.h:4: the engine layer includes GL/gl.h (GL belongs to src/platform)
 engine/models/Body.h:5: includes \"../../game/scenes/Room.h\" through a path that leaves its folder
-game/scenes/Room.cpp:2: the game layer includes box2d/b2_math.h (Box2D belongs to src/engine)
-game/scenes/Room.cpp:3: the game layer includes stb_image.h (stb belongs to src/platform)
-game/scenes/Room.cpp:4: the game layer includes app/Universal.h of the app layer above it
+game/scenes/Room.cpp:1: the game layer includes X11/Xlib.h (X11 belongs to src/platform)
+game/scenes/Room.cpp:3: the game layer includes box2d/b2_math.h (Box2D belongs to src/engine)
+game/scenes/Room.cpp:4: the game layer includes stb_image.h (stb belongs to src/platform)
+game/scenes/Room.cpp:5: the game layer includes app/Universal.h of the app layer above it
 runtime/Value.cpp:1: the runtime layer includes platform/Clock.h of the platform layer above it
 main.cpp:2: the app layer includes SDL.h (SDL belongs to src/platform)"
 actual="$(grep -v '^layer fence:' "$probe/report.txt" | sort)"
