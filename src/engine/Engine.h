@@ -35,6 +35,8 @@ namespace com::quentyl {
 
 namespace models {
 class Actor;
+class Region;
+class Terrain;
 class Scene;
 class SoundChannel;
 namespace actor {
@@ -116,6 +118,8 @@ class Engine : public rt::Object {
   virtual void onFocusLost(const platform::EventPtr& event);
   virtual void focusChanged(bool lost);
   virtual void onKeyDown(const platform::EventPtr& event);
+  // Clears the physics debug view and lets the world draw its shapes and joints on it.
+  virtual void drawPhysics();
 
   // ---- Scenes (EngineScenes.cpp) ----
   virtual void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr);
@@ -233,7 +237,58 @@ class Engine : public rt::Object {
   virtual rt::ListPtr getActorsOfType(const ActorTypePtr& type);
   virtual GroupPtr getGroup(int32_t id, const ActorPtr& actor = nullptr);
   virtual GroupPtr getGroupByName(const std::string& name);
-  virtual rt::Value getRegion(int32_t id);
+
+  // ---- Regions and terrain regions (EngineRegions.cpp) ----
+  // Positions and sizes in pixels, except createRegion and createTerrainRegion (physics
+  // units). offset: the point is the top-left corner rather than the centre. A region
+  // or terrain region without an id gets one more than the highest of its table (0 in
+  // an empty one).
+  using RegionPtr = std::shared_ptr<models::Region>;
+  using TerrainPtr = std::shared_ptr<models::Terrain>;
+  virtual RegionPtr createRegion(double x, double y, const std::shared_ptr<b2Shape>& shape, bool offset = false);
+  virtual RegionPtr createBoxRegion(double x, double y, double width, double height);
+  virtual RegionPtr createCircularRegion(double x, double y, double radius);
+  virtual void addRegion(const RegionPtr& region);
+  virtual void removeRegion(int32_t id);
+  virtual RegionPtr getRegion(int32_t id);
+  virtual rt::IntMapPtr getRegions() { return regions; }
+  virtual int32_t nextRegionID();
+  // Traces "Region does not exist." for a region the scene does not hold.
+  virtual bool isInRegion(const ActorPtr& actor, const RegionPtr& region);
+  virtual TerrainPtr createTerrainRegion(double x, double y, const std::shared_ptr<b2Shape>& shape, bool offset = false,
+                                         int32_t groupID = 1);
+  virtual TerrainPtr createBoxTerrainRegion(double x, double y, double width, double height, int32_t groupID = 1);
+  virtual TerrainPtr createCircularTerrainRegion(double x, double y, double radius, int32_t groupID = 1);
+  virtual void addTerrainRegion(const TerrainPtr& terrain);
+  virtual void removeTerrainRegion(int32_t id);
+  virtual TerrainPtr getTerrainRegion(int32_t id);
+  virtual rt::IntMapPtr getTerrainRegions() { return terrainRegions; }
+  virtual int32_t nextTerrainRegionID();
+
+  // ---- Joints (EngineJoints.cpp) ----
+  // Box2D 2.4 equivalents of the joints scenes declare: a distance joint (rigid, or a
+  // spring over its whole range when given a frequency), a revolute joint, and for the
+  // sliding joint a prismatic joint (2.4 has no line joint). A missing second body is
+  // the world's ground body. An id of -1 takes the next joint id; any other replaces
+  // the joint of that id in the table. Null (traced) without a world or for bodies
+  // that cannot be joined.
+  using JointPtr = std::shared_ptr<physics::B2Joint>;
+  virtual JointPtr createStickJoint(b2Body* one, b2Body* two, int32_t jointID = -1, bool collide = false,
+                                    double damping = 0, double frequency = 0);
+  // Anchors in pixels in each body's own frame.
+  virtual JointPtr createCustomStickJoint(b2Body* one, double x1, double y1, b2Body* two, double x2, double y2);
+  // The anchor in pixels relative to body one (its centre of mass when none is given).
+  virtual JointPtr createHingeJoint(b2Body* one, b2Body* two = nullptr, const b2Vec2* anchor = nullptr,
+                                    int32_t jointID = -1, bool collide = false, bool limit = false, bool motor = false,
+                                    double lower = 0, double upper = 0, double torque = 0, double speed = 0);
+  // The axis is (1, 0) when none is given; translations and speed in pixels.
+  virtual JointPtr createSlidingJoint(b2Body* one, b2Body* two = nullptr, const b2Vec2* axis = nullptr,
+                                      int32_t jointID = -1, bool collide = false, bool limit = false, bool motor = false,
+                                      double lower = 0, double upper = 0, double force = 0, double speed = 0);
+  virtual void addJoint(const JointPtr& joint);
+  virtual JointPtr getJoint(int32_t id);
+  virtual void destroyJoint(const JointPtr& joint);
+  virtual int32_t nextJointID();
 
   // ---- Statics ----
   // The one engine. Set by construction (without owning it); the owner may store its
@@ -332,7 +387,7 @@ class Engine : public rt::Object {
   rt::IntMapPtr regions;
   rt::IntMapPtr terrainRegions;
   rt::IntMapPtr joints;
-  std::unique_ptr<b2World> world;
+  std::unique_ptr<physics::PhysicsWorld> world;
   double physicalWidth = 0, physicalHeight = 0;
   // The box (physics units) in which the step keeps bodies simulated; moved with the
   // camera every step.
@@ -382,6 +437,10 @@ class Engine : public rt::Object {
   void walkTasks();
   void reconcileAtlases();
   void placeLayersForDrawing(int32_t count);
+  // Enters a joint made from a definition under the id (-1: the next id).
+  JointPtr enterJoint(physics::B2JointPtr joint, int32_t jointID);
+  // Builds the joint of a scene definition between its two actors' bodies.
+  void loadJoint(const rt::Value& definition);
 
   // Stops listening to the stage and forgets the statics that point at this engine.
   void detach();

@@ -167,7 +167,9 @@ void Engine::recycleActor(const ActorPtr& actor) {
   actor->switchToDefaultAnimation();
   actor->disableActorDrawing();
   actor->removeAttachedImages();
-  // A body's contacts are ended by the physics glue before the body leaves the world.
+  // Its contacts end before the body leaves the simulation: as it is pooled, it leaves
+  // every region it stood in.
+  actor->endContacts();
   actor->removeAllListeners();
   actor->resetListeners();
   removeActorFromLayer(actor, actor->layerID);
@@ -261,6 +263,5 @@ Engine::GroupPtr Engine::getGroupByName(const std::string& name) {
   return group ? group : getGroup(models::GameModel::ACTOR_ID);
 }
 
-rt::Value Engine::getRegion(int32_t id) { return regions ? regions->get(id) : rt::Value(); }
 
 }  // namespace com::quentyl

@@ -18,13 +18,16 @@ using models::actor::Collision;
 
 namespace {
 
-// The group a party of a physics contact collides as: the group of its fixture's
-// body's actor (the group every fixture inherits until fixtures carry their own, with
-// the physics body), or the actor's own for a party without a fixture.
+// The group a party of a physics contact collides as: its fixture's own group, or for
+// a fixture that takes its body's (-1000) the group of the body's actor (0 without
+// one); the actor's own group for a party without a fixture.
 int32_t partyGroup(b2Fixture* fixture, const std::shared_ptr<Actor>& actor) {
-  if (fixture && fixture->GetBody())
-    if (auto* owner = reinterpret_cast<Actor*>(fixture->GetBody()->GetUserData().pointer)) return owner->groupID;
-  return actor ? actor->groupID : 0;
+  if (!fixture) return actor ? actor->groupID : 0;
+  const auto* record = physics::PhysicsWorld::recordOf(fixture);
+  const int32_t group = record ? record->groupID : models::GameModel::INHERIT_ID;
+  if (group != models::GameModel::INHERIT_ID) return group;
+  const Actor* owner = physics::PhysicsWorld::actorOf(fixture->GetBody());
+  return owner ? owner->groupID : 0;
 }
 
 // The list under (key1, key2), or null.

@@ -14,7 +14,9 @@
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Animation.h"
 #include "engine/models/scene/Tile.h"
+#include "engine/models/Region.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "engine/physics/B2DebugDraw.h"
 #include "platform/Clock.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/tween/Tweener.h"
@@ -133,8 +135,8 @@ void Engine::update(double step) {
   if (whenUpdatedListeners) invokeListeners2(whenUpdatedListeners, step);
 
   if (!NO_PHYSICS && world) {
-    world->Step(0.01f, 3, 3);
-    world->ClearForces();
+    world->step(static_cast<float>(STEP_SIZE) / MS_PER_SEC, ITERATIONS, ITERATIONS, screenBox);
+    if (DEBUG_DRAW) drawPhysics();
   }
   for (auto& region : snapshot(regions)) region->innerUpdate(step, true);
   if (disableCollisionList) disableCollisionList->clear();
@@ -247,6 +249,13 @@ void Engine::unpause() {
   paused = false;
   for (auto& a : snapshot(allActors)) a->unpause();
   if (whenPausedListeners) invokeListeners2(whenPausedListeners, false);
+}
+
+void Engine::drawPhysics() {
+  auto drawer = debugDrawer.as<physics::B2DebugDraw>();
+  if (!drawer || !world) return;
+  drawer->clear();
+  world->DebugDraw();
 }
 
 void Engine::onFocus(const platform::EventPtr&) { focusChanged(false); }

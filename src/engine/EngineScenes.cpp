@@ -13,11 +13,18 @@
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
+#include "engine/models/AreaBody.h"
+#include "engine/models/Region.h"
 #include "engine/models/Scene.h"
+#include "engine/models/Terrain.h"
 #include "engine/models/actor/Group.h"
 #include "engine/models/scene/ActorInstance.h"
 #include "engine/models/scene/DeferredActor.h"
 #include "engine/models/scene/Layer.h"
+#include "engine/models/scene/RegionDef.h"
+#include "engine/models/scene/TerrainDef.h"
+#include "engine/physics/B2DebugDraw.h"
+#include "engine/physics/B2JointDef.h"
 #include "engine/models/scene/Wireframe.h"
 #include "engine/utils/Utils.h"
 #include "runtime/Trace.h"
@@ -50,6 +57,7 @@ void Engine::enterScene() {
 }
 
 void Engine::cleanup() {
+  if (auto drawer = debugDrawer.as<physics::B2DebugDraw>()) drawer->clear();
   utils::Utils::removeAllChildren(master);
   utils::Utils::removeAllChildren(hudLayer);
   if (behaviors) behaviors->destroy();
@@ -58,10 +66,10 @@ void Engine::cleanup() {
       if (auto container = value.as<platform::DisplayObjectContainer>()) container->removeChildren();
   if (camera) camera->destroy();
   camera = nullptr;
-  if (world) {
-    while (b2Joint* j = world->GetJointList()) world->DestroyJoint(j);
-    while (b2Body* b = world->GetBodyList()) world->DestroyBody(b);
-  }
+  // Bodies go with their joints; each body's actor lets go of it, and the contacts
+  // they end reach the actors, which are still whole.
+  if (world)
+    while (b2Body* b = world->GetBodyList()) world->destroyBody(b);
   if (actorsOfType)
     for (auto& [id, value] : *actorsOfType)
       if (auto list = value.list()) list->clear();
@@ -228,12 +236,17 @@ void Engine::reconcileAtlases() {
 }
 
 void Engine::initPhysics() {
-  world = std::make_unique<b2World>(b2Vec2(static_cast<float>(scene->gravityX), static_cast<float>(scene->gravityY)));
+  world = std::make_unique<physics::PhysicsWorld>(
+      b2Vec2(static_cast<float>(scene->gravityX), static_cast<float>(scene->gravityY)));
   world->SetAllowSleeping(false);
   world->SetWarmStarting(true);
   world->SetContinuousPhysics(false);
   screenBox.lowerBound.Set(0, 0);
   screenBox.upperBound.Set(static_cast<float>(screenWidth / physicsScale), static_cast<float>(screenHeight / physicsScale));
+  auto drawer = std::make_shared<physics::B2DebugDraw>(debugLayer, 3.0, SCALE * 10.0, 0.0,
+                                                       b2Draw::e_shapeBit | b2Draw::e_jointBit);
+  world->SetDebugDraw(drawer.get());
+  debugDrawer = rt::Value(drawer);
 }
 
 void Engine::loadTerrain() {
@@ -252,13 +265,78 @@ void Engine::loadTerrain() {
   }
 }
 
-// The scene's region, terrain-region and joint tables start empty (the scene's own
-// tables of them are empty); scripts add to them at run time.
-void Engine::loadRegions() { regions = rt::makeIntMap(); }
+void Engine::loadRegions() {
+  regions = rt::makeIntMap();
+  if (!scene->regions) return;
+  for (auto& [id, value] : *scene->regions) {
+    auto def = value.as<models::scene::RegionDef>();
+    if (!def) continue;
+    auto region = Actor::create<models::Region>(this, def->x, def->y, def->shapes, def->simpleBounds);
+    region->setName(def->name);
+    if (!NO_PHYSICS)
+      models::AreaBody::placeTopLeft(*region, toPixelUnits(def->x), toPixelUnits(def->y), region->regionWidth,
+                                     region->regionHeight);
+    region->ID = def->ID;
+    addRegion(region);
+  }
+}
 
-void Engine::loadTerrainRegions() { terrainRegions = rt::makeIntMap(); }
+void Engine::loadTerrainRegions() {
+  terrainRegions = rt::makeIntMap();
+  if (NO_PHYSICS || !scene->terrainRegions) return;
+  for (auto& [id, value] : *scene->terrainRegions) {
+    auto def = value.as<models::scene::TerrainDef>();
+    if (!def) continue;
+    auto terrain = Actor::create<models::Terrain>(this, def->x, def->y, def->shapes, def->groupID, def->fillColor);
+    terrain->setName(def->name);
+    models::AreaBody::placeTopLeft(*terrain, toPixelUnits(def->x), toPixelUnits(def->y), terrain->regionWidth,
+                                   terrain->regionHeight);
+    terrain->ID = def->ID;
+    addTerrainRegion(terrain);
+  }
+}
 
-void Engine::loadJoints() {}
+void Engine::loadJoints() {
+  if (NO_PHYSICS || !world || !scene->joints) return;
+  for (auto& [id, value] : *scene->joints) loadJoint(value);
+}
+
+// A joint whose actors the scene does not hold (or whose actors have no body) is
+// traced and left out.
+void Engine::loadJoint(const rt::Value& value) {
+  auto def = value.as<physics::B2JointDef>();
+  if (!def) return;
+  auto one = getActor(def->actor1);
+  auto two = def->actor2 == -1 ? nullptr : getActor(def->actor2);
+  b2Body* body1 = one ? one->body : nullptr;
+  b2Body* body2 = two ? two->body : nullptr;
+  if (!body1 || (def->actor2 != -1 && !body2)) {
+    RT_TRACE("Skipped joint " + std::to_string(def->ID) + ": its actors have no bodies in this scene");
+    return;
+  }
+  JointPtr joint;
+  switch (def->type) {
+    case physics::B2JointDef::DISTANCE:
+      joint = createStickJoint(body1, body2, def->ID, def->collideConnected);
+      break;
+    case physics::B2JointDef::REVOLUTE: {
+      const b2Vec2 centre = body1->GetWorldCenter();
+      const b2Vec2 anchor(static_cast<float>(toPixelUnits(centre.x)), static_cast<float>(toPixelUnits(centre.y)));
+      joint = createHingeJoint(body1, body2, &anchor, def->ID, def->collideConnected, def->enableLimit,
+                               def->enableMotor, def->lower, def->upper, def->maxMotorTorque, -def->motorSpeed);
+      break;
+    }
+    case physics::B2JointDef::LINE: {
+      const b2Vec2 axis(static_cast<float>(def->axisX), static_cast<float>(def->axisY));
+      joint = createSlidingJoint(body1, body2, &axis, def->ID, def->collideConnected, def->enableLimit,
+                                 def->enableMotor, def->lower, def->upper, def->maxMotorForce, def->motorSpeed);
+      break;
+    }
+    default:
+      return;
+  }
+  if (joint && joints) joints->set(def->ID, rt::Value(joint));
+}
 
 void Engine::loadActors() {
   actorsToCreate = std::make_shared<rt::List>();

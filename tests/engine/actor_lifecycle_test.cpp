@@ -174,6 +174,7 @@ TEST(ActorLifecycle, ADyingActorWithoutABodyIsRemovedToo) {
   auto a = h.engine->createActorOfType(addFixtureType(spec), 50, 50, 3);
   ASSERT_TRUE(a);
   ASSERT_EQ(a->physicsMode, 0);
+  h.engine->world->destroyBody(a->body);
   ASSERT_EQ(a->body, nullptr);
   a->die();
   h.frameAfter(16);

@@ -108,7 +108,6 @@ TEST(SpriteReader, ShapesBox2DCannotTakeAreDropped) {
       {"poly", {"2", "0", "0", "1", "1"}},                                      // too few points
       {"poly", {"3", "0", "0", "10", "0", "20", "0"}},                          // collinear
       {"poly", {"4", "0", "0", "10", "0", "0", "10", "10", "10"}},              // self-crossing
-      {"poly", {"9", "0", "0", "1", "0", "2", "0", "3", "0", "4", "1", "4", "2", "3", "3", "2", "3", "1", "2"}},
       {"poly", {"1000000000", "0", "0"}},                                        // count beyond the points
       {"polyregion", {"3", "x", "0", "10", "0", "10", "10"}},                   // no number
       {"circle", {"-4", "0", "0"}},

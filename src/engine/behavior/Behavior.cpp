@@ -5,6 +5,7 @@
 #include "engine/behavior/Attribute.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/models/Actor.h"
+#include "engine/models/Region.h"
 #include "engine/models/actor/Group.h"
 #include "runtime/Error.h"
 #include "runtime/List.h"
@@ -91,7 +92,7 @@ void Behavior::initAttributes() {
           if (t == "actor")
             target = rt::Value(engineNow->getActor(id));
           else if (t == "region")
-            target = engineNow->getRegion(id);
+            target = rt::Value(engineNow->getRegion(id));
           else
             target = rt::Value(engineNow->getGroup(id));
         }

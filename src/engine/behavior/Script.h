@@ -26,6 +26,7 @@ namespace com::quentyl {
 class Engine;
 namespace models {
 class Actor;
+class Region;
 class Sound;
 namespace actor {
 class ActorType;
@@ -231,6 +232,21 @@ class Script : public rt::Object {
   static double toPixelUnits(double value);
   static void makeActorNotPassThroughTerrain(const ActorPtr& actor);
   static inline platform::PointPtr dummyVec;
+
+  // Regions (ScriptRegions.cpp). Positions and sizes in scene pixels.
+  using RegionPtr = std::shared_ptr<models::Region>;
+  static RegionPtr getLastCreatedRegion();
+  // A new list of the scene's regions in table order.
+  static rt::ListPtr getAllRegions();
+  static RegionPtr getRegion(int32_t id);
+  static void removeRegion(int32_t id);
+  static RegionPtr createBoxRegion(double x, double y, double width, double height);
+  static RegionPtr createCircularRegion(double x, double y, double radius);
+  // False, with the trace "Region does not exist.", for a region the scene lacks.
+  static bool isInRegion(const ActorPtr& actor, const RegionPtr& region);
+  // The actors of the region's contained ids, in its order (null for an id whose actor
+  // is gone); an empty list for no region.
+  static rt::ListPtr getActorsInRegion(const RegionPtr& region);
 
   // Images attached to actors, the HUD and layers (ScriptImages.cpp). Positions in
   // scene pixels; position 2 puts the image behind the parent's other children.

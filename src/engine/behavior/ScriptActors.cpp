@@ -12,6 +12,7 @@
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Group.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"
 
@@ -85,7 +86,7 @@ std::shared_ptr<models::actor::Group> Script::getGroupByName(const std::string& 
 void Script::setGravity(double x, double y) {
   if (!engine) return;
   if (engine->world) {
-    engine->world->SetGravity(b2Vec2(static_cast<float>(x), static_cast<float>(y)));
+    engine->world->SetGravity(b2Vec2(physics::PhysicsLimits::magnitude(x), physics::PhysicsLimits::magnitude(y)));
   } else {
     engine->gravityX = x;
     engine->gravityY = y;

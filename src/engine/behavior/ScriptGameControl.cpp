@@ -5,6 +5,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptNumbers.h"
 #include "engine/models/GameModel.h"
+#include "engine/physics/B2DebugDraw.h"
 #include "platform/app/Application.h"
 
 namespace com::quentyl::behavior {
@@ -44,9 +45,22 @@ bool Script::isTransitioning() { return engine && engine->isTransitioning(); }
 
 void Script::setTimeScale(double scale) { Engine::timeScale = scale; }
 
-void Script::enableDebugDrawing() { Engine::DEBUG_DRAW = true; }
+namespace {
+void clearDebugView() {
+  if (Engine::NO_PHYSICS) return;
+  if (auto drawer = Engine::debugDrawer.as<physics::B2DebugDraw>()) drawer->clear();
+}
+}  // namespace
 
-void Script::disableDebugDrawing() { Engine::DEBUG_DRAW = false; }
+void Script::enableDebugDrawing() {
+  Engine::DEBUG_DRAW = true;
+  clearDebugView();
+}
+
+void Script::disableDebugDrawing() {
+  Engine::DEBUG_DRAW = false;
+  clearDebugView();
+}
 
 std::string Script::gameURL() { return ""; }
 

@@ -12,6 +12,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "engine/models/Sound.h"
+#include "engine/models/Region.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Collision.h"
 #include "engine/models/actor/CollisionPoint.h"
@@ -172,6 +173,16 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("toPhysicalUnits", &Script::toPhysicalUnits)
       .staticMethod("toPixelUnits", &Script::toPixelUnits)
       .staticMethod("makeActorNotPassThroughTerrain", &Script::makeActorNotPassThroughTerrain);
+
+  // Regions.
+  c.staticMethod("getLastCreatedRegion", &Script::getLastCreatedRegion)
+      .staticMethod("getAllRegions", &Script::getAllRegions)
+      .staticMethod("getRegion", &Script::getRegion)
+      .staticMethod("removeRegion", &Script::removeRegion)
+      .staticMethod("createBoxRegion", &Script::createBoxRegion)
+      .staticMethod("createCircularRegion", &Script::createCircularRegion)
+      .staticMethod("isInRegion", &Script::isInRegion)
+      .staticMethod("getActorsInRegion", &Script::getActorsInRegion);
 
   // Attached images.
   c.rawStaticMethod("attachImageToActor",

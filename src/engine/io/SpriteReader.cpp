@@ -35,14 +35,16 @@ std::shared_ptr<b2Shape> circle(const std::vector<std::string>& tokens, double w
   return c;
 }
 
-std::shared_ptr<b2Shape> polygon(bool region, const std::vector<std::string>& tokens, double xOff, double yOff, double width,
-                                 double height) {
+// The polygon's pieces (see B2PolygonShape::fromOutline); none when the point list
+// gives no usable outline.
+std::vector<std::shared_ptr<b2PolygonShape>> polygon(bool region, const std::vector<std::string>& tokens, double xOff,
+                                                     double yOff, double width, double height) {
   int32_t n = intToken(tokens, 0);
   // A count beyond the points given would add points without coordinates; such a
   // polygon has no usable shape, and reading it would only cost time.
   if (n < 0 || static_cast<size_t>(n) > (tokens.size() - 1) / 2) {
     RT_TRACE("Skipped a polygon shape whose point count " + std::to_string(n) + " exceeds its points");
-    return nullptr;
+    return {};
   }
   std::vector<std::pair<double, double>> pts;
   double minX = region ? 10000000 : 0, minY = region ? 10000000 : 0, maxX = 0, maxY = 0;
@@ -63,7 +65,7 @@ std::shared_ptr<b2Shape> polygon(bool region, const std::vector<std::string>& to
       v.emplace_back(f((px - halfW) / scale() - minX), f((py - halfH) / scale() - minY));
   }
   SpriteReader::EnsureCorrectVertexDirection(v);
-  return physics::B2PolygonShape::asArray(v);
+  return physics::B2PolygonShape::fromOutline(v);
 }
 
 SpriteReader::Shape wireframe(const std::vector<std::string>& tokens) {
@@ -176,6 +178,7 @@ Animation::PhysicsShapes SpriteReader::readShapes(const platform::XmlElement& xm
     auto built = createShape(type, DataValues::splitList(child.attribute("data")), 0, 0, frameWidth, frameHeight);
     auto def = std::make_shared<physics::B2FixtureDef>();
     def->shape = built.shape;
+    def->pieces = built.pieces;
     def->density = DataValues::realAttribute(child, "density");
     def->friction = DataValues::realAttribute(child, "fric");
     def->restitution = DataValues::realAttribute(child, "rest");
@@ -191,8 +194,12 @@ SpriteReader::Shape SpriteReader::createShape(const std::string& type, const std
   Shape out;
   if (type == "circle")
     out.shape = circle(tokens, width, height);
-  else if (type == "poly" || type == "polyregion")
-    out.shape = polygon(type == "polyregion", tokens, xOffset, yOffset, width, height);
+  else if (type == "poly" || type == "polyregion") {
+    for (auto& piece : polygon(type == "polyregion", tokens, xOffset, yOffset, width, height))
+      out.pieces.push_back(piece);
+    if (!out.pieces.empty()) out.shape = out.pieces.front();
+    if (out.pieces.size() == 1) out.pieces.clear();
+  }
   else if (type == "wireframe")
     out = wireframe(tokens);
   return out;

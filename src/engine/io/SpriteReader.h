@@ -17,10 +17,12 @@ namespace com::quentyl::io {
 
 class SpriteReader : public AbstractReader {
  public:
-  // What createShape builds: a circle or polygon (shape), or a wireframe outline
-  // (edges with its width and height in physics units), or nothing.
+  // What createShape builds: a circle or polygon (shape; a polygon that had to be cut
+  // also has all its convex pieces, shape first), or a wireframe outline (edges with
+  // its width and height in physics units), or nothing.
   struct Shape {
     std::shared_ptr<b2Shape> shape;
+    std::vector<std::shared_ptr<b2Shape>> pieces;
     bool isWireframe = false;
     std::vector<std::shared_ptr<b2EdgeShape>> edges;
     double width = 0;

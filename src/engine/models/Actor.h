@@ -18,7 +18,10 @@
 // ActorMatrix.cpp (drawing transform), ActorReflection.cpp, ActorMouse.cpp (mouse
 // state), ActorCollision.cpp (simple collision shape and trial tests), ActorMoves.cpp
 // (pixel-sweep moves), ActorCollisionRecords.cpp (collision records and delivery),
-// ActorCollisionReflection.cpp, ActorBody.cpp (the Box2D body).
+// ActorCollisionReflection.cpp, ActorBody.cpp (building the Box2D body, its shapes
+// and physical properties), ActorFixtures.cpp (rebuilding the fixtures when the
+// animation's shapes change), ActorContacts.cpp (the body's contacts and their
+// collision events).
 
 #include <cstdint>
 #include <memory>
@@ -316,15 +319,55 @@ class Actor : public platform::Sprite {
   virtual void handleCollisionsSimple();
 
   // ---- Physics body (ActorBody.cpp) ----
+  // Builds the body from an actor type's definition (the caller adds the placeholder
+  // fixture and the mass data).
   virtual void initFromBody(const physics::B2BodyDefPtr& bodyDef);
+  // Builds a body with one fixture per shape: shape is a physics::B2Shape, a
+  // physics::B2FixtureDef (its shapes, sensor flag and group) or a list of B2Shape
+  // (solid fixtures in the terrain group).
   virtual void initBody(int32_t groupID, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
                         const rt::Value& shape);
+  // Rebuilds every fixture's shape for a new actor scale, around the body's centre.
   virtual void scaleBody(double scaleX, double scaleY);
+  // Scales one shape about a centre (physics units); false (shape unchanged) when
+  // Box2D could not take the result.
+  static bool scaleShape(b2Shape& shape, b2Vec2 centre, double factor);
+  // Pixel positions from the frame's top-left corner (addCircularShape: from the
+  // body's origin); each adds a fixture of density 1 in the actors' group.
+  virtual void addRectangularShape(double x, double y, double width, double height);
+  virtual void addCircularShape(double x, double y, double radius);
+  // Appends a point (a platform::Point in physics units) to a script's vertex list.
+  virtual void addVertex(const rt::ListPtr& vertices, double x, double y);
+  virtual void addPolygonalShape(const rt::ListPtr& vertices);
+  virtual b2Fixture* getLastCreatedFixture();
   virtual b2Body* getBody() { return body; }
+  virtual double getPhysicsWidth();
+  virtual double getPhysicsHeight();
   virtual void setIgnoreGravity(bool value);
-  virtual bool ignoresGravity() { return ignoreGravity; }
+  virtual bool ignoresGravity();
   virtual void enableRotation();
   virtual void disableRotation();
+  virtual double getFriction();
+  virtual double getBounciness();
+  virtual void setFriction(double value);
+  virtual void setBounciness(double value);
+  virtual double getMass();
+  virtual double getAngularMass();
+  virtual void setMass(double value);
+  virtual void setAngularMass(double value);
+  virtual double getLinearDamping();
+  virtual double getAngularDamping();
+  virtual void setLinearDamping(double value);
+  virtual void setAngularDamping(double value);
+
+  // ---- Contacts and their collision events (ActorContacts.cpp) ----
+  // The contact tables, keyed by the contact's key (physics::B2ContactListener).
+  virtual void addContact(const std::shared_ptr<physics::ContactRef>& contact);
+  virtual void removeContact(const std::shared_ptr<physics::ContactRef>& contact);
+  virtual void addRegionContact(const std::shared_ptr<physics::ContactRef>& contact);
+  virtual void removeRegionContact(const std::shared_ptr<physics::ContactRef>& contact);
+  // Ends every contact of the body now (before the body leaves the simulation).
+  virtual void endContacts();
 
   // ---- Fields ----
   Engine* engine = nullptr;
@@ -459,6 +502,12 @@ class Actor : public platform::Sprite {
                   const rt::Value& easing, int32_t Actor::*counter = nullptr, void (Actor::*onDone)() = nullptr);
   // The current display animation when it is a sheet animation.
   graphics::SheetAnimation* currentSheet() const;
+  // Whether the body's fixtures must be rebuilt to go from one animation to the other,
+  // and rebuilding them (ActorFixtures.cpp).
+  bool fixturesDiffer(const std::string& from, const std::string& to);
+  void rebuildFixtures(const std::string& name, double cx, double cy);
+  // Where the current frame lies from the body's position, for the active-area pass.
+  void updateBodyImageBox();
 };
 
 using ActorPtr = std::shared_ptr<Actor>;

@@ -72,23 +72,29 @@ void Actor::switchAnimation(const std::string& name) {
   auto next = animationMap->get(name).as<SheetAnimation>();
   if (!next) return;
   if (currAnimation && currAnimation->parent() == this) removeChild(currAnimation);
+  const bool rebuild = physicsMode == 0 && body && fixturesDiffer(currAnimationName, name);
   currAnimationName = name;
   currAnimation = next;
   addChild(next);
   auto origin = originMap->get(name).as<platform::Point>();
+  const double ox = origin ? origin->x : 0, oy = origin ? origin->y : 0;
   if (physicsMode == 0) updateTweenProperties();
-  if (physicsMode == 1)
+  if (rebuild) {
+    // From the origin point to the frame's centre, in pixels.
+    rebuildFixtures(name, next->width() / Engine::SCALE * 0.5 - ox, next->height() / Engine::SCALE * 0.5 - oy);
+  } else if (physicsMode == 1) {
     if (auto mask = shapeMap->get(name).as<collision::Mask>()) {
       set_shape(mask);
       HITBOX = _mask;
     }
+  }
   cacheWidth = next->width() / Engine::SCALE;
   cacheHeight = next->height() / Engine::SCALE;
   if (physicsMode == 0 && body) {
     realX = getX(false);
     realY = getY(false);
   }
-  setOriginPoint(origin ? rt::truncToInt(origin->x) : 0, origin ? rt::truncToInt(origin->y) : 0);
+  setOriginPoint(rt::truncToInt(ox), rt::truncToInt(oy));
   updateMatrix = true;
   next->reset();
 }

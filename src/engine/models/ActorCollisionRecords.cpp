@@ -157,7 +157,4 @@ void Actor::handleCollisionsSimple() {
   }
 }
 
-// Actors have no Box2D body, so there are no contact records to turn into collisions.
-void Actor::handleCollisions() {}
-
 }  // namespace com::quentyl::models

@@ -12,6 +12,10 @@
 #include "engine/models/collision/Hitbox.h"
 #include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
+#include "engine/physics/B2PolygonShape.h"
+#include "engine/physics/B2Shape.h"
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
 #include "platform/display/Bitmap.h"
 
@@ -137,13 +141,24 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
     if (bodyDef_->def.bullet && engine && engine->world) engine->world->SetContinuousPhysics(true);
     bodyDef_->groupID = groupID;
     initFromBody(bodyDef_);
+    if (body) {
+      // A placeholder until the first animation brings the type's own shapes.
+      auto box = physics::B2PolygonShape::asBox(1.0, 1.0);
+      b2FixtureDef fd;
+      fd.shape = box.get();
+      fd.density = 0.1f;
+      engine->world->createFixture(body, fd, this, GameModel::ACTOR_ID);
+    }
     md = std::make_shared<b2MassData>();
-    md->mass = static_cast<float>(bodyDef_->mass);
-    md->I = static_cast<float>(bodyDef_->aMass);
+    md->mass = physics::PhysicsLimits::mass(bodyDef_->mass);
+    md->I = physics::PhysicsLimits::mass(bodyDef_->aMass);
     md->center.SetZero();
     if (body) body->SetMassData(md.get());
     bodyScale = platform::makePoint(1, 1);
   } else {
+    if (physicsMode == 0 && (shape.isNull() || shape.isNumber()))
+      shape = physics::shapeValue(physics::B2PolygonShape::asBox(Engine::toPhysicalUnits(width) * 0.5,
+                                                                 Engine::toPhysicalUnits(height) * 0.5));
     if (bodyDef_) continuousCollision = bodyDef_->def.bullet;
     if (kind.region) {
       isSensor = true;
@@ -172,11 +187,18 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
     cacheWidth = platform::DisplayObject::width();
     cacheHeight = platform::DisplayObject::height();
   } else if (physicsMode == 0 && body) {
-    body->SetTransform(b2Vec2(static_cast<float>(x), static_cast<float>(y)), body->GetAngle());
+    body->SetTransform(b2Vec2(physics::PhysicsLimits::position(x), physics::PhysicsLimits::position(y)),
+                       body->GetAngle());
   }
 }
 
-Actor::~Actor() = default;
+// An actor normally gives up its body in destroy(); one dropped without it takes its
+// body out of the world here, without reporting to itself.
+Actor::~Actor() {
+  if (!body) return;
+  physics::PhysicsWorld::detachActor(body);
+  physics::PhysicsWorld::of(body)->destroyBody(body);
+}
 
 void Actor::attachBehaviors() {
   auto values = std::move(pendingBehaviorValues_);

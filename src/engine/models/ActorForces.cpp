@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/models/Actor.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
@@ -21,7 +22,9 @@ void normalize(double& x, double& y) {
   y /= length;
 }
 
-b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+// Velocities, forces and angles as Box2D takes them: finite and within its range.
+b2Vec2 vec(double x, double y) { return b2Vec2(physics::PhysicsLimits::magnitude(x), physics::PhysicsLimits::magnitude(y)); }
+float num(double v) { return physics::PhysicsLimits::magnitude(v); }
 
 }  // namespace
 
@@ -71,7 +74,7 @@ double Actor::getAngleInDegrees() {
 
 void Actor::setAngle(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
-    body->SetTransform(body->GetPosition(), static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
+    body->SetTransform(body->GetPosition(), num(inRadians ? angle : angle * utils::DEG_TO_RAD));
   else
     realAngle = inRadians ? angle * utils::RAD_TO_DEG : angle;
   updateMatrix = true;
@@ -79,7 +82,7 @@ void Actor::setAngle(double angle, bool inRadians) {
 
 void Actor::rotate(double angle, bool inRadians) {
   if (physicsMode == 0 && body)
-    body->SetTransform(body->GetPosition(), body->GetAngle() + static_cast<float>(inRadians ? angle : angle * utils::DEG_TO_RAD));
+    body->SetTransform(body->GetPosition(), num(body->GetAngle() + (inRadians ? angle : angle * utils::DEG_TO_RAD)));
   else
     realAngle += inRadians ? angle * utils::RAD_TO_DEG : angle;
 }
@@ -88,7 +91,7 @@ double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->Get
 
 void Actor::setAngularVelocity(double w) {
   if (physicsMode == 0 && body) {
-    body->SetAngularVelocity(static_cast<float>(w));
+    body->SetAngularVelocity(num(w));
     body->SetAwake(true);
   } else {
     rSpeed = w * utils::RAD_TO_DEG;
@@ -97,7 +100,7 @@ void Actor::setAngularVelocity(double w) {
 
 void Actor::changeAngularVelocity(double dw) {
   if (physicsMode == 0 && body) {
-    body->SetAngularVelocity(body->GetAngularVelocity() + static_cast<float>(dw));
+    body->SetAngularVelocity(num(body->GetAngularVelocity() + dw));
     body->SetAwake(true);
   } else {
     rSpeed += dw * utils::RAD_TO_DEG;
@@ -138,7 +141,7 @@ void Actor::applyImpulseInDirection(double angle, double speed) {
 
 void Actor::applyTorque(double torque) {
   if (physicsMode == 0 && body) {
-    body->ApplyTorque(static_cast<float>(torque), true);
+    body->ApplyTorque(num(torque), true);
   } else if (!fixedRotation) {
     rSpeed -= torque;
   }

@@ -8,6 +8,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
 #include "engine/physics/B2BodyDef.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
 #include "platform/tween/Tweener.h"
 
@@ -34,8 +35,9 @@ void Actor::destroy() {
     for (auto& [name, value] : *animationMap)
       if (auto a = value.as<platform::DisplayObject>()) a->setVisible(false);
   utils::Utils::removeAllChildren(std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
-  // The body goes with its world; the contacts it ends are reported by the physics glue.
-  if (body && physicsMode == 0 && engine && engine->world) engine->world->DestroyBody(body);
+  // The body's touching contacts end (the other actors and the regions hear of it)
+  // and the body leaves the world.
+  if (body) physics::PhysicsWorld::of(body)->destroyBody(body);
   cancelTweens();
   lastCollided = nullptr;
 
@@ -77,6 +79,7 @@ void Actor::pause() {
   tweens.pause(tweenAngle);
   tweens.pause(tweenLoc);
   paused = true;
+  if (physicsMode == 0 && body) physics::PhysicsWorld::of(body)->setPaused(body, true);
 }
 
 void Actor::unpause() {
@@ -86,6 +89,7 @@ void Actor::unpause() {
   tweens.resume(tweenAngle);
   tweens.resume(tweenLoc);
   paused = false;
+  if (physicsMode == 0 && body) physics::PhysicsWorld::of(body)->setPaused(body, false);
 }
 
 void Actor::registerListener(const rt::ListPtr& list, const rt::FunctionPtr& func) {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/utils/Mathematics.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace com::quentyl::models {
 
@@ -17,7 +18,8 @@ namespace {
 
 double nearest(double v) { return std::floor(v + 0.5); }
 double half(double size) { return std::floor(size * 0.5); }
-b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+// A body position: Box2D is handed only finite positions within its range.
+b2Vec2 vec(double x, double y) { return b2Vec2(physics::PhysicsLimits::position(x), physics::PhysicsLimits::position(y)); }
 
 }  // namespace
 
@@ -47,14 +49,16 @@ double Actor::getY(bool asInteger) {
   return asInteger ? nearest(y) : y;
 }
 
+// A body actor's centre is whole pixels; one that lost its body (destroyed) answers
+// from its last position the same way.
 double Actor::getXCenter() {
   if (physicsMode == 0 && body) return nearest(Engine::toPixelUnits(body->GetWorldCenter().x) - currOffset->x);
-  return realX - currOffset->x;
+  return physicsMode == 0 ? nearest(realX - currOffset->x) : realX - currOffset->x;
 }
 
 double Actor::getYCenter() {
   if (physicsMode == 0 && body) return nearest(Engine::toPixelUnits(body->GetWorldCenter().y) - currOffset->y);
-  return realY - currOffset->y;
+  return physicsMode == 0 ? nearest(realY - currOffset->y) : realY - currOffset->y;
 }
 
 double Actor::getScreenX() { return isHUD ? getX(true) : getX(true) + Engine::cameraX / Engine::SCALE; }
@@ -147,6 +151,7 @@ void Actor::setOriginPoint(int32_t x, int32_t y) {
     realY += dy;
   }
   resetOrigin = true;
+  updateBodyImageBox();
 }
 
 }  // namespace com::quentyl::models

@@ -199,6 +199,27 @@ RT_REFLECT(Actor, "com.quentyl.models.Actor", platform::Sprite) {
       .method("enableRotation", &Actor::enableRotation)
       .method("disableRotation", &Actor::disableRotation);
 
+  // The body's shapes and physical properties.
+  c.method("addRectangularShape", &Actor::addRectangularShape)
+      .method("addCircularShape", &Actor::addCircularShape)
+      .method("addVertex", &Actor::addVertex)
+      .method("addPolygonalShape", &Actor::addPolygonalShape)
+      .method("getPhysicsWidth", &Actor::getPhysicsWidth)
+      .method("getPhysicsHeight", &Actor::getPhysicsHeight)
+      .method("getFriction", &Actor::getFriction)
+      .method("getBounciness", &Actor::getBounciness)
+      .method("setFriction", &Actor::setFriction)
+      .method("setBounciness", &Actor::setBounciness)
+      .method("getMass", &Actor::getMass)
+      .method("getAngularMass", &Actor::getAngularMass)
+      .method("setMass", &Actor::setMass)
+      .method("setAngularMass", &Actor::setAngularMass)
+      .method("getLinearDamping", &Actor::getLinearDamping)
+      .method("getAngularDamping", &Actor::getAngularDamping)
+      .method("setLinearDamping", &Actor::setLinearDamping)
+      .method("setAngularDamping", &Actor::setAngularDamping)
+      .field("contactCount", &Actor::contactCount);
+
   // Screen state, layers and z order.
   c.method("isOnScreen", &Actor::isOnScreen)
       .method("isInScene", &Actor::isInScene)

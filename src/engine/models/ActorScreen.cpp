@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace com::quentyl::models {
 
@@ -47,9 +48,10 @@ void Actor::checkScreenState() {
   lastSceneState = inScene;
 }
 
-// A body's "always active" mark is kept by the physics glue; without a body there is
-// nothing to mark.
+// Anchored and always-simulated actors' bodies are left out of the engine's active
+// area (physics::PhysicsWorld), so they keep moving and touching off the view.
 void Actor::anchorToScreen() {
+  if (physicsMode == 0 && body) physics::PhysicsWorld::setAlwaysActive(body, true);
   isHUD = true;
   if (engine) {
     auto me = self();
@@ -61,6 +63,7 @@ void Actor::anchorToScreen() {
 }
 
 void Actor::unanchorFromScreen() {
+  if (physicsMode == 0 && body) physics::PhysicsWorld::setAlwaysActive(body, alwaysSimulate);
   isHUD = false;
   if (engine) {
     auto me = self();
@@ -71,13 +74,15 @@ void Actor::unanchorFromScreen() {
   updateMatrix = true;
 }
 
-void Actor::makeAlwaysSimulate(bool) {
+void Actor::makeAlwaysSimulate(bool alterBody) {
+  if (alterBody && physicsMode == 0 && body) physics::PhysicsWorld::setAlwaysActive(body, true);
   if (alwaysSimulate) return;
   alwaysSimulate = true;
   if (engine) engine->addHUDActor(self());
 }
 
-void Actor::makeSometimesSimulate(bool) {
+void Actor::makeSometimesSimulate(bool alterBody) {
+  if (alterBody && physicsMode == 0 && body) physics::PhysicsWorld::setAlwaysActive(body, false);
   if (!alwaysSimulate) return;
   alwaysSimulate = false;
   if (engine) engine->removeHUDActor(self());

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/utils/Mathematics.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
@@ -93,9 +94,9 @@ void Actor::updateTweenProperties() {
       realY = tweenLoc->y;
       realAngle = tweenAngle->angle;
       if (body) {
-        dummy.Set(static_cast<float>((realX + std::floor(cacheWidth * 0.5) + currOffset->x) / Engine::physicsScale),
-                  static_cast<float>((realY + std::floor(cacheHeight * 0.5) + currOffset->y) / Engine::physicsScale));
-        body->SetTransform(dummy, static_cast<float>(realAngle * utils::DEG_TO_RAD));
+        dummy.Set(physics::PhysicsLimits::position((realX + std::floor(cacheWidth * 0.5) + currOffset->x) / Engine::physicsScale),
+                  physics::PhysicsLimits::position((realY + std::floor(cacheHeight * 0.5) + currOffset->y) / Engine::physicsScale));
+        body->SetTransform(dummy, physics::PhysicsLimits::magnitude(realAngle * utils::DEG_TO_RAD));
       }
     } else {
       moveActorBy(tweenLoc->x - getX(), tweenLoc->y - getY(), groupsToCollideWith);

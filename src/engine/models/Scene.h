@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "engine/models/Resource.h"
+#include <box2d/box2d.h>
+
 #include "platform/assets/ByteArray.h"
+#include "platform/geom/Point.h"
 #include "platform/xml/XmlElement.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
@@ -20,6 +23,8 @@ namespace com::quentyl::models {
 
 namespace scene {
 class ActorInstance;
+class RegionDef;
+class TerrainDef;
 class TileLayer;
 }  // namespace scene
 
@@ -43,10 +48,22 @@ class Scene : public rt::Object {
   // Also sets colorBackground from a colour or gradient child.
   virtual rt::IntMapPtr readAllLayers(const std::vector<platform::XmlElement>& list, const rt::IntMapPtr& rawLayers);
   virtual std::vector<int32_t> readAtlases(const platform::XmlElement& xml);
+  // Regions, terrain regions, terrain outlines and joints (SceneAreaReaders.cpp):
+  // positions and sizes from pixels to physics units, polygons decomposed into convex
+  // pieces, joints by their element name ("STICK_JOINT", "HINGE_JOINT",
+  // "SLIDING_JOINT"; any other is traced and left out). A later element of an id
+  // replaces an earlier one.
   virtual rt::IntMapPtr readRegions(const std::vector<platform::XmlElement>& list);
+  virtual std::shared_ptr<scene::RegionDef> readRegion(const platform::XmlElement& xml);
   virtual rt::IntMapPtr readTerrainRegions(const std::vector<platform::XmlElement>& list);
+  virtual std::shared_ptr<scene::TerrainDef> readTerrainRegion(const platform::XmlElement& xml);
   virtual rt::IntMapPtr readJoints(const std::vector<platform::XmlElement>& list);
+  virtual rt::Value readJoint(const platform::XmlElement& xml);
   virtual rt::ListPtr readWireframes(const std::vector<platform::XmlElement>& list);
+  // Appends the shapes of one convex piece (a polygon region's or terrain region's) to
+  // shapeList, placed by currX, currY, currW, currH.
+  virtual void addPolygonRegion(const std::vector<platform::PointPtr>& piece);
+  virtual void addPolygonTerrain(const std::vector<platform::PointPtr>& piece) { addPolygonRegion(piece); }
   // The tile file: numLayers record lengths, then the records (SceneTileFile.cpp).
   // Null bytes give the empty table.
   virtual rt::IntMapPtr readRawLayers(const platform::ByteArrayPtr& bytes, int32_t numLayers);
@@ -82,6 +99,9 @@ class Scene : public rt::Object {
   rt::IntMapPtr terrainRegions;
   // Tiles with more than one frame that the tile file places, each once.
   rt::ListPtr animatedTiles;
+  // The shapes of the region or terrain region being read, and its place (physics
+  // units) and size (pixels).
+  std::vector<std::shared_ptr<b2Shape>> shapeList;
   double currX = 0, currY = 0, currW = 0, currH = 0;
 };
 

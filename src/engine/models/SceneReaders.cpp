@@ -1,6 +1,6 @@
 // The readers of the scene document: placed actors, layers and the colour background,
-// and the atlas list. The region, terrain-region, joint and terrain-outline elements
-// are not read: their tables are empty.
+// and the atlas list (regions, terrain regions, terrain outlines and joints:
+// SceneAreaReaders.cpp).
 
 #include "engine/Data.h"
 #include "engine/io/ActorTypeReader.h"
@@ -97,13 +97,5 @@ std::vector<int32_t> Scene::readAtlases(const XmlElement& xml) {
   }
   return out;
 }
-
-rt::IntMapPtr Scene::readRegions(const std::vector<XmlElement>&) { return rt::makeIntMap(); }
-
-rt::IntMapPtr Scene::readTerrainRegions(const std::vector<XmlElement>&) { return rt::makeIntMap(); }
-
-rt::IntMapPtr Scene::readJoints(const std::vector<XmlElement>&) { return rt::makeIntMap(); }
-
-rt::ListPtr Scene::readWireframes(const std::vector<XmlElement>&) { return std::make_shared<rt::List>(); }
 
 }  // namespace com::quentyl::models

@@ -1,7 +1,10 @@
 #include "engine/physics/B2PolygonShape.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/physics/ShapeCheck.h"
+#include "engine/utils/PolyDecompBayazit.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl::physics {
@@ -10,30 +13,28 @@ namespace {
 
 double cross(b2Vec2 a, b2Vec2 b) { return static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x; }
 
-double area(const std::vector<b2Vec2>& v) {
+double signedArea(const std::vector<b2Vec2>& v) {
   double a = 0;
   for (size_t i = 0; i < v.size(); ++i) a += cross(v[i], v[(i + 1) % v.size()]);
   return a * 0.5;
 }
 
+bool convexCounterClockwise(const std::vector<b2Vec2>& v) {
+  const size_t n = v.size();
+  if (n < 3) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (cross(v[(i + 1) % n] - v[i], v[(i + 2) % n] - v[(i + 1) % n]) <= 0) return false;
+  return true;
+}
+
+void addPieces(std::vector<std::shared_ptr<b2PolygonShape>>& out, const std::vector<b2Vec2>& convex) {
+  for (auto& piece : B2PolygonShape::splitConvex(convex))
+    if (auto shape = B2PolygonShape::asArray(piece)) out.push_back(std::move(shape));
+}
+
 }  // namespace
 
-bool B2PolygonShape::acceptable(const std::vector<b2Vec2>& v) {
-  const size_t n = v.size();
-  if (n < 3 || n > b2_maxPolygonVertices) return false;
-  for (auto& p : v)
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-  for (size_t i = 0; i < n; ++i) {
-    b2Vec2 e = v[(i + 1) % n] - v[i];
-    if (e.LengthSquared() <= b2_linearSlop * b2_linearSlop) return false;
-  }
-  for (size_t i = 0; i < n; ++i) {
-    b2Vec2 e1 = v[(i + 1) % n] - v[i];
-    b2Vec2 e2 = v[(i + 2) % n] - v[(i + 1) % n];
-    if (cross(e1, e2) <= 0) return false;
-  }
-  return area(v) > 4 * b2_epsilon;
-}
+bool B2PolygonShape::acceptable(const std::vector<b2Vec2>& v) { return ShapeCheck::usablePolygon(v); }
 
 std::shared_ptr<b2PolygonShape> B2PolygonShape::asArray(const std::vector<b2Vec2>& v) {
   if (!acceptable(v)) {
@@ -66,6 +67,55 @@ std::shared_ptr<b2PolygonShape> B2PolygonShape::asArray(const std::vector<b2Vec2
 std::shared_ptr<b2PolygonShape> B2PolygonShape::asBox(double hw, double hh) {
   return asArray({b2Vec2(static_cast<float>(-hw), static_cast<float>(-hh)), b2Vec2(static_cast<float>(hw), static_cast<float>(-hh)),
                   b2Vec2(static_cast<float>(hw), static_cast<float>(hh)), b2Vec2(static_cast<float>(-hw), static_cast<float>(hh))});
+}
+
+std::vector<std::vector<b2Vec2>> B2PolygonShape::splitConvex(const std::vector<b2Vec2>& v) {
+  constexpr size_t kMax = b2_maxPolygonVertices;
+  if (v.size() <= kMax) return {v};
+  std::vector<std::vector<b2Vec2>> out;
+  // Fans around v[0]: v[0], v[i] ... v[i + kMax - 2], the next fan starting at the
+  // last vertex of this one.
+  for (size_t i = 1; i + 1 < v.size(); i += kMax - 2) {
+    std::vector<b2Vec2> fan{v[0]};
+    for (size_t j = i; j < v.size() && j <= i + kMax - 2; ++j) fan.push_back(v[j]);
+    if (fan.size() >= 3) out.push_back(std::move(fan));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<b2PolygonShape>> B2PolygonShape::fromOutline(const std::vector<b2Vec2>& outline) {
+  std::vector<std::shared_ptr<b2PolygonShape>> out;
+  if (outline.size() > MAX_OUTLINE) {
+    RT_TRACE("Skipped a polygon outline of " + std::to_string(outline.size()) + " points (at most " +
+             std::to_string(MAX_OUTLINE) + " are decomposed)");
+    return out;
+  }
+  for (auto& p : outline)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      RT_TRACE("Skipped a polygon outline with a point that is not a number");
+      return out;
+    }
+  if (acceptable(outline)) {
+    out.push_back(asArray(outline));
+    return out;
+  }
+  std::vector<b2Vec2> ccw = outline;
+  if (signedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
+  if (convexCounterClockwise(ccw)) {
+    addPieces(out, ccw);
+    return out;
+  }
+  utils::PolyDecompBayazit::Points points;
+  points.reserve(ccw.size());
+  for (auto& p : ccw) points.push_back(platform::makePoint(p.x, p.y));
+  utils::PolyDecompBayazit(std::move(points)).decompose([&out](const utils::PolyDecompBayazit& piece) {
+    std::vector<b2Vec2> v;
+    for (auto& p : piece.points) v.emplace_back(static_cast<float>(p->x), static_cast<float>(p->y));
+    if (signedArea(v) < 0) std::reverse(v.begin(), v.end());
+    addPieces(out, v);
+  });
+  if (out.empty()) RT_TRACE("Skipped a polygon outline of " + std::to_string(outline.size()) + " points that has no area");
+  return out;
 }
 
 }  // namespace com::quentyl::physics

@@ -22,7 +22,12 @@ namespace com::quentyl::physics {
 
 class B2BodyDef;
 class B2FixtureDef;
+class B2Joint;
+class ContactRef;
+class PhysicsWorld;
 using B2BodyDefPtr = std::shared_ptr<B2BodyDef>;
 using B2FixtureDefPtr = std::shared_ptr<B2FixtureDef>;
+using B2JointPtr = std::shared_ptr<B2Joint>;
+using ContactRefPtr = std::shared_ptr<ContactRef>;
 
 }  // namespace com::quentyl::physics
