@@ -437,6 +437,8 @@ class Engine : public rt::Object {
   void walkTasks();
   void reconcileAtlases();
   void placeLayersForDrawing(int32_t count);
+  // A region of bounds (pixels) without a body, for the engine without physics.
+  RegionPtr addBoundsRegion(double x, double y, double width, double height);
   // Enters a joint made from a definition under the id (-1: the next id).
   JointPtr enterJoint(physics::B2JointPtr joint, int32_t jointID);
   // Builds the joint of a scene definition between its two actors' bodies.

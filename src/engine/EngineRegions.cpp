@@ -53,26 +53,24 @@ Engine::RegionPtr Engine::createRegion(double x, double y, const std::shared_ptr
   return region;
 }
 
+// Without physics the region's bounds are in pixels, as a scene's regions have them
+// (the region measures itself by them).
 Engine::RegionPtr Engine::createBoxRegion(double x, double y, double w, double h) {
-  x = toPhysicalUnits(x), y = toPhysicalUnits(y), w = toPhysicalUnits(w), h = toPhysicalUnits(h);
-  if (NO_PHYSICS) {
-    auto region = models::Actor::create<Region>(this, x, y, Region::ShapeList{},
-                                                std::make_shared<platform::Rectangle>(0, 0, w, h));
-    addRegion(region);
-    return region;
-  }
-  return createRegion(x, y, physics::B2PolygonShape::asBox(w * 0.5, h * 0.5), true);
+  if (NO_PHYSICS) return addBoundsRegion(x, y, w, h);
+  return createRegion(toPhysicalUnits(x), toPhysicalUnits(y),
+                      physics::B2PolygonShape::asBox(toPhysicalUnits(w) * 0.5, toPhysicalUnits(h) * 0.5), true);
 }
 
 Engine::RegionPtr Engine::createCircularRegion(double x, double y, double r) {
-  x = toPhysicalUnits(x), y = toPhysicalUnits(y), r = toPhysicalUnits(r);
-  if (NO_PHYSICS) {
-    auto region = models::Actor::create<Region>(this, x, y, Region::ShapeList{},
-                                                std::make_shared<platform::Rectangle>(0, 0, 2 * r, 2 * r));
-    addRegion(region);
-    return region;
-  }
-  return createRegion(x, y, circleOf(r), true);
+  if (NO_PHYSICS) return addBoundsRegion(x, y, 2 * r, 2 * r);
+  return createRegion(toPhysicalUnits(x), toPhysicalUnits(y), circleOf(toPhysicalUnits(r)), true);
+}
+
+Engine::RegionPtr Engine::addBoundsRegion(double x, double y, double w, double h) {
+  auto region = models::Actor::create<Region>(this, toPhysicalUnits(x), toPhysicalUnits(y), Region::ShapeList{},
+                                              std::make_shared<platform::Rectangle>(0, 0, w, h));
+  addRegion(region);
+  return region;
 }
 
 void Engine::addRegion(const RegionPtr& region) {

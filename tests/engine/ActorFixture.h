@@ -33,6 +33,8 @@ struct AnimSpec {
   // The hitbox (the whole frame): solid or not, and its group (the actor's by default).
   bool solidHitbox = true;
   int32_t hitboxGroup = com::quentyl::models::GameModel::INHERIT_ID;
+  // The fixtures of an actor with a body (physics mode 0).
+  com::quentyl::models::actor::Animation::PhysicsShapes physicsShapes;
 };
 
 struct TypeSpec {
@@ -44,6 +46,8 @@ struct TypeSpec {
   bool pausable = true;
   int32_t defaultAnimation = 0;
   std::vector<AnimSpec> animations = {AnimSpec{0, "Idle"}};
+  // The body definition of an actor of physics mode 0 (none: a box of the frame).
+  com::quentyl::physics::B2BodyDefPtr bodyDef;
 };
 
 // The frame sheet: frames left to right, then top to bottom.
@@ -71,7 +75,7 @@ inline com::quentyl::models::actor::ActorTypePtr addFixtureType(const TypeSpec& 
     if (a.withHitbox)
       simple[0] = std::make_shared<com::quentyl::models::collision::Hitbox>(a.frameWidth, a.frameHeight, 0, 0,
                                                                              a.solidHitbox, a.hitboxGroup);
-    auto anim = Animation::create(a.id, a.name, spec.spriteID, simple, {}, a.looping, a.sync, image->width(),
+    auto anim = Animation::create(a.id, a.name, spec.spriteID, simple, a.physicsShapes, a.looping, a.sync, image->width(),
                                   image->height(), a.originX, a.originY, a.durations, frames, across,
                                   image->height() / a.frameHeight, -1);
     anim->imgData = rt::Value(image);
@@ -81,7 +85,7 @@ inline com::quentyl::models::actor::ActorTypePtr addFixtureType(const TypeSpec& 
       sprite->height = a.frameHeight;
     }
   }
-  auto type = std::make_shared<ActorType>(spec.typeID, -1, spec.name, spec.groupID, spec.spriteID, nullptr, nullptr,
+  auto type = std::make_shared<ActorType>(spec.typeID, -1, spec.name, spec.groupID, spec.spriteID, nullptr, spec.bodyDef,
                                           spec.physicsMode, true, spec.pausable, true);
   data->resources->set(spec.spriteID, rt::Value(sprite));
   data->resources->set(spec.typeID, rt::Value(type));

@@ -128,3 +128,45 @@ TEST(SpriteReader, AFrameCountBeyondTheSheetIsCutToItsCells) {
   EXPECT_TRUE(traces.contains(
       "Sprite 4, animation 2: numframes 2147483647 is more than the 6 frames of its sheet; using 6"));
 }
+
+// Outlines Box2D cannot take whole become convex pieces of at most 8 vertices: a
+// concave arrowhead, and a convex outline of twelve points (a straight run of points
+// counts as one edge, so it takes more than 8 corners).
+TEST(SpriteReader, ConcaveAndLargeOutlinesBecomePieces) {
+  struct Case {
+    std::vector<std::string> tokens;
+    size_t pieces;
+  } cases[] = {
+      {{"4", "0", "0", "16", "8", "0", "16", "5", "8"}, 2},
+      {{"12", "32", "16", "30", "24", "24", "30", "16", "32", "8", "30", "2", "24", "0", "16", "2", "8", "8", "2",
+        "16", "0", "24", "2", "30", "8"},
+       2},
+  };
+  for (auto& c : cases) {
+    auto built = SpriteReader::createShape("poly", c.tokens, 0, 0, 32, 32);
+    ASSERT_EQ(built.pieces.size(), c.pieces) << c.tokens[0];
+    EXPECT_EQ(built.shape, built.pieces.front());
+    double area = 0;
+    for (auto& piece : built.pieces) {
+      auto& p = *static_cast<b2PolygonShape*>(piece.get());
+      EXPECT_LE(p.m_count, b2_maxPolygonVertices);
+      for (int i = 0; i < p.m_count; ++i) {
+        b2Vec2 e1 = p.m_vertices[(i + 1) % p.m_count] - p.m_vertices[i];
+        b2Vec2 e2 = p.m_vertices[(i + 2) % p.m_count] - p.m_vertices[(i + 1) % p.m_count];
+        EXPECT_GT(b2Cross(e1, e2), 0) << "convex, counter-clockwise";
+      }
+      for (int i = 1; i + 1 < p.m_count; ++i)
+        area += 0.5 * b2Cross(p.m_vertices[i] - p.m_vertices[0], p.m_vertices[i + 1] - p.m_vertices[0]);
+    }
+    EXPECT_GT(area, 0);
+  }
+  // The arrowhead's pieces cover its area: 16 * 16 / 2 less the notch of 16 * 5 / 2.
+  auto arrow = SpriteReader::createShape("poly", cases[0].tokens, 0, 0, 32, 32);
+  double area = 0;
+  for (auto& piece : arrow.pieces) {
+    auto& p = *static_cast<b2PolygonShape*>(piece.get());
+    for (int i = 1; i + 1 < p.m_count; ++i)
+      area += 0.5 * b2Cross(p.m_vertices[i] - p.m_vertices[0], p.m_vertices[i + 1] - p.m_vertices[0]);
+  }
+  EXPECT_NEAR(area, (128 - 40) / 100.0, 1e-4);
+}

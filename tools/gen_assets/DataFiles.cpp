@@ -161,8 +161,8 @@ std::string resourcesXml(const GameDescription& g) {
                      so.atlas));
   for (auto& at : g.actorTypes) {
     x.open("actor", withAtlas({{"id", s(at.id)}, {"name", at.name}, {"fixedrot", b(at.fixedRotation)},
-                               {"bodytype", at.bodytype}, {"ldamp", "0"}, {"adamp", "0"}, {"fric", "1"}, {"rest", "0"},
-                               {"mass", "1"}, {"inertia", "1"}, {"ignoreg", b(at.ignoreGravity)}, {"continuous", "false"},
+                               {"bodytype", at.bodytype}, {"ldamp", n(at.linearDamping)}, {"adamp", "0"}, {"fric", "1"},
+                               {"rest", "0"}, {"mass", n(at.mass)}, {"inertia", "1"}, {"ignoreg", b(at.ignoreGravity)}, {"continuous", "false"},
                                {"sprite", s(at.sprite)}, {"gid", s(at.gid)}, {"physicsMode", s(at.physicsMode)},
                                {"ascale", "true"}, {"pausable", b(at.pausable)}, {"eventsnippetid", at.eventSnippetId}},
                               at.atlas));

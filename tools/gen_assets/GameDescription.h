@@ -117,9 +117,11 @@ struct ActorTypeDesc {
   int sprite = 0;
   int gid = 3;
   int physicsMode = 1;
-  std::string bodytype = "2";
+  std::string bodytype = "2";  // 0 static, 1 kinematic, 2 dynamic
   bool fixedRotation = true;
   bool ignoreGravity = true;
+  double linearDamping = 0;
+  double mass = 1;
   bool pausable = true;
   std::string eventSnippetId;
   std::vector<SnippetDesc> snippets;
@@ -152,11 +154,34 @@ struct ActorPlacement {
   double sx = 1, sy = 1;
 };
 
+// A region, or with `terrain` set a terrain region of that collision group and
+// colour. type "box", "poly" (pts: "n,x1,y1,..." in pixels) or any other for a circle
+// of radius rad.
 struct RegionDesc {
   int id = 0;
   std::string name;
   std::string type = "box";
   double x = 0, y = 0, w = 32, h = 32;
+  std::string pts;
+  double rad = 0;
+  int group = 1;
+  uint32_t color = 0x808080;
+};
+
+// A terrain outline: its position and points ("n,x1,y1,...", pixels).
+struct WireframeDesc {
+  double x = 0, y = 0;
+  std::string pts;
+};
+
+// A joint: its element name ("STICK_JOINT", "HINGE_JOINT", "SLIDING_JOINT"), id, the
+// placement ids of its actors (-1: none) and the attributes of its kind.
+struct JointDesc {
+  std::string kind;
+  int id = 0;
+  int a1 = 0, a2 = -1;
+  bool collide = false;
+  std::vector<std::pair<std::string, std::string>> values;
 };
 
 // A run of one tile over consecutive cells of a tile layer.
@@ -187,6 +212,10 @@ struct SceneDesc {
   std::vector<LayerDesc> layers;
   std::vector<ActorPlacement> actors;
   std::vector<RegionDesc> regions;
+  std::vector<RegionDesc> terrainRegions;
+  std::vector<WireframeDesc> wireframes;
+  std::vector<JointDesc> joints;
+  double gravityX = 0, gravityY = 0;
   std::vector<int> atlases;
   std::vector<SnippetDesc> snippets;  // the scene's behaviours
   std::string eventSnippetId;

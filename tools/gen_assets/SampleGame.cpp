@@ -9,6 +9,7 @@
 
 #include "SampleGame.h"
 
+#include "PhysicsHall.h"
 #include "TiledRoom.h"
 
 #include <tuple>
@@ -353,6 +354,7 @@ GameDescription sampleGame() {
   furnish(*scene(g, 42), 10);
   addActorShowcase(g);
   addTiledRoom(g);
+  addPhysicsHall(g);
   addFixtures(g);
   return g;
 }

@@ -28,12 +28,33 @@ void put16(std::string& o, int v) {
   o += static_cast<char>(u & 0xFF);
 }
 
+// The attributes of a region or terrain region element.
+XmlWriter::Attrs areaAttrs(const RegionDesc& r, bool terrain) {
+  XmlWriter::Attrs a = {{"type", r.type}, {"id", s(r.id)}, {"name", r.name}};
+  if (terrain) a.push_back({"group", s(r.group)});
+  a.push_back({"x", n(r.x)});
+  a.push_back({"y", n(r.y)});
+  if (terrain) {
+    a.push_back({"r", s((r.color >> 16) & 255)});
+    a.push_back({"g", s((r.color >> 8) & 255)});
+    a.push_back({"b", s(r.color & 255)});
+  }
+  if (r.type == "box" || r.type == "poly") {
+    a.push_back({"w", n(r.w)});
+    a.push_back({"h", n(r.h)});
+    if (!r.pts.empty()) a.push_back({"pts", r.pts});
+  } else {
+    a.push_back({"rad", n(r.rad)});
+  }
+  return a;
+}
+
 }  // namespace
 
 std::string sceneXml(const SceneDesc& sc) {
   XmlWriter x;
   x.open("scene", {{"depth", s(tileLayerCount(sc))}, {"width", s(sc.width)}, {"height", s(sc.height)},
-                   {"tilew", s(sc.tileWidth)}, {"tileh", s(sc.tileHeight)}, {"gravx", "0"}, {"gravy", "0"},
+                   {"tilew", s(sc.tileWidth)}, {"tileh", s(sc.tileHeight)}, {"gravx", n(sc.gravityX)}, {"gravy", n(sc.gravityY)},
                    {"eventsnippetid", sc.eventSnippetId}});
   x.open("actors");
   for (auto& a : sc.actors)
@@ -41,13 +62,22 @@ std::string sceneXml(const SceneDesc& sc) {
                      {"z", s(a.layer)}, {"a", s(a.angle)}, {"group", "3"}, {"id", s(a.type)}, {"c", "false"}});
   x.end();
   writeSnippets(x, sc.snippets);
-  x.leaf("joints");
-  x.open("regions");
-  for (auto& r : sc.regions)
-    x.leaf("region", {{"type", r.type}, {"id", s(r.id)}, {"name", r.name}, {"x", n(r.x)}, {"y", n(r.y)},
-                      {"w", n(r.w)}, {"h", n(r.h)}});
+  x.open("joints");
+  for (auto& j : sc.joints) {
+    XmlWriter::Attrs attrs = {{"id", s(j.id)}, {"a1", s(j.a1)}, {"a2", s(j.a2)}, {"collide", j.collide ? "true" : "false"}};
+    attrs.insert(attrs.end(), j.values.begin(), j.values.end());
+    x.leaf(j.kind, attrs);
+  }
   x.end();
-  x.leaf("terrainRegions").leaf("terrain");
+  x.open("regions");
+  for (auto& r : sc.regions) x.leaf("region", areaAttrs(r, false));
+  x.end();
+  x.open("terrainRegions");
+  for (auto& r : sc.terrainRegions) x.leaf("terrainRegion", areaAttrs(r, true));
+  x.end();
+  x.open("terrain");
+  for (auto& w : sc.wireframes) x.leaf("wireframe", {{"x", n(w.x)}, {"y", n(w.y)}, {"pts", w.pts}});
+  x.end();
   x.open("layers");
   x.leaf("color-bg", {{"red", s((sc.color >> 16) & 255)}, {"green", s((sc.color >> 8) & 255)}, {"blue", s(sc.color & 255)}});
   for (auto& l : sc.layers) {

@@ -45,8 +45,8 @@ Terrain::Terrain(Engine* engine_, double x, double y, const ShapeList& shapes, i
   double w = 0, h = 0;
   if (AreaBody::measure(shapes, isCircle, w, h)) {
     if (!isCircle) AreaBody::addFixtures(*this, shapes, solidIn(groupID));
-    regionWidth = originalWidth = w;
-    regionHeight = originalHeight = h;
+    regionWidth = originalWidth = cacheWidth = w;
+    regionHeight = originalHeight = cacheHeight = h;
   }
 }
 
@@ -57,8 +57,8 @@ void Terrain::setLocation(double x, double y) { AreaBody::placeTopLeft(*this, x,
 void Terrain::setRegionSize(double width, double height) {
   const double oldWidth = regionWidth, oldHeight = regionHeight;
   if (AreaBody::resize(*this, isCircle, width, height, solidIn(groupID))) {
-    regionWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));
-    regionHeight = Engine::toPixelUnits(Engine::toPhysicalUnits(height));
+    regionWidth = cacheWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));
+    regionHeight = cacheHeight = Engine::toPixelUnits(Engine::toPhysicalUnits(height));
   }
   setLocation(getX(true) + (regionWidth - oldWidth) / 2, getY(true) + (regionHeight - oldHeight) / 2);
 }

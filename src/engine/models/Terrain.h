@@ -2,8 +2,10 @@
 // An invisible solid shape of a scene (a box, a circle or convex polygons) that actors
 // collide with: a static body whose solid fixtures are in the collision group given.
 // It keeps a fill colour for scripts and a size like a region, and can be resized at
-// run time; a resized terrain stays solid and keeps its group. It tracks no actors and
-// calls no listeners; it is never drawn, never on a layer and not updated as an actor.
+// run time; a resized terrain stays solid and keeps its group. Like a region it keeps
+// its size as the actor's size too, so that its left and top edges (getX, getY) are
+// its corner and resizing keeps that corner in place. It tracks no actors and calls no
+// listeners; it is never drawn, never on a layer and not updated as an actor.
 
 #include <cstdint>
 #include <memory>

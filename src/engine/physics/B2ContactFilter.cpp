@@ -23,10 +23,7 @@ bool B2ContactFilter::groupsCollide(int32_t a, int32_t b) {
     const int32_t other = a == GameModel::REGION_ID ? b : a;
     return other != GameModel::TERRAIN_ID;
   }
-  const auto& map = GameModel::collisionMap;
-  if (a < 0 || b < 0 || static_cast<size_t>(a) >= map.size()) return false;
-  const auto& row = map[static_cast<size_t>(a)];
-  return static_cast<size_t>(b) < row.size() && row[static_cast<size_t>(b)];
+  return GameModel::collides(a, b);
 }
 
 bool B2ContactFilter::shouldCollide(const b2Fixture* a, const b2Fixture* b) {
