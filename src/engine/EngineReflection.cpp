@@ -5,8 +5,12 @@
 #include "engine/graphics/G.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/Region.h"
 #include "engine/models/Scene.h"
+#include "engine/models/Terrain.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "runtime/Arguments.h"
 
 namespace com::quentyl {
 
@@ -128,6 +132,42 @@ RT_REFLECT(Engine, "com.quentyl.Engine", rt::Object) {
       .method("setOffscreenTolerance", &Engine::setOffscreenTolerance)
       .method("getActor", &Engine::getActor)
       .method("soundFinished", &Engine::soundFinished);
+
+  // Regions, terrain regions and joints (joints are made from bodies, in C++ only).
+  c.rawMethod("createBoxRegion",
+              [](Engine& e, rt::Args a) {
+                return rt::Value(e.createBoxRegion(rt::numberArg(a, 0, 0), rt::numberArg(a, 1, 0),
+                                                   rt::numberArg(a, 2, 0), rt::numberArg(a, 3, 0)));
+              })
+      .rawMethod("createCircularRegion",
+                 [](Engine& e, rt::Args a) {
+                   return rt::Value(
+                       e.createCircularRegion(rt::numberArg(a, 0, 0), rt::numberArg(a, 1, 0), rt::numberArg(a, 2, 0)));
+                 })
+      .method("getRegion", &Engine::getRegion)
+      .method("removeRegion", &Engine::removeRegion)
+      .method("getRegions", &Engine::getRegions)
+      .method("nextRegionID", &Engine::nextRegionID)
+      .method("isInRegion", &Engine::isInRegion)
+      .rawMethod("createBoxTerrainRegion",
+                 [](Engine& e, rt::Args a) {
+                   return rt::Value(e.createBoxTerrainRegion(
+                       rt::numberArg(a, 0, 0), rt::numberArg(a, 1, 0), rt::numberArg(a, 2, 0), rt::numberArg(a, 3, 0),
+                       static_cast<int32_t>(rt::numberArg(a, 4, models::GameModel::TERRAIN_ID))));
+                 })
+      .rawMethod("createCircularTerrainRegion",
+                 [](Engine& e, rt::Args a) {
+                   return rt::Value(e.createCircularTerrainRegion(
+                       rt::numberArg(a, 0, 0), rt::numberArg(a, 1, 0), rt::numberArg(a, 2, 0),
+                       static_cast<int32_t>(rt::numberArg(a, 3, models::GameModel::TERRAIN_ID))));
+                 })
+      .method("getTerrainRegion", &Engine::getTerrainRegion)
+      .method("removeTerrainRegion", &Engine::removeTerrainRegion)
+      .method("getTerrainRegions", &Engine::getTerrainRegions)
+      .method("nextTerrainRegionID", &Engine::nextTerrainRegionID)
+      .method("getJoint", &Engine::getJoint)
+      .method("destroyJoint", &Engine::destroyJoint)
+      .method("nextJointID", &Engine::nextJointID);
 }
 
 }  // namespace com::quentyl

@@ -34,7 +34,7 @@ struct AnimSpec {
   bool solidHitbox = true;
   int32_t hitboxGroup = com::quentyl::models::GameModel::INHERIT_ID;
   // The fixtures of an actor with a body (physics mode 0).
-  com::quentyl::models::actor::Animation::PhysicsShapes physicsShapes;
+  com::quentyl::models::actor::Animation::PhysicsShapes physicsShapes{};
 };
 
 struct TypeSpec {
@@ -47,7 +47,7 @@ struct TypeSpec {
   int32_t defaultAnimation = 0;
   std::vector<AnimSpec> animations = {AnimSpec{0, "Idle"}};
   // The body definition of an actor of physics mode 0 (none: a box of the frame).
-  com::quentyl::physics::B2BodyDefPtr bodyDef;
+  com::quentyl::physics::B2BodyDefPtr bodyDef{};
 };
 
 // The frame sheet: frames left to right, then top to bottom.

@@ -48,13 +48,13 @@ class PhysicsScene {
     int32_t typeID = 0;  // 0: the next free test id
     b2BodyType type = b2_dynamicBody;
     int32_t width = 16, height = 16;
-    std::vector<FixtureDefPtr> shapes;  // none: a box of the frame
+    std::vector<FixtureDefPtr> shapes{};  // none: a box of the frame
     double damping = 0;
     bool pausable = true;
     bool ignoreGravity = true;
     bool fixedRotation = true;
     // A second animation ("Other") with these fixtures, when given.
-    std::vector<FixtureDefPtr> otherShapes;
+    std::vector<FixtureDefPtr> otherShapes{};
   };
 
   // An actor of a new type with that body, its frame's top-left corner at (x, y).

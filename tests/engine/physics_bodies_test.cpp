@@ -100,10 +100,11 @@ TEST(PhysicsBodies, SensorsPassThroughSolidsStop) {
       touched += mover->contactCount > 0 && wall->contactCount > 0;
     }
     EXPECT_GT(touched, 0) << sensor;
-    if (sensor)
+    if (sensor) {
       EXPECT_GT(mover->getX(), 256) << "a sensor passes through";
-    else
+    } else {
       EXPECT_LE(mover->getX(), 224.5) << "a solid box stops at the wall";
+    }
   }
 }
 
