@@ -9,6 +9,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/actor/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "runtime/TableEntries.h"
 
 namespace com::quentyl {

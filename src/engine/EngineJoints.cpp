@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {

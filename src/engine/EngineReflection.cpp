@@ -10,6 +10,7 @@
 #include "engine/models/Scene.h"
 #include "engine/models/Terrain.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "engine/physics/B2Joint.h"
 #include "runtime/Arguments.h"
 
 namespace com::quentyl {

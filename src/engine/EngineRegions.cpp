@@ -9,6 +9,7 @@
 #include "engine/models/Terrain.h"
 #include "engine/models/actor/Group.h"
 #include "engine/physics/B2PolygonShape.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {

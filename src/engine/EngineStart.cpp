@@ -6,15 +6,16 @@
 #include "engine/GameConfig.h"
 #include "engine/Input.h"
 #include "engine/behavior/BehaviorManager.h"
-#include "engine/event/EventMaster.h"
 #include "engine/behavior/Script.h"
+#include "engine/event/EventMaster.h"
 #include "engine/graphics/G.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
-#include "engine/models/actor/Group.h"
 #include "engine/models/Scene.h"
 #include "engine/models/SoundChannel.h"
+#include "engine/models/actor/Group.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/Clock.h"
 
 namespace com::quentyl {

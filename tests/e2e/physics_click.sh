@@ -37,9 +37,10 @@ wait_window "$title" "Physics hall ready: "
 read -r sx sy dx dy < <(messages | sed -nE 's/^Physics hall ready: statue (-?[0-9]+) (-?[0-9]+) door (-?[0-9]+) (-?[0-9]+)$/\1 \2 \3 \4/p' | head -n1)
 [ -n "${dy:-}" ] || fail "the room did not say where the statue and the door are"
 
-# The statue: the pointer is taken in after a step, so it rests before the click.
+# The statue: the pointer is taken in after a step; the click waits until the statue
+# has seen it come.
 xdotool mousemove --window "$window" "$sx" "$sy"
-sleep 0.5
+wait_count "Pointer on statue" 1
 xdotool click --window "$window" 1
 wait_count "Clicked statue" 1
 

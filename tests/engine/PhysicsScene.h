@@ -22,6 +22,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Region.h"
+#include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/PhysicsWorld.h"
 

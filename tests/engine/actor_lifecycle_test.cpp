@@ -8,6 +8,7 @@
 #include "EngineHarness.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/tween/Tweener.h"
 #include "runtime/Error.h"
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/behavior/Script.h"
 #include "engine/physics/B2ContactFilter.h"
 #include "engine/physics/BodyRecord.h"
-#include "engine/behavior/Script.h"
 
 using namespace engine_testing;
 using com::quentyl::Engine;

@@ -9,6 +9,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Group.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "runtime/Error.h"
 
 using com::quentyl::Engine;

@@ -13,6 +13,7 @@
 #include "engine/models/actor/Group.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
+#include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/B2PolygonShape.h"
 #include "engine/physics/B2Shape.h"

@@ -10,6 +10,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
 #include "engine/models/actor/Collision.h"
+#include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"

@@ -9,8 +9,8 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
-#include "engine/utils/Mathematics.h"
 #include "engine/physics/PhysicsLimits.h"
+#include "engine/utils/Mathematics.h"
 
 namespace com::quentyl::models {
 

@@ -51,6 +51,7 @@ void SceneEvents_9820::init() {
   auto statues = Script::getActorsOfType(Script::getActorType(STATUE_TYPE));
   if (auto statue = statues && !statues->empty() ? statues->get(0).as<Actor>() : nullptr) {
     addMouseOverActorListener(statue, rt::fn([](int32_t state) {
+      if (state == 1) RT_TRACE("Pointer on statue");
       if (state == 5) RT_TRACE("Clicked statue");
     }));
     statueAt = onScreen(statue->getXCenter(), statue->getYCenter());
