@@ -103,6 +103,37 @@ TEST_F(AssetFolder, RequestsReadTheFiles) {
   EXPECT_EQ(Assets::getText("other:data"), "hello");
 }
 
+// An image that the manifest lists but that cannot be read (deleted, truncated, not an
+// image at all) is traced once with its path; asking again gives nothing, silently.
+TEST_F(AssetFolder, UnreadableImagesAreTracedOnceWithTheirPath) {
+  BitmapData pixels(4, 4, true, 0xFF336699);
+  auto png = pixels.toPng();
+  writeFile("cut.png", std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
+  writeFile("text.png", "not an image");
+  writeFile("empty.png", "");
+  struct Case {
+    const char* id;
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"gone", "graphics/gone.png", "Cannot read image file graphics/gone.png"},
+      {"cut", "cut.png", "Cannot decode image file cut.png: "},
+      {"text", "text.png", "Cannot decode image file text.png: "},
+      {"empty", "empty.png", "Cannot decode image file empty.png: "},
+  };
+  std::string records;
+  for (auto& c : cases) records += record(c.id, c.path, "IMAGE");
+  manifest(records);
+  Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
+  for (auto& c : cases) {
+    traces_.clear();
+    EXPECT_FALSE(Assets::getBitmapData(c.id, false)) << c.id;
+    EXPECT_FALSE(Assets::getBitmapData(c.id, true)) << c.id;
+    ASSERT_EQ(traces_.size(), 1u) << c.id;
+    EXPECT_NE(traces_[0].find(c.message), std::string::npos) << traces_[0];
+  }
+}
+
 TEST_F(AssetFolder, ManifestWarnings) {
   {
     DefaultAssetLibrary lib;  // no manifest file

@@ -105,9 +105,20 @@ ByteArrayPtr DefaultAssetLibrary::getBytes(const std::string& id) { return ByteA
 ByteArrayPtr DefaultAssetLibrary::getFont(const std::string& id) { return ByteArray::fromFile(getPath(id)); }
 
 std::shared_ptr<BitmapData> DefaultAssetLibrary::getBitmapData(const std::string& id) {
-  auto bytes = ByteArray::fromFile(getPath(id));
-  if (!bytes || bytes->data.empty()) return nullptr;
-  return BitmapData::fromPng(bytes->data.data(), bytes->data.size());
+  const std::string path = getPath(id);
+  auto bytes = ByteArray::fromFile(path);
+  if (!bytes) {
+    reportUnreadableImage(path, "Cannot read image file " + path);
+    return nullptr;
+  }
+  std::string why;
+  auto image = BitmapData::fromPng(bytes->data.data(), bytes->data.size(), &why);
+  if (!image) reportUnreadableImage(path, "Cannot decode image file " + path + ": " + why);
+  return image;
+}
+
+void DefaultAssetLibrary::reportUnreadableImage(const std::string& path, const std::string& message) {
+  if (reportedImages_.insert(path).second) RT_TRACE(message);
 }
 
 std::shared_ptr<Sound> DefaultAssetLibrary::getSound(const std::string& id) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class DefaultAssetLibrary : public AssetLibrary {
  private:
   std::optional<AssetType> kindOf(const std::string& id) const;
   void watchManifest();
+  // Traces an image file that cannot be read or decoded, once per path, so that a
+  // broken image asked for again and again does not flood the trace.
+  void reportUnreadableImage(const std::string& path, const std::string& message);
 
   std::string manifestPath_;
   std::string manifestFullPath_;
@@ -56,6 +60,7 @@ class DefaultAssetLibrary : public AssetLibrary {
   bool liveReload_;
   double lastModified_ = 0;
   int64_t nextCheck_ = 0;
+  std::set<std::string> reportedImages_;
 };
 
 }  // namespace platform

@@ -37,11 +37,17 @@ BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, uint32_t
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fillColor);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t size) {
-  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return nullptr;
+std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t size, std::string* why) {
+  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+    if (why) *why = size == 0 ? "empty file" : "file too large";
+    return nullptr;
+  }
   int w = 0, h = 0, n = 0;
   unsigned char* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
-  if (!rgba) return nullptr;
+  if (!rgba) {
+    if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
+    return nullptr;
+  }
   auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
   auto& px = bmp->pixels_;
   for (size_t i = 0; i < px.size(); ++i) {

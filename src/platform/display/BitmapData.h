@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/BlendMode.h"
@@ -40,8 +41,9 @@ class BitmapData : public rt::Object {
                                             uint32_t fillColor = 0xFFFFFFFF) {
     return std::make_shared<BitmapData>(width, height, transparent, fillColor);
   }
-  // Decodes PNG (or any format the image decoder reads); null when it cannot.
-  static std::shared_ptr<BitmapData> fromPng(const uint8_t* bytes, size_t size);
+  // Decodes PNG (or any format the image decoder reads); null when it cannot, with the
+  // decoder's reason in *why when given.
+  static std::shared_ptr<BitmapData> fromPng(const uint8_t* bytes, size_t size, std::string* why = nullptr);
   // Encodes the pixels as a PNG file image.
   std::vector<uint8_t> toPng() const;
 
