@@ -40,6 +40,7 @@ class Terrain;
 class Scene;
 class SoundChannel;
 namespace actor {
+class ActorGrid;
 class ActorType;
 class Collision;
 class Group;
@@ -379,6 +380,9 @@ class Engine : public rt::Object {
   rt::IntMapPtr recycledActorsOfType;
   rt::IntMapPtr groups;
   rt::StringMapPtr reverseGroups;
+  // The collision boxes of the scene groups' members, for simple collision; kept for
+  // the engine's life (an actor leaves it when it is freed).
+  std::shared_ptr<models::actor::ActorGrid> actorGrid;
   rt::ListPtr actorsToCreate;
   rt::ListPtr actorsToCreateInNextScene;  // kept across scenes
   ActorPtr camera;

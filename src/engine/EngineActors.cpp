@@ -122,6 +122,7 @@ Engine::ActorPtr Engine::getRecycledActorOfTypeOnLayer(const ActorTypePtr& type,
   if (actor->physicsMode == 0) {
     actor->colX = x;
     actor->colY = y;
+    actor->boxChanged();
   }
   actor->setAngle(0, false);
   actor->setIgnoreGravity(actor->defaultGravity);
@@ -157,6 +158,7 @@ void Engine::recycleActor(const ActorPtr& actor) {
   actor->setX(1000000, false, true);
   actor->setY(1000000, false, true);
   actor->colX = actor->colY = 1000000;
+  actor->boxChanged();
   actor->recycled = true;
   actor->killLeaveScreen = actor->lastScreenState = actor->lastSceneState = false;
   actor->cancelTweens();

@@ -17,6 +17,7 @@
 #include "engine/models/Region.h"
 #include "engine/models/Scene.h"
 #include "engine/models/Terrain.h"
+#include "engine/models/actor/ActorGrid.h"
 #include "engine/models/actor/Group.h"
 #include "engine/models/scene/ActorInstance.h"
 #include "engine/models/scene/DeferredActor.h"
@@ -185,12 +186,15 @@ void Engine::loadScene(int32_t sceneID) {
 
   groups = rt::makeIntMap();
   reverseGroups = rt::makeStringMap();
+  if (!actorGrid) actorGrid = std::make_shared<models::actor::ActorGrid>();
   for (auto& def : model->groups) {
     auto group = std::make_shared<models::actor::Group>(def->ID, def->name);
+    group->useGrid(actorGrid);
     groups->set(def->ID, rt::Value(group));
     reverseGroups->set(def->name, rt::Value(group));
   }
   auto regionGroup = std::make_shared<models::actor::Group>(models::GameModel::REGION_ID, "Regions");
+  regionGroup->useGrid(actorGrid);
   groups->set(models::GameModel::REGION_ID, rt::Value(regionGroup));
   reverseGroups->set("Regions", rt::Value(regionGroup));
 

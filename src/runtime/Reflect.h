@@ -41,6 +41,20 @@ class ClassBuilder {
     return *this;
   }
 
+  // A data member whose writes by name are followed by a call of after(), which keeps
+  // what depends on the field up to date.
+  template <class F, class C, class A>
+  ClassBuilder& field(std::string name, F C::*member, void (A::*after)()) {
+    static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<A, T>);
+    info_.addField(FieldInfo{std::move(name), Conv<F>::kind,
+                             [member](const Object& o) { return Conv<F>::to(static_cast<const T&>(o).*member); },
+                             [member, after](Object& o, const Value& v) {
+                               static_cast<T&>(o).*member = Conv<F>::from(v);
+                               (static_cast<T&>(o).*after)();
+                             }});
+    return *this;
+  }
+
   // A property read and written through accessor methods (get_x / set_x).
   template <class G, class S>
   ClassBuilder& property(std::string name, G getter, S setter) {

@@ -32,6 +32,7 @@
 
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/graphics/AbstractAnimation.h"
+#include "engine/models/actor/ActorGrid.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/AngleHolder.h"
 #include "engine/models/actor/Sprite.h"
@@ -102,6 +103,9 @@ class Actor : public platform::Sprite {
   virtual void attachBehaviors();
   // realX, realY = (x, y) and the collision box corner from them; moves nothing else.
   virtual void resetReal(double x, double y);
+  // Refiles the actor in the engine's actor grid after colX, colY, cacheWidth or
+  // cacheHeight changed; every write of those fields outside resetReal calls it.
+  void boxChanged();
 
   // ---- Lifecycle (ActorLifecycle.cpp) ----
   virtual void destroy();
@@ -486,6 +490,10 @@ class Actor : public platform::Sprite {
   rt::IntMapPtr simpleCollisions;
   rt::ListPtr collidedList;
   int32_t listChecked = 0;
+  // Where the actor's collision box is filed in the engine's actor grid.
+  actor::GridPlace gridPlace;
+  // Set while a trial test puts the actor at a position: the grid keeps its real one.
+  bool inTrialPosition = false;
 
  protected:
   // The behaviour values given to the constructor (else those of the actor type given),

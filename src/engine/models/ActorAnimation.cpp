@@ -90,6 +90,7 @@ void Actor::switchAnimation(const std::string& name) {
   }
   cacheWidth = next->width() / Engine::SCALE;
   cacheHeight = next->height() / Engine::SCALE;
+  boxChanged();
   if (physicsMode == 0 && body) {
     realX = getX(false);
     realY = getY(false);

@@ -31,16 +31,29 @@ bool masksMeet(Actor& self, Actor& o) {
 // Puts the actor at a trial position (its own kept in _x, _y) until the scope ends,
 // also when a test raises.
 struct TrialPosition {
-  TrialPosition(Actor& a_, double x, double y) : a(a_) {
+  TrialPosition(Actor& a_, double x, double y) : a(a_), wasInTrial(a.inTrialPosition) {
     a._x = a.realX;
     a._y = a.realY;
+    a.inTrialPosition = true;
     a.resetReal(x, y);
   }
-  ~TrialPosition() { a.resetReal(a._x, a._y); }
+  ~TrialPosition() {
+    a.resetReal(a._x, a._y);
+    a.inTrialPosition = wasInTrial;
+  }
   TrialPosition(const TrialPosition&) = delete;
   TrialPosition& operator=(const TrialPosition&) = delete;
   Actor& a;
+  bool wasInTrial;
 };
+
+// The members of the group that the actor's box (at its trial position) may meet, in
+// group order; the pairing rule below decides.
+std::vector<Actor*>& candidates(actor::Group& group, const Actor& a) {
+  static std::vector<Actor*> found;
+  group.membersNear(a.colX, a.colY, a.colX + a.cacheWidth, a.colY + a.cacheHeight, found);
+  return found;
+}
 
 bool inList(const rt::List& list, const Actor* a) {
   for (auto& v : list.items)
@@ -62,10 +75,8 @@ std::shared_ptr<Actor> Actor::collide(int32_t groupID_, double x, double y) {
   TrialPosition trial(*this, x, y);
   auto group = engine ? engine->getGroup(groupID_) : nullptr;
   if (!group) return nullptr;
-  auto& items = group->list->items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    Actor* o = items[i].ptr<Actor>();
-    if (!o || o == this || !o->collidable || o->recycled) continue;
+  for (Actor* o : candidates(*group, *this)) {
+    if (o == this || !o->collidable || o->recycled) continue;
     if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
     colMask = o->_mask ? o->_mask : _mask ? o->HITBOX : nullptr;
     return o->self();
@@ -77,12 +88,10 @@ void Actor::collideInto(int32_t groupID_, double x, double y, const rt::ListPtr&
   auto group = engine ? engine->getGroup(groupID_) : nullptr;
   if (!group || !list) return;
   TrialPosition trial(*this, x, y);
-  auto& items = group->list->items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    Actor* o = items[i].ptr<Actor>();
-    if (!o || o == this || !o->collidable || (!_mask && o->recycled)) continue;
+  for (Actor* o : candidates(*group, *this)) {
+    if (o == this || !o->collidable || (!_mask && o->recycled)) continue;
     if (!boxesMeet(*this, *o) || !masksMeet(*this, *o)) continue;
-    if (!inList(*list, o)) list->push(items[i]);
+    if (!inList(*list, o)) list->push(rt::Value(o->self()));
   }
 }
 

@@ -193,8 +193,9 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
 }
 
 // An actor normally gives up its body in destroy(); one dropped without it takes its
-// body out of the world here, without reporting to itself.
+// body out of the world here, without reporting to itself. It leaves the actor grid.
 Actor::~Actor() {
+  if (gridPlace.grid) gridPlace.grid->remove(*this);
   if (!body) return;
   physics::PhysicsWorld::detachActor(body);
   physics::PhysicsWorld::of(body)->destroyBody(body);
@@ -211,6 +212,11 @@ void Actor::resetReal(double x, double y) {
   realY = y;
   colX = x - std::floor(cacheWidth / 2) - currOffset->x;
   colY = y - std::floor(cacheHeight / 2) - currOffset->y;
+  boxChanged();
+}
+
+void Actor::boxChanged() {
+  if (gridPlace.grid && !inTrialPosition) gridPlace.grid->file(*this);
 }
 
 }  // namespace com::quentyl::models

@@ -1,10 +1,71 @@
 #include "engine/models/actor/Group.h"
 
+#include <algorithm>
+
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorGrid.h"
+
 namespace com::quentyl::models::actor {
+
+void Group::addChild(const rt::Value& actor) {
+  list->push(actor);
+  if (!grid_) return;
+  if (placedList_ == list.get() && placedEntries_ + 1 == list->items.size()) {
+    ++placedEntries_;
+    place(actor.ptr<Actor>());
+  } else {
+    syncPlaces();
+  }
+}
 
 void Group::removeChild(const rt::Value& actor) {
   auto& items = list->items;
+  const size_t before = items.size();
   std::erase_if(items, [&](const rt::Value& v) { return v.same(actor); });
+  if (!grid_) return;
+  if (placedList_ == list.get() && placedEntries_ == before) {
+    placedEntries_ = items.size();
+    if (auto* a = actor.ptr<Actor>()) places_.erase(a);
+  } else {
+    syncPlaces();
+  }
+}
+
+void Group::useGrid(std::shared_ptr<ActorGrid> grid) {
+  grid_ = std::move(grid);
+  placedList_ = nullptr;
+  if (grid_) syncPlaces();
+}
+
+void Group::place(Actor* a) {
+  if (!a) return;
+  grid_->file(*a);
+  places_.try_emplace(a, nextPlace_++);
+}
+
+void Group::syncPlaces() {
+  places_.clear();
+  nextPlace_ = 0;
+  for (auto& v : list->items) place(v.ptr<Actor>());
+  placedList_ = list.get();
+  placedEntries_ = list->items.size();
+}
+
+void Group::membersNear(double x0, double y0, double x1, double y1, std::vector<Actor*>& out) {
+  out.clear();
+  if (!grid_) {
+    for (auto& v : list->items)
+      if (auto* a = v.ptr<Actor>()) out.push_back(a);
+    return;
+  }
+  if (placedList_ != list.get() || placedEntries_ != list->items.size()) syncPlaces();
+  near_.clear();
+  grid_->query(x0, y0, x1, y1, near_);
+  ordered_.clear();
+  for (Actor* a : near_)
+    if (auto it = places_.find(a); it != places_.end()) ordered_.emplace_back(it->second, a);
+  std::sort(ordered_.begin(), ordered_.end());
+  for (auto& [at, a] : ordered_) out.push_back(a);
 }
 
 RT_REFLECT(Group, "com.quentyl.models.actor.Group", rt::Object) {

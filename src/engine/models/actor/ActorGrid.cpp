@@ -1,0 +1,128 @@
+#include "engine/models/actor/ActorGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/models/Actor.h"
+
+namespace com::quentyl::models::actor {
+
+namespace {
+
+// Cells are addressed by 32-bit coordinates; a box beyond this many cells from the
+// origin is treated as large.
+constexpr double kMaxCell = 1 << 30;
+
+bool cellOf(double v, int32_t& cell) {
+  const double c = std::floor(v / ActorGrid::CELL);
+  if (!(c > -kMaxCell && c < kMaxCell)) return false;  // also NaN
+  cell = static_cast<int32_t>(c);
+  return true;
+}
+
+}  // namespace
+
+ActorGrid::~ActorGrid() {
+  for (auto& [k, actors] : cells_)
+    for (Actor* a : actors) a->gridPlace.grid = nullptr;
+  for (Actor* a : large_) a->gridPlace.grid = nullptr;
+}
+
+ActorGrid::Range ActorGrid::rangeOf(double x0, double y0, double x1, double y1) {
+  Range r{0, 0, -1, -1, true};
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  if (!cellOf(x0, r.x0) || !cellOf(y0, r.y0) || !cellOf(x1, r.x1) || !cellOf(y1, r.y1)) return r;
+  const int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.y1) - r.y0 + 1);
+  r.large = cells > MAX_CELLS;
+  return r;
+}
+
+void ActorGrid::file(Actor& a) {
+  const Range r = rangeOf(a.colX, a.colY, a.colX + a.cacheWidth, a.colY + a.cacheHeight);
+  GridPlace& p = a.gridPlace;
+  if (p.grid == this) {
+    if (p.large && r.large) return;
+    if (!p.large && !r.large && p.x0 == r.x0 && p.y0 == r.y0 && p.x1 == r.x1 && p.y1 == r.y1) return;
+    erase(a);
+  } else if (p.grid) {
+    p.grid->remove(a);
+  }
+  insert(a, r);
+}
+
+void ActorGrid::remove(Actor& a) {
+  if (a.gridPlace.grid != this) return;
+  erase(a);
+  a.gridPlace.grid = nullptr;
+}
+
+void ActorGrid::insert(Actor& a, const Range& r) {
+  GridPlace& p = a.gridPlace;
+  p.grid = this;
+  p.large = r.large;
+  p.x0 = r.x0;
+  p.y0 = r.y0;
+  p.x1 = r.x1;
+  p.y1 = r.y1;
+  ++count_;
+  if (r.large) {
+    large_.push_back(&a);
+    return;
+  }
+  for (int32_t cx = r.x0; cx <= r.x1; ++cx)
+    for (int32_t cy = r.y0; cy <= r.y1; ++cy) cells_[key(cx, cy)].push_back(&a);
+}
+
+void ActorGrid::erase(Actor& a) {
+  GridPlace& p = a.gridPlace;
+  auto drop = [&a](std::vector<Actor*>& v) {
+    auto it = std::find(v.begin(), v.end(), &a);
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+  };
+  --count_;
+  if (p.large) {
+    drop(large_);
+    return;
+  }
+  for (int32_t cx = p.x0; cx <= p.x1; ++cx)
+    for (int32_t cy = p.y0; cy <= p.y1; ++cy) {
+      auto it = cells_.find(key(cx, cy));
+      if (it == cells_.end()) continue;
+      drop(it->second);
+      if (it->second.empty()) cells_.erase(it);
+    }
+}
+
+void ActorGrid::query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out) {
+  if (++stamp_ == 0) {
+    // The stamp wrapped: forget every mark so that none can match by accident.
+    for (auto& [k, actors] : cells_)
+      for (Actor* a : actors) a->gridPlace.seen = 0;
+    for (Actor* a : large_) a->gridPlace.seen = 0;
+    stamp_ = 1;
+  }
+  auto take = [&](Actor* a) {
+    if (a->gridPlace.seen == stamp_) return;
+    a->gridPlace.seen = stamp_;
+    out.push_back(a);
+  };
+  for (Actor* a : large_) take(a);
+  const Range r = rangeOf(x0, y0, x1, y1);
+  if (r.large) {
+    // A query box this large visits every filed actor rather than every cell.
+    for (auto& [k, actors] : cells_)
+      for (Actor* a : actors) take(a);
+    return;
+  }
+  for (int32_t cx = r.x0; cx <= r.x1; ++cx)
+    for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
+      auto it = cells_.find(key(cx, cy));
+      if (it == cells_.end()) continue;
+      for (Actor* a : it->second) take(a);
+    }
+}
+
+}  // namespace com::quentyl::models::actor

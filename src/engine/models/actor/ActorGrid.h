@@ -1,0 +1,73 @@
+#pragma once
+// A uniform grid over scene pixels that files actors by their collision box
+// (colX, colY, cacheWidth, cacheHeight), so that simple collision looks only at the
+// actors near a trial position instead of at every member of a group. The engine
+// keeps one; a group files its members in it as they are added, and an actor refiles
+// itself whenever its box changes (resetReal and the few places that set the box
+// directly). A box that spans too many cells, or is not finite, goes to one list that
+// every query returns; the exact box and mask tests stay with the caller.
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace com::quentyl::models {
+class Actor;
+}
+
+namespace com::quentyl::models::actor {
+
+class ActorGrid;
+
+// Where an actor is filed: the grid and the cell range of its box.
+struct GridPlace {
+  ActorGrid* grid = nullptr;
+  int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool large = false;
+  // The last query that returned the actor, so that one query returns it once.
+  uint32_t seen = 0;
+};
+
+class ActorGrid {
+ public:
+  // Cell size in scene pixels: a few typical actors across.
+  static constexpr double CELL = 64;
+  // A box covering more cells than this is kept in the list of large boxes.
+  static constexpr int64_t MAX_CELLS = 64;
+
+  ActorGrid() = default;
+  // Unfiles every actor still filed.
+  ~ActorGrid();
+  ActorGrid(const ActorGrid&) = delete;
+  ActorGrid& operator=(const ActorGrid&) = delete;
+
+  // Files the actor at its current box, or moves it there when its cells changed.
+  // An actor filed in another grid leaves that one first.
+  void file(Actor& a);
+  void remove(Actor& a);
+  size_t size() const { return count_; }
+
+  // Every filed actor whose box may meet the box from (x0, y0) to (x1, y1), edges
+  // included, each once, in no particular order.
+  void query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out);
+
+ private:
+  struct Range {
+    int32_t x0, y0, x1, y1;
+    bool large;
+  };
+  static Range rangeOf(double x0, double y0, double x1, double y1);
+  static int64_t key(int32_t cx, int32_t cy) {
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32 | static_cast<uint32_t>(cy));
+  }
+  void insert(Actor& a, const Range& r);
+  void erase(Actor& a);
+
+  std::unordered_map<int64_t, std::vector<Actor*>> cells_;
+  std::vector<Actor*> large_;
+  size_t count_ = 0;
+  uint32_t stamp_ = 0;
+};
+
+}  // namespace com::quentyl::models::actor
