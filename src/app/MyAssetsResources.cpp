@@ -4,9 +4,9 @@
 
 #include "app/MyAssets.h"
 #include "engine/Data.h"
+#include "engine/DeferredImage.h"
 #include "engine/Engine.h"
 #include "platform/assets/Assets.h"
-#include "platform/display/BitmapData.h"
 
 namespace scripts {
 
@@ -54,15 +54,17 @@ bool endsWith(const std::string& s, const char* suffix) {
   return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
 }
 
-// Stores one file: font descriptions as text, images as bitmaps fetched without the
-// registry's cache. A file the registry cannot supply is stored empty.
+// Stores one file: font descriptions as text (a file the registry cannot supply is
+// stored empty); images by their path, read without the registry's cache when first
+// needed (Data.getGraphicAsset), so that start-up decodes none that the first scene
+// does not draw.
 void preload(rt::StringMap& assets, const std::string& file) {
   std::string key = file.substr(file.find('-') + 1);
   std::string path = "assets/graphics/" + com::quentyl::Engine::IMG_BASE + "/" + file;
   if (endsWith(file, ".fnt"))
     assets.set(key, rt::Value(platform::Assets::getText(path)));
   else
-    assets.set(key, rt::Value(platform::Assets::getBitmapData(path, false)));
+    assets.set(key, rt::Value(std::make_shared<com::quentyl::DeferredImage>(path)));
 }
 
 }  // namespace

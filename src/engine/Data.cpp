@@ -1,5 +1,6 @@
 #include "engine/Data.h"
 
+#include "engine/DeferredImage.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/io/ActorTypeReader.h"
 #include "engine/io/BackgroundReader.h"
@@ -150,7 +151,12 @@ std::vector<models::ResourcePtr> Data::getAllActorTypes() { return getResourcesO
 
 rt::Value Data::getGraphicAsset(const std::string& key, const std::string& path) {
   const rt::Value* cached = resourceAssets->find(key);
-  if (!cached || cached->isNull()) resourceAssets->set(key, rt::Value(platform::Assets::getBitmapData(path, false)));
+  if (!cached || cached->isNull()) {
+    resourceAssets->set(key, rt::Value(platform::Assets::getBitmapData(path, false)));
+  } else if (auto deferred = cached->as<DeferredImage>()) {
+    // Preloaded by path only: read now, from the path it was filed with.
+    resourceAssets->set(key, rt::Value(platform::Assets::getBitmapData(deferred->path, false)));
+  }
   return resourceAssets->get(key);
 }
 

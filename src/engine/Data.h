@@ -48,7 +48,8 @@ class Data : public rt::Object {
   // resources.xml first listed their ids.
   virtual std::vector<models::ResourcePtr> getResourcesOfType(const rt::ClassInfo& type);
   virtual std::vector<models::ResourcePtr> getAllActorTypes();
-  // The image cached under key, fetched from path (registry cache off) when missing.
+  // The image cached under key, fetched from path (registry cache off) when missing;
+  // a DeferredImage filed under the key is read from its own path now.
   virtual rt::Value getGraphicAsset(const std::string& key, const std::string& path);
   virtual void loadAtlas(int32_t atlasID);
   virtual void unloadAtlas(int32_t atlasID);
@@ -65,7 +66,8 @@ class Data : public rt::Object {
   rt::IntMapPtr resources;
   // Name -> Resource; sprites under "Sprite_" + name.
   rt::StringMapPtr resourceMap;
-  // Asset cache: file name without folder and kind prefix -> image or font text.
+  // Asset cache: file name without folder and kind prefix -> image (or a
+  // DeferredImage until it is first needed) or font text.
   rt::StringMapPtr resourceAssets;
   // Behaviour id -> Behavior definition.
   rt::IntMapPtr behaviors;

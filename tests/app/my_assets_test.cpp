@@ -3,7 +3,9 @@
 #include "ScreenFixture.h"
 #include "app/MyAssets.h"
 #include "app/MyScripts.h"
+#include "engine/DeferredImage.h"
 #include "engine/Input.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/List.h"
@@ -88,15 +90,16 @@ TEST(MyAssets, PreloadStoresTheEightyNineAssetsOfTheImageSet) {
   EXPECT_EQ(assets->size(), 89u);
   EXPECT_TRUE(traces.lines().empty()) << traces.lines().front();
 
-  auto tileset = assets->get("936.png").as<platform::BitmapData>();
+  // Images are filed by path and read when first needed.
+  auto tileset = assets->get("936.png").as<com::quentyl::DeferredImage>();
   ASSERT_TRUE(tileset);
-  auto direct = platform::Assets::getBitmapData("assets/graphics/4x/tileset-936.png", false);
-  ASSERT_TRUE(direct);
-  EXPECT_EQ(tileset->width(), direct->width());
+  EXPECT_EQ(tileset->path, "assets/graphics/4x/tileset-936.png");
+  EXPECT_TRUE(platform::Assets::getBitmapData(tileset->path, false));
   EXPECT_TRUE(assets->get("1150.fnt").isString());
   EXPECT_NE(assets->get("1150.fnt").toString().find("<font"), std::string::npos);
-  EXPECT_TRUE(assets->get("1150.png").as<platform::BitmapData>());
-  EXPECT_TRUE(assets->get("1161-1.png").as<platform::BitmapData>());
+  EXPECT_EQ(assets->get("1150.png").as<com::quentyl::DeferredImage>()->path, "assets/graphics/4x/font-1150.png");
+  EXPECT_EQ(assets->get("1161-1.png").as<com::quentyl::DeferredImage>()->path,
+            "assets/graphics/4x/sprite-1161-1.png");
   EXPECT_EQ(assets->find("1161-0.png"), nullptr);
   EXPECT_EQ(assets->find("39.png"), nullptr);
   for (const char* key : {"43-0.png", "434-2.png", "330-0.png", "378-0.png", "965-0.png", "943.fnt"})
@@ -111,7 +114,8 @@ TEST(MyAssets, PreloadFollowsTheImageSetAndStoresMissingFilesEmpty) {
   testing_support::TraceCapture traces;
   tables.loadResources(assets);
   EXPECT_EQ(assets->size(), 89u);
-  EXPECT_TRUE(assets->get("936.png").isNull());
+  EXPECT_EQ(assets->get("936.png").as<com::quentyl::DeferredImage>()->path,
+            "assets/graphics/no-such-set/tileset-936.png");
   EXPECT_EQ(assets->get("1150.fnt").toString(), "");
   EXPECT_FALSE(traces.lines().empty());
 }

@@ -6,7 +6,9 @@
 #include "app/ApplicationMain.h"
 #include "app/Universal.h"
 #include "engine/Data.h"
+#include "engine/DeferredImage.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/system/Process.h"
 #include "support/HeadlessApp.h"
@@ -87,6 +89,18 @@ TEST_F(StartRoad, PreparesTheStageAndCreatesTheRootAndTheEngine) {
   // Frames run on the started application.
   app_->frames(3, 1.0 / 65);
   EXPECT_TRUE(app_->app().running());
+}
+
+// The start reads the images that the first scene shows and leaves the other
+// preloaded ones filed by path until something needs them.
+TEST_F(StartRoad, TheStartReadsOnlyTheImagesItNeeds) {
+  start(PL_GAME_DATA_DIR);
+  ASSERT_EQ(app_->startResult(), 0);
+  auto assets = com::quentyl::Data::instance->resourceAssets;
+  EXPECT_TRUE(assets->get("43-0.png").as<com::quentyl::DeferredImage>());  // a sheet of the rooms' atlas
+  EXPECT_TRUE(assets->get("9011-0.png").as<platform::BitmapData>());      // the first scene's lantern
+  com::quentyl::Data::instance->loadAtlas(2);
+  EXPECT_TRUE(assets->get("43-0.png").as<platform::BitmapData>());
 }
 
 TEST_F(StartRoad, TheRootInitialisesOnceAndTheRegistryOnce) {

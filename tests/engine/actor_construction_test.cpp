@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Data.h"
+#include "engine/models/actor/Sprite.h"
+#include "platform/display/BitmapData.h"
+
 #include "ActorFixture.h"
 #include "EngineHarness.h"
 #include "engine/graphics/SheetAnimation.h"
@@ -70,6 +74,24 @@ TEST(ActorConstruction, AnActorOfATypeShowsItsSpriteAtItsPlacement) {
   EXPECT_TRUE(a->hasBehavior("Placeholder_Behaviour"));
   EXPECT_EQ(a->getGroup()->ID, type->groupID);
   EXPECT_EQ(h.engine->getActor(a->ID), a);
+}
+
+// An actor of a sprite whose atlas is not loaded reads the sprite's images when it is
+// created, so it shows them; atlases only decide what is loaded ahead.
+TEST(ActorConstruction, AnActorReadsImagesThatNoLoadedAtlasHolds) {
+  EngineHarness h;
+  auto type = sampleType(9001);  // Lantern, in atlas 1, which scene 61 loaded
+  com::quentyl::Data::get()->unloadAtlas(1);
+  auto lit = com::quentyl::Data::get()->resources->get(type->spriteID).as<com::quentyl::models::actor::Sprite>()
+                 ->animations.at(0);
+  ASSERT_TRUE(lit->placeholderImage);
+  auto a = h.engine->createActorOfType(type, 10, 10, 3);
+  ASSERT_TRUE(a);
+  EXPECT_FALSE(lit->placeholderImage);
+  auto image = lit->imgData.as<platform::BitmapData>();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), lit->imgWidth);  // the image of the 1x set, not a placeholder
+  EXPECT_DOUBLE_EQ(a->cacheWidth, 32);
 }
 
 TEST(ActorConstruction, PlacementsKeepTheirIdsAndRuntimeActorsGetTheNextOnes) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Data.h"
+#include "engine/DeferredImage.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+#include "platform/display/BitmapData.h"
 #include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Sound.h"
@@ -91,6 +94,34 @@ TEST(Data, GraphicAssetKeptByTheProjectTablesIsNotFetched) {
   auto data = g.load();
   EXPECT_EQ(data->getGraphicAsset("12-0.png", "assets/graphics/4x/sprite-12-0.png").str(), "already here");
   EXPECT_TRUE(data->getGraphicAsset("13-0.png", "nowhere.png").isNull());
+}
+
+// An image that the project tables filed by path is read on the first request for its
+// key, from its own path, and kept for the next requests.
+TEST(Data, DeferredImagesAreReadOnTheirFirstRequest) {
+  testing_support::SampleGame sample;
+  auto data = sample.load();
+  data->resourceAssets->set("x.png", rt::Value(std::make_shared<DeferredImage>("assets/graphics/4x/tileset-936.png")));
+  auto image = data->getGraphicAsset("x.png", "assets/graphics/4x/no-such-file.png").as<platform::BitmapData>();
+  ASSERT_TRUE(image);
+  EXPECT_GT(image->width(), 0);
+  EXPECT_EQ(data->resourceAssets->get("x.png").as<platform::BitmapData>(), image);
+  EXPECT_EQ(data->getGraphicAsset("x.png", "assets/graphics/4x/no-such-file.png").as<platform::BitmapData>(), image);
+}
+
+// A background whose atlas is not loaded reads its frames when a layer first shows it.
+TEST(Data, ABackgroundLayerReadsImagesThatNoLoadedAtlasHolds) {
+  testing_support::SampleGame sample;
+  auto data = sample.load();
+  auto backdrop = data->resources->get(373).as<background::ImageBackground>();  // atlas 2, not loaded
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(backdrop->img.isNull());
+  scene::layers::BackgroundLayer layer(1, "Back", 0, 1, 1, 1, std::nullopt, 373, false);
+  layer.load();
+  auto image = backdrop->img.as<platform::BitmapData>();
+  ASSERT_TRUE(image);
+  EXPECT_GT(image->width(), 1);
+  EXPECT_TRUE(layer.bitmap);
 }
 
 // One malformed data file per case: Data.get fails with that text error.

@@ -128,11 +128,13 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
   if (sprite && actorType && data && data->resources) {
     if (auto found = data->resources->get(actorType->spriteID).as<actor::Sprite>()) {
       type = data->resources->get(typeID).as<actor::ActorType>();
-      for (auto& [id, a] : found->animations)
+      for (auto& [id, a] : found->animations) {
+        a->loadGraphicsIfNeeded();
         addAnim(a->animID, a->animName, a->imgData.as<platform::BitmapData>(), a->frameCount,
                 a->framesAcross > 0 ? a->imgWidth / a->framesAcross : 0,
                 a->framesDown > 0 ? a->imgHeight / a->framesDown : 0, a->framesAcross, a->framesDown, a->originX,
                 a->originY, a->durations, a->looping, shapesOf(*a, physicsMode));
+      }
     }
   }
   addAnim(-1, "recyclingDefault", nullptr, 1, 1, 1, 1, 1, 1.0, 1.0, {1000}, false, nullptr);

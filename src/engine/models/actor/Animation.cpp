@@ -49,10 +49,12 @@ std::string Animation::imageKey() const { return std::to_string(parentID) + "-" 
 
 void Animation::loadGraphics() {
   imgData = Data::get()->getGraphicAsset(imageKey(), "assets/graphics/" + Engine::IMG_BASE + "/sprite-" + imageKey());
+  placeholderImage = false;
 }
 
 void Animation::unloadGraphics() {
   imgData = rt::Value(platform::BitmapData::create(framesAcross, framesDown, true, 0));
+  placeholderImage = true;
   Data::get()->resourceAssets->remove(imageKey());
 }
 

@@ -43,6 +43,11 @@ class Animation : public rt::Object {
                                            int32_t framesDown, int32_t atlasID);
 
   virtual void loadGraphics();
+  // Loads the image unless it is loaded: an image whose atlas is not loaded is read
+  // when an actor first shows the animation.
+  void loadGraphicsIfNeeded() {
+    if (imgData.isNull() || placeholderImage) loadGraphics();
+  }
   // Replaces the image by an empty placeholder of framesAcross by framesDown pixels and
   // drops it from the image cache; actors keep the sheets they built.
   virtual void unloadGraphics();
@@ -68,6 +73,8 @@ class Animation : public rt::Object {
   int32_t framesDown = 0;
   int32_t atlasID = 0;
   rt::Value imgData;
+  // Set while imgData is the placeholder of unloadGraphics.
+  bool placeholderImage = false;
   double sharedTimer = 0;
   int32_t sharedFrameIndex = 0;
 };

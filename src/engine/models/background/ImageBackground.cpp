@@ -41,6 +41,7 @@ void ImageBackground::loadGraphics() {
     frames.push_back(image);
   }
   img = frames.empty() ? rt::Value() : frames.front();
+  placeholderImage = false;
 }
 
 void ImageBackground::unloadGraphics() {
@@ -49,6 +50,7 @@ void ImageBackground::unloadGraphics() {
   currFrame = 0;
   repeated = false;
   frames.assign(durations.size(), img);
+  placeholderImage = true;
   auto data = Data::get();
   for (auto& key : frameKeys()) data->resourceAssets->remove(key);
 }

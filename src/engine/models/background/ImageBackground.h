@@ -21,6 +21,11 @@ class ImageBackground : public Resource, public Background {
 
   void loadGraphics() override;
   void unloadGraphics() override;
+  // Loads the frames unless they are loaded: a background whose atlas is not loaded
+  // is read when a layer first shows it.
+  void loadGraphicsIfNeeded() {
+    if (img.isNull() || placeholderImage) loadGraphics();
+  }
   // "<id>-<frame>.png": frame 0 alone when there are no durations.
   std::vector<std::string> frameKeys() const;
   // Replaces img by a copy tiled to cover width by height device pixels (the asking
@@ -36,6 +41,8 @@ class ImageBackground : public Resource, public Background {
   double parallaxY = 0;
   bool repeats = false;
   bool repeated = false;
+  // Set while img is the placeholder of unloadGraphics.
+  bool placeholderImage = false;
 };
 
 }  // namespace com::quentyl::models::background

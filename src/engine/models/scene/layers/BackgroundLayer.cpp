@@ -35,6 +35,7 @@ void BackgroundLayer::setModel(int32_t id) {
 }
 
 void BackgroundLayer::load() {
+  if (model) model->loadGraphicsIfNeeded();
   auto image = model ? model->img.as<platform::BitmapData>() : nullptr;
   if (!image) {
     RT_TRACE("Warning: Could not load a background. Ignoring...");
