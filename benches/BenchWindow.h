@@ -1,14 +1,20 @@
 #pragma once
 // What the drawing benchmarks share: one hidden 1920 by 1080 window on the offscreen
 // video driver (no vsync), made on first use; the CPU time of the calling thread,
-// which other processes on the machine do not inflate; and the renderer's counts
-// summed over the frames rendered.
+// which other processes on the machine do not inflate, and the wall clock; and the
+// renderer's counts summed over the frames rendered.
+//
+// A rendered frame ends with glFinish, so that the GPU's share of a frame (with Mesa's
+// software rasteriser, filling the pixels) is counted in the frame that queued it and
+// never spills into the next frame or the next benchmark.
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 #include "platform/display/Stage.h"
+#include "platform/render/GLES.h"
 #include "platform/window/Window.h"
 
 namespace bench {
@@ -33,21 +39,32 @@ inline double threadSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+inline double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // Renders stages into the window and keeps the renderer's counts: times summed over
 // the frames, draw calls and vertices of the last one.
 struct RenderedFrames {
-  double buildSeconds = 0;  // CPU building the frames, without GL calls
-  double glSeconds = 0;     // CPU in GL calls
+  double buildSeconds = 0;   // CPU building the frames (tree walk, batching), without GL calls
+  double submitSeconds = 0;  // CPU in GL calls: handing the work to the driver's queue
+  double swapSeconds = 0;    // CPU in the buffer swap
+  double finishSeconds = 0;  // wall time waiting in glFinish for the queued work
   double uploads = 0;
   uint32_t drawCalls = 0, vertices = 0;
 
   void render(platform::Stage& stage) {
     platform::Renderer& renderer = window().renderer();
     renderer.renderStage(stage);
+    const double swap0 = threadSeconds();
     window().swap();
+    swapSeconds += threadSeconds() - swap0;
+    const double wait0 = wallSeconds();
+    platform::gles::finish();
+    finishSeconds += wallSeconds() - wait0;
     const platform::FrameStats& f = renderer.lastFrame();
     buildSeconds += f.cpuSeconds - f.glSeconds;
-    glSeconds += f.glSeconds;
+    submitSeconds += f.glSeconds;
     uploads += f.textureUploads;
     drawCalls = f.drawCalls;
     vertices = f.vertices;

@@ -1,10 +1,12 @@
 // Actors at scale: a scene of 1,000 animated, moving actors of one type (one sprite
 // sheet), at drawing scale 4 on a 1920 by 1080 window. One benchmark runs fixed steps
 // (the engine's update: every actor's motion, animation and drawing-data test); the
-// other draws frames: the frame's pass over the actors (transforms of those that
-// moved, sheets whose frame changed) and the draw pass, then the renderer's build of
-// the frame. Targets: a step under 1 ms; a frame under 2 ms of CPU, the actors drawn
-// in one batch (counter draw_calls).
+// other plays whole frames: a fixed step, the frame's pass over the actors
+// (transforms of those that moved, sheets whose frame changed) and the draw pass, the
+// renderer's build of the frame, its GL submission and the swap, then glFinish.
+// frame_cpu_ms is the thread's CPU for all of it, frame_total_ms the wall time until
+// the GL has drawn the frame; the other counters split them. Targets: a step under
+// 1 ms; a frame under 2 ms of CPU, the actors drawn in one batch (draw_calls).
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "engine/models/actor/ActorType.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
+#include "platform/render/GLES.h"
 #include "platform/window/Window.h"
 #include "runtime/Random.h"
 
@@ -94,19 +97,30 @@ BENCHMARK(BM_StepOfAThousandActors)->Unit(benchmark::kMillisecond);
 void BM_FrameOfAThousandActors(benchmark::State& state) {
   ActorScene scene;
   bench::RenderedFrames frames;
-  double pass = 0;
+  double cpu = 0, wall = 0, step = 0, pass = 0;
+  platform::gles::finish();
   for (auto _ : state) {
+    const double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
     scene.step();  // something to draw anew: moved actors, changed frames
-    double t0 = bench::threadSeconds();
+    const double c1 = bench::threadSeconds();
     scene.framePass();
-    pass += bench::threadSeconds() - t0;
+    const double c2 = bench::threadSeconds();
     frames.render(*scene.stage);
+    cpu += bench::threadSeconds() - c0;
+    wall += bench::wallSeconds() - w0;
+    step += c1 - c0;
+    pass += c2 - c1;
   }
   double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = (pass + frames.buildSeconds) / n * 1000.0;
-  state.counters["actor_pass_ms"] = pass / n * 1000.0;
-  state.counters["render_build_ms"] = frames.buildSeconds / n * 1000.0;
-  state.counters["gl_ms"] = frames.glSeconds / n * 1000.0;
+  auto ms = [n](double seconds) { return seconds / n * 1000.0; };
+  state.counters["frame_cpu_ms"] = ms(cpu);
+  state.counters["frame_total_ms"] = ms(wall);
+  state.counters["step_ms"] = ms(step);
+  state.counters["actor_pass_ms"] = ms(pass);
+  state.counters["render_build_ms"] = ms(frames.buildSeconds);
+  state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
+  state.counters["swap_ms"] = ms(frames.swapSeconds);
+  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
   state.counters["draw_calls"] = frames.drawCalls;
   state.counters["uploads_per_frame"] = frames.uploads / n;
   state.counters["vertices"] = frames.vertices;

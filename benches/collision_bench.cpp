@@ -1,10 +1,13 @@
-// Simple collision at scale: 500 actors without bodies in one scene with physics off,
-// each a 12 pixel square with a hitbox. 250 movers (group 0) wander at 2 to 6 pixels a
-// step, bouncing off the scene's edges and setting off anew when an obstacle stopped
-// them; 250 obstacles (group 4, which collides with 0) stand still. Every mover has a
-// collision listener, and the scene has a listener for the pair of types, so records
-// are made, kept and delivered every step. One iteration is one fixed step of the
-// engine. Target: under 2 ms a step (Release).
+// Simple collision at scale: actors without bodies in one scene with physics off, each
+// a 12 pixel square with a hitbox; half are movers (group 0) that wander at 2 to 6
+// pixels a step, bouncing off the area's edges and setting off anew when an obstacle
+// stopped them, half obstacles (group 4, which collides with 0) that stand still.
+// Every mover has a collision listener, and the scene has a listener for the pair of
+// types, so records are made, kept and delivered every step. One iteration is one
+// fixed step of the engine. The series keeps the density of 500 actors on the
+// 480 by 270 stage (the area grows with the count; the off-screen margins take it
+// all in), so a step should grow linearly with the count. Target: under 2 ms a step
+// for 500 actors (Release).
 
 #include <benchmark/benchmark.h>
 
@@ -30,11 +33,11 @@ using namespace com::quentyl;
 using models::Actor;
 using models::actor::ActorType;
 
-constexpr int kMovers = 250, kObstacles = 250;
 constexpr int kSize = 12;
 constexpr int kPlainScene = 15;  // one actor layer (id 0)
 constexpr int kPlayers = 0, kItems = 4;
-constexpr double kWidth = 480, kHeight = 270;
+constexpr double kStageWidth = 480, kStageHeight = 270;
+constexpr int kStageActors = 500;
 
 // A type of 12 pixel squares without a body, its hitbox the whole frame.
 std::shared_ptr<ActorType> squareType(int32_t typeID, int32_t spriteID, int32_t group) {
@@ -54,12 +57,19 @@ std::shared_ptr<ActorType> squareType(int32_t typeID, int32_t spriteID, int32_t 
   return type;
 }
 
-void BM_StepOf500ActorsColliding(benchmark::State& state) {
+void BM_StepOfActorsColliding(benchmark::State& state) {
+  const int actors = static_cast<int>(state.range(0));
+  const int moverCount = actors / 2, obstacles = actors - moverCount;
+  const double side = std::sqrt(static_cast<double>(actors) / kStageActors);
+  const double width = kStageWidth * side, height = kStageHeight * side;
   bench::RunningEngine run({kPlainScene, 1, 1});
   Engine& e = *run.engine;
   e.gravityX = e.gravityY = 0;
+  // Every actor of the area counts as on screen, so every mover moves in every step.
+  Engine::paddingRight = static_cast<int32_t>(width);
+  Engine::paddingBottom = static_cast<int32_t>(height);
   std::mt19937 random(7);
-  std::uniform_real_distribution<double> x(kSize, kWidth - kSize), y(kSize, kHeight - kSize);
+  std::uniform_real_distribution<double> x(kSize, width - kSize), y(kSize, height - kSize);
   std::uniform_real_distribution<double> turn(0, 2 * M_PI), speed(20, 60);
 
   auto moverType = squareType(9990, 9991, kPlayers), obstacleType = squareType(9992, 9993, kItems);
@@ -68,8 +78,8 @@ void BM_StepOf500ActorsColliding(benchmark::State& state) {
   script->addSceneCollisionListener(moverType->ID, obstacleType->ID, rt::fn([&pairs] { ++pairs; }));
   auto count = rt::fn([&heard] { ++heard; });
   std::vector<std::shared_ptr<Actor>> movers;
-  for (int i = 0; i < kObstacles; ++i) e.createActorOfType(obstacleType, 0, 0, 0)->resetReal(x(random), y(random));
-  for (int i = 0; i < kMovers; ++i) {
+  for (int i = 0; i < obstacles; ++i) e.createActorOfType(obstacleType, 0, 0, 0)->resetReal(x(random), y(random));
+  for (int i = 0; i < moverCount; ++i) {
     auto a = e.createActorOfType(moverType, 0, 0, 0);
     a->resetReal(x(random), y(random));
     script->addCollisionListener(a, count);
@@ -84,9 +94,9 @@ void BM_StepOf500ActorsColliding(benchmark::State& state) {
         a->ySpeed = v * std::sin(angle);
       }
       if (a->colX < 0) a->xSpeed = std::fabs(a->xSpeed);
-      if (a->colX + kSize > kWidth) a->xSpeed = -std::fabs(a->xSpeed);
+      if (a->colX + kSize > width) a->xSpeed = -std::fabs(a->xSpeed);
       if (a->colY < 0) a->ySpeed = std::fabs(a->ySpeed);
-      if (a->colY + kSize > kHeight) a->ySpeed = -std::fabs(a->ySpeed);
+      if (a->colY + kSize > height) a->ySpeed = -std::fabs(a->ySpeed);
     }
   };
   for (int i = 0; i < 200; ++i) {  // the movers spread and meet their first obstacles
@@ -102,7 +112,8 @@ void BM_StepOf500ActorsColliding(benchmark::State& state) {
   state.counters["actors"] = static_cast<double>(e.allActors->size());
   state.counters["records_heard_per_step"] = static_cast<double>(heard) / steps;
   state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
+  Engine::paddingRight = Engine::paddingBottom = 0;
 }
-BENCHMARK(BM_StepOf500ActorsColliding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOfActorsColliding)->Arg(500)->Arg(5000)->Arg(50000)->ArgName("actors")->Unit(benchmark::kMillisecond);
 
 }  // namespace

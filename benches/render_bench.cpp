@@ -1,8 +1,10 @@
-// Frame building cost of the renderer at 1920 by 1080: 10,000 tiles from one sheet
-// (retained, and rebuilt every frame), and 1,000 separate bitmaps (sharing one image,
-// and each with its own). Counters: draw calls per frame, the CPU time to build the
-// frame (thread CPU time walking the tree and batching, without GL), and the CPU
-// time spent in GL calls.
+// Frames of the renderer at 1920 by 1080: 10,000 tiles from one sheet (retained, and
+// rebuilt every frame), and 1,000 separate bitmaps (sharing one image, and each with
+// its own). Every frame ends with glFinish. Counters: cpu_ms, the thread's CPU for the
+// whole frame (preparing it, walking the tree and batching, GL submission, swap);
+// total_ms, the wall time until the GL has drawn it; and their parts: build_ms (tree
+// walk and batching, without GL), gl_submit_ms (CPU in GL calls, which only queue the
+// work), gpu_wait_ms (waiting in glFinish); draw calls and texture uploads per frame.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/render/GLES.h"
 #include "platform/window/Window.h"
 
 using namespace platform;
@@ -54,31 +57,27 @@ std::vector<double> tileData(int count) {
   return d;
 }
 
-void report(benchmark::State& state, double buildSeconds, double glSeconds, uint32_t drawCalls, uint32_t uploads) {
-  double n = static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = drawCalls;
-  state.counters["uploads"] = uploads;
-  state.counters["build_ms"] = buildSeconds / n * 1000.0;
-  state.counters["gl_ms"] = glSeconds / n * 1000.0;
-}
-
 void renderLoop(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame = {}) {
-  Renderer& r = bench::window().renderer();
-  double build = 0, gl = 0;
-  uint32_t calls = 0, uploads = 0;
+  bench::RenderedFrames frames;
+  double cpu = 0, wall = 0, prep = 0;
+  gles::finish();
   for (auto _ : state) {
-    double t0 = bench::threadSeconds();
+    const double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
     if (beforeFrame) beforeFrame();
-    double prep = bench::threadSeconds() - t0;
-    r.renderStage(stage);
-    bench::window().swap();
-    const FrameStats& f = r.lastFrame();
-    build += prep + f.cpuSeconds - f.glSeconds;
-    gl += f.glSeconds;
-    calls = f.drawCalls;
-    uploads = f.textureUploads;
+    prep += bench::threadSeconds() - c0;
+    frames.render(stage);
+    cpu += bench::threadSeconds() - c0;
+    wall += bench::wallSeconds() - w0;
   }
-  report(state, build, gl, calls, uploads);
+  const double n = static_cast<double>(state.iterations());
+  auto ms = [n](double seconds) { return seconds / n * 1000.0; };
+  state.counters["cpu_ms"] = ms(cpu);
+  state.counters["total_ms"] = ms(wall);
+  state.counters["build_ms"] = ms(prep + frames.buildSeconds);
+  state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
+  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
+  state.counters["draw_calls"] = frames.drawCalls;
+  state.counters["uploads"] = frames.uploads / n;
 }
 
 void BM_TenThousandTilesRetained(benchmark::State& state) {

@@ -1,7 +1,9 @@
 // Tile layers at scale: four tile layers that each cover the 1920 by 1080 window
 // (drawing scale 4), the camera crossing into another cell every frame so that every
-// layer is redrawn in every frame. A frame's CPU time is the four redraws plus the
-// renderer's build of the frame (counter frame_cpu_ms; target under 1 ms). The layers
+// layer is redrawn in every frame. A frame's CPU time (frame_cpu_ms) is the four
+// redraws, the renderer's build of the frame, its GL submission and the swap;
+// frame_total_ms adds the wait for the GL to draw it (glFinish). The redraws and the
+// build (redraw_ms + render_build_ms) have a target of 1 ms. The layers
 // are 2 screens or 20 screens large (second argument 1 or 10): the cost follows the
 // visible tiles, not the layer's size. First argument: 15-pixel tiles of the menu
 // frame tileset (one tile sheet), or 32-pixel room tiles: planks, blocks of autotiled
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchWindow.h"
+#include "platform/render/GLES.h"
 #include "RunningEngine.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
@@ -104,18 +107,24 @@ void BM_FourTileLayersCameraMovingEveryFrame(benchmark::State& state) {
   // The engine's own scene stays on the stage: take it off so only the layers draw.
   Engine::engine->root->setVisible(false);
   bench::RenderedFrames frames;
-  double redraw = 0;
+  double cpu = 0, wall = 0, redraw = 0;
+  platform::gles::finish();
   for (auto _ : state) {
-    double t0 = bench::threadSeconds();
+    const double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
     scene.moveAndRedraw();
-    redraw += bench::threadSeconds() - t0;
+    redraw += bench::threadSeconds() - c0;
     frames.render(*scene.stage());
+    cpu += bench::threadSeconds() - c0;
+    wall += bench::wallSeconds() - w0;
   }
   double n = static_cast<double>(state.iterations());
-  state.counters["frame_cpu_ms"] = (redraw + frames.buildSeconds) / n * 1000.0;
-  state.counters["redraw_ms"] = redraw / n * 1000.0;
-  state.counters["render_build_ms"] = frames.buildSeconds / n * 1000.0;
-  state.counters["gl_ms"] = frames.glSeconds / n * 1000.0;
+  auto ms = [n](double seconds) { return seconds / n * 1000.0; };
+  state.counters["frame_cpu_ms"] = ms(cpu);
+  state.counters["frame_total_ms"] = ms(wall);
+  state.counters["redraw_ms"] = ms(redraw);
+  state.counters["render_build_ms"] = ms(frames.buildSeconds);
+  state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
+  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
   state.counters["tiles_drawn"] = static_cast<double>(scene.quads());
   state.counters["draw_calls"] = frames.drawCalls;
   state.counters["uploads_per_frame"] = frames.uploads / n;

@@ -76,6 +76,7 @@ void deleteBuffer(uint32_t buffer) {
 
 void viewport(int32_t x, int32_t y, int32_t w, int32_t h) { glViewport(x, y, w, h); }
 void clear(uint32_t mask) { glClear(mask); }
+void finish() { glFinish(); }
 void drawArrays(uint32_t mode, int32_t first, int32_t count) { glDrawArrays(mode, first, count); }
 uint32_t getError() { return glGetError(); }
 

@@ -55,6 +55,8 @@ void deleteBuffer(uint32_t buffer);
 
 void viewport(int32_t x, int32_t y, int32_t width, int32_t height);
 void clear(uint32_t mask);
+// Returns once the GL has carried out every command given so far (glFinish).
+void finish();
 void drawArrays(uint32_t mode, int32_t first, int32_t count);
 uint32_t getError();
 
