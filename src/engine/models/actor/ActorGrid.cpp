@@ -104,10 +104,15 @@ void ActorGrid::query(double x0, double y0, double x1, double y1, std::vector<Ac
     for (Actor* a : large_) a->gridPlace.seen = 0;
     stamp_ = 1;
   }
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  // The box test of simple collision (edges included) on the filed actor's box now,
+  // so that only actors that really meet the box are handed on.
   auto take = [&](Actor* a) {
     if (a->gridPlace.seen == stamp_) return;
     a->gridPlace.seen = stamp_;
-    out.push_back(a);
+    if (a->colX + a->cacheWidth >= x0 && a->colY + a->cacheHeight >= y0 && a->colX <= x1 && a->colY <= y1)
+      out.push_back(a);
   };
   for (Actor* a : large_) take(a);
   const Range r = rangeOf(x0, y0, x1, y1);

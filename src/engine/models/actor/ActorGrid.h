@@ -31,10 +31,10 @@ struct GridPlace {
 
 class ActorGrid {
  public:
-  // Cell size in scene pixels: a few typical actors across.
-  static constexpr double CELL = 64;
+  // Cell size in scene pixels: about two typical actors across.
+  static constexpr double CELL = 32;
   // A box covering more cells than this is kept in the list of large boxes.
-  static constexpr int64_t MAX_CELLS = 64;
+  static constexpr int64_t MAX_CELLS = 256;
 
   ActorGrid() = default;
   // Unfiles every actor still filed.
@@ -48,7 +48,7 @@ class ActorGrid {
   void remove(Actor& a);
   size_t size() const { return count_; }
 
-  // Every filed actor whose box may meet the box from (x0, y0) to (x1, y1), edges
+  // Every filed actor whose box meets the box from (x0, y0) to (x1, y1), edges
   // included, each once, in no particular order.
   void query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out);
 

@@ -64,7 +64,7 @@ void Group::membersNear(double x0, double y0, double x1, double y1, std::vector<
   ordered_.clear();
   for (Actor* a : near_)
     if (auto it = places_.find(a); it != places_.end()) ordered_.emplace_back(it->second, a);
-  std::sort(ordered_.begin(), ordered_.end());
+  if (ordered_.size() > 1) std::sort(ordered_.begin(), ordered_.end());
   for (auto& [at, a] : ordered_) out.push_back(a);
 }
 

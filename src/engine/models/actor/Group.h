@@ -40,9 +40,9 @@ class Group : public rt::Object {
 
   // Files the members in the grid from now on (the engine's scene groups).
   void useGrid(std::shared_ptr<ActorGrid> grid);
-  // The members whose collision boxes may meet the box from (x0, y0) to (x1, y1),
-  // each once, in list order (the order of their first entries). Without a grid,
-  // every member.
+  // The members whose collision boxes meet the box from (x0, y0) to (x1, y1), edges
+  // included, each once, in list order (the order of their first entries). Without a
+  // grid, every member.
   void membersNear(double x0, double y0, double x1, double y1, std::vector<Actor*>& out);
 
   rt::ListPtr list;
