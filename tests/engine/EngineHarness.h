@@ -22,36 +22,13 @@
 #include "platform/media/Audio.h"
 #include "platform/tween/Tweener.h"
 #include "runtime/Trace.h"
+#include "support/EngineStatics.h"
 #include "support/OffscreenStage.h"
 #include "support/SampleGame.h"
 
 namespace engine_testing {
 
-inline void resetEngineStatics() {
-  using com::quentyl::Engine;
-  Engine::engine.reset();
-  Engine::stage.reset();
-  Engine::paused = false;
-  Engine::started = false;
-  Engine::NO_PHYSICS = false;
-  Engine::DEBUG_DRAW = false;
-  Engine::elapsedTime = 0;
-  Engine::timeScale = 1;
-  Engine::cameraX = Engine::cameraY = 0;
-  Engine::paddingLeft = Engine::paddingRight = Engine::paddingTop = Engine::paddingBottom = 0;
-  Engine::screenScaleX = Engine::screenScaleY = Engine::originalScaleX = Engine::originalScaleY = 0;
-  Engine::screenOffsetX = Engine::screenOffsetY = 0;
-  using com::quentyl::behavior::Script;
-  Script::engine = nullptr;
-  Script::lastCreatedActor = Script::lastCreatedJoint = Script::lastCreatedRegion = Script::lastCreatedTerrainRegion =
-      rt::Value();
-  Script::mpx = Script::mpy = Script::mrx = Script::mry = 0;
-  com::quentyl::Input::reset();
-  com::quentyl::GameConfig::clearOverrides();
-  com::quentyl::models::SoundChannel::masterVolume = 1;
-  platform::Audio::stopAll();
-  platform::Tweener::shared().stopAll();
-}
+using testing_support::resetEngineStatics;
 
 // Collects trace lines while alive.
 class Traces {

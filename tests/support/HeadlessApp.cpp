@@ -40,14 +40,22 @@ void HeadlessApp::eventsAt(double seconds) {
 }
 
 void HeadlessApp::frameAt(double seconds) {
+  tickAt(seconds);
+  if (!app().running()) return;
+  renderNow();
+  app().present();
+}
+
+void HeadlessApp::tickAt(double seconds) {
   eventsAt(seconds);
   if (!app().running()) return;
   app().enterFrame();
-  if (!app().running()) return;
+}
+
+void HeadlessApp::renderNow() {
   app().render();
   frameWidth_ = app().window().width();
   pixels_ = app().window().readPixels(0, 0, frameWidth_, app().window().height());
-  app().present();
 }
 
 void HeadlessApp::frames(int count, double step) {

@@ -11,6 +11,8 @@
 
 #include "PhysicsHall.h"
 #include "TiledRoom.h"
+#include "DesignedBehaviours.h"
+#include "SampleRooms.h"
 
 #include <tuple>
 #include <utility>
@@ -355,6 +357,10 @@ GameDescription sampleGame() {
   addActorShowcase(g);
   addTiledRoom(g);
   addPhysicsHall(g);
+  addDesignedBehaviours(g);
+  addSampleRoom(g);
+  addLightsRoom(g);
+  addDialogVariantRooms(g);
   addFixtures(g);
   return g;
 }

@@ -199,10 +199,17 @@ class Script : public rt::Object {
   static void unloadAtlas(int32_t id);
   static bool atlasIsLoaded(int32_t id);
 
-  // Scenes.
+  // Scenes (ScriptScenes.cpp). The readers assume a loaded scene (0, "" without one).
   static void switchScene(int32_t sceneID, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
   static double getScreenX();
   static double getScreenY();
+  static int32_t getCurrentScene();
+  static std::string getCurrentSceneName();
+  static int32_t getSceneWidth();
+  static int32_t getSceneHeight();
+  // Points the drawing interface G at the overlays of the layer (refType, ref) as for
+  // getLayer; no layer found changes nothing; a background layer raises "Invalid Cast".
+  static void setDrawingLayer(int32_t refType, const std::string& ref);
 
   // Actors, actor types and groups (ScriptActors.cpp). Positions in scene pixels.
   using ActorTypePtr = std::shared_ptr<models::actor::ActorType>;

@@ -58,8 +58,8 @@ class G : public rt::Object {
   void drawRect(double x, double y, double w, double h);
   void fillRect(double x, double y, double w, double h);
   // The corner ellipse is `corner` pixels wide and high, not scaled.
-  void drawRoundRect(double x, double y, double w, double h, double corner);
-  void fillRoundRect(double x, double y, double w, double h, double corner);
+  virtual void drawRoundRect(double x, double y, double w, double h, double corner);
+  virtual void fillRoundRect(double x, double y, double w, double h, double corner);
   void drawCircle(double x, double y, double radius);
   void fillCircle(double x, double y, double radius);
   void beginFillPolygon();
@@ -68,7 +68,7 @@ class G : public rt::Object {
   void endDrawingPolygon();
 
   // One line of text in the current font (line breaks are not interpreted).
-  void drawString(const std::string& text, double x, double y);
+  virtual void drawString(const std::string& text, double x, double y);
   // The bitmap as one tile on canvas, turned by the angle (radians) about its corner,
   // at the opacity alpha.
   void drawImage(const platform::BitmapDataPtr& bitmap, double x, double y, double angle = 0);

@@ -1,0 +1,45 @@
+#include "game/behaviours/Design_356_356.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/graphics/G.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Resources.h"
+
+namespace scripts {
+
+void Design_356_356::_customEvent_CutsceneDialog() {
+  if (!_DialogBoxOpen) {
+    openPanel(true);
+    return;
+  }
+  if (_Transitioning) {
+    setTimer(LINE_SECONDS);
+    unfold();
+  }
+  playSound();
+}
+
+void Design_356_356::_customEvent_StopCutsceneDialog() {
+  fold();
+  set("_ShowCutsceneDialog", _ShowCutsceneDialog, false);
+  set("_Transitioning", _Transitioning, true);
+}
+
+// Font 39 is fetched anew in every frame; the origin and the layer are left as they are.
+void Design_356_356::prepareLines(G& g) { g.setFont(kit::font(TEXT_FONT)); }
+
+using D = Design_356_356;
+RT_SCRIPT(D, "scripts.Design_356_356", com::quentyl::behavior::SceneScript) {
+  c.attribute("DialogTimer", &D::_DialogTimer)
+      .attribute("DialogTimer2", &D::_DialogTimer2)
+      .attribute("DialogBoxOpen", &D::_DialogBoxOpen)
+      .attribute("DialogBox", &D::_DialogBox)
+      .attribute("Transitioning", &D::_Transitioning)
+      .attribute("ShowCutsceneDialog", &D::_ShowCutsceneDialog)
+      .event("DialogTrigger", &D::_customEvent_DialogTrigger)
+      .event("CutsceneDialog", &D::_customEvent_CutsceneDialog)
+      .event("StopCutsceneDialog", &D::_customEvent_StopCutsceneDialog)
+      .event("SystemDialogTrigger", &D::_customEvent_SystemDialogTrigger);
+}
+
+}  // namespace scripts

@@ -1,0 +1,53 @@
+#pragma once
+// What every designed behaviour does the same way:
+//
+// - Periodic tasks, drawing listeners and property-change listeners that test the
+//   behaviour's enabled flag at every call and do nothing while it is off
+//   (everyWhileEnabled, drawWhileEnabled, onChangeWhileEnabled). One-shot steps (later)
+//   run without that test. A scene behaviour's tasks have no owner; an actor
+//   behaviour passes its actor so that they end with it.
+// - Every write to one of the behaviour's own attributes is announced to its
+//   property-change listeners (assign).
+//
+// The functions hold the script weakly: a listener or task that outlives it does
+// nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/behavior/Script.h"
+#include "runtime/Value.h"
+
+namespace com::quentyl {
+namespace behavior {
+class TimedTask;
+}
+namespace graphics {
+class G;
+}
+}  // namespace com::quentyl
+
+namespace scripts::kit {
+
+using com::quentyl::behavior::Script;
+using TaskPtr = std::shared_ptr<com::quentyl::behavior::TimedTask>;
+using ActorPtr = std::shared_ptr<com::quentyl::models::Actor>;
+
+bool isEnabled(const Script& script);
+
+TaskPtr everyWhileEnabled(Script& script, double intervalMs,
+                          std::function<void(com::quentyl::behavior::TimedTask&)> body, const ActorPtr& owner = nullptr);
+TaskPtr later(double delayMs, std::function<void()> body, const ActorPtr& owner = nullptr);
+// A when-drawing listener of the scene (no actor).
+void drawWhileEnabled(Script& script, std::function<void(com::quentyl::graphics::G&)> body);
+void onChangeWhileEnabled(Script& script, const std::string& field, std::function<void(const rt::Value&)> body);
+
+// member = value, then propertyChanged(field, value).
+template <class T, class V>
+void assign(Script& script, const std::string& field, T& member, V&& value) {
+  member = std::forward<V>(value);
+  script.propertyChanged(field, rt::Value(member));
+}
+
+}  // namespace scripts::kit

@@ -1,0 +1,45 @@
+#include "game/kit/DialogLines.h"
+
+#include "engine/Engine.h"
+#include "engine/GameConfig.h"
+#include "engine/graphics/G.h"
+#include "engine/graphics/fonts/BitmapFont.h"
+#include "engine/models/Font.h"
+#include "game/kit/GameValues.h"
+
+namespace scripts::kit {
+
+using com::quentyl::Engine;
+using com::quentyl::GameConfig;
+
+std::vector<std::string> dialogLines(const rt::Value& dialog, const rt::Value& dialog2) {
+  const std::string first = dialog.toString(), second = dialog2.toString();
+  if (second != "none") return {first, second};
+  if (first != "none") return {first};
+  return {};
+}
+
+std::vector<std::string> currentDialogLines() { return dialogLines(attribute("Dialog"), attribute("Dialog2")); }
+
+double textWidth(const com::quentyl::models::Font* font, const std::string& text) {
+  if (!font || !font->font) return 0;
+  return font->font->getTextWidth(text) / Engine::SCALE;
+}
+
+// Text drawn in screen coordinates is centred on the stage, whatever the scene's width.
+double centredX(const com::quentyl::models::Font* font, const std::string& text) {
+  return GameConfig::stageWidth() / 2 - textWidth(font, text) / 2;
+}
+
+void drawDialogLines(com::quentyl::graphics::G& g, const std::vector<std::string>& lines, double singleY,
+                     double firstY, double secondY) {
+  const com::quentyl::models::Font* font = g.font ? g.font.get() : g.defaultFont.get();
+  if (lines.size() == 1) {
+    g.drawString(lines[0], centredX(font, lines[0]), singleY);
+  } else if (lines.size() == 2) {
+    g.drawString(lines[0], centredX(font, lines[0]), firstY);
+    g.drawString(lines[1], centredX(font, lines[1]), secondY);
+  }
+}
+
+}  // namespace scripts::kit

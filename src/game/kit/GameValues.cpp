@@ -1,0 +1,40 @@
+#include "game/kit/GameValues.h"
+
+#include <cmath>
+
+#include "engine/behavior/Script.h"
+
+namespace scripts::kit {
+
+using com::quentyl::behavior::Script;
+
+double numberOf(const rt::Value& value) {
+  switch (value.kind()) {
+    case rt::Kind::Int:
+    case rt::Kind::Float:
+    case rt::Kind::Bool:
+    case rt::Kind::String: {
+      double n = value.toFloat();
+      return std::isnan(n) ? 0 : n;
+    }
+    default: return 0;
+  }
+}
+
+bool isTrue(const rt::Value& value) { return numberOf(value) != 0; }
+
+bool holdsNumber(const rt::Value& value) { return value.isNumber(); }
+
+bool holdsNumberEqualTo(const rt::Value& value, double n) { return value.isNumber() && value.toFloat() == n; }
+
+rt::Value attribute(const std::string& name) { return Script::getGameAttribute(name); }
+
+void setAttribute(const std::string& name, const rt::Value& value) { Script::setGameAttribute(name, value); }
+
+double attributeNumber(const std::string& name) { return numberOf(attribute(name)); }
+
+bool attributeIsTrue(const std::string& name) { return isTrue(attribute(name)); }
+
+std::string attributeText(const std::string& name) { return attribute(name).toString(); }
+
+}  // namespace scripts::kit

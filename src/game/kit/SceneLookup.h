@@ -1,0 +1,28 @@
+#pragma once
+// The game's scenes by fixed id or by name, guarded: a script that names a scene the
+// game data does not hold gets nothing (and a trace) instead of a switch into the
+// engine's fallback scene.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace com::quentyl::graphics::transitions {
+class Transition;
+}
+
+namespace scripts::kit {
+
+using TransitionPtr = std::shared_ptr<com::quentyl::graphics::transitions::Transition>;
+
+bool sceneExists(int32_t id);
+// The id of the scene of that name (the lowest id when two share it).
+std::optional<int32_t> sceneIdNamed(const std::string& name);
+// Switches to the scene when the game holds it; otherwise traces "Scene does not
+// exist: <id or name>", switches nothing and returns false.
+bool switchToScene(int32_t id, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
+bool switchToSceneNamed(const std::string& name, const TransitionPtr& leave = nullptr,
+                        const TransitionPtr& enter = nullptr);
+
+}  // namespace scripts::kit

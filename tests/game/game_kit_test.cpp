@@ -1,0 +1,133 @@
+// The game kit: reading values as the game does, numbers as it prints them, walks over
+// live actors, guarded scene lookups and resources, and the classes of the game data.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Data.h"
+#include "engine/behavior/Behavior.h"
+#include "engine/behavior/Script.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Chance.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/LiveActors.h"
+#include "game/kit/NumberText.h"
+#include "game/kit/Resources.h"
+#include "game/kit/SceneLookup.h"
+#include "runtime/ClassInfo.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+namespace kit = scripts::kit;
+using com::quentyl::behavior::Script;
+using game_testing::GameHarness;
+
+TEST(GameKit, ValuesReadAsNumbersAndConditions) {
+  struct Case {
+    rt::Value value;
+    double number;
+    bool condition;
+  };
+  const Case cases[] = {
+      {rt::Value(), 0, false}, {true, 1, true},        {false, 0, false},   {0, 0, false},
+      {7, 7, true},            {-0.5, -0.5, true},     {"12", 12, true},    {"2.5 apples", 2.5, true},
+      {"0", 0, false},         {"true", 0, false},     {"", 0, false},      {rt::Value(rt::makeList(1)), 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kit::numberOf(c.value), c.number) << c.value.toString();
+    EXPECT_EQ(kit::isTrue(c.value), c.condition) << c.value.toString();
+  }
+  EXPECT_TRUE(kit::holdsNumberEqualTo(0, 0));
+  EXPECT_TRUE(kit::holdsNumberEqualTo(0.0, 0));
+  EXPECT_FALSE(kit::holdsNumberEqualTo("0", 0)) << "a text never holds a number";
+  EXPECT_FALSE(kit::holdsNumberEqualTo(rt::Value(), 0));
+}
+
+TEST(GameKit, NumbersPrintInTheirShortestForm) {
+  const std::pair<double, const char*> table[] = {
+      {3.0, "3"}, {2.5, "2.5"}, {-4, "-4"}, {0.1 + 0.2, "0.3"}, {1e-7, "1e-07"}, {125.0 / 60, "2.08333333333333"},
+  };
+  for (auto [n, text] : table) EXPECT_EQ(kit::numberText(n), text) << n;
+  EXPECT_EQ(kit::text(rt::Value()), "null");
+  EXPECT_EQ(kit::text(true), "true");
+}
+
+TEST(GameKit, RandomIntegersCoverTheirBoundsInEitherOrder) {
+  std::vector<int> seen(6, 0);
+  for (int i = 0; i < 600; ++i) {
+    int n = kit::randomInt(5.9, 1.2);  // truncated to 5 and 1, then swapped
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 5);
+    ++seen[n];
+  }
+  for (int n = 1; n <= 5; ++n) EXPECT_GT(seen[n], 60) << n;
+  EXPECT_EQ(kit::randomInt(3, 3), 3);
+}
+
+TEST(GameKit, WalksSkipDeadDyingAndRecycledActors) {
+  GameHarness game(9820);
+  auto type = kit::actorType(964);
+  std::vector<game_testing::ActorPtr> made;
+  for (int i = 0; i < 4; ++i) made.push_back(kit::createOnLayer(964, 10.0 * i, 10, "InvItems"));
+  Script::recycleActor(made[1]);
+  made[2]->dying = true;
+  made[3]->dead = true;
+  auto live = kit::liveActorsOfType(964);
+  ASSERT_EQ(live.size(), 1u);
+  EXPECT_EQ(live[0], made[0]);
+  kit::recycleLiveActorsOfType(964);
+  EXPECT_TRUE(made[0]->recycled);
+  EXPECT_TRUE(kit::liveActorsOfType(964).empty());
+  EXPECT_TRUE(kit::liveActorsOfType(123456).empty());
+}
+
+TEST(GameKit, ScenesAreFoundByIdOrNameAndAMissingOneIsNotSwitchedTo) {
+  GameHarness game(9820);
+  EXPECT_TRUE(kit::sceneExists(21));
+  EXPECT_FALSE(kit::sceneExists(12345));
+  EXPECT_EQ(kit::sceneIdNamed("Sample_Lights"), 9821);
+  EXPECT_EQ(kit::sceneIdNamed("No_Such_Scene"), std::nullopt);
+
+  EXPECT_FALSE(kit::switchToScene(12345));
+  EXPECT_FALSE(kit::switchToSceneNamed("No_Such_Scene"));
+  EXPECT_TRUE(game.records.switches.empty());
+  EXPECT_TRUE(game.traces.contains("Scene does not exist: 12345"));
+  EXPECT_TRUE(game.traces.contains("Scene does not exist: No_Such_Scene"));
+
+  EXPECT_TRUE(kit::switchToSceneNamed("Sample_Lights"));
+  game.wait(50);
+  EXPECT_EQ(game.sceneName(), "Sample_Lights");
+}
+
+TEST(GameKit, MissingResourcesAreTracedAndLeftAlone) {
+  GameHarness game(9820);
+  EXPECT_EQ(kit::createOnLayer(77701, 0, 0, "InvItems"), nullptr);
+  EXPECT_TRUE(game.traces.contains("Actor type does not exist: 77701"));
+  EXPECT_EQ(kit::createOnLayer(964, 0, 0, "Nowhere"), nullptr);
+  EXPECT_TRUE(game.traces.contains("Layer does not exist: Nowhere"));
+
+  kit::loopOnChannel(1232, 5);
+  kit::playOnChannel(77702, 5);
+  EXPECT_TRUE(game.traces.contains("Sound does not exist: 77702"));
+  ASSERT_EQ(game.records.soundsOn(5).size(), 1u) << "the loop on the channel goes on";
+  EXPECT_NE(game.channel(5).currentSound, nullptr);
+  EXPECT_EQ(kit::font(77703), nullptr);
+  EXPECT_EQ(kit::font(1232), nullptr) << "a sound is not a font";
+}
+
+TEST(GameKit, EveryDesignedBehaviourOfTheGameDataHasItsClass) {
+  GameHarness game(9820);
+  int designed = 0;
+  for (auto& [id, value] : *com::quentyl::Data::get()->behaviors) {
+    auto def = value.as<com::quentyl::behavior::Behavior>();
+    if (!def || def->classname.rfind("scripts.Design_", 0) != 0) continue;
+    ++designed;
+    EXPECT_NE(rt::registry::find(def->classname), nullptr) << def->classname;
+  }
+  EXPECT_GT(designed, 0);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "support/GameRecords.h"
+
+namespace game_testing {
+
+namespace {
+template <class T, class Keep>
+std::vector<T> filtered(const std::vector<T>& all, Keep keep) {
+  std::vector<T> out;
+  for (const auto& e : all)
+    if (keep(e)) out.push_back(e);
+  return out;
+}
+}  // namespace
+
+std::vector<SoundOp> GameRecords::soundsOn(int32_t channel) const {
+  return filtered(sounds, [channel](const SoundOp& s) { return s.channel == channel; });
+}
+
+std::vector<AttributeWrite> GameRecords::writesOf(const std::string& name) const {
+  return filtered(writes, [&name](const AttributeWrite& w) { return w.name == name; });
+}
+
+std::vector<DrawnText> GameRecords::textsDrawn() const {
+  return filtered(texts, [this](const DrawnText& t) { return t.frame == frame; });
+}
+
+std::vector<DrawnBox> GameRecords::boxesDrawn() const {
+  return filtered(boxes, [this](const DrawnBox& b) { return b.frame == frame; });
+}
+
+void GameRecords::clear() {
+  sounds.clear();
+  messages.clear();
+  writes.clear();
+  switches.clear();
+  texts.clear();
+  boxes.clear();
+}
+
+}  // namespace game_testing

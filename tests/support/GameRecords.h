@@ -1,0 +1,87 @@
+#pragma once
+// What a game harness saw the game do, in order, each entry stamped with the harness
+// time (milliseconds since the room was entered) or the draw pass it came from.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/List.h"
+#include "runtime/Value.h"
+
+namespace game_testing {
+
+// A sound channel operation: "play", "loop", "stop", "pause", "resume", "fadeIn",
+// "fadeOut" or "volume"; sound is the sound's id (-1 for none), amount the seconds of
+// a fade or the volume given.
+struct SoundOp {
+  std::string op;
+  int32_t channel = 0;
+  int32_t sound = -1;
+  double amount = 0;
+  double at = 0;
+};
+
+// A named message to the scene: say (to a behaviour) or shout (to = "").
+struct Message {
+  std::string to;
+  std::string name;
+  rt::ListPtr args;
+  double at = 0;
+};
+
+struct AttributeWrite {
+  std::string name;
+  rt::Value value;
+  double at = 0;
+};
+
+struct SceneSwitch {
+  int32_t scene = 0;
+  double at = 0;
+};
+
+// A G.drawString call: the text and where it goes on the screen in stage units, the
+// scene layer it was drawn on ("" for the default drawing surface), its font's id (-1
+// for the built-in font) and alpha.
+struct DrawnText {
+  std::string text;
+  double x = 0, y = 0;
+  std::string layer;
+  int32_t font = -1;
+  double alpha = 1;
+  int frame = 0;
+};
+
+// A G.fillRoundRect (filled) or G.drawRoundRect call, with the drawing settings.
+struct DrawnBox {
+  bool filled = false;
+  double x = 0, y = 0, width = 0, height = 0, corner = 0;
+  std::string layer;
+  double alpha = 1;
+  int32_t fillColor = 0, strokeColor = 0, strokeSize = 0;
+  int frame = 0;
+};
+
+class GameRecords {
+ public:
+  std::vector<SoundOp> sounds;
+  std::vector<Message> messages;
+  std::vector<AttributeWrite> writes;
+  std::vector<SceneSwitch> switches;
+  std::vector<DrawnText> texts;
+  std::vector<DrawnBox> boxes;
+
+  // The harness time and the number of the draw pass running (1 for the first).
+  double now = 0;
+  int frame = 0;
+
+  std::vector<SoundOp> soundsOn(int32_t channel) const;
+  std::vector<AttributeWrite> writesOf(const std::string& name) const;
+  // The texts and boxes of the last draw pass.
+  std::vector<DrawnText> textsDrawn() const;
+  std::vector<DrawnBox> boxesDrawn() const;
+  void clear();
+};
+
+}  // namespace game_testing

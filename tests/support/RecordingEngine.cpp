@@ -1,0 +1,25 @@
+#include "support/RecordingEngine.h"
+
+namespace game_testing {
+
+rt::Value RecordingEngine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {
+  if (recording) records_.messages.push_back({behaviorName, msg, args, records_.now});
+  return Engine::say(behaviorName, msg, args);
+}
+
+rt::Value RecordingEngine::shout(const std::string& msg, const rt::ListPtr& args) {
+  if (recording) records_.messages.push_back({"", msg, args, records_.now});
+  return Engine::shout(msg, args);
+}
+
+void RecordingEngine::setGameAttribute(const std::string& name, const rt::Value& value) {
+  if (recording) records_.writes.push_back({name, value, records_.now});
+  Engine::setGameAttribute(name, value);
+}
+
+void RecordingEngine::switchScene(int32_t sceneID, TransitionPtr leave, TransitionPtr enter) {
+  if (recording) records_.switches.push_back({sceneID, records_.now});
+  Engine::switchScene(sceneID, std::move(leave), std::move(enter));
+}
+
+}  // namespace game_testing

@@ -1,0 +1,27 @@
+#pragma once
+// The engine with the game's named messages to the scene, game attribute writes and
+// scene switches recorded as they happen (and then done as usual).
+
+#include "engine/Engine.h"
+#include "support/GameRecords.h"
+
+namespace game_testing {
+
+class RecordingEngine : public com::quentyl::Engine {
+ public:
+  RecordingEngine(platform::DisplayObjectContainerPtr root, GameRecords& records)
+      : Engine(std::move(root)), records_(records) {}
+
+  rt::Value say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) override;
+  rt::Value shout(const std::string& msg, const rt::ListPtr& args) override;
+  void setGameAttribute(const std::string& name, const rt::Value& value) override;
+  void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr) override;
+
+  // Records are kept from this point on (the start of the engine is not recorded).
+  bool recording = false;
+
+ private:
+  GameRecords& records_;
+};
+
+}  // namespace game_testing

@@ -1,0 +1,40 @@
+#include "DesignedBehaviours.h"
+#include "SampleRooms.h"
+
+namespace gen {
+
+namespace {
+
+constexpr int kRoomsAtlas = 2;
+
+// The room set of a scene: its layers, a shadow overlay (actor 1) and the behaviours
+// every room carries.
+void furnishRoom(SceneDesc& s) {
+  s.layers = roomLayers();
+  s.actors = {{1, kRoomShadowType, 0, 0, roomLayer("Scene3")}};
+  s.atlases = {kRoomsAtlas};
+  s.snippets = {
+      attach(kDialogBehaviour),
+      attach(kCustomCursorBehaviour, {{"4", "Custom"}}),
+      attach(kHeartbeatBehaviour, {{"0", "1"}}),
+      attach(kNoiseBehaviour),
+      attach(kLensBehaviour),
+  };
+}
+
+}  // namespace
+
+void addSampleRoom(GameDescription& g) {
+  SceneDesc s;
+  s.id = kSampleRoomScene;
+  s.name = "Sample_Room";
+  s.color = 0xFF283028;
+  furnishRoom(s);
+  s.snippets.push_back(attach(kDiningRoomBehaviour));
+  g.scenes.push_back(s);
+
+  for (auto& scene : g.scenes)
+    if (scene.id == kDiningRoomScene) furnishRoom(scene);
+}
+
+}  // namespace gen

@@ -1,0 +1,27 @@
+#pragma once
+// Sample rooms that show the designed behaviours at work. No room of the game leads
+// there; PL_START_SCENE starts the game in one of them.
+
+#include "GameDescription.h"
+
+namespace gen {
+
+constexpr int kSampleRoomScene = 9820;
+constexpr int kLightsRoomScene = 9821;
+constexpr int kSimpleDialogRoomScene = 9822;
+constexpr int kDialogTimerRoomScene = 9823;
+constexpr int kDiningRoomScene = 29;
+
+// Scene 9820 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
+// cursor, heartbeat, film noise, lens and dining-room behaviours. Scene 29
+// "Scene_DiningRoom" gets the same room set.
+void addSampleRoom(GameDescription& g);
+// Scene 9821 "Sample_Lights": a lamp and a shadow named by the flicker, the random
+// shadow, studio, basement and corridor lights, and the actors that carry the living
+// room shadow and the wavering light.
+void addLightsRoom(GameDescription& g);
+// Scenes 9822 "Sample_SimpleDialog" and 9823 "Sample_DialogTimer": the simple dialog
+// and the dialog timer attached as "Dialog_Behaviour".
+void addDialogVariantRooms(GameDescription& g);
+
+}  // namespace gen
