@@ -12,7 +12,9 @@
 #include "engine/models/Scene.h"
 #include "engine/models/scene/Layer.h"
 #include "game/kit/LiveActors.h"
+#include "platform/app/Application.h"
 #include "platform/app/SyntheticInput.h"
+#include "platform/display/BitmapData.h"
 #include "runtime/Random.h"
 #include "support/EngineStatics.h"
 #include "support/RecordingG.h"
@@ -160,6 +162,27 @@ std::shared_ptr<Script> GameHarness::behaviour(const std::string& name) const {
   return b ? b->script : nullptr;
 }
 
+std::shared_ptr<Script> GameHarness::behaviourOf(const ActorPtr& actor, const std::string& name) {
+  auto b = actor && actor->behaviors ? actor->behaviors->get(name) : nullptr;
+  return b ? b->script : nullptr;
+}
+
+void GameHarness::watch(const std::string& behaviourName, const std::vector<std::string>& fields) {
+  watch(behaviour(behaviourName), behaviourName, fields);
+}
+
+void GameHarness::watch(const std::shared_ptr<Script>& script, const std::string& label,
+                        const std::vector<std::string>& fields) {
+  if (!script) {
+    ADD_FAILURE() << "no behaviour " << label << " to watch";
+    return;
+  }
+  for (const auto& field : fields)
+    script->addPropertyChangeListener(field, rt::Value(), rt::fn([this, label, field](const rt::Value& value) {
+                                        records.changes.push_back({label, field, value, records.now});
+                                      }));
+}
+
 rt::Value GameHarness::field(const std::string& behaviourName, const std::string& fieldName) const {
   auto script = behaviour(behaviourName);
   return script ? script->getField(fieldName) : rt::Value();
@@ -179,8 +202,20 @@ RecordingSoundChannel& GameHarness::channel(int32_t n) const {
   return *engine_->channels->get(n).as<RecordingSoundChannel>();
 }
 
-void GameHarness::render() { app_->renderNow(); }
+// The offscreen window's own surface keeps the size it was made with, so the stage is
+// drawn into a bitmap of its full size instead.
+void GameHarness::render() {
+  auto& stage = platform::Application::current()->stage();
+  frame_ = platform::BitmapData::create(static_cast<int32_t>(480 * options_.scale),
+                                        static_cast<int32_t>(270 * options_.scale), false, 0xFF000000);
+  frame_->draw(stage);
+}
 
-uint32_t GameHarness::rgb(double x, double y) const { return app_->rgb(px(x, options_.scale), px(y, options_.scale)); }
+uint32_t GameHarness::rgb(double x, double y) const {
+  if (!frame_) return 0;
+  const int px_ = px(x, options_.scale), py_ = px(y, options_.scale);
+  if (px_ < 0 || py_ < 0 || px_ >= frame_->width() || py_ >= frame_->height()) return 0;
+  return frame_->getPixel32(px_, py_) & 0xFFFFFF;
+}
 
 }  // namespace game_testing

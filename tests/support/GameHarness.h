@@ -25,6 +25,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "platform/display/BitmapData.h"
 #include "runtime/List.h"
 #include "support/GameRecords.h"
 #include "support/HeadlessApp.h"
@@ -96,6 +97,13 @@ class GameHarness {
   std::shared_ptr<T> behaviour(const std::string& name) const {
     return std::dynamic_pointer_cast<T>(behaviour(name));
   }
+  // The script of the behaviour of that instance name on an actor (null when none).
+  static std::shared_ptr<com::quentyl::behavior::Script> behaviourOf(const ActorPtr& actor, const std::string& name);
+  // Records the announcements (propertyChanged) of the script's attributes of those
+  // field names under the behaviour's name, from now on.
+  void watch(const std::string& behaviour, const std::vector<std::string>& fields);
+  void watch(const std::shared_ptr<com::quentyl::behavior::Script>& script, const std::string& label,
+             const std::vector<std::string>& fields);
   // A field of a scene behaviour's script, by field name.
   rt::Value field(const std::string& behaviour, const std::string& fieldName) const;
   void enable(const std::string& behaviour);
@@ -108,7 +116,8 @@ class GameHarness {
   RecordingEngine& engine() const { return *engine_; }
 
   // ---- Pixels ----
-  // Renders what the display list shows now; rgb reads the colour at a stage position.
+  // Renders what the display list shows now into a picture of the whole stage; rgb
+  // reads the colour at a stage position of the last one.
   void render();
   uint32_t rgb(double x, double y) const;
 
@@ -125,6 +134,7 @@ class GameHarness {
   std::unique_ptr<testing_support::HeadlessApp> app_;
   std::shared_ptr<RecordingEngine> engine_;
   int64_t clockMs_ = 0;
+  platform::BitmapDataPtr frame_;
 };
 
 }  // namespace game_testing

@@ -20,6 +20,10 @@ std::vector<AttributeWrite> GameRecords::writesOf(const std::string& name) const
   return filtered(writes, [&name](const AttributeWrite& w) { return w.name == name; });
 }
 
+std::vector<AttributeChange> GameRecords::changesOf(const std::string& behaviour, const std::string& field) const {
+  return filtered(changes, [&](const AttributeChange& c) { return c.behaviour == behaviour && c.field == field; });
+}
+
 std::vector<DrawnText> GameRecords::textsDrawn() const {
   return filtered(texts, [this](const DrawnText& t) { return t.frame == frame; });
 }
@@ -32,6 +36,7 @@ void GameRecords::clear() {
   sounds.clear();
   messages.clear();
   writes.clear();
+  changes.clear();
   switches.clear();
   texts.clear();
   boxes.clear();

@@ -36,6 +36,14 @@ struct AttributeWrite {
   double at = 0;
 };
 
+// A behaviour attribute announced with propertyChanged, on a watched behaviour.
+struct AttributeChange {
+  std::string behaviour;
+  std::string field;
+  rt::Value value;
+  double at = 0;
+};
+
 struct SceneSwitch {
   int32_t scene = 0;
   double at = 0;
@@ -68,6 +76,7 @@ class GameRecords {
   std::vector<SoundOp> sounds;
   std::vector<Message> messages;
   std::vector<AttributeWrite> writes;
+  std::vector<AttributeChange> changes;
   std::vector<SceneSwitch> switches;
   std::vector<DrawnText> texts;
   std::vector<DrawnBox> boxes;
@@ -78,6 +87,7 @@ class GameRecords {
 
   std::vector<SoundOp> soundsOn(int32_t channel) const;
   std::vector<AttributeWrite> writesOf(const std::string& name) const;
+  std::vector<AttributeChange> changesOf(const std::string& behaviour, const std::string& field) const;
   // The texts and boxes of the last draw pass.
   std::vector<DrawnText> textsDrawn() const;
   std::vector<DrawnBox> boxesDrawn() const;

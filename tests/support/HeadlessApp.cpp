@@ -42,7 +42,9 @@ void HeadlessApp::eventsAt(double seconds) {
 void HeadlessApp::frameAt(double seconds) {
   tickAt(seconds);
   if (!app().running()) return;
-  renderNow();
+  app().render();
+  frameWidth_ = app().window().width();
+  pixels_ = app().window().readPixels(0, 0, frameWidth_, app().window().height());
   app().present();
 }
 
@@ -50,12 +52,6 @@ void HeadlessApp::tickAt(double seconds) {
   eventsAt(seconds);
   if (!app().running()) return;
   app().enterFrame();
-}
-
-void HeadlessApp::renderNow() {
-  app().render();
-  frameWidth_ = app().window().width();
-  pixels_ = app().window().readPixels(0, 0, frameWidth_, app().window().height());
 }
 
 void HeadlessApp::frames(int count, double step) {

@@ -51,10 +51,8 @@ class HeadlessApp {
   // count frames, step seconds apart, the first one step after the current time.
   void frames(int count, double step);
   // A frame's logic alone at the clock time: queued events, polls and "enterFrame"
-  // (the engine's steps and draw pass), without rendering it. renderNow() renders the
-  // display list as it is and reads its pixels back.
+  // (the engine's steps and draw pass), without rendering it.
   void tickAt(double seconds);
-  void renderNow();
   // Only the events and polls of a cycle, at the clock time (no frame).
   void eventsAt(double seconds);
 

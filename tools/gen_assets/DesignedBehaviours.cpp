@@ -139,7 +139,7 @@ void addActorTypes(GameDescription& g) {
     a.frames = row.frames;
     a.across = row.frames;
     a.durations.assign(static_cast<size_t>(row.frames), 100);
-    g.sprites.push_back({row.sprite, std::string("Sheet") + row.name, kCommonAtlas, 0, row.color, {a}});
+    g.sprites.push_back({row.sprite, std::string("Sheet") + row.name, kCommonAtlas, 0, row.color, {a}, true});
     ActorTypeDesc t;
     t.id = row.type;
     t.name = row.name;

@@ -38,6 +38,8 @@ struct SpriteDesc {
   int defaultAnimation = 0;
   uint32_t color = 0xFF808080;
   std::vector<AnimationDesc> animations;
+  // Frames of one flat colour (overlays, cursors) instead of a labelled placeholder.
+  bool plain = false;
 };
 
 struct BackgroundDesc {

@@ -22,6 +22,8 @@ void addLightsRoom(GameDescription& g) {
       attach(kStudioLightBehaviour),
       attach(kBasementLightBehaviour),
       attach(kCorridorLightBehaviour),
+      // The system pointer rather than a drawn cursor.
+      attach(kCustomCursorBehaviour, {{"4", "Default"}}),
   };
   g.scenes.push_back(s);
 }

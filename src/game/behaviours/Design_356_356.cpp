@@ -30,12 +30,7 @@ void Design_356_356::prepareLines(G& g) { g.setFont(kit::font(TEXT_FONT)); }
 
 using D = Design_356_356;
 RT_SCRIPT(D, "scripts.Design_356_356", com::quentyl::behavior::SceneScript) {
-  c.attribute("DialogTimer", &D::_DialogTimer)
-      .attribute("DialogTimer2", &D::_DialogTimer2)
-      .attribute("DialogBoxOpen", &D::_DialogBoxOpen)
-      .attribute("DialogBox", &D::_DialogBox)
-      .attribute("Transitioning", &D::_Transitioning)
-      .attribute("ShowCutsceneDialog", &D::_ShowCutsceneDialog)
+  DialogPanel::attributes(c)
       .event("DialogTrigger", &D::_customEvent_DialogTrigger)
       .event("CutsceneDialog", &D::_customEvent_CutsceneDialog)
       .event("StopCutsceneDialog", &D::_customEvent_StopCutsceneDialog)

@@ -126,12 +126,7 @@ void Design_52_52_DialogBehaviour::drawLast(G& g) {
 
 using D = Design_52_52_DialogBehaviour;
 RT_SCRIPT(D, "scripts.Design_52_52_DialogBehaviour", com::quentyl::behavior::SceneScript) {
-  c.attribute("DialogTimer", &D::_DialogTimer)
-      .attribute("DialogTimer2", &D::_DialogTimer2)
-      .attribute("DialogBoxOpen", &D::_DialogBoxOpen)
-      .attribute("DialogBox", &D::_DialogBox)
-      .attribute("Transitioning", &D::_Transitioning)
-      .attribute("ShowCutsceneDialog", &D::_ShowCutsceneDialog)
+  DialogPanel::attributes(c)
       .attribute("DialogArrowExists", &D::_DialogArrowExists)
       .attribute("DialogsTextFont", &D::_DialogsTextFont)
       .attribute("RandDialogNumber", &D::_RandDialogNumber)

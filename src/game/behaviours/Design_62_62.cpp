@@ -25,7 +25,7 @@ bool isText(const rt::Value& v, const char* text) { return v.isString() && v.str
 void countDown(const char* counter, std::initializer_list<const char*> lines) {
   rt::Value left = attribute(counter);
   if (positiveNumber(left)) {
-    left = left.isInt() ? rt::Value(left.intValue() - 1) : rt::Value(left.floatValue() - 1);
+    left = kit::decremented(left);
     setAttribute(counter, left);
   }
   if (holdsNumber(left) && left.toFloat() <= 0 && !holdsNumberEqualTo(attribute(*lines.begin()), 0))

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/behavior/SceneScript.h"
+#include "engine/behavior/ScriptClass.h"
 #include "game/kit/Behaviours.h"
 
 namespace com::quentyl {
@@ -50,6 +51,17 @@ class DialogPanel : public com::quentyl::behavior::SceneScript {
   ActorPtr _DialogBox;
   bool _Transitioning = false;
   bool _ShowCutsceneDialog = false;
+
+  // The attributes both dialog behaviours declare, in their order.
+  template <class D>
+  static com::quentyl::behavior::ScriptBuilder<D>& attributes(com::quentyl::behavior::ScriptBuilder<D>& c) {
+    return c.attribute("DialogTimer", &D::_DialogTimer)
+        .attribute("DialogTimer2", &D::_DialogTimer2)
+        .attribute("DialogBoxOpen", &D::_DialogBoxOpen)
+        .attribute("DialogBox", &D::_DialogBox)
+        .attribute("Transitioning", &D::_Transitioning)
+        .attribute("ShowCutsceneDialog", &D::_ShowCutsceneDialog);
+  }
 
   static constexpr int32_t PANEL_TYPE = 445;
   static constexpr int32_t ARROW_TYPE = 964;

@@ -27,6 +27,11 @@ bool holdsNumber(const rt::Value& value) { return value.isNumber(); }
 
 bool holdsNumberEqualTo(const rt::Value& value, double n) { return value.isNumber() && value.toFloat() == n; }
 
+rt::Value decremented(const rt::Value& value) {
+  if (value.isInt()) return rt::Value(value.intValue() - 1);
+  return rt::Value(numberOf(value) - 1);
+}
+
 rt::Value attribute(const std::string& name) { return Script::getGameAttribute(name); }
 
 void setAttribute(const std::string& name, const rt::Value& value) { Script::setGameAttribute(name, value); }

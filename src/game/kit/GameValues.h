@@ -19,6 +19,10 @@ bool holdsNumber(const rt::Value& value);
 // The value is a number equal to n (a text or no value never is).
 bool holdsNumberEqualTo(const rt::Value& value, double n);
 
+// The value less one, of the same kind for a whole or floating-point number (any other
+// value is read as a number first and gives a floating-point result).
+rt::Value decremented(const rt::Value& value);
+
 rt::Value attribute(const std::string& name);
 void setAttribute(const std::string& name, const rt::Value& value);
 double attributeNumber(const std::string& name);

@@ -1,0 +1,42 @@
+#include "game/behaviours/Design_146_146_LightTest.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/Chance.h"
+#include "platform/tween/EasingValue.h"
+
+namespace scripts {
+
+using D = Design_146_146_LightTest;
+
+void D::init() {
+  kit::everyWhileEnabled(*this, 200, [this](auto&) { waver(); }, actor);
+  kit::everyWhileEnabled(*this, 4000, [this](auto&) { swell(); }, actor);
+}
+
+void D::waver() {
+  kit::assign(*this, "_Random3", _Random3, static_cast<double>(kit::randomInt(1, 2)));
+  if (_Random3 != 2) return;
+  kit::assign(*this, "_Random2", _Random2, static_cast<double>(kit::randomInt(60, 110)));
+  if (actor) actor->setAlpha(_Random2 / 100);
+}
+
+void D::swell() {
+  kit::assign(*this, "_Random1", _Random1, static_cast<double>(kit::randomInt(1, 2)));
+  if (!actor) return;
+  const rt::Value linear = platform::easingValue(platform::Ease::Linear);
+  const double seconds = _Random1;
+  actor->growTo(1.01, 1.08, seconds, linear);
+  auto light = actor;
+  kit::later(seconds * 1000, [light, seconds, linear] { light->growTo(1, 1, seconds, linear); }, actor);
+}
+
+RT_SCRIPT(D, "scripts.Design_146_146_LightTest", com::quentyl::behavior::ActorScript) {
+  c.alias("Actor", "actor")
+      .attribute("Random1", &D::_Random1)
+      .attribute("Random2", &D::_Random2)
+      .attribute("Random3", &D::_Random3);
+}
+
+}  // namespace scripts

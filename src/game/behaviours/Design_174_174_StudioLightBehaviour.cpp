@@ -1,0 +1,13 @@
+#include "game/behaviours/Design_174_174_StudioLightBehaviour.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+
+namespace scripts {
+
+using D = Design_174_174_StudioLightBehaviour;
+RT_SCRIPT(D, "scripts.Design_174_174_StudioLightBehaviour", com::quentyl::behavior::SceneScript) {
+  RandomShadowLight::attributes(c);
+}
+
+}  // namespace scripts

@@ -1,0 +1,34 @@
+#include "game/behaviours/Design_176_176_Basement1LightBehaviour.h"
+
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/Resources.h"
+
+namespace scripts {
+
+using D = Design_176_176_Basement1LightBehaviour;
+
+void D::setUp() {
+  kit::assign(*this, "_Shadow", _Shadow, kit::createOnLayer(SHADOW_TYPE, 0, 0, "Scene3"));
+  if (_Shadow) _Shadow->moveToTop();
+  kit::assign(*this, "_Light", _Light, kit::createOnLayer(LIGHT_TYPE, 259, 2, "Scene1"));
+  if (_Light) _Light->moveToTop();
+  if (!flickers()) {
+    setAlpha(_Shadow, 0);
+    setAlpha(_Light, 0);
+  }
+}
+
+bool D::flickers() const { return kit::attributeIsTrue("Basement_LightOn"); }
+
+void D::_customEvent_TurnOnLight() {
+  setAlpha(_Shadow, 1);
+  setAlpha(_Light, 1);
+}
+
+RT_SCRIPT(D, "scripts.Design_176_176_Basement1LightBehaviour", com::quentyl::behavior::SceneScript) {
+  FlickerLight::attributes(c).event("TurnOnLight", &D::_customEvent_TurnOnLight);
+}
+
+}  // namespace scripts

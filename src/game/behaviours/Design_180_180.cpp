@@ -1,0 +1,13 @@
+#include "game/behaviours/Design_180_180.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+
+namespace scripts {
+
+using D = Design_180_180;
+RT_SCRIPT(D, "scripts.Design_180_180", com::quentyl::behavior::SceneScript) {
+  RandomShadowLight::attributes(c);
+}
+
+}  // namespace scripts

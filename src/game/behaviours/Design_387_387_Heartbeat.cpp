@@ -1,0 +1,136 @@
+#include "game/behaviours/Design_387_387_Heartbeat.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/Resources.h"
+#include "platform/tween/EasingValue.h"
+
+namespace scripts {
+
+using com::quentyl::behavior::Script;
+using com::quentyl::behavior::TimedTask;
+using D = Design_387_387_Heartbeat;
+
+const D::Level D::MEDIUM{1, 364, 21, 22, 300, 0.3, 0, 1000};
+const D::Level D::HIGH{2, 695, 22, 21, 100, 0.7, 0.2, 700};
+const D::Level D::STRONG{3, 695, 22, 21, 100, 1, 0.3, 700};
+
+namespace {
+
+constexpr int32_t kMediumChannel = 21, kHighChannel = 22;
+
+rt::Value quadInOut() { return platform::easingValue(platform::Ease::QuadInOut); }
+
+bool stateIs(int32_t state) { return kit::holdsNumberEqualTo(kit::attribute("HeartbeatState"), state); }
+
+double brightness() { return kit::attributeNumber("Brightness"); }
+
+void fade(const D::ActorPtr& actor, double alpha, double seconds, const rt::Value& easing = quadInOut()) {
+  if (actor) actor->fadeTo(alpha, seconds, easing);
+}
+
+}  // namespace
+
+void D::start(const Level& level) {
+  kit::setAttribute("HeartbeatState", level.state);
+  Script::fadeOutSoundOnChannel(level.otherChannel, 0.3);
+  Script::fadeOutSoundOnChannel(level.channel, 0);
+  kit::loopOnChannel(level.sound, level.channel);
+  // With sound effects off the loop is silent rather than at the channel's volume.
+  if (kit::attributeIsTrue("OPT_SFXEnabled"))
+    Script::fadeInSoundOnChannel(level.channel, 0.5);
+  else
+    Script::fadeOutSoundOnChannel(level.channel, 0);
+  auto self = std::static_pointer_cast<D>(shared_from_this());
+  kit::later(level.firstPulseMs, [self, level] {
+    Script::stopSoundOnChannel(level.otherChannel);
+    if (!self->_UseShadow) return;
+    self->pulse(level);
+    kit::everyWhileEnabled(*self, level.periodMs, [self, level](TimedTask& task) {
+      if (stateIs(level.state))
+        self->pulse(level);
+      else
+        task.repeats = false;
+    });
+  });
+}
+
+void D::pulse(const Level& level) {
+  fade(_HeartBeatShadow, level.peak, 0.3);
+  auto shadow = _HeartBeatShadow;
+  kit::later(300, [shadow, level] { fade(shadow, level.rest, 0.3); });
+}
+
+void D::_customEvent_StopHB() {
+  kit::setAttribute("HeartbeatState", 0);
+  Script::fadeOutSoundOnChannel(kMediumChannel, 0.5);
+  Script::fadeOutSoundOnChannel(kHighChannel, 0.5);
+  kit::later(500, [] {
+    Script::stopSoundOnChannel(kMediumChannel);
+    Script::stopSoundOnChannel(kHighChannel);
+  });
+  fade(_HeartBeatShadow, 0, 1, platform::easingValue(platform::Ease::Linear));
+}
+
+void D::init() {
+  kit::assign(*this, "_HeartBeatShadow", _HeartBeatShadow, kit::createOnLayer(SHADOW_TYPE, 0, 0, "HUD1"));
+  if (_HeartBeatShadow) _HeartBeatShadow->setAlpha(0);
+  if (stateIs(1))
+    _customEvent_MedHB();
+  else if (stateIs(2))
+    _customEvent_HighHB();
+  if (_UseShadow && _Shadow) _Shadow->setAlpha(brightness() / 100);
+  if (Script::getCurrentSceneName() == "Scene_DiningRoom" && !kit::attributeIsTrue("Vero_Dead") && _HeartBeatShadow) {
+    _HeartBeatShadow->moveToLayer(1, "Back");
+    _HeartBeatShadow->moveToBottom();
+  }
+  kit::everyWhileEnabled(*this, 2000, [this](auto&) { breathe(); });
+  kit::everyWhileEnabled(*this, 1000, [this](auto&) { countDown(); });
+}
+
+// Without a heartbeat the room's shadow swings, one way every 2 s, between the
+// brightness and 20 points below it.
+void D::breathe() {
+  if (!_UseShadow || kit::attributeNumber("HeartbeatState") != 0) return;
+  if (!_Fading) {
+    fade(_Shadow, (brightness() - 20) / 100, 2);
+    _Fading = true;
+  } else {
+    fade(_Shadow, brightness() / 100, 2);
+    _Fading = false;
+  }
+  propertyChanged("_Fading", _Fading);
+}
+
+void D::countDown() {
+  if (!_UseShadow || kit::attributeNumber("HeartbeatState") == 0) return;
+  const rt::Value counter = kit::attribute("HeartbeatCounter");
+  if (kit::numberOf(counter) > 0) {
+    kit::setAttribute("HeartbeatCounter", kit::decremented(counter));
+  } else if (stateIs(MEDIUM.state)) {
+    kit::setAttribute("HeartbeatState", 0);
+    Script::fadeOutSoundOnChannel(kMediumChannel, 0.5);
+    kit::later(500, [] { Script::stopSoundOnChannel(kMediumChannel); });
+  } else if (stateIs(HIGH.state)) {
+    _customEvent_MedHB();
+    kit::setAttribute("HeartbeatCounter", 10);
+  }
+}
+
+RT_SCRIPT(D, "scripts.Design_387_387_Heartbeat", com::quentyl::behavior::SceneScript) {
+  c.attribute("Shadow", &D::_Shadow)
+      .attribute("ShadowType", &D::_ShadowType)
+      .attribute("Fading", &D::_Fading)
+      .attribute("UseShadow", &D::_UseShadow)
+      .attribute("HeartBeatShadow", &D::_HeartBeatShadow)
+      .event("StopHB", &D::_customEvent_StopHB)
+      .event("MedHB", &D::_customEvent_MedHB)
+      .event("HighHB", &D::_customEvent_HighHB)
+      .event("StrongHB", &D::_customEvent_StrongHB);
+}
+
+}  // namespace scripts

@@ -1,0 +1,87 @@
+#include "game/behaviours/Design_681_681_CustomCursor.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/graphics/G.h"
+#include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/Filters.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/Resources.h"
+
+namespace scripts {
+
+using com::quentyl::behavior::Script;
+using com::quentyl::graphics::G;
+
+void Design_681_681_CustomCursor::_customEvent_HideCursor() {
+  kit::assign(*this, "_CursorOpacity", _CursorOpacity, 0.0);
+}
+
+void Design_681_681_CustomCursor::_customEvent_ShowCursor() {
+  kit::assign(*this, "_CursorOpacity", _CursorOpacity, 100.0);
+}
+
+void Design_681_681_CustomCursor::_customEvent_CursorON() { kit::assign(*this, "_CursorON", _CursorON, true); }
+
+void Design_681_681_CustomCursor::_customEvent_CursorOFF() { kit::assign(*this, "_CursorON", _CursorON, false); }
+
+Design_681_681_CustomCursor::ActorPtr Design_681_681_CustomCursor::createCursor(int32_t type) {
+  auto cursor = kit::createOnLayer(type, 0, 0, "Cursor");
+  if (cursor) cursor->disableActorDrawing();
+  return cursor;
+}
+
+void Design_681_681_CustomCursor::init() {
+  if (_CursorMode == "Default")
+    Script::showCursor();
+  else
+    Script::hideCursor();
+  if (_CursorMode == "Custom") {
+    kit::assign(*this, "_CursorActor", _CursorActor, createCursor(NORMAL_TYPE));
+    kit::assign(*this, "_CursorActor2", _CursorActor2, createCursor(HOTSPOT_TYPE));
+  }
+  kit::drawWhileEnabled(*this, [this](G& g) { draw(g); });
+  kit::everyWhileEnabled(*this, 100, [this](auto&) { followCutscene(); });
+}
+
+// The chosen look's image with its top-left corner at the mouse plus the offsets.
+void Design_681_681_CustomCursor::draw(G& g) {
+  const ActorPtr& look = _CursorON ? _CursorActor2 : _CursorActor;
+  if (!look || !look->isAlive()) return;
+  g.translate(Script::getMouseX() + _XOffset, Script::getMouseY() + _YOffset);
+  g.alpha = _CursorOpacity / 100;
+  Script::setDrawingLayer(1, "Cursor");
+  look->drawImage(std::static_pointer_cast<G>(g.shared_from_this()));
+}
+
+// Only the normal look is greyed; the filter changes only when Cutscene does.
+void Design_681_681_CustomCursor::followCutscene() {
+  const bool cutscene = kit::attributeIsTrue("Cutscene");
+  if (cutscene == _CursorGreyedOut) return;
+  kit::assign(*this, "_CursorGreyedOut", _CursorGreyedOut, cutscene);
+  if (!_CursorActor) return;
+  if (cutscene)
+    _CursorActor->setFilter(kit::greyscaleFilters());
+  else
+    _CursorActor->clearFilters();
+}
+
+using D = Design_681_681_CustomCursor;
+RT_SCRIPT(D, "scripts.Design_681_681_CustomCursor", com::quentyl::behavior::SceneScript) {
+  c.attribute("Custom Cursor", &D::_CustomCursor)
+      .attribute("X-Offset", &D::_XOffset)
+      .attribute("Y-Offset", &D::_YOffset)
+      .attribute("Cursor Actor", &D::_CursorActor)
+      .attribute("Cursor Mode", &D::_CursorMode)
+      .attribute("Cursor Actor2", &D::_CursorActor2)
+      .attribute("CursorON", &D::_CursorON)
+      .attribute("CursorOpacity", &D::_CursorOpacity)
+      .attribute("CursorGreyedOut", &D::_CursorGreyedOut)
+      .event("HideCursor", &D::_customEvent_HideCursor)
+      .event("ShowCursor", &D::_customEvent_ShowCursor)
+      .event("CursorON", &D::_customEvent_CursorON)
+      .event("CursorOFF", &D::_customEvent_CursorOFF);
+}
+
+}  // namespace scripts

@@ -1,0 +1,44 @@
+#include "game/behaviours/FlickerLight.h"
+
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/Chance.h"
+#include "game/kit/Resources.h"
+
+namespace scripts {
+
+void FlickerLight::setAlpha(const ActorPtr& actor, double alpha) {
+  if (actor) actor->setAlpha(alpha);
+}
+
+void FlickerLight::init() {
+  setUp();
+  kit::everyWhileEnabled(*this, 3000, [this](auto&) { period(); });
+}
+
+void FlickerLight::period() {
+  if (!flickers()) return;
+  kit::assign(*this, "_RandomTimer", _RandomTimer, static_cast<double>(kit::randomInt(1, 15)));
+  if (_RandomTimer < 10) return;
+  dip();
+  if (_RandomTimer < 12) return;
+  auto self = std::static_pointer_cast<FlickerLight>(shared_from_this());
+  kit::later(300, [self] {
+    self->dip();
+    if (self->_RandomTimer >= 14) kit::later(400, [self] { self->dip(); });
+  });
+}
+
+void FlickerLight::dip() {
+  kit::assign(*this, "_RandomOpacity", _RandomOpacity, static_cast<double>(kit::randomInt(120, 140)));
+  setAlpha(_Light, (200 - _RandomOpacity) / 100);
+  setAlpha(_Shadow, _RandomOpacity / 100);
+  auto self = std::static_pointer_cast<FlickerLight>(shared_from_this());
+  kit::later(100, [self] {
+    kit::playOnChannel(DIP_SOUND, DIP_CHANNEL);
+    setAlpha(self->_Light, 1);
+    setAlpha(self->_Shadow, 1);
+  });
+}
+
+}  // namespace scripts
