@@ -10,7 +10,6 @@
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
-#include "game/kit/Chance.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/NumberText.h"
@@ -53,18 +52,6 @@ TEST(GameKit, NumbersPrintInTheirShortestForm) {
   for (auto [n, text] : table) EXPECT_EQ(kit::numberText(n), text) << n;
   EXPECT_EQ(kit::text(rt::Value()), "null");
   EXPECT_EQ(kit::text(true), "true");
-}
-
-TEST(GameKit, RandomIntegersCoverTheirBoundsInEitherOrder) {
-  std::vector<int> seen(6, 0);
-  for (int i = 0; i < 600; ++i) {
-    int n = kit::randomInt(5.9, 1.2);  // truncated to 5 and 1, then swapped
-    ASSERT_GE(n, 1);
-    ASSERT_LE(n, 5);
-    ++seen[n];
-  }
-  for (int n = 1; n <= 5; ++n) EXPECT_GT(seen[n], 60) << n;
-  EXPECT_EQ(kit::randomInt(3, 3), 3);
 }
 
 TEST(GameKit, WalksSkipDeadDyingAndRecycledActors) {

@@ -25,10 +25,13 @@ void furnishRoom(SceneDesc& s) {
 }  // namespace
 
 void addSampleRoom(GameDescription& g) {
+  // The room's own script: a click shows a line.
+  g.behaviors.push_back({9221, "SceneEvents_9820", "scripts.SceneEvents_9820", "scene", true, {}});
   SceneDesc s;
   s.id = kSampleRoomScene;
   s.name = "Sample_Room";
   s.color = 0xFF283028;
+  s.eventSnippetId = "9221";
   furnishRoom(s);
   s.snippets.push_back(attach(kDiningRoomBehaviour));
   g.scenes.push_back(s);

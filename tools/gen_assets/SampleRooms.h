@@ -13,8 +13,8 @@ constexpr int kDialogTimerRoomScene = 9823;
 constexpr int kDiningRoomScene = 29;
 
 // Scene 9820 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
-// cursor, heartbeat, film noise, lens and dining-room behaviours. Scene 29
-// "Scene_DiningRoom" gets the same room set.
+// cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
+// dialog line at every click. Scene 29 "Scene_DiningRoom" gets the same room set.
 void addSampleRoom(GameDescription& g);
 // Scene 9821 "Sample_Lights": a lamp and a shadow named by the flicker, the random
 // shadow, studio, basement and corridor lights, and the actors that carry the living

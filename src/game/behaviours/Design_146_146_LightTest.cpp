@@ -3,10 +3,11 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
-#include "game/kit/Chance.h"
 #include "platform/tween/EasingValue.h"
 
 namespace scripts {
+
+using com::quentyl::behavior::Script;
 
 using D = Design_146_146_LightTest;
 
@@ -16,14 +17,14 @@ void D::init() {
 }
 
 void D::waver() {
-  kit::assign(*this, "_Random3", _Random3, static_cast<double>(kit::randomInt(1, 2)));
+  kit::assign(*this, "_Random3", _Random3, static_cast<double>(Script::randomInt(1, 2)));
   if (_Random3 != 2) return;
-  kit::assign(*this, "_Random2", _Random2, static_cast<double>(kit::randomInt(60, 110)));
+  kit::assign(*this, "_Random2", _Random2, static_cast<double>(Script::randomInt(60, 110)));
   if (actor) actor->setAlpha(_Random2 / 100);
 }
 
 void D::swell() {
-  kit::assign(*this, "_Random1", _Random1, static_cast<double>(kit::randomInt(1, 2)));
+  kit::assign(*this, "_Random1", _Random1, static_cast<double>(Script::randomInt(1, 2)));
   if (!actor) return;
   const rt::Value linear = platform::easingValue(platform::Ease::Linear);
   const double seconds = _Random1;

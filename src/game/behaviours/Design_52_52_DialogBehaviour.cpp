@@ -8,7 +8,6 @@
 #include "game/kit/DialogLines.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
-#include "game/kit/Chance.h"
 #include "game/kit/NumberText.h"
 #include "game/kit/Resources.h"
 #include "runtime/Trace.h"
@@ -47,7 +46,7 @@ void Design_52_52_DialogBehaviour::placePanel(com::quentyl::models::Actor& panel
 
 void Design_52_52_DialogBehaviour::_customEvent_RandomDialog() {
   RT_TRACE("starting random dialog");
-  set("_RandDialogNumber", _RandDialogNumber, static_cast<double>(kit::randomInt(1, 5)));
+  set("_RandDialogNumber", _RandDialogNumber, static_cast<double>(Script::randomInt(1, 5)));
   RT_TRACE("Random Dialog = " + kit::numberText(_RandDialogNumber));
   kit::setAttribute("Dialog", kRefusals[static_cast<int>(_RandDialogNumber) - 1]);
   kit::setAttribute("Dialog2", "none");

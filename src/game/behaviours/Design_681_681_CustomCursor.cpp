@@ -5,7 +5,6 @@
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
 #include "game/kit/Behaviours.h"
-#include "game/kit/Filters.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 
@@ -62,7 +61,7 @@ void Design_681_681_CustomCursor::followCutscene() {
   kit::assign(*this, "_CursorGreyedOut", _CursorGreyedOut, cutscene);
   if (!_CursorActor) return;
   if (cutscene)
-    _CursorActor->setFilter(kit::greyscaleFilters());
+    _CursorActor->setFilter(rt::makeList(rt::Value(Script::createGrayscaleFilter())));
   else
     _CursorActor->clearFilters();
 }

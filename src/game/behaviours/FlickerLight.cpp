@@ -1,11 +1,13 @@
 #include "game/behaviours/FlickerLight.h"
 
+#include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
-#include "game/kit/Chance.h"
 #include "game/kit/Resources.h"
 
 namespace scripts {
+
+using com::quentyl::behavior::Script;
 
 void FlickerLight::setAlpha(const ActorPtr& actor, double alpha) {
   if (actor) actor->setAlpha(alpha);
@@ -18,7 +20,7 @@ void FlickerLight::init() {
 
 void FlickerLight::period() {
   if (!flickers()) return;
-  kit::assign(*this, "_RandomTimer", _RandomTimer, static_cast<double>(kit::randomInt(1, 15)));
+  kit::assign(*this, "_RandomTimer", _RandomTimer, static_cast<double>(Script::randomInt(1, 15)));
   if (_RandomTimer < 10) return;
   dip();
   if (_RandomTimer < 12) return;
@@ -30,7 +32,7 @@ void FlickerLight::period() {
 }
 
 void FlickerLight::dip() {
-  kit::assign(*this, "_RandomOpacity", _RandomOpacity, static_cast<double>(kit::randomInt(120, 140)));
+  kit::assign(*this, "_RandomOpacity", _RandomOpacity, static_cast<double>(Script::randomInt(120, 140)));
   setAlpha(_Light, (200 - _RandomOpacity) / 100);
   setAlpha(_Shadow, _RandomOpacity / 100);
   auto self = std::static_pointer_cast<FlickerLight>(shared_from_this());

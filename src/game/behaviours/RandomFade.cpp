@@ -3,15 +3,16 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
-#include "game/kit/Chance.h"
 #include "platform/tween/EasingValue.h"
 
 namespace scripts {
 
+using com::quentyl::behavior::Script;
+
 void randomFadePeriod(com::quentyl::behavior::Script& script, RandomFadeRolls rolls,
                       const std::shared_ptr<com::quentyl::models::Actor>& target) {
   auto roll = [&script](const char* field, double& member, int low, int high) {
-    kit::assign(script, field, member, static_cast<double>(kit::randomInt(low, high)));
+    kit::assign(script, field, member, static_cast<double>(Script::randomInt(low, high)));
   };
   roll("_Random1", rolls.random1, 1, 2);
   if (rolls.random1 != 2) return;

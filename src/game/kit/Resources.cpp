@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/Data.h"
+#include "engine/behavior/ScriptResources.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
@@ -13,17 +13,21 @@
 
 namespace scripts::kit {
 
-using com::quentyl::Data;
 using com::quentyl::behavior::Script;
 namespace models = com::quentyl::models;
 
 namespace {
 
-// The resource of that id as a T; a miss is traced the first time for each kind and id.
+// The resource of that id as a T; a miss (no resource, or one of another kind) is
+// traced the first time for each kind and id.
 template <class T>
 std::shared_ptr<T> resourceOf(int32_t id, const char* kind) {
-  auto data = Data::get();
-  auto found = data && data->resources ? data->resources->get(id).as<T>() : nullptr;
+  std::shared_ptr<T> found;
+  try {
+    found = com::quentyl::behavior::resourceOfKind<T>(id);
+  } catch (const rt::Error& e) {
+    if (!e.isText()) throw;
+  }
   if (!found) {
     static std::set<int32_t> reported;
     if (reported.insert(id).second) RT_TRACE(std::string(kind) + " does not exist: " + std::to_string(id));

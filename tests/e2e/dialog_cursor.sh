@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# End-to-end check of the custom cursor and a dialog line: the real game binary under a
+# private Xvfb server, started in the sample room (scene 9820, through the test-only
+# PL_START_SCENE) at drawing scale 4. The cursor's image (12 by 12 scene pixels, one
+# colour) is drawn with its corner at the pointer wherever xdotool moves it; a click
+# shows the room's line on the dialog panel, and about five seconds later the line and
+# its panel are gone.
+#
+# Usage: dialog_cursor.sh <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+binary=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
+title="Pale Lantern PREVIEW"
+label="dialog and cursor"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# The colour of a pixel of a shot as "r g b".
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+# Whether a pixel of a shot is the cursor's colour (224, 64, 32).
+is_cursor() { pixel "$1" "$2" "$3" | awk '{ exit !($1 > 200 && $2 > 40 && $2 < 90 && $3 < 60) }'; }
+# The number of light pixels (text) in a box of a shot.
+light_pixels() {
+  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 70% -format "%[fx:int(mean*w*h)]" info:
+}
+
+start_xvfb 1920x1080
+start_game env PL_START_SCENE=9820 "$binary"
+wait_window "$title" "Load Atlas: 2"
+sleep 1  # past the room's fade-in
+
+# The cursor follows the pointer: its corner at the pointer, 48 screen pixels across.
+for spot in "800 400" "300 900"; do
+  read -r x y <<<"$spot"
+  xdotool mousemove --sync "$x" "$y"
+  sleep 0.5
+  shot "cursor"
+  is_cursor cursor $((x + 24)) $((y + 24)) || fail "no cursor at ($x, $y): $(pixel cursor $((x + 24)) $((y + 24)))"
+  is_cursor cursor $((x - 24)) $((y - 24)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
+done
+mv "$work/cursor.png" "$work/first.png"
+
+# The panel lies at (49.25, 181) in scene pixels, 380 by 60; the line at y 202.
+panel_box="197 724 1520 240"
+text_box="200 800 1520 40"
+before=$(light_pixels first $text_box)
+xdotool click 1
+sleep 1
+shot second
+# shellcheck disable=SC2086
+panel_changed=$(changed $panel_box)
+# shellcheck disable=SC2086
+text=$(light_pixels second $text_box)
+awk -v n="$panel_changed" 'BEGIN { exit !(n > 100000) }' || fail "no dialog panel after the click ($panel_changed pixels changed)"
+awk -v t="$text" -v b="$before" 'BEGIN { exit !(t > b + 200) }' || fail "no line on the panel ($text light pixels, $before before)"
+
+# Five seconds on the line has run out and the panel is gone again.
+sleep 5.5
+shot second
+# shellcheck disable=SC2086
+left=$(changed $panel_box)
+awk -v n="$left" 'BEGIN { exit !(n < 2000) }' || fail "the panel is still there after the line ran out ($left pixels differ)"
+
+"$close_window" "$window"
+wait_game 60
+[ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+echo "ok (dialog and cursor: panel $panel_changed pixels, line $text light pixels, $left left after it)"
