@@ -6,8 +6,8 @@
 
 #include "engine/behavior/Script.h"
 #include "game/behaviours/Design_459_459_NoiseB.h"
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

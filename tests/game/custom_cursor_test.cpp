@@ -9,7 +9,7 @@
 
 #include "engine/models/Actor.h"
 #include "platform/system/Mouse.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

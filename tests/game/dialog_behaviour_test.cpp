@@ -12,8 +12,8 @@
 #include "engine/graphics/fonts/BitmapFont.h"
 #include "engine/models/Font.h"
 #include "game/kit/Resources.h"
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

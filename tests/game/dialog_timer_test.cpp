@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

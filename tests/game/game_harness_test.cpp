@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/behavior/Script.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

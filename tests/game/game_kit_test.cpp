@@ -16,7 +16,7 @@
 #include "game/kit/Resources.h"
 #include "game/kit/SceneLookup.h"
 #include "runtime/ClassInfo.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

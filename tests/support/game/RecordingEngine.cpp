@@ -1,4 +1,4 @@
-#include "support/RecordingEngine.h"
+#include "support/game/RecordingEngine.h"
 
 namespace game_testing {
 

@@ -27,10 +27,10 @@
 #include "engine/behavior/Script.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/List.h"
-#include "support/GameRecords.h"
+#include "support/game/GameRecords.h"
 #include "support/HeadlessApp.h"
-#include "support/RecordingEngine.h"
-#include "support/RecordingSoundChannel.h"
+#include "support/game/RecordingEngine.h"
+#include "support/game/RecordingSoundChannel.h"
 #include "support/SampleGame.h"
 #include "support/TraceCapture.h"
 

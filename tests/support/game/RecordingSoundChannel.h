@@ -4,7 +4,7 @@
 // start) are not recorded.
 
 #include "engine/models/SoundChannel.h"
-#include "support/GameRecords.h"
+#include "support/game/GameRecords.h"
 
 namespace game_testing {
 

@@ -3,7 +3,7 @@
 // scene switches recorded as they happen (and then done as usual).
 
 #include "engine/Engine.h"
-#include "support/GameRecords.h"
+#include "support/game/GameRecords.h"
 
 namespace game_testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/graphics/G.h"
-#include "support/GameRecords.h"
+#include "support/game/GameRecords.h"
 
 namespace game_testing {
 

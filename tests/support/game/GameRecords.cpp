@@ -1,4 +1,4 @@
-#include "support/GameRecords.h"
+#include "support/game/GameRecords.h"
 
 namespace game_testing {
 

@@ -1,4 +1,4 @@
-#include "support/RecordingG.h"
+#include "support/game/RecordingG.h"
 
 #include "engine/models/Font.h"
 

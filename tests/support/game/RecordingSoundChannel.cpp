@@ -1,4 +1,4 @@
-#include "support/RecordingSoundChannel.h"
+#include "support/game/RecordingSoundChannel.h"
 
 #include "engine/models/Sound.h"
 

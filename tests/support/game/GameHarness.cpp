@@ -1,4 +1,4 @@
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/display/BitmapData.h"
 #include "runtime/Random.h"
 #include "support/EngineStatics.h"
-#include "support/RecordingG.h"
+#include "support/game/RecordingG.h"
 
 namespace game_testing {
 
