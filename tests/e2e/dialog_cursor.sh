@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end check of the custom cursor and a dialog line: the real game binary under a
-# private Xvfb server, started in the sample room (scene 9820, through the test-only
+# private Xvfb server, started in the sample room (scene 9830, through the test-only
 # PL_START_SCENE) at drawing scale 4. The cursor's image (12 by 12 scene pixels, one
 # colour) is drawn with its corner at the pointer wherever xdotool moves it; a click
 # shows the room's line on the dialog panel, and about five seconds later the line and
@@ -28,7 +28,7 @@ light_pixels() {
 }
 
 start_xvfb 1920x1080
-start_game env PL_START_SCENE=9820 "$binary"
+start_game env PL_START_SCENE=9830 "$binary"
 wait_window "$title" "Load Atlas: 2"
 sleep 1  # past the room's fade-in
 

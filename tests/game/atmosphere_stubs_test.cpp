@@ -1,6 +1,6 @@
 // The film noise overlay (Design_459_459_NoiseB), the examine lens
 // (Design_144_144_Lensev01, "Lense_v01") and the dining-room behaviour, in the sample
-// room 9820.
+// room 9830.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using game_testing::GameHarness;
 using game_testing::lookOf;
 
 TEST(FilmNoise, TheOverlayIsFaintAndTwiceItsSizeOnTheNoiseLayer) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   auto noise = game.actorsOfType(225);
   ASSERT_EQ(noise.size(), 1u);
   auto look = lookOf(noise[0]);
@@ -32,7 +32,7 @@ TEST(FilmNoise, TheOverlayIsFaintAndTwiceItsSizeOnTheNoiseLayer) {
 
 TEST(FilmNoise, TheSceneDataChoosesWhetherAndHowStrong) {
   // The behaviour's own start: a fresh script given the values the game data would set.
-  GameHarness game(9821);
+  GameHarness game(9831);
   for (auto [enabled, opacity] : {std::pair{false, 12.0}, {true, 0.0}}) {
     auto noise = std::make_shared<scripts::Design_459_459_NoiseB>();
     noise->_NoiseEnabled = enabled;
@@ -49,7 +49,7 @@ TEST(FilmNoise, TheSceneDataChoosesWhetherAndHowStrong) {
 }
 
 TEST(LensAndDiningRoom, TheirMessagesChangeNothing) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("Examine_Text", "Drawer");
   for (const char* message : {"_customEvent_OnObject", "_customEvent_NotOnObject", "_customEvent_ForceStopExamining"})
     game.say("Lense_v01", message);

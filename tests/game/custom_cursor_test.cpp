@@ -1,5 +1,5 @@
 // The custom cursor (Design_681_681_CustomCursor, "CustomCursor"): drawn at the mouse
-// on the layer "Cursor" (sample room 9820, pixels read back from the real renderer),
+// on the layer "Cursor" (sample room 9830, pixels read back from the real renderer),
 // the hotspot look, hiding and the grey look during cutscenes.
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ void pointAt(GameHarness& game, double x, double y) {
 }
 
 TEST(CustomCursor, TheCursorActorsAreSourcesThatTheEngineDoesNotDraw) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   EXPECT_FALSE(platform::Mouse::isVisible());
   for (int32_t type : {1158, 1160}) {
     auto actors = game.actorsOfType(type);
@@ -65,7 +65,7 @@ TEST(CustomCursor, TheCursorActorsAreSourcesThatTheEngineDoesNotDraw) {
 }
 
 TEST(CustomCursor, TheImageFollowsTheMouseWithItsTopLeftCornerAtThePointer) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   pointAt(game, 100, 60);
   auto at = find(game, kNormal, 100, 60);
   ASSERT_TRUE(at);
@@ -82,7 +82,7 @@ TEST(CustomCursor, TheImageFollowsTheMouseWithItsTopLeftCornerAtThePointer) {
 }
 
 TEST(CustomCursor, OffsetsMoveTheImageFromThePointer) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   pointAt(game, 100, 60);
   auto plain = find(game, kNormal, 100, 60);
   auto script = game.behaviour(kCursor);
@@ -96,7 +96,7 @@ TEST(CustomCursor, OffsetsMoveTheImageFromThePointer) {
 }
 
 TEST(CustomCursor, TheHotspotLookAndHiding) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.say(kCursor, "_customEvent_HideCursor");
   game.say(kCursor, "_customEvent_CursorON");
   pointAt(game, 200, 100);
@@ -112,7 +112,7 @@ TEST(CustomCursor, TheHotspotLookAndHiding) {
 }
 
 TEST(CustomCursor, HalfOpacityBlendsTheCursorHalfway) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   pointAt(game, 200, 100);
   auto box = find(game, kNormal, 200, 100);
   ASSERT_TRUE(box);
@@ -131,7 +131,7 @@ TEST(CustomCursor, HalfOpacityBlendsTheCursorHalfway) {
 }
 
 TEST(CustomCursor, TheNormalLookTurnsGreyDuringCutscenes) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.wait(50);
   game.setAttribute("Cutscene", true);
   pointAt(game, 150, 150);
@@ -155,7 +155,7 @@ TEST(CustomCursor, TheNormalLookTurnsGreyDuringCutscenes) {
 }
 
 TEST(CustomCursor, ACutsceneShorterThanARunLeavesNoTrace) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.wait(50);
   game.setAttribute("Cutscene", true);
   game.wait(20);
@@ -166,7 +166,7 @@ TEST(CustomCursor, ACutsceneShorterThanARunLeavesNoTrace) {
 }
 
 TEST(CustomCursor, TheDefaultModeShowsTheSystemPointerAndDrawsNothing) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   EXPECT_TRUE(platform::Mouse::isVisible());
   EXPECT_TRUE(game.actorsOfType(1158).empty());
   game.setAttribute("Cutscene", true);

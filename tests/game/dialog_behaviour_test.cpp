@@ -1,5 +1,5 @@
 // The dialog behaviour of the rooms (Design_52_52_DialogBehaviour, "Dialog_Behaviour"
-// in the sample room 9820): lines on the panel with their countdown, cutscene lines
+// in the sample room 9830): lines on the panel with their countdown, cutscene lines
 // with the arrow, refusal lines, the hotspot label and the system message box.
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ double timer(const GameHarness& game) { return game.field(kDialog, "_DialogTimer
 
 // The countdown task of the room runs at 90, 190, 290 ... ms after the room loaded.
 TEST(DialogBehaviour, ALineShowsFromTheDelayedStartFoldsAfterItsCountdownAndGoes) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.wait(1000);
   showLine(game, "The door is locked.");
   ASSERT_EQ(game.actorsOfType(kPanel).size(), 1u);
@@ -77,7 +77,7 @@ TEST(DialogBehaviour, ALineShowsFromTheDelayedStartFoldsAfterItsCountdownAndGoes
 }
 
 TEST(DialogBehaviour, ThePanelUnfoldsInAFifthOfASecondAtItsPlace) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "Hello");
   auto panel = game.actorsOfType(kPanel).at(0);
   game.wait(100);
@@ -102,7 +102,7 @@ TEST(DialogBehaviour, WhichLinesAreDrawnAndWhere) {
       {"Unset second.", rt::Value(), {{"Unset second.", 195}, {"null", 210}}},
       {3, "none", {{"3", 202}}},
   };
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "opening");
   game.wait(300);
   for (const auto& c : cases) {
@@ -125,7 +125,7 @@ TEST(DialogBehaviour, WhichLinesAreDrawnAndWhere) {
 }
 
 TEST(DialogBehaviour, ASecondTriggerWhileShowingRestartsTheCountdownAndReplaysTheSound) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "One.");
   game.wait(1500);
   const double before = timer(game);
@@ -139,7 +139,7 @@ TEST(DialogBehaviour, ASecondTriggerWhileShowingRestartsTheCountdownAndReplaysTh
 }
 
 TEST(DialogBehaviour, ASecondTriggerWhileOpeningPlaysTheSoundTwice) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "One.");
   game.wait(100);
   showLine(game, "Two.");
@@ -153,7 +153,7 @@ TEST(DialogBehaviour, ASecondTriggerWhileOpeningPlaysTheSoundTwice) {
 }
 
 TEST(DialogBehaviour, ATriggerWhileFoldingUnfoldsThePanelWhichThenGoesWithoutFolding) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "One.");
   while (!game.field(kDialog, "_Transitioning").toBool()) game.step();
   auto panel = game.actorsOfType(kPanel).at(0);
@@ -172,7 +172,7 @@ TEST(DialogBehaviour, ATriggerWhileFoldingUnfoldsThePanelWhichThenGoesWithoutFol
 }
 
 TEST(DialogBehaviour, WhilePausedTheTextHidesAndTheCountdownWaits) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("Examine_Text", "Door");
   showLine(game, "Paused line.");
   game.wait(1000);
@@ -194,7 +194,7 @@ TEST(DialogBehaviour, RefusalLinesAreTheFiveStockLinesShownAlone) {
   const std::vector<std::string> refusals = {
       "I can't use these two items together.", "It's not going to work.", "There is no point in doing that.",
       "I can't do anything with these.", "I don't see a way of using them together."};
-  GameHarness game(9820);
+  GameHarness game(9830);
   std::vector<bool> seen(5, false);
   for (int i = 0; i < 40; ++i) {
     game.traces.clear();
@@ -217,7 +217,7 @@ TEST(DialogBehaviour, RefusalLinesAreTheFiveStockLinesShownAlone) {
 }
 
 TEST(DialogBehaviour, ACutsceneLineStaysWithItsArrowUntilTheSceneStopsIt) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.wait(500);
   game.setAttribute("Dialog", "Something moved upstairs.");
   game.setAttribute("Dialog2", "none");
@@ -246,7 +246,7 @@ TEST(DialogBehaviour, ACutsceneLineStaysWithItsArrowUntilTheSceneStopsIt) {
 }
 
 TEST(DialogBehaviour, ACutscenePanelOpenedBeforeTheFirstCountdownRunStays) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("Dialog", "Where am I?");
   game.say(kDialog, "_customEvent_CutsceneDialog");
   game.wait(3000);
@@ -256,7 +256,7 @@ TEST(DialogBehaviour, ACutscenePanelOpenedBeforeTheFirstCountdownRunStays) {
 }
 
 TEST(DialogBehaviour, ACutsceneMessageAfterAStopShowsItsLineWithoutANewArrow) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.say(kDialog, "_customEvent_CutsceneDialog");
   game.wait(500);
   game.say(kDialog, "_customEvent_StopCutsceneDialog");
@@ -268,7 +268,7 @@ TEST(DialogBehaviour, ACutsceneMessageAfterAStopShowsItsLineWithoutANewArrow) {
 }
 
 TEST(DialogBehaviour, TheHotspotLabelIsAStripAtTheTopCentre) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("Examine_Text", "Fireplace");
   game.step();
   auto boxes = game.records.boxesDrawn();
@@ -302,7 +302,7 @@ TEST(DialogBehaviour, TheHotspotLabelIsAStripAtTheTopCentre) {
 }
 
 TEST(DialogBehaviour, AFailedSaveShowsTheSystemMessageUntilItIsCleared) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.say(kDialog, "_customEvent_SystemDialogTrigger");
   game.setAttribute("SystemDialog", "ERROR: Could not save the game");
   game.wait(3000);
@@ -322,7 +322,7 @@ TEST(DialogBehaviour, AFailedSaveShowsTheSystemMessageUntilItIsCleared) {
 }
 
 TEST(DialogBehaviour, TheSystemMessageBoxWaitsForItsTrigger) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("SystemDialog", "A stale message");
   game.say(kDialog, "_customEvent_CutsceneDialog");
   game.wait(300);
@@ -333,7 +333,7 @@ TEST(DialogBehaviour, TheSystemMessageBoxWaitsForItsTrigger) {
 }
 
 TEST(DialogBehaviour, ADisabledBehaviourTakesNoMessagesAndStopsCountingDown) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   showLine(game, "Counting.");
   game.wait(500);
   game.disable(kDialog);
@@ -348,7 +348,7 @@ TEST(DialogBehaviour, ADisabledBehaviourTakesNoMessagesAndStopsCountingDown) {
 TEST(DialogBehaviour, ThePanelsPlaceAndTheFontFollowTheDrawingScale) {
   const std::pair<double, double> table[] = {{1, 49}, {1.5, 49}, {2, 49.5}, {3, 49.25}, {4, 49.25}};
   for (auto [scale, x] : table) {
-    GameHarness game(GameHarness::Options{9820, scale});
+    GameHarness game(GameHarness::Options{9830, scale});
     EXPECT_EQ(game.field(kDialog, "_DialogBoxX").toFloat(), x) << scale;
     showLine(game, "Scaled.");
     EXPECT_EQ(lookOf(game.actorsOfType(kPanel).at(0)).x, x) << scale;

@@ -1,5 +1,5 @@
 // The dialog timer behaviour (Design_62_62) attached as "Dialog_Behaviour" in the
-// sample room 9823: whole-second countdowns in game attributes, lines that turn to
+// sample room 9833: whole-second countdowns in game attributes, lines that turn to
 // "0" when theirs runs out, its boxes and its read-out.
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::string readOut(const GameHarness& game, double y) {
 
 // The one-second task runs at 990, 1990 ... ms after the room loaded.
 TEST(DialogTimer, TheCountdownFallsBySecondsAndThenTheLinesReadZero) {
-  GameHarness game(9823);
+  GameHarness game(9833);
   game.wait(500);
   game.setAttribute("Dialog", "Hello.");
   game.setAttribute("Dialog2", "There.");
@@ -57,7 +57,7 @@ TEST(DialogTimer, TheBoxesFollowTheCountersAndTheLines) {
       {3, 0, "A.", "B.", 317, {"Dialog"}},
       {rt::Value(), rt::Value(), "A.", "B.", 317, {"Dialog"}},
   };
-  GameHarness game(9823);
+  GameHarness game(9833);
   for (const auto& c : cases) {
     game.setAttribute("DialogT1", c.t1);
     game.setAttribute("DialogT2", c.t2);
@@ -79,7 +79,7 @@ TEST(DialogTimer, TheBoxesFollowTheCountersAndTheLines) {
 }
 
 TEST(DialogTimer, TheLastReadOutTellsWhetherALineIsDue) {
-  GameHarness game(9823);
+  GameHarness game(9833);
   game.setAttribute("DialogT1", 2.5);
   game.setAttribute("Dialog2", "0");
   game.setAttribute("Dialog", "Something.");
@@ -92,7 +92,7 @@ TEST(DialogTimer, TheLastReadOutTellsWhetherALineIsDue) {
 }
 
 TEST(DialogTimer, TheSystemLineRunsOutOnItsOwnCounter) {
-  GameHarness game(9823);
+  GameHarness game(9833);
   game.setAttribute("DialogT2", 2);
   game.setAttribute("SystemDialog", "Saved?");
   game.wait(1000);

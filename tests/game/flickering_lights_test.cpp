@@ -1,4 +1,4 @@
-// The room lights of the sample room 9821: the flicker (Design_178_178 on the placed
+// The room lights of the sample room 9831: the flicker (Design_178_178 on the placed
 // lamp and shadow, the basement and the corridor lights), the random fades of shadows
 // (Design_180_180, Design_174_174_StudioLightBehaviour, the living-room shadow on its
 // actor) and the wavering light (Design_146_146_LightTest).
@@ -18,7 +18,7 @@ using game_testing::AttributeChange;
 using game_testing::GameHarness;
 using game_testing::lookOf;
 
-constexpr int32_t kLamp = 9031, kRoomShadow = 9030;
+constexpr int32_t kLamp = 9051, kRoomShadow = 9050;
 const std::vector<std::string> kSceneLights = {"LightFlicker", "ShadowBehaviour", "StudioLightBehaviour",
                                                "Basement1LightBehaviour", "Corridor1_Light_Behaviour"};
 
@@ -40,7 +40,7 @@ std::vector<double> valuesOf(const std::vector<AttributeChange>& changes) {
 // while the engine walks its tasks, so their first 10 ms count in that same walk: the
 // dips come 290 and 680 ms after the first, each end 90 ms after its dip.
 TEST(FlickeringLights, EachRollGivesItsDipsAndEachDipEndsWithTheSoundAndFullLight) {
-  GameHarness game(GameHarness::Options{9821, 1, 7});
+  GameHarness game(GameHarness::Options{9831, 1, 7});
   only(game, "LightFlicker");
   game.watch("LightFlicker", {"_RandomTimer", "_RandomOpacity"});
   auto lamp = game.actorsOfType(kLamp).at(0), shadow = game.actorsOfType(kRoomShadow).at(0);
@@ -87,7 +87,7 @@ TEST(FlickeringLights, EachRollGivesItsDipsAndEachDipEndsWithTheSoundAndFullLigh
 }
 
 TEST(FlickeringLights, ADisabledLightKeepsItsPeriodsButDoesNothingUntilEnabledAgain) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   only(game, "");
   game.watch("LightFlicker", {"_RandomTimer"});
   game.wait(9000);
@@ -98,7 +98,7 @@ TEST(FlickeringLights, ADisabledLightKeepsItsPeriodsButDoesNothingUntilEnabledAg
 }
 
 TEST(FlickeringLights, TheCorridorLightStopsOnceTheWireIsTakenButEndsItsDips) {
-  GameHarness game(GameHarness::Options{9821, 1, 3});
+  GameHarness game(GameHarness::Options{9831, 1, 3});
   only(game, "Corridor1_Light_Behaviour");
   game.watch("Corridor1_Light_Behaviour", {"_RandomTimer", "_RandomOpacity"});
   auto script = game.behaviour("Corridor1_Light_Behaviour");
@@ -123,13 +123,13 @@ TEST(FlickeringLights, TheCorridorLightStopsOnceTheWireIsTakenButEndsItsDips) {
   EXPECT_EQ(lookOf(light).alpha, 1);
 
   // In a room entered with the wire taken, the light is out from the start.
-  game.enter(9821);
+  game.enter(9831);
   auto out = game.behaviour("Corridor1_Light_Behaviour")->getField("_Light").as<com::quentyl::models::Actor>();
   EXPECT_EQ(lookOf(out).alpha, 0);
 }
 
 TEST(FlickeringLights, TheBasementLightIsDarkAndStillUntilItsLightIsOn) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   only(game, "Basement1LightBehaviour");
   game.watch("Basement1LightBehaviour", {"_RandomTimer"});
   auto script = game.behaviour("Basement1LightBehaviour");
@@ -189,7 +189,7 @@ void checkRandomFades(GameHarness& game, const std::string& name, const game_tes
 }
 
 TEST(FlickeringLights, TheRoomShadowFadesToARandomDepthHalfTheTime) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   only(game, "ShadowBehaviour");
   auto shadow = game.behaviour("ShadowBehaviour")->getField("_Shadow").as<com::quentyl::models::Actor>();
   ASSERT_TRUE(shadow);
@@ -199,7 +199,7 @@ TEST(FlickeringLights, TheRoomShadowFadesToARandomDepthHalfTheTime) {
 }
 
 TEST(FlickeringLights, TheStudioShadowFadesLikewise) {
-  GameHarness game(GameHarness::Options{9821, 1, 5});
+  GameHarness game(GameHarness::Options{9831, 1, 5});
   only(game, "StudioLightBehaviour");
   auto shadow = game.behaviour("StudioLightBehaviour")->getField("_Shadow").as<com::quentyl::models::Actor>();
   ASSERT_TRUE(shadow);
@@ -208,9 +208,9 @@ TEST(FlickeringLights, TheStudioShadowFadesLikewise) {
 }
 
 TEST(FlickeringLights, TheLivingRoomShadowFadesItsOwnActorAndEndsWithIt) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   only(game, "");
-  auto wall = game.actorsOfType(9032).at(0);
+  auto wall = game.actorsOfType(9052).at(0);
   checkRandomFades(game, "LivingRoomShadBehav", wall);
   com::quentyl::behavior::Script::recycleActor(wall);
   const size_t coins = game.records.changesOf("LivingRoomShadBehav", "_Random1").size();
@@ -219,9 +219,9 @@ TEST(FlickeringLights, TheLivingRoomShadowFadesItsOwnActorAndEndsWithIt) {
 }
 
 TEST(FlickeringLights, TheWaveringLightJumpsOnHalfItsTicksAndSwellsEveryFourSeconds) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   only(game, "");
-  auto lamp = game.actorsOfType(9033).at(0);
+  auto lamp = game.actorsOfType(9053).at(0);
   auto script = GameHarness::behaviourOf(lamp, "LightTest");
   ASSERT_TRUE(script);
   game.watch(script, "LightTest", {"_Random1", "_Random2", "_Random3"});

@@ -12,7 +12,7 @@ using com::quentyl::behavior::Script;
 using game_testing::GameHarness;
 
 TEST(GameHarness, EntersTheRoomAndStepsTenMillisecondsAtATime) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   EXPECT_EQ(game.sceneName(), "Sample_Room");
   EXPECT_EQ(game.now(), 0);
   int runs = 0;
@@ -23,17 +23,17 @@ TEST(GameHarness, EntersTheRoomAndStepsTenMillisecondsAtATime) {
 }
 
 TEST(GameHarness, RecordsWritesMessagesAndSwitchesButNotItsOwnSetUp) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("Dialog", "set up");
   Script::setGameAttribute("Dialog", "by a script");
   game.say("Lense_v01", "_customEvent_OnObject");
-  Script::switchScene(9821);
+  Script::switchScene(9831);
   ASSERT_EQ(game.records.writes.size(), 1u);
   EXPECT_EQ(game.records.writes[0].value.toString(), "by a script");
   ASSERT_EQ(game.records.messages.size(), 1u);
   EXPECT_EQ(game.records.messages[0].to, "Lense_v01");
   ASSERT_EQ(game.records.switches.size(), 1u);
-  EXPECT_EQ(game.records.switches[0].scene, 9821);
+  EXPECT_EQ(game.records.switches[0].scene, 9831);
 }
 
 }  // namespace

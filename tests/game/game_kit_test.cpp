@@ -55,7 +55,7 @@ TEST(GameKit, NumbersPrintInTheirShortestForm) {
 }
 
 TEST(GameKit, WalksSkipDeadDyingAndRecycledActors) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   auto type = kit::actorType(964);
   std::vector<game_testing::ActorPtr> made;
   for (int i = 0; i < 4; ++i) made.push_back(kit::createOnLayer(964, 10.0 * i, 10, "InvItems"));
@@ -72,10 +72,10 @@ TEST(GameKit, WalksSkipDeadDyingAndRecycledActors) {
 }
 
 TEST(GameKit, ScenesAreFoundByIdOrNameAndAMissingOneIsNotSwitchedTo) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   EXPECT_TRUE(kit::sceneExists(21));
   EXPECT_FALSE(kit::sceneExists(12345));
-  EXPECT_EQ(kit::sceneIdNamed("Sample_Lights"), 9821);
+  EXPECT_EQ(kit::sceneIdNamed("Sample_Lights"), 9831);
   EXPECT_EQ(kit::sceneIdNamed("No_Such_Scene"), std::nullopt);
 
   EXPECT_FALSE(kit::switchToScene(12345));
@@ -90,7 +90,7 @@ TEST(GameKit, ScenesAreFoundByIdOrNameAndAMissingOneIsNotSwitchedTo) {
 }
 
 TEST(GameKit, MissingResourcesAreTracedAndLeftAlone) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   EXPECT_EQ(kit::createOnLayer(77701, 0, 0, "InvItems"), nullptr);
   EXPECT_TRUE(game.traces.contains("Actor type does not exist: 77701"));
   EXPECT_EQ(kit::createOnLayer(964, 0, 0, "Nowhere"), nullptr);
@@ -106,7 +106,7 @@ TEST(GameKit, MissingResourcesAreTracedAndLeftAlone) {
 }
 
 TEST(GameKit, EveryDesignedBehaviourOfTheGameDataHasItsClass) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   int designed = 0;
   for (auto& [id, value] : *com::quentyl::Data::get()->behaviors) {
     auto def = value.as<com::quentyl::behavior::Behavior>();

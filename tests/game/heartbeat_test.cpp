@@ -1,4 +1,4 @@
-// The heartbeat (Design_387_387_Heartbeat, "Heartbeat" in the sample room 9820): its
+// The heartbeat (Design_387_387_Heartbeat, "Heartbeat" in the sample room 9830): its
 // three levels on channels 21 and 22 with the pulsing shadow, the calming countdown,
 // the stop, the breathing of the room's shadow, and silence with sound effects off.
 
@@ -17,7 +17,7 @@ using game_testing::lookOf;
 using game_testing::SoundOp;
 
 const std::string kHeartbeat = "Heartbeat";
-constexpr int32_t kShadow = 988, kRoomShadow = 9030;
+constexpr int32_t kShadow = 988, kRoomShadow = 9050;
 
 struct Level {
   const char* event;
@@ -42,7 +42,7 @@ double shadowAlpha(const GameHarness& game) { return lookOf(game.actorsOfType(kS
 
 TEST(Heartbeat, EachLevelLoopsItsSoundOnItsChannelAndPulsesTheShadow) {
   for (const Level& level : kLevels) {
-    GameHarness game(9820);
+    GameHarness game(9830);
     game.setAttribute("HeartbeatCounter", 30);
     game.wait(500);
     game.say(kHeartbeat, level.event);
@@ -67,7 +67,7 @@ TEST(Heartbeat, EachLevelLoopsItsSoundOnItsChannelAndPulsesTheShadow) {
 }
 
 TEST(Heartbeat, WithSoundEffectsOffItPlaysSilently) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("OPT_SFXEnabled", false);
   game.say(kHeartbeat, "_customEvent_HighHB");
   EXPECT_NE(game.channel(22).currentSound, nullptr);
@@ -86,7 +86,7 @@ TEST(Heartbeat, WithSoundEffectsOffItPlaysSilently) {
 }
 
 TEST(Heartbeat, AHighHeartbeatCalmsToMediumAndThenToSilence) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("HeartbeatCounter", 3);
   game.say(kHeartbeat, "_customEvent_HighHB");
   // The countdown runs at 990, 1990 ... ms: three decrements, then the step down.
@@ -115,7 +115,7 @@ TEST(Heartbeat, AHighHeartbeatCalmsToMediumAndThenToSilence) {
 }
 
 TEST(Heartbeat, AStrongHeartbeatDoesNotCalmDown) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("HeartbeatCounter", 1);
   game.say(kHeartbeat, "_customEvent_StrongHB");
   game.wait(5000);
@@ -123,7 +123,7 @@ TEST(Heartbeat, AStrongHeartbeatDoesNotCalmDown) {
 }
 
 TEST(Heartbeat, StopSilencesBothChannelsAndFadesTheShadowOut) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.say(kHeartbeat, "_customEvent_HighHB");
   game.wait(450);
   ASSERT_GT(shadowAlpha(game), 0.1);
@@ -143,10 +143,10 @@ TEST(Heartbeat, StopSilencesBothChannelsAndFadesTheShadowOut) {
 
 TEST(Heartbeat, EnteringARoomResumesMediumAndHighButNotStrong) {
   for (int state : {0, 1, 2, 3}) {
-    GameHarness game(9821);
+    GameHarness game(9831);
     game.setAttribute("HeartbeatState", state);
     game.setAttribute("HeartbeatCounter", 30);
-    game.enter(9820);
+    game.enter(9830);
     const bool resumed = state == 1 || state == 2;
     EXPECT_EQ(game.channel(state == 1 ? 21 : 22).currentSound != nullptr, resumed) << state;
     game.wait(2000);
@@ -161,9 +161,9 @@ TEST(Heartbeat, EnteringARoomResumesMediumAndHighButNotStrong) {
 }
 
 TEST(Heartbeat, WithoutAHeartbeatTheRoomsShadowBreathesAroundTheBrightness) {
-  GameHarness game(9821);
+  GameHarness game(9831);
   game.setAttribute("Brightness", 90);
-  game.enter(9820);
+  game.enter(9830);
   auto shadow = game.actorsOfType(kRoomShadow).at(0);
   EXPECT_DOUBLE_EQ(lookOf(shadow).alpha, 0.9);
   // The breathing task runs at 1990, 3990 ... ms, each fade taking the 2 s to the next.
@@ -185,7 +185,7 @@ TEST(Heartbeat, WithoutAHeartbeatTheRoomsShadowBreathesAroundTheBrightness) {
 }
 
 TEST(Heartbeat, WithoutShadowWorkItNeitherPulsesNorCalmsDown) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.behaviour(kHeartbeat)->setField("_UseShadow", false);
   game.setAttribute("HeartbeatCounter", 1);
   game.say(kHeartbeat, "_customEvent_HighHB");
@@ -196,7 +196,7 @@ TEST(Heartbeat, WithoutShadowWorkItNeitherPulsesNorCalmsDown) {
 }
 
 TEST(Heartbeat, WhilePausedThePulsesAndTheCountdownWaitButTheLoopGoesOn) {
-  GameHarness game(9820);
+  GameHarness game(9830);
   game.setAttribute("HeartbeatCounter", 2);
   game.say(kHeartbeat, "_customEvent_MedHB");
   game.pause();
@@ -209,7 +209,7 @@ TEST(Heartbeat, WhilePausedThePulsesAndTheCountdownWaitButTheLoopGoesOn) {
 
 TEST(Heartbeat, InTheDiningRoomTheShadowSitsBehindTheRoomUntilVeroIsDead) {
   for (bool dead : {false, true}) {
-    GameHarness game(9821);
+    GameHarness game(9831);
     game.setAttribute("Vero_Dead", dead);
     game.enter(29);
     auto shadow = game.actorsOfType(kShadow).at(0);

@@ -1,5 +1,5 @@
 // The simple dialog behaviour (Design_356_356) attached as "Dialog_Behaviour" in the
-// sample room 9822: the panel and its lines in font 39, cutscene messages that only
+// sample room 9832: the panel and its lines in font 39, cutscene messages that only
 // replay the sound on an open panel, and the system message box.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ constexpr int32_t kPanel = 445;
 const std::string kDialog = "Dialog_Behaviour";
 
 TEST(SimpleDialog, ALineShowsAloneAtTwoHundredAndTenWithItsOwnSoundAndGoes) {
-  GameHarness game(9822);
+  GameHarness game(9832);
   game.setAttribute("Dialog", "A single line.");
   game.setAttribute("Dialog2", "none");
   game.say(kDialog, "_customEvent_DialogTrigger");
@@ -36,7 +36,7 @@ TEST(SimpleDialog, ALineShowsAloneAtTwoHundredAndTenWithItsOwnSoundAndGoes) {
 }
 
 TEST(SimpleDialog, RefusalLinesAreNotItsBusiness) {
-  GameHarness game(9822);
+  GameHarness game(9832);
   game.setAttribute("Dialog", "unchanged");
   game.say(kDialog, "_customEvent_RandomDialog");
   game.wait(300);
@@ -46,7 +46,7 @@ TEST(SimpleDialog, RefusalLinesAreNotItsBusiness) {
 }
 
 TEST(SimpleDialog, ACutsceneMessageWhileALineShowsOnlyReplaysTheSound) {
-  GameHarness game(9822);
+  GameHarness game(9832);
   game.setAttribute("Dialog", "Timed.");
   game.say(kDialog, "_customEvent_DialogTrigger");
   game.wait(1000);
@@ -58,7 +58,7 @@ TEST(SimpleDialog, ACutsceneMessageWhileALineShowsOnlyReplaysTheSound) {
 }
 
 TEST(SimpleDialog, AStopWithoutAPanelOnlyClearsCutsceneModeForAMoment) {
-  GameHarness game(9822);
+  GameHarness game(9832);
   game.wait(500);
   game.say(kDialog, "_customEvent_StopCutsceneDialog");
   EXPECT_TRUE(game.field(kDialog, "_Transitioning").toBool());
@@ -67,7 +67,7 @@ TEST(SimpleDialog, AStopWithoutAPanelOnlyClearsCutsceneModeForAMoment) {
 }
 
 TEST(SimpleDialog, TheSystemBoxStaysWithItsTextUntilTheTextIsNone) {
-  GameHarness game(9822);
+  GameHarness game(9832);
   game.say(kDialog, "_customEvent_SystemDialogTrigger");
   game.setAttribute("SystemDialog", "ERROR: Could not save the game");
   game.pause();

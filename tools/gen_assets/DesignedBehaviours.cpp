@@ -111,22 +111,22 @@ struct TypeRow {
 };
 
 constexpr TypeRow kTypes[] = {
-    {445, 9040, "DialogPanel", 380, 60, 1, 0xE0281C14},
-    {964, 9041, "DialogArrow", 12, 12, 2, 0xFFE0D0A0},
-    {1158, 9042, "Cursor", 12, 12, 1, 0xFFE04020},
-    {1160, 9043, "CursorHotspot", 12, 12, 1, 0xFF20C0E0},
-    {988, 9044, "HeartbeatShadow", 480, 270, 1, 0x90600000},
-    {225, 9045, "FilmNoise", 240, 135, 3, 0x18FFFFFF},
-    {294, 9046, "Shadow294", 480, 270, 1, 0x60000000},
-    {296, 9047, "StudioShadow", 480, 270, 1, 0x60000000},
-    {292, 9048, "BasementShadow", 480, 270, 1, 0x60000000},
-    {290, 9049, "BasementLight", 64, 64, 1, 0x80FFE090},
-    {253, 9050, "CorridorShadow", 480, 270, 1, 0x60000000},
-    {251, 9051, "CorridorLight", 64, 64, 1, 0x80FFE090},
-    {kRoomShadowType, 9052, "RoomShadow", 480, 270, 1, 0x40000000},
-    {kLampType, 9053, "Lamp", 48, 48, 1, 0xC0FFE090},
-    {kShadowedWallType, 9054, "ShadowedWall", 96, 96, 1, 0x80203040},
-    {kWaveringLampType, 9055, "WaveringLamp", 32, 32, 1, 0xC0FFD070},
+    {445, 9060, "DialogPanel", 380, 60, 1, 0xE0281C14},
+    {964, 9061, "DialogArrow", 12, 12, 2, 0xFFE0D0A0},
+    {1158, 9062, "Cursor", 12, 12, 1, 0xFFE04020},
+    {1160, 9063, "CursorHotspot", 12, 12, 1, 0xFF20C0E0},
+    {988, 9064, "HeartbeatShadow", 480, 270, 1, 0x90600000},
+    {225, 9065, "FilmNoise", 240, 135, 3, 0x18FFFFFF},
+    {294, 9066, "Shadow294", 480, 270, 1, 0x60000000},
+    {296, 9067, "StudioShadow", 480, 270, 1, 0x60000000},
+    {292, 9068, "BasementShadow", 480, 270, 1, 0x60000000},
+    {290, 9069, "BasementLight", 64, 64, 1, 0x80FFE090},
+    {253, 9070, "CorridorShadow", 480, 270, 1, 0x60000000},
+    {251, 9071, "CorridorLight", 64, 64, 1, 0x80FFE090},
+    {kRoomShadowType, 9072, "RoomShadow", 480, 270, 1, 0x40000000},
+    {kLampType, 9073, "Lamp", 48, 48, 1, 0xC0FFE090},
+    {kShadowedWallType, 9074, "ShadowedWall", 96, 96, 1, 0x80203040},
+    {kWaveringLampType, 9075, "WaveringLamp", 32, 32, 1, 0xC0FFD070},
 };
 
 void addActorTypes(GameDescription& g) {

@@ -29,10 +29,10 @@ constexpr int kLensBehaviour = 144;
 constexpr int kDiningRoomBehaviour = 224;
 
 // Placed actor types of the sample rooms (placeholders).
-constexpr int kRoomShadowType = 9030;
-constexpr int kLampType = 9031;
-constexpr int kShadowedWallType = 9032;
-constexpr int kWaveringLampType = 9033;
+constexpr int kRoomShadowType = 9050;
+constexpr int kLampType = 9051;
+constexpr int kShadowedWallType = 9052;
+constexpr int kWaveringLampType = 9053;
 
 void addDesignedBehaviours(GameDescription& g);
 

@@ -26,7 +26,7 @@ void furnishRoom(SceneDesc& s) {
 
 void addSampleRoom(GameDescription& g) {
   // The room's own script: a click shows a line.
-  g.behaviors.push_back({9221, "SceneEvents_9820", "scripts.SceneEvents_9820", "scene", true, {}});
+  g.behaviors.push_back({9221, "SceneEvents_9830", "scripts.SceneEvents_9830", "scene", true, {}});
   SceneDesc s;
   s.id = kSampleRoomScene;
   s.name = "Sample_Room";

@@ -6,21 +6,21 @@
 
 namespace gen {
 
-constexpr int kSampleRoomScene = 9820;
-constexpr int kLightsRoomScene = 9821;
-constexpr int kSimpleDialogRoomScene = 9822;
-constexpr int kDialogTimerRoomScene = 9823;
+constexpr int kSampleRoomScene = 9830;
+constexpr int kLightsRoomScene = 9831;
+constexpr int kSimpleDialogRoomScene = 9832;
+constexpr int kDialogTimerRoomScene = 9833;
 constexpr int kDiningRoomScene = 29;
 
-// Scene 9820 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
+// Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
 // cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
 // dialog line at every click. Scene 29 "Scene_DiningRoom" gets the same room set.
 void addSampleRoom(GameDescription& g);
-// Scene 9821 "Sample_Lights": a lamp and a shadow named by the flicker, the random
+// Scene 9831 "Sample_Lights": a lamp and a shadow named by the flicker, the random
 // shadow, studio, basement and corridor lights, and the actors that carry the living
 // room shadow and the wavering light.
 void addLightsRoom(GameDescription& g);
-// Scenes 9822 "Sample_SimpleDialog" and 9823 "Sample_DialogTimer": the simple dialog
+// Scenes 9832 "Sample_SimpleDialog" and 9833 "Sample_DialogTimer": the simple dialog
 // and the dialog timer attached as "Dialog_Behaviour".
 void addDialogVariantRooms(GameDescription& g);
 

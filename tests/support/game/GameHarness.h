@@ -10,7 +10,7 @@
 // messages to the scene (says and shouts), game attribute writes, scene switches,
 // sound channel operations, and the drawing interface's text and rounded-box calls.
 //
-//   GameHarness game(9820);                       // in the sample room
+//   GameHarness game(9830);                       // in the sample room
 //   game.setAttribute("Dialog", "Hello");
 //   game.say("Dialog_Behaviour", "_customEvent_DialogTrigger");
 //   game.wait(200);
@@ -46,7 +46,7 @@ class GameHarness {
  public:
   struct Options {
     // The room entered at start.
-    int32_t scene = 9820;
+    int32_t scene = 9830;
     // The drawing scale: 1, 1.5, 2, 3 or 4, with the image set of that scale; the
     // window is the stage (480 by 270) times the scale.
     double scale = 1;
