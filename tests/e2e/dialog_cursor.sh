@@ -33,11 +33,15 @@ wait_window "$title" "Load Atlas: 2"
 sleep 1  # past the room's fade-in
 
 # The cursor follows the pointer: its corner at the pointer, 48 screen pixels across.
+# A loaded machine may take a while to draw the next frame, so the shot is retaken.
 for spot in "800 400" "300 900"; do
   read -r x y <<<"$spot"
   xdotool mousemove --sync "$x" "$y"
-  sleep 0.5
-  shot "cursor"
+  for _ in $(seq 1 40); do
+    shot cursor
+    is_cursor cursor $((x + 24)) $((y + 24)) && break
+    sleep 0.25
+  done
   is_cursor cursor $((x + 24)) $((y + 24)) || fail "no cursor at ($x, $y): $(pixel cursor $((x + 24)) $((y + 24)))"
   is_cursor cursor $((x - 24)) $((y - 24)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
 done
@@ -47,24 +51,44 @@ mv "$work/cursor.png" "$work/first.png"
 panel_box="197 724 1520 240"
 text_box="200 800 1520 40"
 before=$(light_pixels first $text_box)
+# Whether the shot "second" shows the panel with a line on it.
+line_shown() {
+  # shellcheck disable=SC2086
+  panel_changed=$(changed $panel_box)
+  # shellcheck disable=SC2086
+  text=$(light_pixels second $text_box)
+  awk -v n="$panel_changed" -v t="$text" -v b="$before" 'BEGIN { exit !(n > 100000 && t > b + 200) }'
+}
+now() { date +%s.%N; }
+clicked=$(now)
 xdotool click 1
-sleep 1
-shot second
-# shellcheck disable=SC2086
-panel_changed=$(changed $panel_box)
-# shellcheck disable=SC2086
-text=$(light_pixels second $text_box)
-awk -v n="$panel_changed" 'BEGIN { exit !(n > 100000) }' || fail "no dialog panel after the click ($panel_changed pixels changed)"
-awk -v t="$text" -v b="$before" 'BEGIN { exit !(t > b + 200) }' || fail "no line on the panel ($text light pixels, $before before)"
+for _ in $(seq 1 40); do
+  shot second
+  line_shown && break
+  sleep 0.25
+done
+line_shown || fail "no line on a dialog panel after the click ($panel_changed pixels changed, $text light pixels, $before before)"
+shown="$panel_changed pixels, line $text light pixels"
 
-# Five seconds on the line has run out and the panel is gone again.
-sleep 5.5
+# The line counts down in the game's own time, which never runs ahead of the clock: a
+# shot taken 3 to 4.5 s after the click still shows it (a slower machine may be past
+# that already); within some seconds more the line and its panel are gone.
+sleep "$(awk -v c="$clicked" -v n="$(now)" 'BEGIN { d = c + 3 - n; print (d > 0 ? d : 0) }')"
+taken=$(now)
 shot second
-# shellcheck disable=SC2086
-left=$(changed $panel_box)
+if awk -v c="$clicked" -v t="$taken" 'BEGIN { exit !(t - c < 4.5) }'; then
+  line_shown || fail "the line went before its time ($panel_changed pixels changed, $text light pixels)"
+fi
+for _ in $(seq 1 60); do
+  shot second
+  # shellcheck disable=SC2086
+  left=$(changed $panel_box)
+  awk -v n="$left" 'BEGIN { exit !(n < 2000) }' && break
+  sleep 0.25
+done
 awk -v n="$left" 'BEGIN { exit !(n < 2000) }' || fail "the panel is still there after the line ran out ($left pixels differ)"
 
 "$close_window" "$window"
 wait_game 60
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
-echo "ok (dialog and cursor: panel $panel_changed pixels, line $text light pixels, $left left after it)"
+echo "ok (dialog and cursor: panel $shown, $left left after it)"

@@ -18,16 +18,13 @@ namespace {
 // Keeps the GL driver that the new context loaded mapped until the process ends. Mesa
 // does not free every block when its last context goes; once the driver is unloaded
 // those blocks read as leaks under the leak checker, and the next window would load
-// the driver again. The libraries with thread-local storage that the GL stack loaded
-// stay too: their blocks are recorded per thread, and the leak checker would read the
-// records of an unloaded library from unmapped memory.
+// the driver again.
 void pinGlDriver() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
-        if (!name || !*name) return 0;
-        const bool driver = std::strstr(name, "/dri/") && std::strstr(name, "_dri.so");
-        if (driver || info->dlpi_tls_modid != 0) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (name && std::strstr(name, "/dri/") && std::strstr(name, "_dri.so"))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);
