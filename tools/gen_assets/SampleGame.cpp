@@ -12,6 +12,7 @@
 #include "PhysicsHall.h"
 #include "TiledRoom.h"
 #include "DesignedBehaviours.h"
+#include "InventoryBehaviours.h"
 #include "SampleRooms.h"
 
 #include <tuple>
@@ -225,7 +226,7 @@ void addBehaviors(GameDescription& g) {
 void addGameModel(GameDescription& g) {
   g.name = "Pale Lantern PREVIEW";
   g.defaultScene = 61;
-  g.groups = {{4, "Items"}, {5, "Doors"}, {6, "Monsters"}};
+  g.groups = {{4, "Items"}, {5, "Doors"}, {6, "InventoryItems"}};
   g.collisionPairs = {{0, 1}, {3, 1}, {4, 0}, {5, 0}, {6, 0}};
   g.shapes = {{1, "0,0#10,0#10,10#0,10"}, {2, "0,0#10,0#10,5#0,5"}};
   g.atlases = {{kCommonAtlas, "Common", true, {}}, {kIntroAtlas, "Intro", false, {}}, {kRoomsAtlas, "Rooms", false, {}}};
@@ -358,9 +359,13 @@ GameDescription sampleGame() {
   addTiledRoom(g);
   addPhysicsHall(g);
   addDesignedBehaviours(g);
+  addInventoryBehaviours(g);
   addSampleRoom(g);
   addLightsRoom(g);
   addDialogVariantRooms(g);
+  addInventoryRoom(g);
+  addEncountersRoom(g);
+  addCorridorRoom(g);
   addFixtures(g);
   return g;
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "runtime/List.h"
+#include "runtime/OrderedMap.h"
+
 #include "runtime/Value.h"
 
 namespace scripts::kit {
@@ -22,6 +25,7 @@ bool holdsNumberEqualTo(const rt::Value& value, double n);
 // The value less one, of the same kind for a whole or floating-point number (any other
 // value is read as a number first and gives a floating-point result).
 rt::Value decremented(const rt::Value& value);
+rt::Value incremented(const rt::Value& value);
 
 rt::Value attribute(const std::string& name);
 void setAttribute(const std::string& name, const rt::Value& value);
@@ -29,5 +33,11 @@ double attributeNumber(const std::string& name);
 bool attributeIsTrue(const std::string& name);
 // The attribute's plain text form ("null" when it was never written).
 std::string attributeText(const std::string& name);
+
+// The list or text-keyed map held in a game attribute. One that is missing, or a value
+// of another kind (traced), is replaced by a new empty one, so that code which fills it
+// in place always has one to fill.
+rt::ListPtr listAttribute(const std::string& name);
+rt::StringMapPtr mapAttribute(const std::string& name);
 
 }  // namespace scripts::kit

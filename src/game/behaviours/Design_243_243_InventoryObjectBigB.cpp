@@ -1,0 +1,66 @@
+#include "game/behaviours/Design_243_243_InventoryObjectBigB.h"
+
+#include "engine/Engine.h"
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+
+namespace scripts {
+
+using com::quentyl::Engine;
+using com::quentyl::behavior::Script;
+using D = Design_243_243_InventoryObjectBigB;
+
+void D::init() {
+  if (!actor) return;
+  auto weak = std::weak_ptr<Script>(std::static_pointer_cast<Script>(shared_from_this()));
+  addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
+                              auto self = std::static_pointer_cast<D>(weak.lock());
+                              if (self && kit::isEnabled(*self)) self->clicked(state);
+                            }));
+}
+
+void D::_customEvent_EvaluateSelectedItem() {
+  if (!actor) return;
+  const rt::Value selected = kit::attribute("Selected_Item");
+  if (selected.isString() && selected.toString() == "none") {
+    actor->setAlpha(0);
+    return;
+  }
+  actor->setAlpha(1);
+  actor->setAnimation(selected.toString());
+}
+
+void D::clicked(int32_t mouseState) {
+  if (mouseState != 5 || Engine::engine->isPaused() || kit::attributeIsTrue("Examining") ||
+      kit::attributeIsTrue("Cutscene"))
+    return;
+  const std::string selected = kit::attributeText("Selected_Item");
+  if (selected == "none") return;
+  for (const auto& row : texts()) {
+    if (selected != row.item) continue;
+    const char* line = row.line;
+    const char* line2 = row.line2;
+    switch (row.reply) {
+      case Reply::Lines: break;
+      case Reply::OneInThree:
+        if (Script::randomInt(1, 3) != 2) line = row.other, line2 = row.other2;
+        break;
+      case Reply::WhenWiresSolved:
+        if (!kit::attributeIsTrue("WiresPuzzle_Solved")) line = row.other, line2 = row.other2;
+        break;
+      case Reply::TellScene: Script::shoutToScene("_customEvent_ItemExamined"); return;
+    }
+    kit::setAttribute("Dialog", rt::Value(line));
+    kit::setAttribute("Dialog2", rt::Value(line2));
+    Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
+    return;
+  }
+}
+
+RT_SCRIPT(D, "scripts.Design_243_243_InventoryObjectBigB", com::quentyl::behavior::ActorScript) {
+  c.event("EvaluateSelectedItem", &D::_customEvent_EvaluateSelectedItem);
+}
+
+}  // namespace scripts

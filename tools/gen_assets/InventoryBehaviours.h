@@ -1,0 +1,25 @@
+#pragma once
+// The inventory, save and encounter behaviours as behaviours.xml declares them, the
+// HUD, pop-up, notice, death-effect and corridor actor types they create, one icon
+// actor type per catalogue item (actor group 6), and the game attributes of the
+// inventory, the save slots and the death counter.
+
+#include "GameDescription.h"
+
+namespace gen {
+
+constexpr int kInventoryBehaviour = 86;
+constexpr int kInvMgmtBehaviour = 63;
+constexpr int kHudBuilderBehaviour = 186;
+constexpr int kInvItemBehaviour = 245;
+constexpr int kExamineViewBehaviour = 243;
+constexpr int kEncountersBehaviour = 541;
+constexpr int kCorridorPaintingBehaviour = 158;
+
+constexpr int kItemIconGroup = 6;
+constexpr int kHudBuilderType = 303;
+constexpr int kHammerPickupType = 9076;
+
+void addInventoryBehaviours(GameDescription& g);
+
+}  // namespace gen
