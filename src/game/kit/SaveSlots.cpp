@@ -6,6 +6,7 @@
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryMap.h"
 #include "game/kit/InventoryPages.h"
+#include "game/kit/NumberText.h"
 #include "game/kit/SlotRecord.h"
 #include "runtime/Trace.h"
 
@@ -92,7 +93,7 @@ void restoreSlot(int slot) {
 std::optional<double> countDeath(double cause) {
   const double index = std::trunc(cause);
   if (!(index >= 0 && index < 1000)) {
-    RT_TRACE("Death cause out of range: " + std::to_string(cause));
+    RT_TRACE("Death cause out of range: " + numberText(cause));
     return std::nullopt;
   }
   const auto i = static_cast<int32_t>(index);
