@@ -7,7 +7,7 @@
 // in stage units, and reach the game with the next step.
 //
 // It records, stamped with the time since the room was entered: trace lines, named
-// messages to the scene (says and shouts), game attribute writes, scene switches,
+// messages to the scene (says and shouts), game attribute writes, scene switches, zoom changes,
 // sound channel operations, and the drawing interface's text and rounded-box calls.
 //
 //   GameHarness game(9830);                       // in the sample room

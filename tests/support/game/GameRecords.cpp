@@ -38,6 +38,7 @@ void GameRecords::clear() {
   writes.clear();
   changes.clear();
   switches.clear();
+  zooms.clear();
   texts.clear();
   boxes.clear();
 }

@@ -44,6 +44,12 @@ struct AttributeChange {
   double at = 0;
 };
 
+// An Engine.setZoom call.
+struct ZoomCall {
+  double zoom = 1;
+  double at = 0;
+};
+
 struct SceneSwitch {
   int32_t scene = 0;
   double at = 0;
@@ -78,6 +84,7 @@ class GameRecords {
   std::vector<AttributeWrite> writes;
   std::vector<AttributeChange> changes;
   std::vector<SceneSwitch> switches;
+  std::vector<ZoomCall> zooms;
   std::vector<DrawnText> texts;
   std::vector<DrawnBox> boxes;
 

@@ -22,4 +22,9 @@ void RecordingEngine::switchScene(int32_t sceneID, TransitionPtr leave, Transiti
   Engine::switchScene(sceneID, std::move(leave), std::move(enter));
 }
 
+void RecordingEngine::setZoom(double zoom) {
+  if (recording) records_.zooms.push_back({zoom, records_.now});
+  Engine::setZoom(zoom);
+}
+
 }  // namespace game_testing

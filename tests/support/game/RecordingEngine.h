@@ -16,6 +16,7 @@ class RecordingEngine : public com::quentyl::Engine {
   rt::Value shout(const std::string& msg, const rt::ListPtr& args) override;
   void setGameAttribute(const std::string& name, const rt::Value& value) override;
   void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr) override;
+  void setZoom(double zoom) override;
 
   // Records are kept from this point on (the start of the engine is not recorded).
   bool recording = false;
