@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/SaveStore.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 #include "support/TempStorage.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/behavior/Script.h"
 #include "runtime/Random.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

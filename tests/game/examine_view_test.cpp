@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/behaviours/Design_243_243_InventoryObjectBigB.h"
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 

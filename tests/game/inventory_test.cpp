@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/kit/InventoryHud.h"
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
-#include "support/GameInventory.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
+#include "support/game/GameInventory.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/kit/SaveSlots.h"
 #include "game/kit/SlotRecord.h"
 #include "platform/SaveStore.h"
-#include "support/GameHarness.h"
-#include "support/GameInventory.h"
+#include "support/game/GameHarness.h"
+#include "support/game/GameInventory.h"
 #include "support/TempStorage.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/models/Actor.h"
 #include "game/kit/InventoryHud.h"
 #include "platform/system/Capabilities.h"
-#include "support/GameActors.h"
-#include "support/GameHarness.h"
-#include "support/GameInventory.h"
+#include "support/game/GameActors.h"
+#include "support/game/GameHarness.h"
+#include "support/game/GameInventory.h"
 
 namespace {
 

@@ -365,7 +365,6 @@ GameDescription sampleGame() {
   addDialogVariantRooms(g);
   addInventoryRoom(g);
   addEncountersRoom(g);
-  addCorridorRoom(g);
   addFixtures(g);
   return g;
 }

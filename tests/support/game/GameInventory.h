@@ -11,7 +11,7 @@
 #include "game/kit/InventoryPages.h"
 #include "game/kit/LiveActors.h"
 #include "runtime/List.h"
-#include "support/GameHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace game_testing {
 
