@@ -115,7 +115,7 @@ void addActorTypes(GameDescription& g) {
 
   addType(g, kHudBuilderType, 9060, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"},
           {attach(kHudBuilderBehaviour)});
-  addType(g, 305, 9061, "InventoryBar", 480, 50, 0xC0181410);
+  addType(g, 305, 9061, "InventoryBar", 480, 50, 0x40181410);
   addType(g, 238, 9062, "ArrowBack", 16, 24, 0xFFC8C0B0);
   addType(g, 240, 9063, "ArrowForward", 16, 24, 0xFFC8C0B0);
   addType(g, 307, 9064, "PauseButton", 40, 40, 0xFF807060);

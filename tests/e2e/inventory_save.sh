@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End-to-end check of the inventory and a manual save: the real game binary under a
+# private Xvfb server, started in the sample inventory room (scene 9824, through the
+# test-only PL_START_SCENE) at drawing scale 4, with its saves in a folder of its own.
+# A click on the hammer lying in the room puts its icon (a plain blue square) on the
+# first slot of the inventory page; S saves into slot 1. After the game is closed and
+# started again the page is empty until L restores slot 1, and then the hammer's icon is
+# back on its slot.
+#
+# Usage: inventory_save.sh <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+binary=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
+title="Pale Lantern PREVIEW"
+label="inventory and save"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+mkdir -p "$work/store"
+export PL_STORAGE_DIR="$work/store"
+
+# The colour of a pixel of a shot as "r g b".
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+# Whether the first inventory slot (the icon at (80, 238), 28 by 28 scene pixels) shows
+# the hammer's blue.
+slot_shows_hammer() { pixel "$1" 376 1008 | awk '{ exit !($3 > 130 && $3 > $1 + 50) }'; }
+
+run_room() {
+  start_game env PL_START_SCENE=9824 "$binary"
+  wait_window "$title" "Load Atlas: 0"
+  sleep 1.5  # past the room's fade-in
+}
+
+close_game() {
+  "$close_window" "$window"
+  wait_game 60
+  [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+}
+
+start_xvfb 1920x1080
+
+# First run: pick the hammer up (at (220, 120), 24 by 24) and save into slot 1.
+run_room
+shot empty
+slot_shows_hammer empty && fail "the first slot shows the hammer before it was picked up"
+xdotool mousemove --sync 928 528
+sleep 0.3
+xdotool click 1
+sleep 1
+shot picked
+slot_shows_hammer picked || fail "no hammer icon on the first slot after the pickup: $(pixel picked 376 1008)"
+xdotool key s
+sleep 1
+[ -s "$work/store/mySave.sol" ] || fail "no save store after S"
+grep -q "Hammer" "$work/store/mySave.sol" || fail "the save store does not hold the hammer"
+close_game
+
+# Second run: the page is empty until slot 1 is restored.
+run_room
+shot fresh
+slot_shows_hammer fresh && fail "the first slot shows the hammer before the slot was restored"
+xdotool key l
+sleep 1
+shot restored
+slot_shows_hammer restored || fail "no hammer icon on the first slot after restoring slot 1: $(pixel restored 376 1008)"
+close_game
+echo "ok (inventory and save: hammer $(pixel picked 376 1008), restored $(pixel restored 376 1008))"
