@@ -4,6 +4,10 @@
 // its temporary file, the notice, Inv_Map filled again); the restore reads the store
 // back into the game attributes and copies slot 1 into the running game. Target: each
 // under 1 ms.
+//
+// The store's folder is in memory (/dev/shm) for the figures of the save's own work;
+// the "OnDisk" variant keeps it in the temporary folder, so it adds the two syncs of
+// the store's write (file and folder), which measure the disk rather than the game.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -34,8 +38,13 @@ constexpr int kInventoryRoom = 9824;
 
 class SavedGame {
  public:
-  SavedGame() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pl-bench-XXXXXX").string();
+  enum class Folder { Memory, Disk };
+
+  explicit SavedGame(Folder folder) {
+    const std::filesystem::path base = folder == Folder::Memory && std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "pl-bench-XXXXXX").string();
     dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
     platform::SaveStore::setStorageDir(dir_);
     Engine::engine = run_.engine;
@@ -65,8 +74,8 @@ class SavedGame {
   std::string dir_;
 };
 
-void BM_SaveIntoSlot(benchmark::State& state) {
-  SavedGame game;
+void saveIntoSlot(benchmark::State& state, SavedGame::Folder folder) {
+  SavedGame game(folder);
   int64_t n = 0;
   for (auto _ : state) {
     kit::saveIntoSlot(1);
@@ -78,10 +87,15 @@ void BM_SaveIntoSlot(benchmark::State& state) {
   }
   state.counters["store_bytes"] = static_cast<double>(game.storeBytes());
 }
+
+void BM_SaveIntoSlot(benchmark::State& state) { saveIntoSlot(state, SavedGame::Folder::Memory); }
 BENCHMARK(BM_SaveIntoSlot)->Unit(benchmark::kMicrosecond);
 
+void BM_SaveIntoSlotOnDisk(benchmark::State& state) { saveIntoSlot(state, SavedGame::Folder::Disk); }
+BENCHMARK(BM_SaveIntoSlotOnDisk)->Unit(benchmark::kMicrosecond);
+
 void BM_RestoreSlot(benchmark::State& state) {
-  SavedGame game;
+  SavedGame game(SavedGame::Folder::Memory);
   for (auto _ : state) {
     Script::loadGame(kit::SAVE_STORE);
     kit::restoreSlot(1);
