@@ -34,7 +34,7 @@ using com::quentyl::Engine;
 using com::quentyl::behavior::Script;
 namespace kit = scripts::kit;
 
-constexpr int kInventoryRoom = 9824;
+constexpr int kInventoryRoom = 9834;
 
 class SavedGame {
  public:

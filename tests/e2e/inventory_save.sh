@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end check of the inventory and a manual save: the real game binary under a
-# private Xvfb server, started in the sample inventory room (scene 9824, through the
+# private Xvfb server, started in the sample inventory room (scene 9834, through the
 # test-only PL_START_SCENE) at drawing scale 4, with its saves in a folder of its own.
 # A click on the hammer lying in the room puts its icon (a plain blue square) on the
 # first slot of the inventory page; S saves into slot 1. After the game is closed and
@@ -28,7 +28,7 @@ pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255
 slot_shows_hammer() { pixel "$1" 376 1008 | awk '{ exit !($3 > 130 && $3 > $1 + 50) }'; }
 
 run_room() {
-  start_game env PL_START_SCENE=9824 "$binary"
+  start_game env PL_START_SCENE=9834 "$binary"
   wait_window "$title" "Load Atlas: 0"
   sleep 1.5  # past the room's fade-in
 }

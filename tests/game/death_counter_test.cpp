@@ -1,5 +1,5 @@
 // Counting deaths ("_customBlock_Increment_Death_Counter" of "Inventory_Behaviour" in
-// the sample room 9824): the live counts, the automatic slot's and the running manual
+// the sample room 9834): the live counts, the automatic slot's and the running manual
 // slot's death lists, and the save that follows every death.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using game_testing::GameHarness;
 
-constexpr int32_t kRoom = 9824;
+constexpr int32_t kRoom = 9834;
 const std::string kInventory = "Inventory_Behaviour";
 
 void die(GameHarness& game, const rt::Value& cause) {

@@ -1,4 +1,4 @@
-// Random monster encounters (Design_541_541_Encounters in the sample room 9825): the
+// Random monster encounters (Design_541_541_Encounters in the sample room 9835): the
 // cadence of the rolls, the odds by chase deaths, the rolls against the seeded random
 // source, and the death that ends a chase the behaviour did not start.
 
@@ -15,7 +15,7 @@ namespace {
 
 using game_testing::GameHarness;
 
-constexpr int32_t kRoom = 9825;
+constexpr int32_t kRoom = 9835;
 const std::string kEncounters = "Encounters";
 
 int shouts(const GameHarness& game, const std::string& name) {

@@ -1,5 +1,5 @@
 // The examine view (Design_243_243_InventoryObjectBigB on actor type 415, made by the
-// HUD builder of the sample room 9824): the picture of the selected item, and its
+// HUD builder of the sample room 9834): the picture of the selected item, and its
 // examine text in the dialog box when the player clicks it.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using game_testing::GameHarness;
 using game_testing::lookOf;
 using scripts::Design_243_243_InventoryObjectBigB;
 
-constexpr int32_t kRoom = 9824, kView = 415;
+constexpr int32_t kRoom = 9834, kView = 415;
 const std::string kInventory = "Inventory_Behaviour";
 
 void select(GameHarness& game, const rt::Value& item) {

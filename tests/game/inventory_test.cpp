@@ -1,5 +1,5 @@
 // The inventory of a room (Design_86_86_InventoryBehaviour, "Inventory_Behaviour", with
-// the HUD builder and the item icons) in the sample room 9824: items picked up and used
+// the HUD builder and the item icons) in the sample room 9834: items picked up and used
 // up, the pages they go to and come off, the pickup pop-ups, the page slides and the
 // HUD rebuilt after them.
 
@@ -23,7 +23,7 @@ using game_testing::iconsShown;
 using game_testing::pagesOf;
 using game_testing::setPages;
 
-constexpr int32_t kRoom = 9824;
+constexpr int32_t kRoom = 9834;
 const std::string kInventory = "Inventory_Behaviour";
 constexpr double kSlotX[] = {80, 118, 156, 194, 232, 270, 308, 346};
 

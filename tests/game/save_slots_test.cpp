@@ -1,5 +1,5 @@
 // Saving the game into its slots (the save events of "Inventory_Behaviour" in the sample
-// room 9824): the slot record, the save store written around Inv_Map, the notice or the
+// room 9834): the slot record, the save store written around Inv_Map, the notice or the
 // error box, failures that keep the earlier file, and a game saved by one process and
 // restored by another with every kind of value intact.
 
@@ -29,7 +29,7 @@ using game_testing::pagesOf;
 using game_testing::setPages;
 using testing_support::TempStorage;
 
-constexpr int32_t kRoom = 9824, kNotice = 279;
+constexpr int32_t kRoom = 9834, kNotice = 279;
 const std::string kInventory = "Inventory_Behaviour";
 
 void save(GameHarness& game, int slot) {

@@ -1,4 +1,4 @@
-// The screen effects of "Inventory_Behaviour" in the sample room 9824: the death effect,
+// The screen effects of "Inventory_Behaviour" in the sample room 9834: the death effect,
 // the transition zoom with the bobbing camera, the zoom scare in and out with the HUD
 // pinned to the screen, and the snapshot.
 
@@ -21,7 +21,7 @@ using game_testing::GameHarness;
 using game_testing::lookOf;
 using game_testing::setPages;
 
-constexpr int32_t kRoom = 9824;
+constexpr int32_t kRoom = 9834;
 const std::string kInventory = "Inventory_Behaviour";
 
 std::vector<double> zoomsOf(const GameHarness& game) {

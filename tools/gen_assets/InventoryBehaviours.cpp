@@ -72,7 +72,7 @@ void addDefinitions(GameDescription& g) {
                                    {"_MaxEncounterChance", "MaxEncounterChance"}},
                                   {"number", "number", "number", "boolean", "number"}));
   // The sample pickup's own script.
-  g.behaviors.push_back({9230, "ActorEvents_9076", "scripts.ActorEvents_9076", "actor", true, {}});
+  g.behaviors.push_back({9240, "ActorEvents_9076", "scripts.ActorEvents_9076", "actor", true, {}});
 }
 
 // ---- Actor types -----------------------------------------------------------------
@@ -113,25 +113,25 @@ void addActorTypes(GameDescription& g) {
   std::vector<std::string> items;
   for (const auto& row : scripts::kit::INVENTORY_CATALOGUE) items.emplace_back(row.item);
 
-  addType(g, kHudBuilderType, 9060, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"},
+  addType(g, kHudBuilderType, 9080, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"},
           {attach(kHudBuilderBehaviour)});
-  addType(g, 305, 9061, "InventoryBar", 480, 50, 0x40181410);
-  addType(g, 238, 9062, "ArrowBack", 16, 24, 0xFFC8C0B0);
-  addType(g, 240, 9063, "ArrowForward", 16, 24, 0xFFC8C0B0);
-  addType(g, 307, 9064, "PauseButton", 40, 40, 0xFF807060);
-  addType(g, 415, 9065, "ExamineView", 40, 40, 0xFFE0E0C0, items,
+  addType(g, 305, 9081, "InventoryBar", 480, 50, 0x40181410);
+  addType(g, 238, 9082, "ArrowBack", 16, 24, 0xFFC8C0B0);
+  addType(g, 240, 9083, "ArrowForward", 16, 24, 0xFFC8C0B0);
+  addType(g, 307, 9084, "PauseButton", 40, 40, 0xFF807060);
+  addType(g, 415, 9085, "ExamineView", 40, 40, 0xFFE0E0C0, items,
           {attach(kExamineViewBehaviour), attach(kInvMgmtBehaviour)});
-  addType(g, 960, 9066, "CameraActor", 4, 4, 0x00000000);
-  addType(g, 845, 9067, "PopupFrame", 40, 40, 0xE0302820);
-  addType(g, 160, 9068, "PopupPicture", 24, 24, 0xFFE0C080);
-  addType(g, 279, 9069, "SaveNotice", 80, 20, 0xC0E0E0E0);
-  addType(g, 1073, 9070, "DeathEdge", 64, 64, 0xC0200000);
-  addType(g, 990, 9071, "DeathOverlay", 64, 72, 0xFF600000);
-  addType(g, 992, 9072, "DeathMark", 48, 48, 0xE0A00000);
-  addType(g, 1001, 9073, "DeathSlash", 160, 40, 0xF0C00000);
-  addType(g, kHammerPickupType, 9077, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"},
+  addType(g, 960, 9086, "CameraActor", 4, 4, 0x00000000);
+  addType(g, 845, 9087, "PopupFrame", 40, 40, 0xE0302820);
+  addType(g, 160, 9088, "PopupPicture", 24, 24, 0xFFE0C080);
+  addType(g, 279, 9089, "SaveNotice", 80, 20, 0xC0E0E0E0);
+  addType(g, 1073, 9090, "DeathEdge", 64, 64, 0xC0200000);
+  addType(g, 990, 9091, "DeathOverlay", 64, 72, 0xFF600000);
+  addType(g, 992, 9092, "DeathMark", 48, 48, 0xE0A00000);
+  addType(g, 1001, 9093, "DeathSlash", 160, 40, 0xF0C00000);
+  addType(g, kHammerPickupType, 9097, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"},
           {attach(kInvMgmtBehaviour)});
-  g.actorTypes.back().eventSnippetId = "9230";
+  g.actorTypes.back().eventSnippetId = "9240";
   for (size_t i = 0; i < std::size(scripts::kit::INVENTORY_CATALOGUE); ++i) {
     const auto& row = scripts::kit::INVENTORY_CATALOGUE[i];
     // The journal's icon is a type of its own elsewhere in the game; here it is an icon

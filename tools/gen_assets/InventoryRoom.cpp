@@ -5,12 +5,12 @@
 namespace gen {
 
 void addInventoryRoom(GameDescription& g) {
-  g.behaviors.push_back({9231, "SceneEvents_9824", "scripts.SceneEvents_9824", "scene", true, {}});
+  g.behaviors.push_back({9241, "SceneEvents_9834", "scripts.SceneEvents_9834", "scene", true, {}});
   SceneDesc s;
   s.id = kInventoryRoomScene;
   s.name = "Sample_Inventory";
   s.color = 0xFF302820;
-  s.eventSnippetId = "9231";
+  s.eventSnippetId = "9241";
   s.layers = roomLayers();
   s.actors = {{1, kHudBuilderType, 0, 220, roomLayer("HUD1")}, {2, kHammerPickupType, 220, 120, roomLayer("Scene2")}};
   s.snippets = {

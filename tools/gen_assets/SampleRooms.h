@@ -11,8 +11,8 @@ constexpr int kLightsRoomScene = 9831;
 constexpr int kSimpleDialogRoomScene = 9832;
 constexpr int kDialogTimerRoomScene = 9833;
 constexpr int kDiningRoomScene = 29;
-constexpr int kInventoryRoomScene = 9824;
-constexpr int kEncountersRoomScene = 9825;
+constexpr int kInventoryRoomScene = 9834;
+constexpr int kEncountersRoomScene = 9835;
 
 
 // Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
@@ -26,11 +26,11 @@ void addLightsRoom(GameDescription& g);
 // Scenes 9832 "Sample_SimpleDialog" and 9833 "Sample_DialogTimer": the simple dialog
 // and the dialog timer attached as "Dialog_Behaviour".
 void addDialogVariantRooms(GameDescription& g);
-// Scene 9824 "Sample_Inventory": the room layers, the inventory with its HUD builder, the
+// Scene 9834 "Sample_Inventory": the room layers, the inventory with its HUD builder, the
 // dialog, and a hammer to pick up; its script saves into slot 1 on S and restores slot 1
 // on L.
 void addInventoryRoom(GameDescription& g);
-// Scene 9825 "Sample_Encounters": the room layers and the random encounters.
+// Scene 9835 "Sample_Encounters": the room layers and the random encounters.
 void addEncountersRoom(GameDescription& g);
 
 

@@ -1,4 +1,4 @@
-#include "game/scenes/SceneEvents_9824.h"
+#include "game/scenes/SceneEvents_9834.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/kit/GameSave.h"
@@ -9,7 +9,7 @@
 namespace scripts {
 
 using com::quentyl::behavior::Script;
-using S = SceneEvents_9824;
+using S = SceneEvents_9834;
 
 void S::init() {
   // The room starts like a new game as far as icons go: every item finds its icon.
@@ -27,6 +27,6 @@ void S::init() {
   }));
 }
 
-RT_SCRIPT(S, "scripts.SceneEvents_9824", com::quentyl::behavior::SceneScript) {}
+RT_SCRIPT(S, "scripts.SceneEvents_9834", com::quentyl::behavior::SceneScript) {}
 
 }  // namespace scripts

@@ -8,8 +8,8 @@
 
 namespace scripts {
 
-class SceneEvents_9824 : public com::quentyl::behavior::SceneScript {
-  RT_OBJECT(SceneEvents_9824)
+class SceneEvents_9834 : public com::quentyl::behavior::SceneScript {
+  RT_OBJECT(SceneEvents_9834)
  public:
   static constexpr int32_t SAVE_KEY = 83;  // S
   static constexpr int32_t LOAD_KEY = 76;  // L
