@@ -3,8 +3,9 @@
 // files, every resource, the images of the atlases for every scene, the sounds), the
 // engine and its first scene (screen scaling, layers, the first scene's atlases and
 // actors), and the first frame (its frame event, drawing, glFinish, showing). The
-// step counters are milliseconds of wall time; start_ms is their sum and
-// start_cpu_ms the main thread's CPU time over all of them. A second benchmark
+// step counters are milliseconds of wall time, the *_cpu_ms ones the main thread's CPU
+// time in the step; start_ms is the sum of the wall times and start_cpu_ms that of the
+// CPU times. A second benchmark
 // runs the game's executable itself until its first frame event (made to fail with
 // PL_FAULT=frame, so the process then ends), which adds the process's own start:
 // loading the program and its libraries. Target: start to first frame under 300 ms
@@ -43,6 +44,8 @@ using namespace com::quentyl;
 enum Step { WINDOW, MANIFEST, GAME_DATA, FIRST_SCENE, FIRST_FRAME, STEPS };
 constexpr const char* kStepNames[STEPS] = {"window_ms", "manifest_ms", "game_data_ms", "first_scene_ms",
                                            "first_frame_ms"};
+constexpr const char* kStepCpuNames[STEPS] = {"window_cpu_ms", "manifest_cpu_ms", "game_data_cpu_ms",
+                                              "first_scene_cpu_ms", "first_frame_cpu_ms"};
 
 // The start road of the game, step by step, in this (child) process.
 std::vector<double> startOnce() {
@@ -120,6 +123,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   double total = 0, cpu = 0;
   for (size_t i = 0; i < STEPS; ++i) {
     state.counters[kStepNames[i]] = sums[i] / n * 1000.0;
+    state.counters[kStepCpuNames[i]] = sums[STEPS + i] / n * 1000.0;
     total += sums[i];
     cpu += sums[STEPS + i];
   }
