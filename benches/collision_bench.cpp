@@ -6,8 +6,11 @@
 // types, so records are made, kept and delivered every step. One iteration is one
 // fixed step of the engine. The series keeps the density of 500 actors on the
 // 480 by 270 stage (the area grows with the count; the off-screen margins take it
-// all in), so a step should grow linearly with the count. Target: under 2 ms a step
-// for 500 actors (Release).
+// all in), so a step should grow linearly with the count. candidates_per_test counts
+// the members that a test at a mover's place hands to the pairing rule: through the
+// actor grid it stays below one at every size; the ByWalk series, without the grid,
+// hands on every member of the group and grows with the square of the count.
+// Target: under 2 ms a step for 500 actors (Release).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include "engine/models/GameModel.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Animation.h"
+#include "engine/models/actor/Group.h"
 #include "engine/models/actor/Collision.h"
 #include "engine/models/actor/Sprite.h"
 #include "engine/models/collision/Hitbox.h"
@@ -57,7 +61,9 @@ std::shared_ptr<ActorType> squareType(int32_t typeID, int32_t spriteID, int32_t 
   return type;
 }
 
-void BM_StepOfActorsColliding(benchmark::State& state) {
+// One fixed step of the scene; with walk, the groups hand every member to each trial
+// test, as a search without the actor grid does (the figures to compare with).
+void stepOfActorsColliding(benchmark::State& state, bool walk) {
   const int actors = static_cast<int>(state.range(0));
   const int moverCount = actors / 2, obstacles = actors - moverCount;
   const double side = std::sqrt(static_cast<double>(actors) / kStageActors);
@@ -99,6 +105,9 @@ void BM_StepOfActorsColliding(benchmark::State& state) {
       if (a->colY + kSize > height) a->ySpeed = -std::fabs(a->ySpeed);
     }
   };
+  if (walk)
+    for (auto& id : movers.front()->groupsToCollideWith->items)
+      if (auto group = e.getGroup(id.toInt())) group->useGrid(nullptr);
   for (int i = 0; i < 200; ++i) {  // the movers spread and meet their first obstacles
     steer();
     e.update(Engine::STEP_SIZE);
@@ -108,12 +117,30 @@ void BM_StepOfActorsColliding(benchmark::State& state) {
     steer();
     e.update(Engine::STEP_SIZE);
   }
+  // The members that a trial test at each mover's place hands to the pairing rule,
+  // over the groups it collides with (a walk over the groups handed on all of them).
+  std::vector<Actor*> near;
+  double candidates = 0, tests = 0;
+  for (auto& a : movers) {
+    if (!a->groupsToCollideWith) continue;
+    for (auto& id : a->groupsToCollideWith->items) {
+      auto group = e.getGroup(id.toInt());
+      if (!group) continue;
+      group->membersNear(a->colX, a->colY, a->colX + a->cacheWidth, a->colY + a->cacheHeight, near);
+      candidates += static_cast<double>(near.size());
+      ++tests;
+    }
+  }
+  state.counters["candidates_per_test"] = tests > 0 ? candidates / tests : 0;
   const double steps = static_cast<double>(state.iterations());
   state.counters["actors"] = static_cast<double>(e.allActors->size());
   state.counters["records_heard_per_step"] = static_cast<double>(heard) / steps;
   state.counters["pairs_per_step"] = static_cast<double>(pairs) / steps;
   Engine::paddingRight = Engine::paddingBottom = 0;
 }
+void BM_StepOfActorsColliding(benchmark::State& state) { stepOfActorsColliding(state, false); }
+void BM_StepOfActorsCollidingByWalk(benchmark::State& state) { stepOfActorsColliding(state, true); }
 BENCHMARK(BM_StepOfActorsColliding)->Arg(500)->Arg(5000)->Arg(50000)->ArgName("actors")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOfActorsCollidingByWalk)->Arg(500)->Arg(5000)->ArgName("actors")->Unit(benchmark::kMillisecond);
 
 }  // namespace
