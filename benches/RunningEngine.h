@@ -22,7 +22,7 @@ namespace bench {
 class RunningEngine {
  public:
   struct Options {
-    int32_t scene = 61;
+    int32_t scene = 9861;
     // Drawing scale: image set "<scale>x", a stage of 480 by 270 times the scale.
     int32_t scale = 4;
     // The project's physics mode (1: no physics, actors collide by masks).

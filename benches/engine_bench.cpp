@@ -18,12 +18,12 @@ void BM_StepOfASceneWithoutActors(benchmark::State& state) {
 BENCHMARK(BM_StepOfASceneWithoutActors)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchBetweenTwoRooms(benchmark::State& state) {
-  RunningEngine run(61);
-  int32_t next = 42;
+  RunningEngine run(9861);
+  int32_t next = 9842;
   run.engine->cleanup();
   run.engine->loadScene(next);  // both rooms' images are decoded from here on
   for (auto _ : state) {
-    next = next == 42 ? 61 : 42;
+    next = next == 9842 ? 9861 : 9842;
     run.engine->cleanup();
     run.engine->loadScene(next);
   }

@@ -8,8 +8,10 @@
 // CPU times. A second benchmark
 // runs the game's executable itself until its first frame event (made to fail with
 // PL_FAULT=frame, so the process then ends), which adds the process's own start:
-// loading the program and its libraries. Target: start to first frame under 300 ms
-// (Release).
+// loading the program and its libraries. The same two measures are taken for a start
+// straight into the title screen (scene 42), whose first frame follows its own start:
+// the scenery, the opening sound and the drawing of its texts. Target: start to first
+// frame under 300 ms (Release).
 // Run headless with SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy.
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include "app/Universal.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
+#include "engine/GameConfig.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/GLES.h"
@@ -47,8 +50,9 @@ constexpr const char* kStepNames[STEPS] = {"window_ms", "manifest_ms", "game_dat
 constexpr const char* kStepCpuNames[STEPS] = {"window_cpu_ms", "manifest_cpu_ms", "game_data_cpu_ms",
                                               "first_scene_cpu_ms", "first_frame_cpu_ms"};
 
-// The start road of the game, step by step, in this (child) process.
-std::vector<double> startOnce() {
+// The start road of the game into the scene (the project's first scene when 0), step
+// by step, in this (child) process.
+std::vector<double> startOnce(int32_t scene) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   rt::setTraceSink([](const std::string&) {});
@@ -93,6 +97,7 @@ std::vector<double> startOnce() {
         Engine::SCALE = 4;
         Data::get();
         lap(GAME_DATA);
+        if (scene != 0) GameConfig::setOverride("initSceneID", rt::Value(scene));
         app::Universal::main();
         lap(FIRST_SCENE);
       },
@@ -107,9 +112,10 @@ std::vector<double> startOnce() {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
+  const auto scene = static_cast<int32_t>(state.range(0));
   std::vector<double> sums(2 * STEPS, 0.0);
   for (auto _ : state) {
-    auto figures = bench::inFreshProcess(startOnce);
+    auto figures = bench::inFreshProcess([scene] { return startOnce(scene); });
     if (figures.size() != 2 * STEPS) {
       state.SkipWithError("the start failed in the child process");
       return;
@@ -130,7 +136,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   state.counters["start_ms"] = total / n * 1000.0;
   state.counters["start_cpu_ms"] = cpu / n * 1000.0;
 }
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+// Argument: the first scene (0: the project's own, the boot splash; 42: the title).
+BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(42)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The game's executable from exec to its first frame event and its exit.
 void BM_ExecToFirstFrameEvent(benchmark::State& state) {
@@ -138,6 +145,7 @@ void BM_ExecToFirstFrameEvent(benchmark::State& state) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.emplace_back("PL_FAULT=frame");
+  if (state.range(0) != 0) env.emplace_back("PL_START_SCENE=" + std::to_string(state.range(0)));
   env.emplace_back("SDL_VIDEODRIVER=offscreen");
   env.emplace_back("SDL_AUDIODRIVER=dummy");
   std::vector<char*> envp;
@@ -167,6 +175,6 @@ void BM_ExecToFirstFrameEvent(benchmark::State& state) {
   }
   posix_spawn_file_actions_destroy(&quiet);
 }
-BENCHMARK(BM_ExecToFirstFrameEvent)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecToFirstFrameEvent)->Arg(0)->Arg(42)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,7 +42,7 @@ void start() {
   Engine::IMG_BASE = "1x";
   Engine::SCALE = 1;
   GameConfig::setOverride("physicsMode", 1);
-  GameConfig::setOverride("initSceneID", 61);
+  GameConfig::setOverride("initSceneID", 9861);
   GameConfig::setOverride("startInFullScreen", false);
   Engine::stage = application->stagePtr();
   Engine::engine = std::make_shared<Engine>(application->root());

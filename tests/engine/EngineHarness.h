@@ -53,7 +53,7 @@ class Traces {
 class EngineHarness {
  public:
   struct Options {
-    int32_t firstScene = 61;
+    int32_t firstScene = 9861;
     bool render = false;  // the offscreen window's stage, so render() works
     // The project's physics mode (1 turns physics off: actors collide by masks).
     int32_t physicsMode = 0;

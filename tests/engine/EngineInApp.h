@@ -35,7 +35,7 @@ class EngineInApp : public ::testing::Test {
     game_->load();
     com::quentyl::Engine::SCALE = 1;
     com::quentyl::GameConfig::setOverride("physicsMode", 1);
-    com::quentyl::GameConfig::setOverride("initSceneID", 61);
+    com::quentyl::GameConfig::setOverride("initSceneID", 9861);
     testing_support::HeadlessApp::Options options;
     options.width = 480;
     options.height = 270;

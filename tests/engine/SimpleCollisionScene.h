@@ -35,7 +35,7 @@ class SimpleCollisionScene {
  public:
   using ActorPtr = std::shared_ptr<com::quentyl::models::Actor>;
 
-  explicit SimpleCollisionScene(int32_t scene = 61) : h({scene, false, 1}) {}
+  explicit SimpleCollisionScene(int32_t scene = 9861) : h({scene, false, 1}) {}
   ~SimpleCollisionScene() {
     for (auto& a : made_) a->destroy();
     com::quentyl::models::actor::Collision::collisionResponses = rt::makeIntMap();

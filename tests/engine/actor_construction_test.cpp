@@ -80,7 +80,7 @@ TEST(ActorConstruction, AnActorOfATypeShowsItsSpriteAtItsPlacement) {
 // created, so it shows them; atlases only decide what is loaded ahead.
 TEST(ActorConstruction, AnActorReadsImagesThatNoLoadedAtlasHolds) {
   EngineHarness h;
-  auto type = sampleType(9001);  // Lantern, in atlas 1, which scene 61 loaded
+  auto type = sampleType(9001);  // Lantern, in atlas 1, which scene 9861 loaded
   com::quentyl::Data::get()->unloadAtlas(1);
   auto lit = com::quentyl::Data::get()->resources->get(type->spriteID).as<com::quentyl::models::actor::Sprite>()
                  ->animations.at(0);

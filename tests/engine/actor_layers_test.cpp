@@ -1,4 +1,4 @@
-// An actor's layer and its order on it. Scene 61 has, back to front: Backdrop
+// An actor's layer and its order on it. Scene 9861 has, back to front: Backdrop
 // (background, id 2), Floor (actors, id 0), Label (background, id 1), Front (actors,
 // id 3).
 

@@ -163,7 +163,7 @@ class ActorHitTest : public ::testing::Test {
     Input::mouseY = y;
     return a.isMouseOver();
   }
-  EngineHarness h{{61, false, 1}};
+  EngineHarness h{{9861, false, 1}};
   std::vector<ActorPtr> made_;
 };
 

@@ -1,6 +1,6 @@
 // Actors on the real renderer (the offscreen window, drawing scale 1): the current
 // frame at the actor's place, scaled, turned and faded, the next frame once the
-// animation moves on, and a tinted and a greyscale actor. Scene 61 is shown with
+// animation moves on, and a tinted and a greyscale actor. Scene 9861 is shown with
 // every layer but the front one hidden, over its black background.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kWhite = 0xFFFFFFFF;
 
 class ActorRender : public ::testing::Test {
  protected:
-  ActorRender() : h(EngineHarness::Options{61, true}) {
+  ActorRender() : h(EngineHarness::Options{9861, true}) {
     h.settle();  // past the fade-in
     for (auto& child : h.engine->master->children())
       if (auto layer = std::dynamic_pointer_cast<com::quentyl::models::scene::layers::RegularLayer>(child))

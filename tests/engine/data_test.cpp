@@ -27,9 +27,9 @@ TEST(Data, LoadsTheWholeSampleGame) {
   auto model = GameModel::get();
   model->loadScenes();
   // The 36 scenes of the game, the actors showcase, the tiled room, the physics room, the
-  // six sample rooms of the designed behaviours and one fixture scene of the engine
-  // tests.
-  EXPECT_EQ(model->scenes.size(), 46u);
+  // six sample rooms of the designed behaviours, the two furnished rooms and one
+  // fixture scene of the engine tests.
+  EXPECT_EQ(model->scenes.size(), 48u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);
@@ -40,11 +40,12 @@ TEST(Data, LoadsTheWholeSampleGame) {
     ASSERT_TRUE(font) << id;
     EXPECT_GT(font->getHeight(), 0) << id;
   }
-  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 168u);
+  // The rooms' sprites and the 31 of the front end's actor types.
+  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 199u);
   EXPECT_TRUE(data->resources->get(1161).as<actor::Sprite>()->animations.count(1));
   EXPECT_TRUE(data->resources->get(936).as<scene::Tileset>());
   for (int id : {330, 373, 378}) EXPECT_TRUE(data->resources->get(id).as<background::ImageBackground>()) << id;
-  EXPECT_EQ(data->getAllActorTypes().size(), 121u);
+  EXPECT_EQ(data->getAllActorTypes().size(), 152u);
   EXPECT_TRUE(data->resources->get(9101).as<Sound>()->src);
   EXPECT_FALSE(data->behaviors->empty());
 

@@ -187,7 +187,7 @@ TEST(EngineActorPool, LeavingTheSceneDestroysLiveAndPooledActors) {
   e.recycleActor(pooled);
   auto anchored = e.createActorOfType(sampleType(9002), 0, 0, 3);
   anchored->anchorToScreen();
-  e.switchScene(42);
+  e.switchScene(9842);
   h.frameAfter(16);
   EXPECT_TRUE(live->destroyed);
   EXPECT_TRUE(pooled->destroyed);

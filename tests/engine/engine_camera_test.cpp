@@ -50,7 +50,7 @@ TEST(EngineCamera, MarginsDoNotSurviveASceneChange) {
   EXPECT_EQ(Engine::paddingLeft, 10);
   EXPECT_EQ(Engine::paddingBottom, 15);
   EXPECT_EQ(Engine::paddingRight, 20);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.frameAfter(16);
   EXPECT_EQ(Engine::paddingTop + Engine::paddingLeft + Engine::paddingBottom + Engine::paddingRight, 0);
 }

@@ -18,7 +18,7 @@ using engine_testing::EngineHarness;
 
 namespace {
 
-// Scene 61: Backdrop (background, file order 3), Floor (tiles, 2), Label (background,
+// Scene 9861: Backdrop (background, file order 3), Floor (tiles, 2), Label (background,
 // 1), Front (tiles, 0, the frontmost).
 std::vector<std::string> masterNames(Engine& e) {
   std::vector<std::string> out;

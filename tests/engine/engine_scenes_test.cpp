@@ -52,7 +52,7 @@ TEST(EngineScenes, StartsOnTheFirstSceneUnderAHalfSecondBlackFadeIn) {
   EngineHarness h;
   auto& e = *h.engine;
   ASSERT_TRUE(e.scene);
-  EXPECT_EQ(e.scene->ID, 61);
+  EXPECT_EQ(e.scene->ID, 9861);
   EXPECT_EQ(Engine::screenWidthHalf, 240);
   EXPECT_EQ(Engine::screenHeightHalf, 135);
   std::vector<platform::DisplayObjectPtr> expected = {e.colorLayer, e.master, e.hudLayer, e.transitionLayer, e.debugLayer,
@@ -81,11 +81,11 @@ TEST(EngineScenes, ASwitchWithoutTransitionsHappensAtTheNextFrame) {
   EngineHarness h;
   h.settle();
   Traces traces;
-  Script::switchScene(42);
-  EXPECT_EQ(traces.count("Switching to scene 42"), 1);
-  EXPECT_EQ(h.engine->scene->ID, 61);
+  Script::switchScene(9842);
+  EXPECT_EQ(traces.count("Switching to scene 9842"), 1);
+  EXPECT_EQ(h.engine->scene->ID, 9861);
   h.frameAfter(16);
-  EXPECT_EQ(h.engine->scene->ID, 42);
+  EXPECT_EQ(h.engine->scene->ID, 9842);
   // The plain enter transition never becomes active, so the scene is not transitioning.
   EXPECT_FALSE(h.engine->isTransitioning());
 }
@@ -93,25 +93,25 @@ TEST(EngineScenes, ASwitchWithoutTransitionsHappensAtTheNextFrame) {
 TEST(EngineScenes, ASwitchDuringATransitionIsIgnored) {
   EngineHarness h;
   Traces traces;
-  h.engine->switchScene(42);  // the start's fade-in still runs
+  h.engine->switchScene(9842);  // the start's fade-in still runs
   EXPECT_EQ(traces.count("Switching to scene ", true), 0);
   h.settle();
-  h.engine->switchScene(42, Script::createFadeOut(1.0), Script::createFadeIn(1.0));
+  h.engine->switchScene(9842, Script::createFadeOut(1.0), Script::createFadeIn(1.0));
   h.frameAfter(100);
   h.engine->switchScene(15);
   EXPECT_EQ(traces.count("Switching to scene ", true), 1);
-  EXPECT_EQ(h.engine->sceneToEnter, 42);
+  EXPECT_EQ(h.engine->sceneToEnter, 9842);
   h.settle();
-  EXPECT_EQ(h.engine->scene->ID, 42);
+  EXPECT_EQ(h.engine->scene->ID, 9842);
 }
 
 TEST(EngineScenes, AnUnknownSceneFallsBackToTheDefaultScene) {
   EngineHarness h;
   h.settle();
   for (int32_t id : {12345, -1}) {
-    h.engine->switchScene(42);
+    h.engine->switchScene(9842);
     h.frameAfter(16);
-    ASSERT_EQ(h.engine->scene->ID, 42);
+    ASSERT_EQ(h.engine->scene->ID, 9842);
     h.engine->switchScene(id);
     h.frameAfter(16);
     EXPECT_EQ(h.engine->scene->ID, com::quentyl::models::GameModel::get()->defaultSceneID) << id;
@@ -144,11 +144,11 @@ TEST(EngineScenes, TeardownLeavesNothingOfTheOldScene) {
   auto oldCamera = e.camera;
   auto oldBehaviors = e.behaviors;
 
-  e.switchScene(42);
+  e.switchScene(9842);
   h.frameAfter(16);
   int before = calls;
   h.frames(3, 10);
-  EXPECT_EQ(calls, before);  // nothing of scene 61 is called any more
+  EXPECT_EQ(calls, before);  // nothing of scene 9861 is called any more
   for (auto list : {e.whenUpdatedListeners, e.whenDrawingListeners, e.whenMousePressedListeners, e.whenPausedListeners,
                     e.whenFocusChangedListeners, e.whenMouseMovedListeners})
     EXPECT_EQ(list->length(), 0);
@@ -157,7 +157,7 @@ TEST(EngineScenes, TeardownLeavesNothingOfTheOldScene) {
   EXPECT_EQ(e.tasks->length(), 0);
   EXPECT_TRUE(extra->destroyed);
   EXPECT_FALSE(e.allActors->exists(extra->ID));
-  EXPECT_EQ(e.allActors->size(), 3u);  // the placed actors of scene 42
+  EXPECT_EQ(e.allActors->size(), 3u);  // the placed actors of scene 9842
   EXPECT_EQ(e.nextID, 12);
   EXPECT_TRUE(Script::lastCreatedActor.isNull());
   EXPECT_NE(e.camera, oldCamera);
@@ -166,7 +166,7 @@ TEST(EngineScenes, TeardownLeavesNothingOfTheOldScene) {
   EXPECT_EQ(Engine::paddingLeft + Engine::paddingTop + Engine::paddingRight + Engine::paddingBottom, 0);
   EXPECT_EQ(oldBehaviors->behaviors, nullptr);
   EXPECT_NE(e.behaviors, oldBehaviors);
-  EXPECT_EQ(com::quentyl::models::GameModel::get()->scenes.at(61)->layers, nullptr);
+  EXPECT_EQ(com::quentyl::models::GameModel::get()->scenes.at(9861)->layers, nullptr);
   for (auto& child : e.master->children()) {
     auto layer = std::dynamic_pointer_cast<com::quentyl::models::scene::layers::RegularLayer>(child);
     ASSERT_TRUE(layer);
@@ -178,9 +178,9 @@ TEST(EngineScenes, TheSameSceneEnteredTwiceLooksTheSame) {
   EngineHarness h;
   h.settle();
   std::string first = signature(*h.engine);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.frameAfter(16);
-  h.engine->switchScene(61);
+  h.engine->switchScene(9861);
   h.frameAfter(16);
   EXPECT_EQ(signature(*h.engine), first);
 }
@@ -190,7 +190,7 @@ TEST(EngineScenes, QueuedActorsAreMadeInTheNextScene) {
   h.settle();
   h.engine->createActorInNextScene(type(9002), 40, 60, 3);
   h.engine->createActorInNextScene(type(9001), 70, 80, 3);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.frameAfter(16);
   auto last = Script::lastCreatedActor.as<com::quentyl::models::Actor>();
   ASSERT_TRUE(last);
@@ -204,17 +204,17 @@ TEST(EngineScenes, AtlasesFollowTheSceneAndTheRequests) {
   EngineHarness h;
   h.settle();
   auto& e = *h.engine;
-  EXPECT_TRUE(Script::atlasIsLoaded(1));  // scene 61 names atlas 1
+  EXPECT_TRUE(Script::atlasIsLoaded(1));  // scene 9861 names atlas 1
   Script::loadAtlas(2);
   Script::unloadAtlas(1);  // removal wins over the scene's own list
   EXPECT_FALSE(Script::atlasIsLoaded(2));
-  e.switchScene(42);
+  e.switchScene(9842);
   h.frameAfter(16);
   EXPECT_TRUE(Script::atlasIsLoaded(2));
   EXPECT_FALSE(Script::atlasIsLoaded(1));
   EXPECT_TRUE(Script::atlasIsLoaded(0));  // for all scenes
 
-  e.switchScene(61);
+  e.switchScene(9861);
   h.frameAfter(16);
   EXPECT_TRUE(Script::atlasIsLoaded(1));
   EXPECT_FALSE(Script::atlasIsLoaded(2));  // neither named nor requested any more

@@ -71,7 +71,7 @@ TEST(ScriptActors, ActorsForTheNextSceneWaitForIt) {
   auto before = Script::createActor(sampleType(9001), 0, 0, 3);
   Script::createActorInNextScene(sampleType(9002), 5, 6, 3);
   EXPECT_EQ(Script::getLastCreatedActor(), before);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.frameAfter(16);
   auto queued = Script::getLastCreatedActor();
   ASSERT_TRUE(queued);

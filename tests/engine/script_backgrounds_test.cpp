@@ -38,7 +38,7 @@ platform::BitmapDataPtr image() { return std::make_shared<platform::BitmapData>(
 // Drawn on the real renderer with the scene's image backgrounds taken away: the top of
 // the screen shows the colour layer.
 TEST(ScriptBackgrounds, TheSceneStandsOnAColourOrAGradient) {
-  EngineHarness h({61, true});
+  EngineHarness h({9861, true});
   h.settle();
   Script::removeBackground(1, "Backdrop");
   Script::removeBackground(1, "Label");

@@ -192,7 +192,7 @@ TEST(ScriptListeners, ASceneChangeDropsEveryRegistration) {
   scene->addMousePressedListener(f);
   scene->addPauseListener(f);
   scene->addSceneCollisionListener(1, 2, f);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.settle();
   const int before = calls;  // the old scene's steps ran during the leave transition
   h.frames(3, 10);

@@ -236,7 +236,7 @@ TEST_F(SoundChannels, UnloadingAnEffectStopsTheChannelsThatPlayIt) {
 TEST_F(SoundChannels, ChannelsPlayOnAcrossSceneSwitchesAndStopWithTheEngine) {
   Script::loopSoundOnChannel(drone, 1);
   auto playing = channel(1)->currentSound;
-  Script::switchScene(42);
+  Script::switchScene(9842);
   h.settle();
   EXPECT_EQ(channel(1)->currentSound, playing);
   EXPECT_TRUE(playing->isPlaying());

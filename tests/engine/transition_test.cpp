@@ -37,12 +37,12 @@ TEST(Transition, FadeColoursIgnoreTheTopByte) {
 }
 
 TEST(Transition, AFadeOutToRedIsHalfRedHalfWayOnTheRenderer) {
-  EngineHarness h({61, true});
+  EngineHarness h({9861, true});
   h.settle();
   h.frameAfter(16);
   h.render();
   uint32_t before = h.rgb(20, 20);
-  h.engine->switchScene(42, Script::createFadeOut(1.0, 0xFF0000), Script::createFadeIn(1.0));
+  h.engine->switchScene(9842, Script::createFadeOut(1.0, 0xFF0000), Script::createFadeIn(1.0));
   EXPECT_TRUE(h.engine->isTransitioningOut());
   h.frames(50, 10);  // 0.5 s of clock time
   h.render();
@@ -51,7 +51,7 @@ TEST(Transition, AFadeOutToRedIsHalfRedHalfWayOnTheRenderer) {
   EXPECT_NEAR(channel(now, 16), (channel(before, 16) + 255) / 2, 12);
   EXPECT_NEAR(channel(now, 8), channel(before, 8) / 2, 12);
   EXPECT_NEAR(channel(now, 0), channel(before, 0) / 2, 12);
-  EXPECT_EQ(h.engine->scene->ID, 61);  // the old scene runs on under the fade
+  EXPECT_EQ(h.engine->scene->ID, 9861);  // the old scene runs on under the fade
 }
 
 TEST(Transition, TheFadeOutStaysUntilTheFadeInCoversTheScreen) {
@@ -59,13 +59,13 @@ TEST(Transition, TheFadeOutStaysUntilTheFadeInCoversTheScreen) {
   h.settle();
   auto out = Script::createFadeOut(0.2);
   auto in = std::dynamic_pointer_cast<FadeInTransition>(Script::createFadeIn(0.2));
-  h.engine->switchScene(42, out, in);
+  h.engine->switchScene(9842, out, in);
   int covered = 0, frames = 0;
-  while (h.engine->scene->ID == 61 && frames++ < 100) {
+  while (h.engine->scene->ID == 9861 && frames++ < 100) {
     h.frameAfter(10);
     covered = h.engine->transitionLayer->numChildren();
   }
-  ASSERT_EQ(h.engine->scene->ID, 42);
+  ASSERT_EQ(h.engine->scene->ID, 9842);
   EXPECT_EQ(covered, 1);  // only the fade-in's rectangle, fully opaque
   ASSERT_TRUE(in->rect);
   EXPECT_EQ(h.engine->transitionLayer->getChildAt(0), in->rect);
@@ -80,23 +80,23 @@ TEST(Transition, ACompletedLeaveTransitionPassedAgainRunsAgain) {
   EngineHarness h;
   h.settle();
   auto out = Script::createFadeOut(0.1);
-  h.engine->switchScene(42, out, nullptr);
+  h.engine->switchScene(9842, out, nullptr);
   h.settle();
   ASSERT_TRUE(out->isComplete());
-  h.engine->switchScene(61, out, nullptr);
+  h.engine->switchScene(9861, out, nullptr);
   EXPECT_FALSE(out->isComplete());
   EXPECT_TRUE(h.engine->isTransitioningOut());
   h.settle();
-  EXPECT_EQ(h.engine->scene->ID, 61);
+  EXPECT_EQ(h.engine->scene->ID, 9861);
 }
 
 TEST(Transition, ACrossfadeShowsTheCapturedPictureFading) {
-  EngineHarness h({61, true});
+  EngineHarness h({9861, true});
   h.settle();
   auto cross = std::dynamic_pointer_cast<CrossfadeTransition>(Script::createCrossfadeTransition(0.4));
   ASSERT_TRUE(cross);
   EXPECT_EQ(cross->oldImg, h.engine->root);
-  h.engine->switchScene(42, nullptr, cross);
+  h.engine->switchScene(9842, nullptr, cross);
   h.frameAfter(10);
   ASSERT_TRUE(cross->bitmap);
   EXPECT_EQ(cross->bitmap->width(), 480);

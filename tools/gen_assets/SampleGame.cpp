@@ -18,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+#include "FrontEnd.h"
 #include "GameSounds.h"
 
 namespace gen {
@@ -27,6 +28,9 @@ namespace {
 constexpr int kCommonAtlas = 0;    // loaded for every scene
 constexpr int kIntroAtlas = 1;     // the placeholder content of the intro and title rooms
 constexpr int kRoomsAtlas = 2;     // the preloaded sprite sheets
+
+constexpr int kFurnishedScene1 = 9861;
+constexpr int kFurnishedScene2 = 9842;
 
 // Label backgrounds: one per scene, showing the scene's name.
 constexpr int kLabelBase = 9600;
@@ -56,6 +60,8 @@ constexpr SceneRow kScenes[] = {
     {107, "Scene_QuickLoad1", 0xFF000000},       {108, "Scene_QuickLoad2", 0xFF000000},
     {111, "Scene_IntroLoading", 0xFF000000},     {112, "Scene_IntroLoading2", 0xFF000000},
     {114, "Intro_Screen_Warning", 0xFF000000},   {116, "GameOver_Scene2", 0xFF300000},
+    // Two furnished rooms that no room of the game leads to, for the engine's tests.
+    {kFurnishedScene1, "Furnished_Room1", 0xFF000000}, {kFurnishedScene2, "Furnished_Room2", 0xFF101018},
 };
 
 // ---- Fonts preloaded at start ---------------------------------------------------
@@ -126,7 +132,7 @@ SceneDesc* scene(GameDescription& g, int id) {
   return nullptr;
 }
 
-// Scenes 61 and 42 carry a tile layer, a background layer, placed actors with two
+// The furnished rooms carry a tile layer, a background layer, placed actors with two
 // animations each and a region, so that scenes have something to show.
 void furnish(SceneDesc& s, int firstAid) {
   // Order 0 is the frontmost layer: the backdrop lies behind the floor, the label and
@@ -353,8 +359,10 @@ GameDescription sampleGame() {
   addTileResources(g);
   addBehaviors(g);
   addGameSounds(g, kCommonAtlas);
-  furnish(*scene(g, 61), 0);
-  furnish(*scene(g, 42), 10);
+  furnish(*scene(g, kFurnishedScene1), 0);
+  furnish(*scene(g, kFurnishedScene2), 10);
+  addBootSplash(g);
+  addTitleScreen(g);
   addActorShowcase(g);
   addTiledRoom(g);
   addPhysicsHall(g);

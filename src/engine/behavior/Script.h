@@ -210,6 +210,12 @@ class Script : public rt::Object {
   // Points the drawing interface G at the overlays of the layer (refType, ref) as for
   // getLayer; no layer found changes nothing; a background layer raises "Invalid Cast".
   static void setDrawingLayer(int32_t refType, const std::string& ref);
+  // Shakes the screen by the intensity (a fraction of the screen) for the seconds.
+  static void startShakingScreen(double intensity = 0.05, double duration = 0.5);
+  // Tweens the opacity of the layer (refType, ref) as for getLayer (seconds; a null
+  // easing is linear), replacing a running fade of it; no layer found changes nothing.
+  static void fadeTileLayerTo(int32_t refType, const std::string& ref, double alpha, double duration,
+                              const rt::Value& easing = rt::Value());
 
   // Actors, actor types and groups (ScriptActors.cpp). Positions in scene pixels.
   using ActorTypePtr = std::shared_ptr<models::actor::ActorType>;

@@ -133,6 +133,8 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("getSceneWidth", &Script::getSceneWidth)
       .staticMethod("getSceneHeight", &Script::getSceneHeight)
       .staticMethod("setDrawingLayer", &Script::setDrawingLayer)
+      .staticMethod("fadeTileLayerTo", &Script::fadeTileLayerTo)
+      .staticMethod("startShakingScreen", &Script::startShakingScreen)
       .staticMethod("isCtrlDown", &Script::isCtrlDown)
       .staticMethod("isShiftDown", &Script::isShiftDown)
       .staticMethod("simulateKeyPress", &Script::simulateKeyPress)

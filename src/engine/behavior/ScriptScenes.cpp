@@ -9,6 +9,8 @@
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Scene.h"
 #include "engine/models/scene/Layer.h"
+#include "platform/tween/EasingValue.h"
+#include "platform/tween/Tweener.h"
 #include "runtime/Error.h"
 
 namespace com::quentyl::behavior {
@@ -53,6 +55,21 @@ void Script::setDrawingLayer(int32_t refType, const std::string& ref) {
   if (!layer) rt::throwText("Invalid Cast");
   engine->g->graphics = layer->overlay->graphicsPtr();
   engine->g->canvas = layer->bitmapOverlay;
+}
+
+void Script::fadeTileLayerTo(int32_t refType, const std::string& ref, double alpha, double duration,
+                             const rt::Value& easing) {
+  auto layer = engine ? engine->getLayer(refType, ref) : nullptr;
+  if (!layer) return;
+  platform::Tweener::shared()
+      .tween(*layer, duration)
+      .to("alpha", alpha)
+      .ease(platform::easingOf(easing).value_or(platform::Ease::Linear))
+      .start();
+}
+
+void Script::startShakingScreen(double intensity, double duration) {
+  if (engine) engine->shakeScreen(intensity, duration);
 }
 
 }  // namespace com::quentyl::behavior

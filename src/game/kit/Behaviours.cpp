@@ -61,4 +61,18 @@ void onChangeWhileEnabled(Script& script, const std::string& field, std::functio
                                    }));
 }
 
+void onMouseWhileEnabled(Script& script, const ActorPtr& actor, std::function<void(int32_t)> body) {
+  auto weak = weakOf(script);
+  script.addMouseOverActorListener(actor, rt::fn([weak, body = std::move(body)](int32_t state) {
+                                     if (enabledScript(weak)) body(state);
+                                   }));
+}
+
+void everyStepWhileEnabled(Script& script, std::function<void()> body) {
+  auto weak = weakOf(script);
+  script.addWhenUpdatedListener(nullptr, rt::fn([weak, body = std::move(body)] {
+                                  if (enabledScript(weak)) body();
+                                }));
+}
+
 }  // namespace scripts::kit

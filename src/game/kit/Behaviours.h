@@ -1,11 +1,11 @@
 #pragma once
 // What every designed behaviour does the same way:
 //
-// - Periodic tasks, drawing listeners and property-change listeners that test the
+// - Periodic tasks, drawing, mouse-over and property-change listeners that test the
 //   behaviour's enabled flag at every call and do nothing while it is off
-//   (everyWhileEnabled, drawWhileEnabled, onChangeWhileEnabled). One-shot steps (later)
-//   run without that test. A scene behaviour's tasks have no owner; an actor
-//   behaviour passes its actor so that they end with it.
+//   (everyWhileEnabled, drawWhileEnabled, onMouseWhileEnabled, onChangeWhileEnabled).
+//   One-shot steps (later) run without that test. A scene behaviour's tasks have no
+//   owner; an actor behaviour passes its actor so that they end with it.
 // - Every write to one of the behaviour's own attributes is announced to its
 //   property-change listeners (assign).
 //
@@ -42,6 +42,12 @@ TaskPtr later(double delayMs, std::function<void()> body, const ActorPtr& owner 
 // A when-drawing listener of the scene (no actor).
 void drawWhileEnabled(Script& script, std::function<void(com::quentyl::graphics::G&)> body);
 void onChangeWhileEnabled(Script& script, const std::string& field, std::function<void(const rt::Value&)> body);
+// A mouse-over listener on the actor or region that hands the body the mouse state
+// (1 entered, 2 over, 3 pressed, 4 held, 5 released, -1 left, 0 away) while the
+// behaviour is enabled.
+void onMouseWhileEnabled(Script& script, const ActorPtr& actor, std::function<void(int32_t)> body);
+// A when-updated listener of the scene (every step) while the behaviour is enabled.
+void everyStepWhileEnabled(Script& script, std::function<void()> body);
 
 // member = value, then propertyChanged(field, value).
 template <class T, class V>

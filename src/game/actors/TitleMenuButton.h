@@ -1,0 +1,44 @@
+#pragma once
+// A button of the title screen's main menu: hover and press feedback while clickable
+// (sound 1169 on its hover channel and its hover look on entering, sound 767 on a
+// press), the pulse on every press, and its message shouted to the scene when a press
+// that began on it is released on it. The title screen switches it between clickable
+// and not clickable.
+
+#include <cstdint>
+
+#include "game/actors/PressButton.h"
+
+namespace scripts {
+
+class TitleMenuButton : public PressButton {
+ public:
+  struct Look {
+    const char* message;
+    int32_t hoverChannel;
+    const char* hoverAnimation;
+  };
+
+  rt::Value _SelfRegion;
+
+  void init() override;
+  void _customEvent_MakeNotClickable();
+  void _customEvent_MakeClickable();
+
+  template <class D>
+  static com::quentyl::behavior::ScriptBuilder<D>& attributes(com::quentyl::behavior::ScriptBuilder<D>& c) {
+    return c.attribute("Pressed", &D::_Pressed)
+        .attribute("IsClickable", &D::_IsClickable)
+        .attribute("Self_Region", "_SelfRegion", &D::_SelfRegion)
+        .event("MakeNotClickable", &D::_customEvent_MakeNotClickable)
+        .event("MakeClickable", &D::_customEvent_MakeClickable);
+  }
+
+ protected:
+  explicit TitleMenuButton(Look look) : look_(look) {}
+
+ private:
+  Look look_;
+};
+
+}  // namespace scripts

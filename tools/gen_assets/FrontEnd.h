@@ -1,0 +1,30 @@
+#pragma once
+// The front end of the sample game: the boot splash (scene 61), the title screen
+// (scene 42) with its scenery, menu buttons, option boxes, prompt buttons and panel
+// layers, and the game attributes the front end reads and restores.
+
+#include <string>
+#include <vector>
+
+#include "GameDescription.h"
+
+namespace gen {
+
+// Scene 61 "Intro_Screen1": the layers "Scene1" to "Scene3" and the logo (scene actor 2).
+void addBootSplash(GameDescription& g);
+// Scene 42 "Title_Screen01": the scenery and menu layers, the tile layer "Tiles", the
+// scene actor 1 and the actor types the title creates.
+void addTitleScreen(GameDescription& g);
+
+// ---- Shared by the files above ----
+// A placeholder actor type with a labelled sprite of its own, one frame per named
+// animation; with a script, its event script "scripts.ActorEvents_<id>" is attached.
+void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
+                     uint32_t color, const std::vector<std::string>& animations, bool scripted);
+// Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour.
+void attachFrontEndScript(GameDescription& g, SceneDesc& s);
+// Adds the game attribute unless the game data declares it already.
+void addAttributeOnce(GameDescription& g, const GameAttributeDesc& attribute);
+SceneDesc& frontEndScene(GameDescription& g, int id);
+
+}  // namespace gen
