@@ -84,7 +84,7 @@ class NewGame : public ::testing::Test {
     game.setAttribute("OPT_BGMEnabled", false);
     game.setAttribute("Brightness", 90);
     auto icons = rt::makeStringMap();
-    icons->set("Rat", rt::Value(577));
+    icons->set("Pebble", rt::Value(9));
     game.setAttribute("Inv_Map", rt::Value(icons));
     game.enter(kTitle);
     game.records.clear();
@@ -125,7 +125,7 @@ TEST_F(NewGame, GivesEveryStartValueAndTheInventoryWithThePhone) {
     EXPECT_TRUE(icons->exists(item)) << item;
     if (auto t = icons->get(item).as<com::quentyl::models::actor::ActorType>()) EXPECT_EQ(t->ID, type) << item;
   }
-  EXPECT_EQ(icons->get("Rat").toString(), "577") << "other keys are left alone";
+  EXPECT_EQ(icons->get("Pebble").toString(), "9") << "other keys are left alone";
   EXPECT_EQ(game.attribute("Current_Scene").toString(), "Title_Screen01");
   auto writes = game.records.writesOf("Current_Scene");
   ASSERT_FALSE(writes.empty());

@@ -187,7 +187,8 @@ TEST_F(TitleSlots, RestoringASlotBringsBackEveryValueKindAndLeavesForItsRoom) {
   EXPECT_EQ(game.attribute("BackgroundMusic").toString(), "none");
   EXPECT_EQ(game.attribute("Current_Scene").toString(), "Scene_Studio");
   EXPECT_EQ(game.attribute("Next_Scene").toString(), "Scene_Studio");
-  EXPECT_EQ(game.attribute("Inv_Map").stringMap()->size(), 26u);
+  EXPECT_GE(game.attribute("Inv_Map").stringMap()->size(), 26u);
+  EXPECT_TRUE(game.attribute("Inv_Map").stringMap()->exists("Phone"));
   ASSERT_EQ(game.records.switches.size(), 1u);
   EXPECT_EQ(game.records.switches[0].scene, 111);
 }

@@ -4,9 +4,9 @@ namespace gen {
 
 namespace {
 constexpr int kIntroAtlas = 1;
-constexpr int kLogoType = 9470;
+constexpr int kLogoType = 9790;
 // The pictures of the splash's three layers.
-constexpr int kPictureTypes[] = {9472, 9473, 9474};
+constexpr int kPictureTypes[] = {9792, 9793, 9794};
 }  // namespace
 
 void addBootSplash(GameDescription& g) {

@@ -7,7 +7,7 @@ namespace gen {
 namespace {
 constexpr int kCommonAtlas = 0;
 // Sprites of the front end's placeholders, and the behaviour ids of its scripts.
-constexpr int kFirstSprite = 9740, kLastSprite = 9800;
+constexpr int kFirstSprite = 9740, kLastSprite = 9790;
 constexpr int kScriptBehaviourBase = 19000;
 }  // namespace
 

@@ -361,8 +361,6 @@ GameDescription sampleGame() {
   addGameSounds(g, kCommonAtlas);
   furnish(*scene(g, kFurnishedScene1), 0);
   furnish(*scene(g, kFurnishedScene2), 10);
-  addBootSplash(g);
-  addTitleScreen(g);
   addActorShowcase(g);
   addTiledRoom(g);
   addPhysicsHall(g);
@@ -374,6 +372,9 @@ GameDescription sampleGame() {
   addInventoryRoom(g);
   addEncountersRoom(g);
   addFixtures(g);
+  // Last, so that the front end adds only the actor types and attributes no one else has.
+  addBootSplash(g);
+  addTitleScreen(g);
   return g;
 }
 

@@ -7,7 +7,7 @@ namespace gen {
 
 namespace {
 constexpr int kIntroAtlas = 1;
-constexpr int kTitleLogoType = 9471;
+constexpr int kTitleLogoType = 9791;
 constexpr int kTitleSky = 9735;  // below the front end's sprites (9740 and up)
 
 // The actor types of the title: id, name, size, colour, animations, with a script.

@@ -9,8 +9,10 @@
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/InventoryMap.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/Resources.h"
+#include "game/kit/SaveSlots.h"
 #include "game/kit/SceneLookup.h"
 #include "game/scenes/SceneEvents_42.h"
 #include "game/scenes/SceneEvents_42StartValues.h"
@@ -27,23 +29,6 @@ namespace {
 
 rt::Value linear() { return platform::easingValue(platform::Ease::Linear); }
 rt::Value elasticInOut() { return platform::easingValue(platform::Ease::ElasticInOut); }
-
-// The list held in the game attribute; a new one is stored when it holds none.
-rt::ListPtr listAttribute(const char* name) {
-  rt::Value value = kit::attribute(name);
-  if (value.isList()) return value.list();
-  auto list = std::make_shared<rt::List>();
-  kit::setAttribute(name, rt::Value(list));
-  return list;
-}
-
-rt::StringMapPtr mapAttribute(const char* name) {
-  rt::Value value = kit::attribute(name);
-  if (value.isStringMap()) return value.stringMap();
-  auto map = rt::makeStringMap();
-  kit::setAttribute(name, rt::Value(map));
-  return map;
-}
 
 // The camera's bob: a move up (-10 / scale over 0.6 s, the next 600 ms later) or down
 // (+10 / scale over 0.4 s, the next 400 ms later); the moves after the first, in order.
@@ -85,16 +70,15 @@ void SceneEvents_42::giveStartValues(bool newGame) {
   kit::setAttribute("Current_Inv", 1);
   for (const char* name : title::ZERO_COUNTERS) kit::setAttribute(name, 0);
   if (newGame)
-    for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"}) listAttribute(page)->clear();
-  auto lock = listAttribute("LockPuzzleList");
+    for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"}) kit::listAttribute(page)->clear();
+  auto lock = kit::listAttribute("LockPuzzleList");
   for (int32_t i = 0; i < lock->length(); ++i) lock->set(i, rt::Value(0));
-  auto deaths = listAttribute("DeathsCount");
+  auto deaths = kit::listAttribute("DeathsCount");
   deaths->clear();
-  for (int32_t i = 0; i < title::DEATH_CAUSES; ++i) deaths->push(rt::Value(0));
+  for (int32_t i = 0; i < kit::DEATH_CAUSES; ++i) deaths->push(rt::Value(0));
   if (!newGame) return;
-  auto icons = mapAttribute("Inv_Map");
-  for (const auto& row : title::ITEM_ICONS) icons->set(row.item, rt::Value(kit::actorType(row.iconType)));
-  listAttribute("Inventory")->push(rt::Value("Phone"));
+  kit::fillInventoryMap();
+  kit::listAttribute("Inventory")->push(rt::Value("Phone"));
   kit::setAttribute("Current_Scene", Script::getCurrentSceneName());
 }
 

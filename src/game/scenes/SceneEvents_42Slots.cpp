@@ -10,13 +10,16 @@
 #include "engine/models/Actor.h"
 #include "engine/utils/Utils.h"
 #include "game/kit/Behaviours.h"
+#include "game/kit/GameSave.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/InventoryPages.h"
+#include "game/kit/InventoryMap.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/NumberText.h"
 #include "game/kit/Resources.h"
+#include "game/kit/SaveSlots.h"
 #include "game/kit/SceneLookup.h"
 #include "game/scenes/SceneEvents_42.h"
-#include "game/scenes/SceneEvents_42StartValues.h"
 #include "platform/tween/EasingValue.h"
 #include "runtime/Convert.h"
 #include "runtime/List.h"
@@ -29,48 +32,18 @@ using com::quentyl::utils::Utils;
 
 namespace {
 
-std::string slotMap(int slot) { return "SaveSlot" + std::to_string(slot); }
-std::string slotPage(int slot, int page) { return "Slot" + std::to_string(slot) + "Inv" + std::to_string(page); }
-std::string slotLockList(int slot) { return "SaveSlot" + std::to_string(slot) + "LockList"; }
-std::string slotDeaths(int slot) { return "SaveSlot0" + std::to_string(slot) + "DeathsCount"; }
+using kit::slotDeathListName;
+using kit::slotLockListName;
+using kit::slotMapName;
+using kit::slotPageName;
 
-// The slot's map holds the key (a slot attribute that holds no map has no keys).
-bool slotHas(int slot, const char* key) {
-  const rt::Value map = kit::attribute(slotMap(slot));
-  return map.isStringMap() && map.stringMap()->exists(key);
-}
-
-rt::Value slotValue(int slot, const char* key) {
-  const rt::Value map = kit::attribute(slotMap(slot));
-  return map.isStringMap() ? map.stringMap()->get(key) : rt::Value();
-}
-
-rt::ListPtr listOf(const std::string& name) {
-  const rt::Value value = kit::attribute(name);
-  return value.isList() ? value.list() : nullptr;
-}
+bool slotHas(int slot, const char* key) { return kit::mapAttribute(slotMapName(slot))->exists(key); }
+rt::Value slotValue(int slot, const char* key) { return kit::mapAttribute(slotMapName(slot))->get(key); }
 
 // Walks the list by index, its length read anew at each step.
 template <class F>
 void eachEntry(const rt::ListPtr& list, F body) {
-  for (int32_t i = 0; list && i < list->length(); ++i) body(list->get(i));
-}
-
-void appendAll(const std::string& to, const std::string& from) {
-  auto target = listOf(to);
-  if (!target) return;
-  eachEntry(listOf(from), [&](const rt::Value& v) { target->push(v); });
-}
-
-// A restored value: Booleans as they are, a number equal to a whole number from 0 to 11
-// as that integer, anything else as stored.
-rt::Value restoredValue(const rt::Value& v) {
-  if (v.isNumber()) {
-    const double n = v.isInt() ? v.intValue() : v.floatValue();
-    for (int32_t whole = 0; whole <= 11; ++whole)
-      if (n == whole) return rt::Value(whole);
-  }
-  return v;
+  for (int32_t i = 0; i < list->length(); ++i) body(list->get(i));
 }
 
 // "minutes:seconds" of a play time in seconds: the whole minutes, then the remaining
@@ -140,7 +113,7 @@ void SceneEvents_42::slotTexts(int slot) {
   kit::assign(*this, prefix + "Scene", *scene[slot], kit::text(room));
   kit::assign(*this, prefix + "Date", *date[slot], kit::text(slotValue(slot, "SaveDate")));
   kit::assign(*this, prefix + "PlayTime", *playTime[slot], playTimeText(kit::numberOf(slotValue(slot, "GameTimer"))));
-  eachEntry(listOf(slotDeaths(slot)), [&](const rt::Value& entry) {
+  eachEntry(kit::listAttribute(slotDeathListName(slot)), [&](const rt::Value& entry) {
     kit::assign(*this, prefix + "Deaths", *deaths[slot], std::floor(*deaths[slot] + kit::numberOf(entry)));
   });
 }
@@ -169,30 +142,25 @@ void SceneEvents_42::_customEvent_DeleteSlot3Pressed() { chooseSlotToDelete(3); 
 void SceneEvents_42::_customEvent_DeleteSaveSlot() {
   for (int slot = 1; slot <= 3; ++slot) {
     if (_SelectedSaveSlot != slot) continue;
-    eachEntry(Utils::mapToList(kit::attribute(slotMap(slot)), "keys"), [&](const rt::Value& key) {
-      const rt::Value map = kit::attribute(slotMap(slot));
-      if (map.isStringMap()) map.stringMap()->remove(kit::text(key));
-    });
-    for (int page = 1; page <= 4; ++page)
-      if (auto list = listOf(slotPage(slot, page))) list->clear();
-    if (auto lock = listOf(slotLockList(slot)))
-      for (int32_t i = 0; i < lock->length(); ++i) lock->set(i, rt::Value(0));
-    if (auto deaths = listOf(slotDeaths(slot))) {
-      deaths->clear();
-      for (int32_t i = 0; i < title::DEATH_CAUSES; ++i) deaths->push(rt::Value(0));
-    }
+    eachEntry(Utils::mapToList(kit::attribute(slotMapName(slot)), "keys"),
+              [&](const rt::Value& key) { kit::mapAttribute(slotMapName(slot))->remove(kit::text(key)); });
+    for (int page = 1; page <= kit::PAGE_COUNT; ++page) kit::listAttribute(slotPageName(slot, page))->clear();
+    auto lock = kit::listAttribute(slotLockListName(slot));
+    for (int32_t i = 0; i < lock->length(); ++i) lock->set(i, rt::Value(0));
+    auto deaths = kit::listAttribute(slotDeathListName(slot));
+    deaths->clear();
+    for (int32_t i = 0; i < kit::DEATH_CAUSES; ++i) deaths->push(rt::Value(0));
     break;
   }
   _customEvent_SaveGame();
   kit::assign(*this, "_SelectedSaveSlot", _SelectedSaveSlot, 5.0);
 }
 
+// The title's own save: Inv_Map is emptied first and stays empty (a new game or a
+// restore fills it again); a failed write is shown in the system message box.
 void SceneEvents_42::_customEvent_SaveGame() {
-  const rt::Value icons = kit::attribute("Inv_Map");
-  eachEntry(Utils::mapToList(icons, "keys"), [&](const rt::Value& key) {
-    if (icons.isStringMap()) icons.stringMap()->remove(kit::text(key));
-  });
-  Script::saveGame("mySave", rt::fn([](bool saved) {
+  kit::emptyInventoryMap();
+  Script::saveGame(kit::SAVE_STORE, rt::fn([](bool saved) {
     if (saved) return;
     Script::sayToScene("Dialog_Behaviour", "_customEvent_SystemDialogTrigger");
     kit::setAttribute("SystemDialog", "ERROR: Could not save the game");
@@ -233,31 +201,18 @@ void SceneEvents_42::_customEvent_LoadSlot2() { loadSlot(2); }
 void SceneEvents_42::_customEvent_LoadSlot3() { loadSlot(3); }
 
 void SceneEvents_42::loadSlot(int slot) {
-  Script::loadGame("mySave", rt::fn([this, slot](bool) { restoreSlot(slot); }));
+  Script::loadGame(kit::SAVE_STORE, rt::fn([this, slot](bool) { restoreSlot(slot); }));
 }
 
+// The reset start values, then everything the slot holds (kit::restoreSlot: its map,
+// with numbers 0 to 11 as integers, its pages, lock digits and deaths, the slot as
+// CurrentSaveSlot, Inv_Map filled), then the room is entered through the loading scene.
 void SceneEvents_42::restoreSlot(int slot) {
   _customEvent_ResetVars();
-  const rt::Value map = kit::attribute(slotMap(slot));
-  const rt::ListPtr keys = Utils::mapToList(map, "keys");
-  for (int32_t i = 0; keys && i < keys->length(); ++i) {
-    const std::string key = kit::text(keys->get(i));
-    Script::setGameAttribute(key, restoredValue(map.isStringMap() ? map.stringMap()->get(key) : rt::Value()));
-  }
-  for (const char* name : {"Inventory", "Inventory2", "Inventory3", "Inventory4", "DeathsCount"})
-    if (auto list = listOf(name)) list->clear();
-  const char* pages[] = {"Inventory", "Inventory2", "Inventory3", "Inventory4"};
-  for (int page = 1; page <= 4; ++page) appendAll(pages[page - 1], slotPage(slot, page));
-  if (auto lock = listOf("LockPuzzleList")) lock->clear();
-  appendAll("LockPuzzleList", slotLockList(slot));
-  appendAll("DeathsCount", slotDeaths(slot));
-  kit::setAttribute("CurrentSaveSlot", slot);
+  kit::restoreSlot(slot);
   kit::setAttribute("ItemPickupSFXAlt", false);
   kit::setAttribute("BackgroundMusic", "none");
   kit::setAttribute("GameOverHint", 0);
-  const rt::Value icons = kit::attribute("Inv_Map");
-  if (icons.isStringMap())
-    for (const auto& row : title::ITEM_ICONS) icons.stringMap()->set(row.item, rt::Value(kit::actorType(row.iconType)));
   kit::setAttribute("Next_Scene", kit::attribute("Current_Scene"));
   kit::switchToScene(INTRO_LOADING_SCENE, Script::createFadeOut(0.5), Script::createFadeIn(0.3));
 }

@@ -41,15 +41,6 @@ constexpr const char* kZero[] = {
     "JournalPage14_Status", "JournalPage15_Status", "CurrentSaveSlot",      "GameOverHint",
 };
 
-constexpr IconRow kIcons[] = {
-    {"BlankPaper", 383},   {"Brush", 385},  {"Hammer", 387},          {"LetterOpener", 389}, {"Paint", 391},
-    {"Screwdriver", 393},  {"Paperweight", 395}, {"StudioDrawerKey", 413}, {"Journal", 421}, {"StudioDoorKey", 165},
-    {"CandleHolder", 449}, {"Radio", 451},  {"Batteries", 455},       {"DoorHandle", 464},  {"BrushWithPaint", 525},
-    {"WoodenBoards", 581}, {"Matches", 583}, {"Nails", 585},          {"Coal", 605},        {"Thread", 704},
-    {"Sock", 710},         {"Glue", 756},   {"Lotion1", 1107},        {"Lotion2", 1109},    {"Cutter", 1111},
-    {"Phone", 1156},
-};
-
 }  // namespace
 
 const std::span<const char* const> FALSE_FLAGS{kFalse};
@@ -57,6 +48,5 @@ const std::span<const char* const> TEST_ITEM_FLAGS{kTestItems};
 const std::span<const char* const> TRUE_FLAGS{kTrue};
 const std::span<const char* const> NONE_TEXTS{kNone};
 const std::span<const char* const> ZERO_COUNTERS{kZero};
-const std::span<const IconRow> ITEM_ICONS{kIcons};
 
 }  // namespace scripts::title
