@@ -208,6 +208,21 @@ TEST_F(TitleSlots, AnEmptyAutomaticSlotCannotBeLoaded) {
   EXPECT_EQ(game.attribute("CurrentSaveSlot").toString(), "0");
 }
 
+TEST_F(TitleSlots, AnEmptySlotRestoresTheStartValuesAndEmptyLists) {
+  game.setAttribute("Current_Scene", "Scene_Hall02");
+  game.setAttribute("Hammer_PickedUp", true);
+  game.setAttribute("Inventory", list({"Hammer"}));
+  game.setAttribute("DeathsCount", list({4}));
+  game.shout("_customEvent_LoadSlot1");  // the store is empty: nothing is read from it
+  EXPECT_EQ(game.attribute("Hammer_PickedUp").toString(), "false");
+  EXPECT_TRUE(texts(game.attribute("Inventory")).empty());
+  EXPECT_TRUE(texts(game.attribute("DeathsCount")).empty());
+  EXPECT_TRUE(texts(game.attribute("LockPuzzleList")).empty());
+  EXPECT_EQ(game.attribute("Next_Scene").toString(), "Scene_Hall02");
+  EXPECT_EQ(game.attribute("CurrentSaveSlot").toString(), "1");
+  ASSERT_EQ(game.records.switches.size(), 1u);
+}
+
 TEST_F(TitleSlots, AYesOnTheLoadConfirmationWithoutASlotLoadsNothing) {
   game.shout("_customEvent_OpenLoadConfPrompt");
   game.shout("_customEvent_YesPressed");
