@@ -16,11 +16,11 @@ void addBootSplash(GameDescription& g) {
   const int sizes[][2] = {{480, 270}, {320, 180}, {200, 100}};
   // Order 0 is the frontmost layer: the logo in front, then Scene3 to Scene1.
   s.layers = {{10, "Logo", 0}, {11, "Scene3", 1}, {12, "Scene2", 2}, {13, "Scene1", 3}};
-  addFrontEndType(g, kLogoType, "SplashLogo", 120, 40, 0xFFE0D0A0, {"Animation 0"}, false);
+  addFrontEndType(g, kLogoType, "SplashLogo", 120, 40, 0xFFE0D0A0, {"Animation 0"}, false, kSplashAtlas);
   s.actors = {{2, kLogoType, 180, 200, 10, 0, 0.5, 0.5}};
   for (int i = 0; i < 3; ++i) {
     addFrontEndType(g, kPictureTypes[i], std::string("Splash") + names[i], sizes[i][0], sizes[i][1], colors[i],
-                    {"Animation 0"}, false);
+                    {"Animation 0"}, false, kSplashAtlas);
     s.actors.push_back({3 + i, kPictureTypes[i], (480 - sizes[i][0]) / 2, (270 - sizes[i][1]) / 2, 13 - i});
   }
   s.atlases = {kIntroAtlas};

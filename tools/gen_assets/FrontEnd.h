@@ -17,10 +17,16 @@ void addBootSplash(GameDescription& g);
 void addTitleScreen(GameDescription& g);
 
 // ---- Shared by the files above ----
-// A placeholder actor type with a labelled sprite of its own, one frame per named
-// animation; with a script, its event script "scripts.ActorEvents_<id>" is attached.
+// A placeholder actor type with a labelled sprite of its own in the atlas, one frame per
+// named animation; with a script, its event script "scripts.ActorEvents_<id>" is
+// attached.
 void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
-                     uint32_t color, const std::vector<std::string>& animations, bool scripted);
+                     uint32_t color, const std::vector<std::string>& animations, bool scripted, int atlas);
+
+// The splash's pictures load with the first scene's atlas; the title's are read when
+// the title creates them, so that the start decodes none of them.
+constexpr int kSplashAtlas = 1;
+constexpr int kTitleAtlas = 2;
 // Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour.
 void attachFrontEndScript(GameDescription& g, SceneDesc& s);
 // Adds the game attribute unless the game data declares it already.

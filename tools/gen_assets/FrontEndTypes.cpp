@@ -5,7 +5,6 @@
 namespace gen {
 
 namespace {
-constexpr int kCommonAtlas = 0;
 // Sprites of the front end's placeholders, and the behaviour ids of its scripts.
 constexpr int kFirstSprite = 9740, kLastSprite = 9790;
 constexpr int kScriptBehaviourBase = 19000;
@@ -25,14 +24,14 @@ void attachFrontEndScript(GameDescription& g, SceneDesc& s) {
 }
 
 void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
-                     uint32_t color, const std::vector<std::string>& animations, bool scripted) {
+                     uint32_t color, const std::vector<std::string>& animations, bool scripted, int atlas) {
   for (auto& t : g.actorTypes)
     if (t.id == typeId) return;
   int sprite = kFirstSprite;
   for (auto& sp : g.sprites)
     if (sp.id >= sprite && sp.id < kLastSprite) sprite = sp.id + 1;
   if (sprite >= kLastSprite) throw std::logic_error("no sprite id left for " + name);
-  SpriteDesc sp{sprite, "Sheet" + name, kCommonAtlas, 0, color, {}, false};
+  SpriteDesc sp{sprite, "Sheet" + name, atlas, 0, color, {}, false};
   int id = 0;
   for (auto& animationName : animations) {
     AnimationDesc a;
@@ -50,7 +49,7 @@ void addFrontEndType(GameDescription& g, int typeId, const std::string& name, in
   ActorTypeDesc t;
   t.id = typeId;
   t.name = name;
-  t.atlas = kCommonAtlas;
+  t.atlas = atlas;
   t.sprite = sprite;
   if (scripted) {
     const int behaviour = kScriptBehaviourBase + typeId + 2000;

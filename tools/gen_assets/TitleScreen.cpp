@@ -52,8 +52,8 @@ const std::vector<TitleType> kTitleTypes = {
 
 void addTitleScreen(GameDescription& g) {
   for (const auto& t : kTitleTypes)
-    addFrontEndType(g, t.id, t.name, t.width, t.height, t.color, t.animations, t.scripted);
-  addFrontEndType(g, kTitleLogoType, "TitleLogo", 200, 40, 0xFFC8B890, {"Animation 0"}, false);
+    addFrontEndType(g, t.id, t.name, t.width, t.height, t.color, t.animations, t.scripted, kTitleAtlas);
+  addFrontEndType(g, kTitleLogoType, "TitleLogo", 200, 40, 0xFFC8B890, {"Animation 0"}, false, kTitleAtlas);
 
   BackgroundDesc sky;
   sky.id = kTitleSky;
