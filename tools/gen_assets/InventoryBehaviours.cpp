@@ -71,6 +71,12 @@ void addDefinitions(GameDescription& g) {
                                    {"_ChaseTimer", "ChaseTimer"}, {"_ChaseJustStarted", "ChaseJustStarted"},
                                    {"_MaxEncounterChance", "MaxEncounterChance"}},
                                   {"number", "number", "number", "boolean", "number"}));
+  g.behaviors.push_back(behaviour(kCorridorPaintingBehaviour, "Corridor002_Behaviour",
+                                  "scripts.Design_158_158_Corridor002Behaviour", "scene",
+                                  {{"_Painting", "Painting"}, {"_RandomTimer", "RandomTimer"},
+                                   {"_RandomOpacity", "RandomOpacity"}, {"_Light", "Light"}, {"_Shadow", "Shadow"},
+                                   {"_Ghost", "Ghost"}},
+                                  {"actor", "number", "number", "actor", "actor", "actor"}));
   // The sample pickup's own script.
   g.behaviors.push_back({9240, "ActorEvents_9076", "scripts.ActorEvents_9076", "actor", true, {}});
 }
@@ -129,6 +135,8 @@ void addActorTypes(GameDescription& g) {
   addType(g, 990, 9091, "DeathOverlay", 64, 72, 0xFF600000);
   addType(g, 992, 9092, "DeathMark", 48, 48, 0xE0A00000);
   addType(g, 1001, 9093, "DeathSlash", 160, 40, 0xF0C00000);
+  addType(g, 266, 9094, "Painting", 40, 50, 0xFF806040, {"Normal", "Evil"});
+  addType(g, 110, 9095, "Ghost", 40, 40, 0xC0D0D0FF);
   addType(g, kHammerPickupType, 9097, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"},
           {attach(kInvMgmtBehaviour)});
   g.actorTypes.back().eventSnippetId = "9240";

@@ -14,6 +14,7 @@ constexpr int kHudBuilderBehaviour = 186;
 constexpr int kInvItemBehaviour = 245;
 constexpr int kExamineViewBehaviour = 243;
 constexpr int kEncountersBehaviour = 541;
+constexpr int kCorridorPaintingBehaviour = 158;
 
 constexpr int kItemIconGroup = 6;
 constexpr int kHudBuilderType = 303;

@@ -371,6 +371,7 @@ GameDescription sampleGame() {
   addDialogVariantRooms(g);
   addInventoryRoom(g);
   addEncountersRoom(g);
+  addCorridorRoom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

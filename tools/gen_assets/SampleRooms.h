@@ -13,7 +13,7 @@ constexpr int kDialogTimerRoomScene = 9833;
 constexpr int kDiningRoomScene = 29;
 constexpr int kInventoryRoomScene = 9834;
 constexpr int kEncountersRoomScene = 9835;
-
+constexpr int kCorridorScene = 24;
 
 // Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
 // cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
@@ -32,6 +32,9 @@ void addDialogVariantRooms(GameDescription& g);
 void addInventoryRoom(GameDescription& g);
 // Scene 9835 "Sample_Encounters": the room layers and the random encounters.
 void addEncountersRoom(GameDescription& g);
+// Scene 24 "Scene_Corridor2": the room layers, the inventory, the dialog, the heartbeat,
+// the corridor light and the painting.
+void addCorridorRoom(GameDescription& g);
 
 
 }  // namespace gen

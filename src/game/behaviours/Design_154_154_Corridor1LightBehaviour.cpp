@@ -1,12 +1,16 @@
 #include "game/behaviours/Design_154_154_Corridor1LightBehaviour.h"
 
+#include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/LayerFade.h"
+#include "game/kit/LiveActors.h"
 #include "game/kit/Resources.h"
 
 namespace scripts {
 
+using com::quentyl::behavior::Script;
 using D = Design_154_154_Corridor1LightBehaviour;
 
 void D::setUp() {
@@ -17,8 +21,35 @@ void D::setUp() {
 
 bool D::flickers() const { return !kit::attributeIsTrue("CorridorWire_PickedUp"); }
 
+void D::fadeRoomLayers(double alpha) {
+  for (const char* layer : ROOM_LAYERS) kit::fadeLayerTo(layer, alpha, 0.1);
+}
+
+void D::_customEvent_DimLight() {
+  kit::playOnChannel(DIP_SOUND, SWITCH_CHANNEL);
+  setAlpha(_Light, 0.1);
+  setAlpha(_Shadow, 1.9);
+  fadeRoomLayers(0.1);
+}
+
+void D::_customEvent_ReturnLight() {
+  if (_Shadow) _Shadow->fadeTo(1, 0.1);
+  if (_Light) _Light->fadeTo(1, 0.1);
+  fadeRoomLayers(1);
+  kit::later(100, [] { kit::playOnChannel(DIP_SOUND, DIP_CHANNEL); });
+}
+
+void D::_customEvent_LightOff() {
+  kit::playOnChannel(DIP_SOUND, SWITCH_CHANNEL);
+  setAlpha(_Light, 0);
+  kit::later(100, [] { kit::forEachLiveActorOfType(LIGHT_TYPE, [](const ActorPtr& light) { light->setAlpha(0); }); });
+}
+
 RT_SCRIPT(D, "scripts.Design_154_154_Corridor1LightBehaviour", com::quentyl::behavior::SceneScript) {
-  FlickerLight::attributes(c);
+  FlickerLight::attributes(c)
+      .event("DimLight", &D::_customEvent_DimLight)
+      .event("ReturnLight", &D::_customEvent_ReturnLight)
+      .event("LightOff", &D::_customEvent_LightOff);
 }
 
 }  // namespace scripts
