@@ -372,6 +372,7 @@ GameDescription sampleGame() {
   addInventoryRoom(g);
   addEncountersRoom(g);
   addCorridorRoom(g);
+  addPauseMenus(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -14,6 +14,8 @@ constexpr int kDiningRoomScene = 29;
 constexpr int kInventoryRoomScene = 9834;
 constexpr int kEncountersRoomScene = 9835;
 constexpr int kCorridorScene = 24;
+constexpr int kPauseRoomScene = 9836;
+constexpr int kOldPauseRoomScene = 9837;
 
 // Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
 // cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
@@ -36,5 +38,9 @@ void addEncountersRoom(GameDescription& g);
 // the corridor light and the painting.
 void addCorridorRoom(GameDescription& g);
 
+// The pause behaviours, the menu actors' types with their scripts, and scenes 9836
+// "Sample_Pause" (the rooms' pause menu and save menu) and 9837 "Sample_OldPause" (the
+// older pause behaviour), each with a drifting actor that pauses and one that does not.
+void addPauseMenus(GameDescription& g);
 
 }  // namespace gen

@@ -1,0 +1,41 @@
+#include "game/actors/ActorEvents_223.h"
+
+#include <string>
+
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "runtime/Function.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+using A = ActorEvents_223;
+
+namespace {
+constexpr int kFirstItem = 2, kLastItem = 19;
+
+void receive(com::quentyl::models::Actor& receiver) {
+  const std::string selected = kit::attributeText("Selected_Item");
+  for (int n = kFirstItem; n <= kLastItem; ++n) {
+    const std::string item = "Item" + std::to_string(n);
+    if (selected != item) continue;
+    receiver.say("Inv_Mgmt_Behaviour", "_customBlock_Remove_Item_From_Inv", rt::makeList(rt::Value(item)));
+    kit::setAttribute("Selected_Item", "none");
+    return;
+  }
+}
+}  // namespace
+
+void A::init() {
+  std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());
+  addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
+                              auto self = weak.lock();
+                              if (self && state == 5 && kit::isEnabled(*self) && self->actor) receive(*self->actor);
+                            }));
+}
+
+RT_SCRIPT(A, "scripts.ActorEvents_223", com::quentyl::behavior::ActorScript) {}
+
+}  // namespace scripts

@@ -1,0 +1,29 @@
+#include "game/actors/ActorEvents_307.h"
+
+#include "game/kit/ClickGates.h"
+#include "game/kit/GameValues.h"
+
+namespace scripts {
+
+namespace {
+const kit::ButtonLook kLook{.press = {1189, 8},
+                            .release = {1190, 9},
+                            .leavePressed = {1190, 9},
+                            .soundsFollowOption = true,
+                            .pressAnimation = "Pressed",
+                            .restAnimation = "Inactive",
+                            .restOnRelease = true};
+}
+
+const kit::ButtonLook& ActorEvents_307::look() const { return kLook; }
+
+bool ActorEvents_307::pressAccepted() const { return releaseAccepted() && !kit::attributeIsTrue("Zooming"); }
+
+bool ActorEvents_307::releaseAccepted() const { return !kit::sceneTransitioning() && !kit::enginePaused(); }
+
+void ActorEvents_307::clicked() { sayToScene("Pause_Behaviour2", "_customEvent_PausePressed"); }
+
+using A = ActorEvents_307;
+RT_SCRIPT(A, "scripts.ActorEvents_307", com::quentyl::behavior::ActorScript) { c.attribute("Pressed", &A::_Pressed); }
+
+}  // namespace scripts

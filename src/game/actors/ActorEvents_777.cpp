@@ -1,0 +1,27 @@
+#include "game/actors/ActorEvents_777.h"
+
+namespace scripts {
+
+namespace {
+const kit::ButtonLook kLook{.press = {767, 15},
+                            .release = {768, 16},
+                            .pressAnimation = "Pressed",
+                            .restAnimation = "Inactive",
+                            .restOnRelease = true};
+}
+
+const kit::ButtonLook& ActorEvents_777::look() const { return kLook; }
+
+void ActorEvents_777::clicked() {
+  if (getCurrentSceneName() == "Title_Screen01") {
+    shoutToScene("_customEvent_Close");
+    return;
+  }
+  sayToScene("Pause_Behaviour2", "_customEvent_CloseSaveMenu");
+  sayToScene("Pause_Behaviour2", "_customEvent_CreatePauseMenuButtons");
+}
+
+using A = ActorEvents_777;
+RT_SCRIPT(A, "scripts.ActorEvents_777", com::quentyl::behavior::ActorScript) { c.attribute("Pressed", &A::_Pressed); }
+
+}  // namespace scripts

@@ -1,0 +1,30 @@
+#include "game/actors/ActorEvents_90.h"
+
+#include "engine/models/Actor.h"
+
+namespace scripts {
+
+namespace {
+const kit::ButtonLook kLook{.hover = {1169, 12},
+                            .press = {767, 15},
+                            .hoverAnimation = "Animation 1",
+                            .restAnimation = "Animation 0",
+                            .pressScale = 1.1};
+}
+
+void ActorEvents_90::init() {
+  clickableAfter(300);
+  actor->makeAlwaysSimulate(true);
+  MenuButton::init();
+}
+
+const kit::ButtonLook& ActorEvents_90::look() const { return kLook; }
+
+void ActorEvents_90::clicked() { sayToScene("Pause_Behaviour2", "_customEvent_PausePressed"); }
+
+using A = ActorEvents_90;
+RT_SCRIPT(A, "scripts.ActorEvents_90", com::quentyl::behavior::ActorScript) {
+  c.attribute("IsClickable", &A::_IsClickable).attribute("Pressed", &A::_Pressed).attribute("Self_Region", &A::_SelfRegion);
+}
+
+}  // namespace scripts

@@ -1,0 +1,53 @@
+#include "game/behaviours/Design_51_51_PauseBehaviour.h"
+
+#include "engine/Engine.h"
+#include "engine/behavior/ScriptClass.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/LiveActors.h"
+#include "game/kit/Resources.h"
+#include "runtime/Function.h"
+
+namespace scripts {
+
+using com::quentyl::Engine;
+using P = Design_51_51_PauseBehaviour;
+
+namespace {
+constexpr int32_t kPanel = 75, kResume = 90, kSave = 92, kSaveUnavailable = 96, kQuit = 94;
+
+void create(int32_t typeId, double x, double y, int32_t layer) {
+  if (auto type = kit::actorType(typeId)) com::quentyl::behavior::Script::createRecycledActor(type, x, y, layer);
+}
+}  // namespace
+
+void P::init() {
+  std::weak_ptr<P> weak = std::static_pointer_cast<P>(shared_from_this());
+  addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
+                        auto self = weak.lock();
+                        if (self && released && kit::isEnabled(*self))
+                          sayToScene("Pause_Behaviour", "_customEvent_PausePressed");
+                      }));
+}
+
+void P::_customEvent_PausePressed() {
+  if (Engine::engine->isPaused()) {
+    Engine::engine->unpause();
+    for (int32_t type : {kPanel, kResume, kSaveUnavailable, kSave, kQuit}) kit::recycleLiveActorsOfType(type);
+    return;
+  }
+  // The panel and buttons come only with a pause the engine grants: during a scene
+  // transition it refuses, and a second toggle would otherwise stack a second set.
+  if (isTransitioning()) return;
+  create(kPanel, 0, 0, MIDDLE);
+  create(kResume, 250, 100, FRONT);
+  create(kit::attributeIsTrue("Can_Save") ? kSave : kSaveUnavailable, 250, 250, FRONT);
+  create(kQuit, 250, 400, FRONT);
+  Engine::engine->pause();
+}
+
+RT_SCRIPT(P, "scripts.Design_51_51_PauseBehaviour", com::quentyl::behavior::SceneScript) {
+  c.event("PausePressed", &P::_customEvent_PausePressed);
+}
+
+}  // namespace scripts

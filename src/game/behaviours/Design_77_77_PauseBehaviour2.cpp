@@ -1,0 +1,171 @@
+#include "game/behaviours/Design_77_77_PauseBehaviour2.h"
+
+#include "engine/Engine.h"
+#include "engine/behavior/ScriptClass.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/LiveActors.h"
+#include "game/kit/Resources.h"
+#include "runtime/Function.h"
+#include "runtime/OrderedMap.h"
+
+namespace scripts {
+
+using com::quentyl::Engine;
+using P = Design_77_77_PauseBehaviour2;
+
+namespace {
+
+// Scene name as Current_Scene holds it, and the place the save menu shows for it.
+constexpr const char* kSceneNames[][2] = {
+    {"Scene_Hall01", "Hall"},
+    {"Scene_Livingroom1", "Living Room"},
+    {"Scene_Corridor2", "1F Corridor West"},
+    {"Scene_Hall02", "Front Door"},
+    {"Scene_Corridor3", "1F Corridor East"},
+    {"Scene_Corridor1", "Stairs"},
+    {"Scene_Bedroom", "Master Bedroom"},
+    {"Scene_DiningRoom", "Dining Room"},
+    {"Scene_Hall01_Intro", "Hall"},
+    {"Scene_KidRoom", "Bedroom2"},
+    {"Scene_Livingroom2", "LivingRoom"},
+    {"Scene_Studio", "Study Room"},
+    {"Scene_ClosetDoor", "Utility Room"},
+    {"Scene_UnderBed", "UnderBed"},
+    {"Scene_Closet", "Utility Room"},
+    {"Scene_DiningRoom02", "Dining Room"},
+    {"Scene_Hall01_Death01", "Hall"},
+};
+
+constexpr int32_t kShade = 381, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94, kSaveUnavailable = 96;
+constexpr const char* kTutorialScene = "Scene_Bedroom_Tutorial";
+constexpr const char* kWiresScene = "Scene_Puzzle_Wires";
+constexpr int32_t kWiresMusicChannel = 1;
+constexpr double kSlideSeconds = 0.3;
+
+struct MenuButtonPlace {
+  int32_t type;
+  double x, fromY, toY, rebuiltY;
+};
+// The pause menu's buttons: where a pause creates them, where they slide to, and where
+// they stand when the save menu closes.
+constexpr MenuButtonPlace kButtons[] = {
+    {kResume, 180, -133, 38, 38},
+    {kSave, 165, -92, 87, 82},
+    {kQuit, 166, -34, 137, 137},
+};
+
+}  // namespace
+
+void P::init() {
+  auto names = rt::makeStringMap();
+  kit::assign(*this, "_SceneNames", _SceneNames, rt::Value(names));
+  for (const auto& row : kSceneNames) names->set(row[0], rt::Value(row[1]));
+
+  std::weak_ptr<P> weak = std::static_pointer_cast<P>(shared_from_this());
+  addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
+                        auto self = weak.lock();
+                        if (!self || !kit::isEnabled(*self) || !released) return;
+                        if (self->_SaveMenuOpen || self->_SaveConfPromptOpen) return;
+                        sayToScene("Pause_Behaviour2", "_customEvent_PausePressed");
+                      }));
+  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
+}
+
+void P::_customEvent_PausePressed() {
+  if (kit::attributeIsTrue("Zooming") || isTransitioning()) return;
+  if (Engine::engine->isPaused())
+    unpause();
+  else
+    pause();
+}
+
+void P::unpause() {
+  Engine::engine->unpause();
+  const std::string scene = getCurrentSceneName();
+  if (scene == kTutorialScene) shoutToScene("_customEvent_Unpaused");
+  if (scene == kWiresScene) resumeSoundOnChannel(kWiresMusicChannel);
+  if (_shadow && _shadow->isAlive()) recycleActor(_shadow);
+  for (const auto& panel : kit::liveActorsOfType(kPanel)) {
+    recycleActor(panel);
+    kit::assign(*this, "_MenuOnScreen", _MenuOnScreen, false);
+  }
+  for (int32_t type : {kResume, kSaveUnavailable, kSave, kQuit}) kit::recycleLiveActorsOfType(type);
+}
+
+void P::pause() {
+  if (auto shade = kit::createOnLayer(kShade, 0, 0, "HUD3")) {
+    kit::assign(*this, "_shadow", _shadow, shade);
+    shade->setAlpha(0);
+    shade->fadeTo(0.6, 2);
+  }
+  const std::string scene = getCurrentSceneName();
+  if (scene == kTutorialScene) shoutToScene("_customEvent_Paused");
+  if (scene == kWiresScene) pauseSoundOnChannel(kWiresMusicChannel);
+  if (auto panel = kit::createOnLayer(kPanel, 50, -171, "HUD3")) {
+    panel->moveToTop();
+    panel->moveTo(50, 0, kSlideSeconds);
+    kit::assign(*this, "_menu", _menu, panel);
+    kit::assign(*this, "_MenuOnScreen", _MenuOnScreen, true);
+  }
+  for (const auto& b : kButtons) {
+    if (auto button = kit::createOnLayer(b.type, b.x, b.fromY, "PauseLayer")) {
+      button->moveTo(b.x, b.toY, kSlideSeconds);
+      button->moveToTop();
+    }
+  }
+  Engine::engine->pause();
+}
+
+void P::_customEvent_CreatePauseMenuButtons() {
+  for (const auto& b : kButtons) {
+    if (auto button = kit::createOnLayer(b.type, b.x, b.rebuiltY, "PauseLayer")) {
+      button->moveToTop();
+      button->fadeTo(1, kSlideSeconds);
+    }
+  }
+}
+
+RT_SCRIPT(P, "scripts.Design_77_77_PauseBehaviour2", com::quentyl::behavior::SceneScript) {
+  c.attribute("Pause_Menu", &P::_PauseMenu)
+      .attribute("menu", &P::_menu)
+      .attribute("Menu_On_Screen", &P::_MenuOnScreen)
+      .attribute("shadow", &P::_shadow)
+      .attribute("TileRow", &P::_TileRow)
+      .attribute("TileColumn", &P::_TileColumn)
+      .attribute("SelectedSaveSlot", &P::_SelectedSaveSlot)
+      .attribute("SaveConfPromptOpen", &P::_SaveConfPromptOpen)
+      .attribute("SaveMenuOpen", &P::_SaveMenuOpen)
+      .attribute("SSlot0_Deaths", &P::_SSlot0Deaths)
+      .attribute("SSlot0_Scene", &P::_SSlot0Scene)
+      .attribute("SceneNames", &P::_SceneNames)
+      .attribute("SSlot0_Date", &P::_SSlot0Date)
+      .attribute("SSlot0_PlayTime", &P::_SSlot0PlayTime)
+      .attribute("SSlot01_Deaths", &P::_SSlot01Deaths)
+      .attribute("SSlot01_Scene", &P::_SSlot01Scene)
+      .attribute("SSlot01_Date", &P::_SSlot01Date)
+      .attribute("SSlot01_PlayTime", &P::_SSlot01PlayTime)
+      .attribute("SSlot02_Deaths", &P::_SSlot02Deaths)
+      .attribute("SSlot02_Scene", &P::_SSlot02Scene)
+      .attribute("SSlot02_Date", &P::_SSlot02Date)
+      .attribute("SSlot02_PlayTime", &P::_SSlot02PlayTime)
+      .attribute("SSlot03_Deaths", &P::_SSlot03Deaths)
+      .attribute("SSlot03_Scene", &P::_SSlot03Scene)
+      .attribute("SSlot03_Date", &P::_SSlot03Date)
+      .attribute("SSlot03_PlayTime", &P::_SSlot03PlayTime)
+      .event("PausePressed", &P::_customEvent_PausePressed)
+      .event("OpenSaveMenu", &P::_customEvent_OpenSaveMenu)
+      .event("CloseSaveMenu", &P::_customEvent_CloseSaveMenu)
+      .event("CreatePauseMenuButtons", &P::_customEvent_CreatePauseMenuButtons)
+      .event("OpenSaveConfPrompt", &P::_customEvent_OpenSaveConfPrompt)
+      .event("CloseSaveConfPrompt", &P::_customEvent_CloseSaveConfPrompt)
+      .event("SaveGame1", &P::_customEvent_SaveGame1)
+      .event("SaveGame2", &P::_customEvent_SaveGame2)
+      .event("SaveGame3", &P::_customEvent_SaveGame3)
+      .event("YesPressed", &P::_customEvent_YesPressed)
+      .event("NoPressed", &P::_customEvent_NoPressed)
+      .event("CalcSaveSlotsText", &P::_customEvent_CalcSaveSlotsText);
+}
+
+}  // namespace scripts
