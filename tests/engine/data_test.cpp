@@ -27,9 +27,9 @@ TEST(Data, LoadsTheWholeSampleGame) {
   auto model = GameModel::get();
   model->loadScenes();
   // The 36 scenes of the game, the actors showcase, the tiled room, the physics room, the
-  // six sample rooms of the designed behaviours, the two furnished rooms and one
-  // fixture scene of the engine tests.
-  EXPECT_EQ(model->scenes.size(), 48u);
+  // six sample rooms of the designed behaviours, the two pause rooms, the two furnished
+  // rooms and one fixture scene of the engine tests.
+  EXPECT_EQ(model->scenes.size(), 50u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);
@@ -40,7 +40,7 @@ TEST(Data, LoadsTheWholeSampleGame) {
     ASSERT_TRUE(font) << id;
     EXPECT_GT(font->getHeight(), 0) << id;
   }
-  // The rooms' sprites and those of the front end's placeholder actor types.
+  // The rooms' sprites and those of the menus' and the front end's placeholder actor types.
   EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 200u);
   EXPECT_TRUE(data->resources->get(1161).as<actor::Sprite>()->animations.count(1));
   EXPECT_TRUE(data->resources->get(936).as<scene::Tileset>());

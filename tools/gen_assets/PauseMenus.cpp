@@ -63,7 +63,7 @@ constexpr int kDrifterType = 9110, kSteadyDrifterType = 9111;
 void addMenuTypes(GameDescription& g) {
   int row = 0;
   for (const auto& t : kMenuTypes) {
-    const int sprite = 9600 + row;
+    const int sprite = 9850 + row;
     SpriteDesc s{sprite, std::string("Sheet") + t.name, kCommonAtlas, 0, t.color, {}, true};
     int a = 0;
     for (const auto& name : t.animations) {
@@ -92,7 +92,7 @@ void addMenuTypes(GameDescription& g) {
     ++row;
   }
   for (auto [id, sprite, name, pausable] :
-       {std::tuple{kDrifterType, 9640, "Drifter", true}, {kSteadyDrifterType, 9641, "SteadyDrifter", false}}) {
+       {std::tuple{kDrifterType, 9880, "Drifter", true}, {kSteadyDrifterType, 9881, "SteadyDrifter", false}}) {
     AnimationDesc anim;
     anim.name = "Animation 0";
     anim.frameWidth = anim.frameHeight = 16;
