@@ -48,8 +48,6 @@ const std::vector<MenuTypeRow> kMenuTypes = {
     {773, "SlotBox", 440, 36, 0xFF403850, {"Animation 0", "Hover", "Animation 1"}, true, false},
     {777, "CloseButton", 40, 40, 0xFF803030, {"Inactive", "Pressed"}, true, false},
     {937, "DeleteSlotButton", 24, 24, 0xFF902020, {"Animation 0", "Hover"}, true, false},
-    {433, "YesButton", 40, 24, 0xFF40A040, {"Animation 0", "Hover"}, false, false},
-    {435, "NoButton", 40, 24, 0xFFA04040, {"Animation 0", "Hover"}, false, false},
     {625, "LockCloseButton", 40, 40, 0xFF803030, {"Inactive", "Pressed"}, true, true},
     {595, "DigitUp", 24, 16, 0xFFC0C0A0, {"Inactive", "Pressed"}, true, true},
     {597, "DigitDown", 24, 16, 0xFFA0A080, {"Inactive", "Pressed"}, true, true},
