@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "AtlasIds.h"
+
 namespace gen {
 
 namespace {
-
-constexpr int kCommonAtlas = 0;
 
 // ---- Behaviour definitions --------------------------------------------------------
 // Attribute rows: kind, field name, display name.
@@ -108,25 +108,26 @@ struct TypeRow {
   const char* name;
   int width, height, frames;
   uint32_t color;
+  int atlas;  // every room's pieces in the common atlas, one room's in the rooms atlas
 };
 
 constexpr TypeRow kTypes[] = {
-    {445, 9060, "DialogPanel", 380, 60, 1, 0xE0281C14},
-    {964, 9061, "DialogArrow", 12, 12, 2, 0xFFE0D0A0},
-    {1158, 9062, "Cursor", 12, 12, 1, 0xFFE04020},
-    {1160, 9063, "CursorHotspot", 12, 12, 1, 0xFF20C0E0},
-    {988, 9064, "HeartbeatShadow", 480, 270, 1, 0x90600000},
-    {225, 9065, "FilmNoise", 240, 135, 3, 0x18FFFFFF},
-    {294, 9066, "Shadow294", 480, 270, 1, 0x60000000},
-    {296, 9067, "StudioShadow", 480, 270, 1, 0x60000000},
-    {292, 9068, "BasementShadow", 480, 270, 1, 0x60000000},
-    {290, 9069, "BasementLight", 64, 64, 1, 0x80FFE090},
-    {253, 9070, "CorridorShadow", 480, 270, 1, 0x60000000},
-    {251, 9071, "CorridorLight", 64, 64, 1, 0x80FFE090},
-    {kRoomShadowType, 9072, "RoomShadow", 480, 270, 1, 0x40000000},
-    {kLampType, 9073, "Lamp", 48, 48, 1, 0xC0FFE090},
-    {kShadowedWallType, 9074, "ShadowedWall", 96, 96, 1, 0x80203040},
-    {kWaveringLampType, 9075, "WaveringLamp", 32, 32, 1, 0xC0FFD070},
+    {445, 9060, "DialogPanel", 380, 60, 1, 0xE0281C14, kCommonAtlas},
+    {964, 9061, "DialogArrow", 12, 12, 2, 0xFFE0D0A0, kCommonAtlas},
+    {1158, 9062, "Cursor", 12, 12, 1, 0xFFE04020, kCommonAtlas},
+    {1160, 9063, "CursorHotspot", 12, 12, 1, 0xFF20C0E0, kCommonAtlas},
+    {988, 9064, "HeartbeatShadow", 480, 270, 1, 0x90600000, kCommonAtlas},
+    {225, 9065, "FilmNoise", 240, 135, 3, 0x18FFFFFF, kCommonAtlas},
+    {294, 9066, "Shadow294", 480, 270, 1, 0x60000000, kRoomsAtlas},
+    {296, 9067, "StudioShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
+    {292, 9068, "BasementShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
+    {290, 9069, "BasementLight", 64, 64, 1, 0x80FFE090, kRoomsAtlas},
+    {253, 9070, "CorridorShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
+    {251, 9071, "CorridorLight", 64, 64, 1, 0x80FFE090, kRoomsAtlas},
+    {kRoomShadowType, 9072, "RoomShadow", 480, 270, 1, 0x40000000, kRoomsAtlas},
+    {kLampType, 9073, "Lamp", 48, 48, 1, 0xC0FFE090, kRoomsAtlas},
+    {kShadowedWallType, 9074, "ShadowedWall", 96, 96, 1, 0x80203040, kRoomsAtlas},
+    {kWaveringLampType, 9075, "WaveringLamp", 32, 32, 1, 0xC0FFD070, kRoomsAtlas},
 };
 
 void addActorTypes(GameDescription& g) {
@@ -139,11 +140,11 @@ void addActorTypes(GameDescription& g) {
     a.frames = row.frames;
     a.across = row.frames;
     a.durations.assign(static_cast<size_t>(row.frames), 100);
-    g.sprites.push_back({row.sprite, std::string("Sheet") + row.name, kCommonAtlas, 0, row.color, {a}, true});
+    g.sprites.push_back({row.sprite, std::string("Sheet") + row.name, row.atlas, 0, row.color, {a}, true});
     ActorTypeDesc t;
     t.id = row.type;
     t.name = row.name;
-    t.atlas = kCommonAtlas;
+    t.atlas = row.atlas;
     t.sprite = row.sprite;
     if (row.type == kShadowedWallType) t.snippets = {attach(kLivingRoomShadowBehaviour)};
     if (row.type == kWaveringLampType) t.snippets = {attach(kLightTestBehaviour)};

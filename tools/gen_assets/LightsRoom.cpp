@@ -1,3 +1,4 @@
+#include "AtlasIds.h"
 #include "DesignedBehaviours.h"
 #include "SampleRooms.h"
 
@@ -9,6 +10,7 @@ void addLightsRoom(GameDescription& g) {
   s.name = "Sample_Lights";
   s.color = 0xFF303028;
   s.layers = roomLayers();
+  s.atlases = {kRoomsAtlas};
   s.actors = {
       {1, kLampType, 200, 40, roomLayer("Scene1")},
       {2, kRoomShadowType, 0, 0, roomLayer("Scene3")},

@@ -1,11 +1,10 @@
+#include "AtlasIds.h"
 #include "DesignedBehaviours.h"
 #include "SampleRooms.h"
 
 namespace gen {
 
 namespace {
-
-constexpr int kRoomsAtlas = 2;
 
 // The room set of a scene: its layers, a shadow overlay (actor 1) and the behaviours
 // every room carries.
