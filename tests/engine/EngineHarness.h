@@ -57,6 +57,9 @@ class EngineHarness {
     bool render = false;  // the offscreen window's stage, so render() works
     // The project's physics mode (1 turns physics off: actors collide by masks).
     int32_t physicsMode = 0;
+    // The project's stage size in game pixels (0: the game's 480 by 270); with the
+    // offscreen window's size the whole screen is rendered.
+    int32_t stageWidth = 0, stageHeight = 0;
   };
 
   EngineHarness() : EngineHarness(Options{}) {}
@@ -77,6 +80,8 @@ class EngineHarness {
     stage->addChild(root);
     com::quentyl::GameConfig::setOverride("initSceneID", options.firstScene);
     com::quentyl::GameConfig::setOverride("physicsMode", options.physicsMode);
+    if (options.stageWidth > 0) com::quentyl::GameConfig::setOverride("stageWidth", options.stageWidth);
+    if (options.stageHeight > 0) com::quentyl::GameConfig::setOverride("stageHeight", options.stageHeight);
     engine = std::make_shared<com::quentyl::Engine>(root);
     com::quentyl::Engine::engine = engine;
   }

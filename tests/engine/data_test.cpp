@@ -28,8 +28,8 @@ TEST(Data, LoadsTheWholeSampleGame) {
   model->loadScenes();
   // The 36 scenes of the game, the actors showcase, the tiled room, the physics room, the
   // six sample rooms of the designed behaviours, the two pause rooms, the two furnished
-  // rooms and one fixture scene of the engine tests.
-  EXPECT_EQ(model->scenes.size(), 50u);
+  // rooms and the two plain rooms of the engine tests, and one fixture scene.
+  EXPECT_EQ(model->scenes.size(), 52u);
   EXPECT_EQ(model->scenes.at(52)->name, "aaa Code Snippets");
   EXPECT_EQ(model->scenes.at(61)->name, "Intro_Screen1");
   EXPECT_EQ(model->defaultSceneID, 61);

@@ -14,6 +14,7 @@
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
 #include "SampleRooms.h"
+#include "TransitionRooms.h"
 
 #include <tuple>
 #include <utility>
@@ -373,6 +374,7 @@ GameDescription sampleGame() {
   addEncountersRoom(g);
   addCorridorRoom(g);
   addPauseMenus(g);
+  addTransitionRooms(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -487,10 +487,30 @@ class Script : public rt::Object {
   static rt::ListPtr createSaturationFilter(double percent);
   static rt::ListPtr createBrightnessFilter(double percent);
 
-  // Transitions: a missing colour is opaque black.
+  // Transitions (ScriptTransitions.cpp), to hand to switchScene. Durations in
+  // seconds; a missing colour is opaque black, a missing pixel size 15. The Out forms
+  // cover the scene (leave slot), the In forms reveal it (enter slot).
+  static TransitionPtr createPixelizeOut(double duration, const rt::Value& pixelSize = rt::Value());
+  static TransitionPtr createPixelizeIn(double duration, const rt::Value& pixelSize = rt::Value());
+  static TransitionPtr createBubblesOut(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createBubblesIn(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createBlindsOut(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createBlindsIn(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createRectangleOut(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createRectangleIn(double duration, const rt::Value& color = rt::Value());
+  // Slides over the engine's scene layers and background colour; a direction other
+  // than "up", "down", "left" and "right" gives a transition that is complete at once.
+  static TransitionPtr createSlideTransition(double duration, const std::string& direction);
+  static TransitionPtr createSlideUpTransition(double duration);
+  static TransitionPtr createSlideDownTransition(double duration);
+  static TransitionPtr createSlideLeftTransition(double duration);
+  static TransitionPtr createSlideRightTransition(double duration);
+  // Captures the engine's root.
+  static TransitionPtr createCrossfadeTransition(double duration);
   static TransitionPtr createFadeOut(double duration, const rt::Value& color = rt::Value());
   static TransitionPtr createFadeIn(double duration, const rt::Value& color = rt::Value());
-  static TransitionPtr createCrossfadeTransition(double duration);
+  static TransitionPtr createCircleOut(double duration, const rt::Value& color = rt::Value());
+  static TransitionPtr createCircleIn(double duration, const rt::Value& color = rt::Value());
 };
 
 using ScriptPtr = std::shared_ptr<Script>;

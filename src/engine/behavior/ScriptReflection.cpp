@@ -156,9 +156,27 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("showCursor", &Script::showCursor)
       .staticMethod("hideCursor", &Script::hideCursor)
       .staticMethod("charFromCharCode", &Script::charFromCharCode)
+;
+
+  // Transitions.
+  c.staticMethod("createPixelizeOut", &Script::createPixelizeOut)
+      .staticMethod("createPixelizeIn", &Script::createPixelizeIn)
+      .staticMethod("createBubblesOut", &Script::createBubblesOut)
+      .staticMethod("createBubblesIn", &Script::createBubblesIn)
+      .staticMethod("createBlindsOut", &Script::createBlindsOut)
+      .staticMethod("createBlindsIn", &Script::createBlindsIn)
+      .staticMethod("createRectangleOut", &Script::createRectangleOut)
+      .staticMethod("createRectangleIn", &Script::createRectangleIn)
+      .staticMethod("createSlideTransition", &Script::createSlideTransition)
+      .staticMethod("createSlideUpTransition", &Script::createSlideUpTransition)
+      .staticMethod("createSlideDownTransition", &Script::createSlideDownTransition)
+      .staticMethod("createSlideLeftTransition", &Script::createSlideLeftTransition)
+      .staticMethod("createSlideRightTransition", &Script::createSlideRightTransition)
+      .staticMethod("createCrossfadeTransition", &Script::createCrossfadeTransition)
       .staticMethod("createFadeOut", &Script::createFadeOut)
       .staticMethod("createFadeIn", &Script::createFadeIn)
-      .staticMethod("createCrossfadeTransition", &Script::createCrossfadeTransition);
+      .staticMethod("createCircleOut", &Script::createCircleOut)
+      .staticMethod("createCircleIn", &Script::createCircleIn);
 
   // Creating and finding actors, and the physics settings.
   c.staticMethod("getLastCreatedActor", &Script::getLastCreatedActor)

@@ -1,28 +1,44 @@
 #include "engine/graphics/transitions/Transition.h"
 
 #include "engine/Engine.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/Tweener.h"
 
 namespace com::quentyl::graphics::transitions {
 
-void Transition::tweenAlpha(const std::shared_ptr<rt::Object>& shape, double to) {
+void Transition::tweenFields(rt::Object& target, std::initializer_list<std::pair<std::string_view, double>> ends) {
   std::weak_ptr<Transition> self = std::static_pointer_cast<Transition>(shared_from_this());
   auto finished = [self] {
     if (auto t = self.lock()) t->stop();
   };
-  platform::TweenId id =
-      platform::Tweener::shared().tween(*shape, duration).to("alpha", to).ease(platform::Ease::Linear).onComplete(finished).start();
+  auto tween = platform::Tweener::shared().tween(target, duration);
+  for (auto& [field, end] : ends) tween.to(field, end);
+  platform::TweenId id = tween.ease(platform::Ease::Linear).onComplete(finished).start();
   // A tween of no duration is over at once and calls nothing back.
   if (!id) finished();
 }
 
 std::shared_ptr<platform::Shape> Transition::fullScreenRect(int32_t color) {
   auto rect = std::make_shared<platform::Shape>();
-  rect->graphics().beginFill(static_cast<uint32_t>(color) & 0xFFFFFF, 1);
-  rect->graphics().drawRect(0, 0, screenW(), screenH());
-  rect->graphics().endFill();
+  fillScreen(rect->graphics(), color);
   return rect;
+}
+
+void Transition::fillScreen(platform::Graphics& g, int32_t color) {
+  g.beginFill(static_cast<uint32_t>(color) & 0xFFFFFF, 1);
+  g.drawRect(0, 0, screenW(), screenH());
+  g.endFill();
+}
+
+std::shared_ptr<platform::BitmapData> Transition::screenBitmap() {
+  return std::make_shared<platform::BitmapData>(rt::truncToInt(screenW()), rt::truncToInt(screenH()));
+}
+
+void Transition::captureScene(platform::BitmapData& into) {
+  if (!Engine::engine) return;
+  if (Engine::engine->colorLayer) into.draw(*Engine::engine->colorLayer);
+  if (Engine::engine->master) into.draw(*Engine::engine->master);
 }
 
 double Transition::screenW() { return Engine::screenWidth * Engine::SCALE; }

@@ -6,14 +6,19 @@
 // starts, deactivates and cleans them up.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "runtime/Reflect.h"
 
 namespace platform {
+class BitmapData;
+class Graphics;
 class Shape;
-}
+}  // namespace platform
 
 namespace com::quentyl::graphics::transitions {
 
@@ -44,13 +49,23 @@ class Transition : public rt::Object {
   bool complete = false;
 
  protected:
-  // Tweens the shape's alpha linearly to `to` over the duration; the end calls stop()
-  // (on this transition while it still exists).
-  void tweenAlpha(const std::shared_ptr<rt::Object>& shape, double to);
+  // Tweens numeric fields of the target linearly from their present values to the
+  // ends over the duration; the end calls stop() (on this transition while it still
+  // exists). A duration of 0 or less applies the ends and completes at once, so that
+  // the engine never waits on a transition that cannot end.
+  void tweenFields(rt::Object& target, std::initializer_list<std::pair<std::string_view, double>> ends);
+  void tweenAlpha(const std::shared_ptr<rt::Object>& shape, double to) { tweenFields(*shape, {{"alpha", to}}); }
   // The screen in device pixels: Engine.screenWidth and screenHeight times Engine.SCALE.
   static double screenW();
   static double screenH();
-  // A shape filled with the colour's red, green and blue bytes, opaque, over the screen.
+  // A transparent bitmap of the screen's size, int(W) by int(H).
+  static std::shared_ptr<platform::BitmapData> screenBitmap();
+  // Draws the scene as it shows now (the background colour, then every scene layer;
+  // the HUD is left out) into the bitmap, over what it holds.
+  static void captureScene(platform::BitmapData& into);
+  // Fills the rectangle (0, 0, W, H) with the colour's red, green and blue bytes, opaque.
+  static void fillScreen(platform::Graphics& g, int32_t color);
+  // A shape filled with the colour over the screen.
   static std::shared_ptr<platform::Shape> fullScreenRect(int32_t color);
   // A colour argument: null is opaque black.
   static int32_t colorOf(const rt::Value& v) { return v.isNull() ? static_cast<int32_t>(0xFF000000u) : v.toInt(); }
