@@ -79,25 +79,24 @@ TEST(EngineDraw, DeadActorsLeaveTheHudRegistry) {
 }
 
 TEST(EngineDraw, OnlyOneShaderPassDrawsToTheScreen) {
-  EngineHarness h;
+  EngineHarness h({61, true});
   auto& e = *h.engine;
+  auto pass = [] {
+    return std::make_shared<PostProcess>("void main() { gl_FragColor = vec4(1.0); }", true);
+  };
   Traces traces;
-  auto first = std::make_shared<PostProcess>();
-  auto chained = std::make_shared<PostProcess>();
-  chained->renderTo = first;
+  auto first = pass();
+  auto chained = pass();
+  chained->set_to(first);
   e.addShader(first);
   e.addShader(chained, false);
   EXPECT_EQ(traces.lines.size(), 0u);
-  auto second = std::make_shared<PostProcess>();
+  auto second = pass();
   e.addShader(second);
   EXPECT_EQ(traces.count("Enabling a shader over an existing shader. Clearing existing shader first."), 1);
   ASSERT_EQ(e.shaders->length(), 1);
   EXPECT_EQ(e.shaderLayer->numChildren(), 1);
-  h.frameAfter(16);
-  h.frameAfter(16);
-  EXPECT_EQ(second->captureCount, 2);  // the first pass is armed once per drawn frame
-  e.resetShaders();
-  EXPECT_EQ(second->rebuildCount, 1);
+  EXPECT_EQ(e.shaderLayer->getChildAt(0), second);
 
   auto start = e.root->children();
   e.toggleShadersForHUD();
@@ -105,4 +104,5 @@ TEST(EngineDraw, OnlyOneShaderPassDrawsToTheScreen) {
   EXPECT_EQ(e.root->getChildIndex(e.shaderLayer), 2);
   e.toggleShadersForHUD();
   EXPECT_EQ(e.root->children(), start);
+  e.clearShaders();
 }

@@ -26,10 +26,12 @@ class Stage;
 class Graphics;
 class Bitmap;
 
-// The view passed to render callbacks: the size of the frame being drawn in pixels.
+// The view passed to render callbacks: the size of the frame being drawn in pixels,
+// and whether it is drawn into a bitmap rather than for the window.
 struct RenderView {
   int width = 0;
   int height = 0;
+  bool intoBitmap = false;
 };
 using RenderCallback = std::function<void(const RenderView&)>;
 

@@ -68,7 +68,9 @@ void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) 
   inFrame_ = true;
   gl::DisplayWalker walker(list, gl::WalkTarget{width, height}, [&](const DisplayObject& o) {
     submitTimed(backend, list, stats_);
-    o.renderCallback()(RenderView{width, height});
+    // Callbacks start from a plain state: no clipping of ours applies to them.
+    glDisable(GL_SCISSOR_TEST);
+    o.renderCallback()(RenderView{width, height, false});
     ++stats_.callbacks;
     // The callback may have drawn into a bitmap or changed any state: set ours again.
     backend.begin(width, height, true);
@@ -133,7 +135,8 @@ void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, con
   }
   gl::DisplayWalker walker(list, gl::WalkTarget{w, h}, [&](const DisplayObject& o) {
     backend.submit(list, stats);
-    o.renderCallback()(RenderView{w, h});
+    glDisable(GL_SCISSOR_TEST);
+    o.renderCallback()(RenderView{w, h, true});
     ++stats.callbacks;
     backend.begin(w, h, false);
   });

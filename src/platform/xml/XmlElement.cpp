@@ -33,4 +33,33 @@ XmlElement XmlElement::child(std::string_view name) const {
   return XmlElement(document_, toHandle(c));
 }
 
+namespace {
+bool blank(const char* s) {
+  for (; *s; ++s)
+    if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r') return false;
+  return true;
+}
+}  // namespace
+
+std::string XmlElement::text() const {
+  pugi::xml_node only;
+  int texts = 0, sections = 0;
+  bool other = false;
+  for (pugi::xml_node c : toNode(node_).children()) {
+    if (c.type() == pugi::node_pcdata) {
+      if (blank(c.value())) continue;
+      ++texts;
+      only = c;
+    } else if (c.type() == pugi::node_cdata) {
+      if (blank(c.value())) continue;
+      ++sections;
+      only = c;
+    } else {
+      other = true;
+    }
+  }
+  if (other || texts + sections != 1) rt::throwText(name() + " does not hold only text");
+  return only.value();
+}
+
 }  // namespace platform

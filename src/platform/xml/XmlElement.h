@@ -25,6 +25,10 @@ class XmlElement {
   // The first child element of that name; raises "<element> is missing element <name>"
   // when there is none.
   XmlElement child(std::string_view name) const;
+  // The element's text content: one text node, or one CDATA section with nothing but
+  // white space around it. Raises "<element> does not hold only text" for an element
+  // that holds only white space or anything else.
+  std::string text() const;
 
  private:
   friend class XmlDocument;
