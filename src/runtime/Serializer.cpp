@@ -12,37 +12,11 @@
 #include "runtime/EnumValue.h"
 #include "runtime/Error.h"
 #include "runtime/List.h"
+#include "runtime/PercentEncoding.h"
 #include "runtime/Record.h"
 
 namespace rt {
 namespace {
-// Bytes that stand for themselves in an encoded text: ASCII letters, digits, "-", "_", ".".
-constexpr bool plainByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.';
-}
-
-void percentEncode(std::string_view s, std::string& out) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    if (plainByte(c)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-}
-
-size_t encodedLength(std::string_view s) {
-  size_t n = s.size();
-  for (char ch : s)
-    if (!plainByte(static_cast<unsigned char>(ch))) n += 2;
-  return n;
-}
-
 // Restores the depth counter however the nested write ends.
 struct DepthGuard {
   explicit DepthGuard(int& d) : depth(d) {
@@ -77,7 +51,7 @@ void Serializer::serializeText(std::string_view s) {
   }
   texts_.emplace(std::string(s), static_cast<int32_t>(texts_.size()));
   buf_ += 'y';
-  addInt(static_cast<int64_t>(encodedLength(s)));
+  addInt(static_cast<int64_t>(percentEncodedLength(s)));
   buf_ += ':';
   percentEncode(s, buf_);
 }

@@ -11,17 +11,11 @@
 #include "runtime/EnumValue.h"
 #include "runtime/Error.h"
 #include "runtime/List.h"
+#include "runtime/PercentEncoding.h"
 #include "runtime/Record.h"
 
 namespace rt {
 namespace {
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool floatChar(char c) {
   return c == '+' || c == ',' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') || c == 'e' || c == 'E';
 }
@@ -112,20 +106,9 @@ std::string Unserializer::readText() {
   expect(':');
   if (len > static_cast<int64_t>(text_.size() - pos_)) fail("Invalid string length");
   std::string_view enc = text_.substr(pos_, static_cast<size_t>(len));
-  std::string out;
-  out.reserve(enc.size());
-  for (size_t i = 0; i < enc.size(); ++i) {
-    char c = enc[i];
-    if (c == '%') {
-      int hi = i + 2 < enc.size() ? hexDigit(enc[i + 1]) : -1;
-      int lo = hi >= 0 ? hexDigit(enc[i + 2]) : -1;
-      if (lo < 0) fail("Invalid escape in string");
-      out += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else {
-      out += c == '+' ? ' ' : c;
-    }
-  }
+  std::optional<std::string> decoded = percentDecoded(enc);
+  if (!decoded) fail("Invalid escape in string");
+  std::string out = std::move(*decoded);
   pos_ += enc.size();
   addExpanded(textUnits(out.size()));
   texts_.push_back(out);

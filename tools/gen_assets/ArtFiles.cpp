@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "Drawing.h"
 #include "GameWriter.h"
@@ -181,6 +182,17 @@ void writeArt(const GameDescription& g, AssetWriter& out) {
       out.write(dir + "font-" + s(f.id) + ".fnt", it->second.fnt, "TEXT");
       out.write(dir + image, it->second.png, "IMAGE");
     }
+  // The on-screen joystick's ring (48 by 48) and knob (24 by 24) at the scales the
+  // joystick asks for ("" is scale 1).
+  for (auto [suffix, scale] : {std::pair{"", 1.0}, std::pair{"@1.5x", 1.5}, std::pair{"@2x", 2.0}, std::pair{"@4x", 4.0}}) {
+    Drawing ring(48, 48);
+    ring.circle(24, 24, 24, 0x80FFFFFF).circle(24, 24, 20, 0x40000000);
+    Drawing knob(24, 24);
+    knob.circle(12, 12, 12, 0xE0E0E0E0);
+    out.write(std::string("assets/data/outer-joystick") + suffix + ".png", encodePng(ring.render(scale)), "IMAGE");
+    out.write(std::string("assets/data/inner-joystick") + suffix + ".png", encodePng(knob.render(scale)), "IMAGE");
+  }
+
   FontFiles def = fontFiles("default", "default-font.png", 1, 0xFFFFFFFF);
   out.write("assets/graphics/default-font.fnt", def.fnt, "TEXT");
   out.write("assets/graphics/default-font.png", def.png, "IMAGE");

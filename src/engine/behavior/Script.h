@@ -27,6 +27,7 @@ class Engine;
 namespace models {
 class Actor;
 class Region;
+class Scene;
 class Sound;
 namespace actor {
 class ActorType;
@@ -118,6 +119,12 @@ class Script : public rt::Object {
   virtual void addSoundListener(const rt::Value& channelOrSound, const rt::FunctionPtr& func);
   virtual void addFocusChangeListener(const rt::FunctionPtr& func);
   virtual void addPauseListener(const rt::FunctionPtr& func);
+  // Native services (advertising, game centre, on-screen keyboard): a NativeListener
+  // for the event code in the engine's list, dropped at the next scene load; never
+  // recorded on an actor. This platform posts no such events.
+  virtual void addMobileAdListener(int32_t type, const rt::FunctionPtr& func);
+  virtual void addGameCenterListener(int32_t type, const rt::FunctionPtr& func);
+  virtual void addMobileKeyboardListener(int32_t type, const rt::FunctionPtr& func);
 
   // ---- Property changes and number tweens (ScriptProperties.cpp) ----
   // Under one field name, or two (a function that leaves one of its two lists while
@@ -199,23 +206,52 @@ class Script : public rt::Object {
   static void unloadAtlas(int32_t id);
   static bool atlasIsLoaded(int32_t id);
 
-  // Scenes (ScriptScenes.cpp). The readers assume a loaded scene (0, "" without one).
-  static void switchScene(int32_t sceneID, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
-  static double getScreenX();
-  static double getScreenY();
+  // The running scene, its layers and the view (ScriptScenes.cpp). A layer is named by
+  // (refType, ref): kind 0 and its id in decimal, or any other kind and its name.
+  using RegularLayerPtr = std::shared_ptr<models::scene::layers::RegularLayer>;
+  static std::shared_ptr<models::Scene> getScene();
   static int32_t getCurrentScene();
   static std::string getCurrentSceneName();
+  // The id of the first scene of that exact name; 0 when none has it.
+  static int32_t getIDForScene(const std::string& sceneName);
   static int32_t getSceneWidth();
   static int32_t getSceneHeight();
-  // Points the drawing interface G at the overlays of the layer (refType, ref) as for
-  // getLayer; no layer found changes nothing; a background layer raises "Invalid Cast".
-  static void setDrawingLayer(int32_t refType, const std::string& ref);
-  // Shakes the screen by the intensity (a fraction of the screen) for the seconds.
-  static void startShakingScreen(double intensity = 0.05, double duration = 0.5);
-  // Tweens the opacity of the layer (refType, ref) as for getLayer (seconds; a null
-  // easing is linear), replacing a running fade of it; no layer found changes nothing.
+  static int32_t getTileWidth();
+  static int32_t getTileHeight();
+  // The switch happens once the leave transition is complete; asked for while a
+  // transition runs, it is ignored.
+  static void switchScene(int32_t sceneID, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
+  static void reloadCurrentScene(const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
+  static RegularLayerPtr getLayer(int32_t refType, const std::string& ref);
+  static int32_t getTopLayer();
+  static int32_t getBottomLayer();
+  static int32_t getMiddleLayer();
+  // The whole layer (tiles and actors) seen or not; it goes on updating either way.
+  static void showTileLayer(int32_t refType, const std::string& ref);
+  static void hideTileLayer(int32_t refType, const std::string& ref);
+  // Tweens the layer's opacity (seconds; a null easing is linear), replacing a running
+  // fade of it.
   static void fadeTileLayerTo(int32_t refType, const std::string& ref, double alpha, double duration,
                               const rt::Value& easing = rt::Value());
+  // The blend mode (a name or the mode's text form) of a tile layer's tiles, redrawn
+  // at once.
+  static void setBlendModeForLayer(int32_t refType, const std::string& ref, const rt::Value& mode);
+  // Points the drawing interface at a layer of tiles and actors; a layer of another
+  // kind raises "Invalid Cast" (transitionToLayer ignores it).
+  static void setDrawingLayer(int32_t refType, const std::string& ref);
+  static void transitionToLayer(const RegularLayerPtr& layer);
+  static void setDrawingLayerToActorLayer(const ActorPtr& actor);
+  // Points it at the surface above the scene and the HUD.
+  static void setDrawingLayerToSceneLayer();
+  // The view's left and top edge and its centre in scene pixels.
+  static double getScreenX();
+  static double getScreenY();
+  static double getScreenXCenter();
+  static double getScreenYCenter();
+  static ActorPtr getCamera();
+  // Intensity as a share of the screen size, duration in seconds.
+  static void startShakingScreen(double intensity = 0.05, double duration = 0.5);
+  static void stopShakingScreen();
 
   // Actors, actor types and groups (ScriptActors.cpp). Positions in scene pixels.
   using ActorTypePtr = std::shared_ptr<models::actor::ActorType>;
@@ -486,6 +522,64 @@ class Script : public rt::Object {
   static rt::ListPtr createHueFilter(double degrees);
   static rt::ListPtr createSaturationFilter(double percent);
   static rt::ListPtr createBrightnessFilter(double percent);
+
+  // Native services (ScriptServices.cpp). None exists on this platform: each answers
+  // as an absent service does and changes nothing, except simpleTweet, which opens a
+  // status post in the browser.
+  static void newgroundsShowAd() {}
+  static void newgroundsSetMedalPosition(int32_t, int32_t) {}
+  static void newgroundsUnlockMedal(const std::string&) {}
+  static void newgroundsSubmitScore(const std::string&, double) {}
+  static void newgroundsShowScore(const std::string&) {}
+  static void newgroundsHelper(const rt::Value&) {}
+  static void kongregateInitAPI() {}
+  static void kongregateSubmitStat(const std::string&, double) {}
+  static bool kongregateIsGuest() { return true; }
+  static std::string kongregateGetUsername() { return "Guest"; }
+  static int32_t kongregateGetUserID() { return 0; }
+  static void initGooglePlayGames() {}
+  static void stopGooglePlayGames() {}
+  static bool getGPGConnectionInfo(int32_t) { return false; }
+  static void showGPGAchievements() {}
+  static void showGPGLeaderboards() {}
+  static void showGPGLeaderboard(const std::string&) {}
+  static void showGPGQuests() {}
+  static void unlockGPGAchievement(const std::string&) {}
+  static void incrementGPGAchievement(const std::string&, int32_t) {}
+  static void submitGPGScore(const std::string&, int32_t) {}
+  static void updateGPGEvent(const std::string&, int32_t) {}
+  // A new empty list at every call.
+  static rt::ListPtr getCompletedGPGQuests() { return std::make_shared<rt::List>(); }
+  static void gameCenterInitialize() {}
+  static bool gameCenterIsAuthenticated() { return false; }
+  static std::string gameCenterGetPlayerName() { return "None"; }
+  static std::string gameCenterGetPlayerID() { return "None"; }
+  static void gameCenterShowLeaderboard(const std::string&) {}
+  static void gameCenterShowAchievements() {}
+  static void gameCenterSubmitScore(double, const std::string&) {}
+  static void gameCenterSubmitAchievement(const std::string&, double) {}
+  static void gameCenterResetAchievements() {}
+  static void gameCenterShowBanner(const std::string&, const std::string&) {}
+  static void showAlert(const std::string&, const std::string&) {}
+  static void vibrate(double) {}
+  static void showKeyboard() {}
+  static void hideKeyboard() {}
+  static void setKeyboardText(const std::string&) {}
+  static void setIconBadgeNumber(int32_t) {}
+  // The address of a new status post of the message, a blank and the hashtag.
+  static std::string tweetAddress(const std::string& message, const std::string& hashtag);
+  // Opens tweetAddress in the system browser.
+  static void simpleTweet(const std::string& message, const std::string& hashtag);
+
+  // The web (ScriptWeb.cpp). A handler is called with the "complete" event once the
+  // answer has arrived (a null handler traces it); a transfer that fails calls nothing.
+  static void openURLInBrowser(const std::string& address);
+  static void visitURL(const std::string& address, const rt::FunctionPtr& handler = nullptr);
+  // Form variables as "name=value" pairs joined by "&" (null: none).
+  static void postToURL(const std::string& address, const rt::Value& variables = rt::Value(),
+                        const rt::FunctionPtr& handler = nullptr);
+  // Traces "Visited URL: " and the answer.
+  static void defaultURLHandler(const rt::Value& event);
 
   // Transitions (ScriptTransitions.cpp), to hand to switchScene. Durations in
   // seconds; a missing colour is opaque black, a missing pixel size 15. The Out forms

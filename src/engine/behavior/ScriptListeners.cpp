@@ -7,6 +7,8 @@
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/Script.h"
+#include "engine/event/EventMaster.h"
+#include "engine/event/NativeListener.h"
 #include "engine/models/Actor.h"
 #include "runtime/TableEntries.h"
 #include "runtime/Trace.h"
@@ -157,6 +159,25 @@ void Script::addFocusChangeListener(const rt::FunctionPtr& func) {
 
 void Script::addPauseListener(const rt::FunctionPtr& func) {
   if (engine) registerIn(*this, engine->whenPausedListeners, func);
+}
+
+namespace {
+void addNative(int32_t kind, int32_t type, const rt::FunctionPtr& func) {
+  if (Script::engine && Script::engine->nativeListeners)
+    Script::engine->nativeListeners->push(rt::Value(std::make_shared<event::NativeListener>(kind, type, func)));
+}
+}  // namespace
+
+void Script::addMobileAdListener(int32_t type, const rt::FunctionPtr& func) {
+  addNative(event::EventMaster::TYPE_ADS, type, func);
+}
+
+void Script::addGameCenterListener(int32_t type, const rt::FunctionPtr& func) {
+  addNative(event::EventMaster::TYPE_GAMECENTER, type, func);
+}
+
+void Script::addMobileKeyboardListener(int32_t type, const rt::FunctionPtr& func) {
+  addNative(event::EventMaster::TYPE_KEYBOARD, type, func);
 }
 
 }  // namespace com::quentyl::behavior

@@ -12,7 +12,9 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "engine/models/Region.h"
+#include "engine/models/Scene.h"
 #include "engine/models/Sound.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Collision.h"
 #include "engine/models/actor/CollisionPoint.h"
@@ -87,6 +89,9 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .method("addSoundListener", &Script::addSoundListener)
       .method("addFocusChangeListener", &Script::addFocusChangeListener)
       .method("addPauseListener", &Script::addPauseListener)
+      .method("addMobileAdListener", &Script::addMobileAdListener)
+      .method("addGameCenterListener", &Script::addGameCenterListener)
+      .method("addMobileKeyboardListener", &Script::addMobileKeyboardListener)
       .method("tweenNumber", &Script::tweenNumber)
       .staticMethod("sayToScene", &Script::sayToScene)
       .staticMethod("shoutToScene", &Script::shoutToScene)
@@ -125,16 +130,6 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("loadAtlas", &Script::loadAtlas)
       .staticMethod("unloadAtlas", &Script::unloadAtlas)
       .staticMethod("atlasIsLoaded", &Script::atlasIsLoaded)
-      .staticMethod("switchScene", &Script::switchScene)
-      .staticMethod("getScreenX", &Script::getScreenX)
-      .staticMethod("getScreenY", &Script::getScreenY)
-      .staticMethod("getCurrentScene", &Script::getCurrentScene)
-      .staticMethod("getCurrentSceneName", &Script::getCurrentSceneName)
-      .staticMethod("getSceneWidth", &Script::getSceneWidth)
-      .staticMethod("getSceneHeight", &Script::getSceneHeight)
-      .staticMethod("setDrawingLayer", &Script::setDrawingLayer)
-      .staticMethod("fadeTileLayerTo", &Script::fadeTileLayerTo)
-      .staticMethod("startShakingScreen", &Script::startShakingScreen)
       .staticMethod("isCtrlDown", &Script::isCtrlDown)
       .staticMethod("isShiftDown", &Script::isShiftDown)
       .staticMethod("simulateKeyPress", &Script::simulateKeyPress)
@@ -157,6 +152,89 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("hideCursor", &Script::hideCursor)
       .staticMethod("charFromCharCode", &Script::charFromCharCode)
 ;
+
+  // The scene, its layers and the view.
+  c.staticMethod("getScene", &Script::getScene)
+      .staticMethod("getCurrentScene", &Script::getCurrentScene)
+      .staticMethod("getCurrentSceneName", &Script::getCurrentSceneName)
+      .staticMethod("getIDForScene", &Script::getIDForScene)
+      .staticMethod("getSceneWidth", &Script::getSceneWidth)
+      .staticMethod("getSceneHeight", &Script::getSceneHeight)
+      .staticMethod("getTileWidth", &Script::getTileWidth)
+      .staticMethod("getTileHeight", &Script::getTileHeight)
+      .staticMethod("switchScene", &Script::switchScene)
+      .staticMethod("reloadCurrentScene", &Script::reloadCurrentScene)
+      .staticMethod("getLayer", &Script::getLayer)
+      .staticMethod("getTopLayer", &Script::getTopLayer)
+      .staticMethod("getBottomLayer", &Script::getBottomLayer)
+      .staticMethod("getMiddleLayer", &Script::getMiddleLayer)
+      .staticMethod("showTileLayer", &Script::showTileLayer)
+      .staticMethod("hideTileLayer", &Script::hideTileLayer)
+      .staticMethod("fadeTileLayerTo", &Script::fadeTileLayerTo)
+      .staticMethod("setBlendModeForLayer", &Script::setBlendModeForLayer)
+      .staticMethod("setDrawingLayer", &Script::setDrawingLayer)
+      .staticMethod("transitionToLayer", &Script::transitionToLayer)
+      .staticMethod("setDrawingLayerToActorLayer", &Script::setDrawingLayerToActorLayer)
+      .staticMethod("setDrawingLayerToSceneLayer", &Script::setDrawingLayerToSceneLayer)
+      .staticMethod("getScreenX", &Script::getScreenX)
+      .staticMethod("getScreenY", &Script::getScreenY)
+      .staticMethod("getScreenXCenter", &Script::getScreenXCenter)
+      .staticMethod("getScreenYCenter", &Script::getScreenYCenter)
+      .staticMethod("getCamera", &Script::getCamera)
+      .rawStaticMethod("startShakingScreen",
+                       [](rt::Args a) {
+                         Script::startShakingScreen(numberArg(a, 0, 0.05), numberArg(a, 1, 0.5));
+                         return rt::Value();
+                       })
+      .staticMethod("stopShakingScreen", &Script::stopShakingScreen);
+
+  // Native services.
+  c.staticMethod("newgroundsShowAd", &Script::newgroundsShowAd)
+      .staticMethod("newgroundsSetMedalPosition", &Script::newgroundsSetMedalPosition)
+      .staticMethod("newgroundsUnlockMedal", &Script::newgroundsUnlockMedal)
+      .staticMethod("newgroundsSubmitScore", &Script::newgroundsSubmitScore)
+      .staticMethod("newgroundsShowScore", &Script::newgroundsShowScore)
+      .staticMethod("newgroundsHelper", &Script::newgroundsHelper)
+      .staticMethod("kongregateInitAPI", &Script::kongregateInitAPI)
+      .staticMethod("kongregateSubmitStat", &Script::kongregateSubmitStat)
+      .staticMethod("kongregateIsGuest", &Script::kongregateIsGuest)
+      .staticMethod("kongregateGetUsername", &Script::kongregateGetUsername)
+      .staticMethod("kongregateGetUserID", &Script::kongregateGetUserID)
+      .staticMethod("initGooglePlayGames", &Script::initGooglePlayGames)
+      .staticMethod("stopGooglePlayGames", &Script::stopGooglePlayGames)
+      .staticMethod("getGPGConnectionInfo", &Script::getGPGConnectionInfo)
+      .staticMethod("showGPGAchievements", &Script::showGPGAchievements)
+      .staticMethod("showGPGLeaderboards", &Script::showGPGLeaderboards)
+      .staticMethod("showGPGLeaderboard", &Script::showGPGLeaderboard)
+      .staticMethod("showGPGQuests", &Script::showGPGQuests)
+      .staticMethod("unlockGPGAchievement", &Script::unlockGPGAchievement)
+      .staticMethod("incrementGPGAchievement", &Script::incrementGPGAchievement)
+      .staticMethod("submitGPGScore", &Script::submitGPGScore)
+      .staticMethod("updateGPGEvent", &Script::updateGPGEvent)
+      .staticMethod("getCompletedGPGQuests", &Script::getCompletedGPGQuests)
+      .staticMethod("gameCenterInitialize", &Script::gameCenterInitialize)
+      .staticMethod("gameCenterIsAuthenticated", &Script::gameCenterIsAuthenticated)
+      .staticMethod("gameCenterGetPlayerName", &Script::gameCenterGetPlayerName)
+      .staticMethod("gameCenterGetPlayerID", &Script::gameCenterGetPlayerID)
+      .staticMethod("gameCenterShowLeaderboard", &Script::gameCenterShowLeaderboard)
+      .staticMethod("gameCenterShowAchievements", &Script::gameCenterShowAchievements)
+      .staticMethod("gameCenterSubmitScore", &Script::gameCenterSubmitScore)
+      .staticMethod("gameCenterSubmitAchievement", &Script::gameCenterSubmitAchievement)
+      .staticMethod("gameCenterResetAchievements", &Script::gameCenterResetAchievements)
+      .staticMethod("gameCenterShowBanner", &Script::gameCenterShowBanner)
+      .staticMethod("showAlert", &Script::showAlert)
+      .staticMethod("vibrate", &Script::vibrate)
+      .staticMethod("showKeyboard", &Script::showKeyboard)
+      .staticMethod("hideKeyboard", &Script::hideKeyboard)
+      .staticMethod("setKeyboardText", &Script::setKeyboardText)
+      .staticMethod("setIconBadgeNumber", &Script::setIconBadgeNumber)
+      .staticMethod("simpleTweet", &Script::simpleTweet);
+
+  // The web.
+  c.staticMethod("openURLInBrowser", &Script::openURLInBrowser)
+      .staticMethod("visitURL", &Script::visitURL)
+      .staticMethod("postToURL", &Script::postToURL)
+      .staticMethod("defaultURLHandler", &Script::defaultURLHandler);
 
   // Transitions.
   c.staticMethod("createPixelizeOut", &Script::createPixelizeOut)

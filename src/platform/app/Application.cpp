@@ -8,8 +8,10 @@
 #include "platform/app/ErrorReport.h"
 #include "platform/app/EventTranslator.h"
 #include "platform/app/UncaughtErrorEvent.h"
+#include "platform/assets/AssetLoadQueue.h"
 #include "platform/assets/Assets.h"
 #include "platform/media/Audio.h"
+#include "platform/net/URLLoader.h"
 #include "platform/system/Mouse.h"
 #include "platform/system/Process.h"
 #include "platform/system/QuitSignals.h"
@@ -167,6 +169,8 @@ void Application::handleWindowEvent(const void* sdlEvent) {
 
 void Application::pollServices() {
   guard([] { Audio::poll(); });
+  guard([] { URLLoader::poll(); });
+  guard([] { AssetLoadQueue::poll(); });
   guard([] { Assets::poll(); });
 }
 

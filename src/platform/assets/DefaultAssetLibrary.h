@@ -6,6 +6,8 @@
 // it again when it changed, then reports "change" to the registry.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,6 +40,17 @@ class DefaultAssetLibrary : public AssetLibrary {
   bool isLocal(const std::string& id, std::optional<AssetType> type) const override;
   std::vector<std::string> list(std::optional<AssetType> type) const override;
   void poll() override;
+
+  // Asynchronous loads (DefaultAssetLibraryLoads.cpp): the matching get operation runs
+  // on the worker of AssetLoadQueue and the handler gets the result on the main thread
+  // (null, or empty text, when there is none).
+  void loadBitmapData(const std::string& id, std::function<void(std::shared_ptr<BitmapData>)> handler);
+  void loadBytes(const std::string& id, std::function<void(ByteArrayPtr)> handler);
+  void loadFont(const std::string& id, std::function<void(ByteArrayPtr)> handler);
+  void loadSound(const std::string& id, std::function<void(std::shared_ptr<Sound>)> handler);
+  void loadMusic(const std::string& id, std::function<void(std::shared_ptr<Sound>)> handler);
+  // The bytes read as UTF-8 text.
+  void loadText(const std::string& id, std::function<void(std::string)> handler);
 
   // Reads the manifest into path and type. Entries are only added or replaced; a
   // missing or unreadable manifest traces a warning and keeps what was read.
