@@ -34,7 +34,7 @@ using namespace com::quentyl::graphics::shaders;
 
 namespace {
 
-constexpr int32_t kRedRoom = 9820;
+constexpr int32_t kRedRoom = 9840;
 
 struct Rgb {
   int r, g, b;

@@ -139,4 +139,22 @@ void uniform1i(int32_t location, int32_t v) { glUniform1i(location, v); }
 void uniform1f(int32_t location, float v) { glUniform1f(location, v); }
 void uniform2f(int32_t location, float x, float y) { glUniform2f(location, x, y); }
 
+uint32_t createQuery() {
+  GLuint q = 0;
+  glGenQueries(1, &q);
+  return q;
+}
+void deleteQuery(uint32_t query) {
+  GLuint q = query;
+  glDeleteQueries(1, &q);
+}
+void beginTimeElapsed(uint32_t query) { glBeginQuery(GL_TIME_ELAPSED, query); }
+void endTimeElapsed() { glEndQuery(GL_TIME_ELAPSED); }
+uint64_t timeElapsedNanoseconds(uint32_t query) {
+  GLuint64 ns = 0;
+  glGetQueryObjectui64v(query, GL_QUERY_RESULT, &ns);
+  return ns;
+}
+void finish() { glFinish(); }
+
 }  // namespace platform::gles

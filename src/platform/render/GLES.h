@@ -82,4 +82,14 @@ void uniform1i(int32_t location, int32_t v);
 void uniform1f(int32_t location, float v);
 void uniform2f(int32_t location, float x, float y);
 
+// Timing the GPU (benchmarks): a query measures the GPU time between begin and end.
+// The result waits until the GPU is done with what the query measured.
+uint32_t createQuery();
+void deleteQuery(uint32_t query);
+void beginTimeElapsed(uint32_t query);
+void endTimeElapsed();
+uint64_t timeElapsedNanoseconds(uint32_t query);
+// Waits until the GPU has done everything asked of it.
+void finish();
+
 }  // namespace platform::gles

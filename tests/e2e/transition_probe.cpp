@@ -1,0 +1,123 @@
+// A small program on the engine (not the game): a 480 by 270 window at drawing scale 1
+// showing the sample's furnished scene 61 with physics off. Each mouse click switches
+// to the other furnished scene (61 and 42 in turn) with the next kind of transition, 3
+// seconds in all, in green where the kind takes a colour. It traces
+//   "probe ready"                    once the first scene is up;
+//   "probe: <kind> started"          when the switch is asked for;
+//   "probe: <kind> done"             once the new scene shows with no transition left;
+//   "probe: all done"                after the last kind.
+// Usage: transition_probe [game data folder]; the folder defaults to the build's sample.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameConfig.h"
+#include "engine/behavior/Script.h"
+#include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Scene.h"
+#include "platform/app/Application.h"
+#include "platform/assets/Assets.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/system/Process.h"
+#include "runtime/Trace.h"
+
+namespace {
+
+using com::quentyl::Engine;
+using com::quentyl::GameConfig;
+using com::quentyl::behavior::Script;
+using Make = std::function<Script::TransitionPtr()>;
+
+constexpr int32_t kGreen = 0x00FF00;
+
+struct Kind {
+  const char* name;
+  Make leave, enter;
+};
+
+const std::vector<Kind>& kinds() {
+  static const std::vector<Kind> k = {
+      {"fade", [] { return Script::createFadeOut(1.5, kGreen); }, [] { return Script::createFadeIn(1.5, kGreen); }},
+      {"crossfade", nullptr, [] { return Script::createCrossfadeTransition(3); }},
+      {"circle", [] { return Script::createCircleOut(1.5, kGreen); }, [] { return Script::createCircleIn(1.5, kGreen); }},
+      {"bubbles", [] { return Script::createBubblesOut(1.5, kGreen); },
+       [] { return Script::createBubblesIn(1.5, kGreen); }},
+      {"blinds", [] { return Script::createBlindsOut(1.5, kGreen); }, [] { return Script::createBlindsIn(1.5, kGreen); }},
+      {"rectangle", [] { return Script::createRectangleOut(1.5, kGreen); },
+       [] { return Script::createRectangleIn(1.5, kGreen); }},
+      {"slide", nullptr, [] { return Script::createSlideLeftTransition(3); }},
+      {"pixelize", [] { return Script::createPixelizeOut(1.5); }, [] { return Script::createPixelizeIn(1.5); }},
+  };
+  return k;
+}
+
+std::string dataFolder;
+size_t next = 0;
+int32_t target = -1;  // the scene being switched to
+rt::FunctionPtr onClick, onFrame;
+
+void click() {
+  auto& engine = *Engine::engine;
+  if (target != -1 || next >= kinds().size() || engine.isTransitioning() || engine.leave) return;
+  const Kind& k = kinds()[next];
+  target = engine.scene->ID == 61 ? 42 : 61;
+  RT_TRACE(std::string("probe: ") + k.name + " started");
+  Script::switchScene(target, k.leave ? k.leave() : nullptr, k.enter ? k.enter() : nullptr);
+}
+
+void frame() {
+  auto& engine = *Engine::engine;
+  if (target == -1 || engine.scene->ID != target || engine.leave || engine.enter || engine.isTransitioning()) return;
+  RT_TRACE(std::string("probe: ") + kinds()[next].name + " done");
+  target = -1;
+  if (++next == kinds().size()) RT_TRACE("probe: all done");
+}
+
+void start() {
+  auto* application = platform::Application::current();
+  application->stage().setAlign(platform::StageAlign::TopLeft);
+  application->stage().setScaleMode(platform::StageScaleMode::NoScale);
+  application->root()->loaderInfo = std::make_shared<platform::LoaderInfo>();
+  platform::Process::setWorkingDirectory(dataFolder);
+  platform::Assets::initialize(platform::Process::arguments());
+
+  Engine::IMG_BASE = "1x";
+  Engine::SCALE = 1;
+  GameConfig::setOverride("physicsMode", 1);
+  GameConfig::setOverride("initSceneID", 61);
+  GameConfig::setOverride("startInFullScreen", false);
+  Engine::stage = application->stagePtr();
+  Engine::engine = std::make_shared<Engine>(application->root());
+
+  onClick = rt::makeFunction([](rt::Args) {
+    click();
+    return rt::Value();
+  });
+  onFrame = rt::makeFunction([](rt::Args) {
+    frame();
+    return rt::Value();
+  });
+  Engine::stage->addEventListener(platform::MouseEvent::MOUSE_DOWN, onClick);
+  // After the engine's own frame handler.
+  Engine::stage->addEventListener(platform::Event::ENTER_FRAME, onFrame, false, -1);
+  RT_TRACE("probe ready");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Process::setCommandLine(argc, argv);
+  dataFolder = argc > 1 ? argv[1] : PL_GAME_DATA_DIR;
+  platform::Application::registerApplication(
+      {"Quarnstone", "Transition probe", "com.quarnstone.transitionprobe", "1.0"});
+  platform::WindowRequest window;
+  window.width = 480;
+  window.height = 270;
+  window.frameRate = 65;
+  window.background = 0x000000;
+  window.title = "Transition probe";
+  return platform::Application::createWindow(&start, window);
+}
