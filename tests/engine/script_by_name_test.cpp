@@ -12,6 +12,7 @@
 #include "EngineHarness.h"
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/Script.h"
+#include "engine/models/Scene.h"
 #include "runtime/ClassInfo.h"
 
 using com::quentyl::behavior::Script;
@@ -152,6 +153,7 @@ TEST(ScriptByName, EveryOperationOfTheInterfaceIsFoundByName) {
 // an object of the wrong class null, a number where a text is wanted its text form.
 TEST(ScriptByName, CallsConvertTheirArguments) {
   EngineHarness h;
+  h.settle();
   auto call = [](const char* name, std::vector<rt::Value> args) {
     return Script::staticClass().staticMethod(name)->invoke(rt::Args(args));
   };

@@ -72,7 +72,7 @@ TEST(AssetAsync, HandlersGetTheFilesInRequestOrderOnTheMainThread) {
   EXPECT_FALSE(AssetLoadQueue::workerRunning());
 }
 
-TEST(AssetAsync, SoundsAndMusicAreDecodedOffTheMainThread) {
+TEST(AssetAsync, SoundsAndMusicArriveDecoded) {
   SampleFolder folder;
   DefaultAssetLibrary lib;
   std::shared_ptr<platform::Sound> effect, music;

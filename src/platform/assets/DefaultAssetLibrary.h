@@ -60,6 +60,7 @@ class DefaultAssetLibrary : public AssetLibrary {
 
  private:
   std::optional<AssetType> kindOf(const std::string& id) const;
+  void loadSoundAs(const std::string& path, bool streamed, std::function<void(std::shared_ptr<Sound>)> handler);
   void watchManifest();
   // Traces an image file that cannot be read or decoded, once per path, so that a
   // broken image asked for again and again does not flood the trace.

@@ -1,5 +1,5 @@
 // DefaultAssetLibrary: the asynchronous loads. The path is looked up on the main
-// thread; only the file's reading and decoding happen on the worker.
+// thread; the file's reading (and an image's decoding) happens on the worker.
 
 #include "platform/assets/AssetLoadQueue.h"
 #include "platform/assets/DefaultAssetLibrary.h"
@@ -44,15 +44,23 @@ void DefaultAssetLibrary::loadFont(const std::string& id, std::function<void(Byt
   queue<ByteArrayPtr>(getPath(id), bytesAt, std::move(handler));
 }
 
+// Sounds are decoded by the audio library, which keeps per-thread state of its own:
+// the worker reads the file and the decoding happens on the main thread.
 void DefaultAssetLibrary::loadSound(const std::string& id, std::function<void(std::shared_ptr<Sound>)> handler) {
-  const bool streamed = kindOf(id) == AssetType::MUSIC;
-  queue<std::shared_ptr<Sound>>(
-      getPath(id), [streamed](const std::string& path) { return Sound::load(path, streamed); }, std::move(handler));
+  loadSoundAs(getPath(id), kindOf(id) == AssetType::MUSIC, std::move(handler));
 }
 
 void DefaultAssetLibrary::loadMusic(const std::string& id, std::function<void(std::shared_ptr<Sound>)> handler) {
-  queue<std::shared_ptr<Sound>>(
-      getPath(id), [](const std::string& path) { return Sound::load(path, true); }, std::move(handler));
+  loadSoundAs(getPath(id), true, std::move(handler));
+}
+
+void DefaultAssetLibrary::loadSoundAs(const std::string& path, bool streamed,
+                                      std::function<void(std::shared_ptr<Sound>)> handler) {
+  queue<ByteArrayPtr>(path, bytesAt, [path, streamed, handler](ByteArrayPtr bytes) {
+    if (!handler) return;
+    handler(bytes && !bytes->data.empty() ? Sound::fromBytes(path, bytes->data.data(), bytes->data.size(), streamed)
+                                          : nullptr);
+  });
 }
 
 void DefaultAssetLibrary::loadText(const std::string& id, std::function<void(std::string)> handler) {
