@@ -356,7 +356,7 @@ RT_REFLECT(Joystick, "com.quentyl.models.Joystick", platform::Sprite) {
       .method("onEnd", &J::onEnd)
       .rawStaticMethod("addJoystick",
                        [](rt::Args a) {
-                         J::addJoystick(argAt(a, 0).toInt(), numberArg(a, 1), numberArg(a, 2), argAt(a, 3).toInt(),
+                         J::addJoystick(rt::intArg(a, 0), numberArg(a, 1), numberArg(a, 2), rt::intArg(a, 3),
                                         numberArg(a, 4), numberArg(a, 5), numberArg(a, 6), numberArg(a, 7),
                                         flagArg(a, 8, false));
                          return rt::Value();
@@ -366,22 +366,22 @@ RT_REFLECT(Joystick, "com.quentyl.models.Joystick", platform::Sprite) {
       .staticMethod("setJoystickImage", &J::setJoystickImage)
       .rawStaticMethod("setJoystickAlpha",
                        [](rt::Args a) {
-                         J::setJoystickAlpha(argAt(a, 0).toInt(), flagArg(a, 1, true), numberArg(a, 2, 1.0),
+                         J::setJoystickAlpha(rt::intArg(a, 0), flagArg(a, 1, true), numberArg(a, 2, 1.0),
                                              flagArg(a, 3, true));
                          return rt::Value();
                        })
       .staticMethod("setJoystickCenter", &J::setJoystickCenter)
       .rawStaticMethod("getJoystickCenter",
-                       [](rt::Args a) { return rt::Value(J::getJoystickCenter(argAt(a, 0).toInt(), flagArg(a, 1, true))); })
+                       [](rt::Args a) { return rt::Value(J::getJoystickCenter(rt::intArg(a, 0), flagArg(a, 1, true))); })
       .rawStaticMethod("setJoystickRadius",
                        [](rt::Args a) {
-                         J::setJoystickRadius(argAt(a, 0).toInt(), numberArg(a, 1), flagArg(a, 2, true));
+                         J::setJoystickRadius(rt::intArg(a, 0), numberArg(a, 1), flagArg(a, 2, true));
                          return rt::Value();
                        })
       .rawStaticMethod("getJoystickRadius",
-                       [](rt::Args a) { return rt::Value(J::getJoystickRadius(argAt(a, 0).toInt(), flagArg(a, 1, true))); })
+                       [](rt::Args a) { return rt::Value(J::getJoystickRadius(rt::intArg(a, 0), flagArg(a, 1, true))); })
       .rawStaticMethod("getJoystickDisDir",
-                       [](rt::Args a) { return rt::Value(J::getJoystickDisDir(argAt(a, 0).toInt(), flagArg(a, 1, true))); })
+                       [](rt::Args a) { return rt::Value(J::getJoystickDisDir(rt::intArg(a, 0), flagArg(a, 1, true))); })
       .staticMethod("isJoystickPressed", &J::isJoystickPressed)
       .staticMethod("setDefaultDirection", &J::setDefaultDirection)
       .staticMethod("setTouchRegionForRJ", &J::setTouchRegionForRJ)
