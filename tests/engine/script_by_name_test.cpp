@@ -96,7 +96,7 @@ const std::vector<const char*> kStaticFields = {"FRONT", "MIDDLE", "BACK", "CHAN
                                                 "mpx", "mpy", "mrx", "mry"};
 
 const std::vector<const char*> kInstanceOperations = {
-    "toInternalName", "forwardMessage", "clearListeners", "init", "addMobileKeyboardListener",
+    "toInternalName", "forwardMessage", "clearListeners", "internalGetGroup", "init", "addMobileKeyboardListener",
     "addMobileAdListener", "addGameCenterListener", "addWhenCreatedListener", "addWhenKilledListener",
     "addWhenUpdatedListener", "addWhenDrawingListener", "addActorEntersRegionListener",
     "addActorExitsRegionListener", "addActorPositionListener", "addActorTypeGroupPositionListener",

@@ -20,6 +20,7 @@
 #include "runtime/OrderedMap.h"
 #include "runtime/Reflect.h"
 
+class b2Fixture;
 struct b2PolygonShape;
 
 namespace com::quentyl {
@@ -137,6 +138,13 @@ class Script : public rt::Object {
   // 1 when null), linearly unless an easing is given.
   virtual void tweenNumber(const std::string& name, double target, const rt::Value& duration = rt::Value(),
                            const rt::Value& easing = rt::Value());
+
+  // The group on the given side of a collision: without physics the side of the
+  // collision record the actor is on; with physics the group of the fixture (shape),
+  // or of its body's actor when the fixture takes its body's group. A null fixture
+  // gives the actor's own group, with a trace.
+  virtual std::shared_ptr<models::actor::Group> internalGetGroup(const ActorPtr& actor, b2Fixture* shape,
+                                                                 const rt::Value& event);
 
   // The field that holds an attribute: its entry in nameMap, else the name itself.
   virtual std::string toInternalName(const std::string& name);

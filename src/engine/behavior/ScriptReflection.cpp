@@ -93,6 +93,11 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .method("addGameCenterListener", &Script::addGameCenterListener)
       .method("addMobileKeyboardListener", &Script::addMobileKeyboardListener)
       .method("tweenNumber", &Script::tweenNumber)
+      // A fixture is no script value: by name the shape is always none.
+      .rawMethod("internalGetGroup",
+                 [](Script& s, rt::Args a) {
+                   return rt::Value(s.internalGetGroup(argAt(a, 0).as<models::Actor>(), nullptr, argAt(a, 2)));
+                 })
       .staticMethod("sayToScene", &Script::sayToScene)
       .staticMethod("shoutToScene", &Script::shoutToScene)
       .staticMethod("sceneHasBehavior", &Script::sceneHasBehavior)
