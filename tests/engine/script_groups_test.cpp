@@ -7,6 +7,7 @@
 
 #include "ActorFixture.h"
 #include "EngineHarness.h"
+#include "PhysicsScene.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/Collision.h"
@@ -34,15 +35,23 @@ TEST(ScriptGroups, WithoutPhysicsTheRecordNamesEachSidesGroup) {
 }
 
 TEST(ScriptGroups, WithPhysicsTheFixtureDecides) {
-  EngineHarness h;
-  h.settle();
-  auto a = h.engine->createActorOfType(engine_testing::sampleType(9001), 10, 10, 3);
-  ASSERT_TRUE(a->body);
-  b2Fixture* fixture = a->body->GetFixtureList();
-  ASSERT_TRUE(fixture);
+  engine_testing::PhysicsScene s;
+  // One fixture of the statues' group, one that takes its body's group (the crates').
+  auto a = s.body({.group = engine_testing::kCrates,
+                   .shapes = {s.box(16, 16, false, engine_testing::kStatues), s.box(8, 8)}},
+                  100, 100);
+  ASSERT_EQ(engine_testing::PhysicsScene::fixtureCount(a), 2);
+  ASSERT_TRUE(s.h.engine->getGroup(engine_testing::kStatues));
+  ASSERT_TRUE(s.h.engine->getGroup(engine_testing::kCrates));
   SceneScript script;
-  // The sample's fixtures take their body's group: the actor's.
-  EXPECT_EQ(script.internalGetGroup(nullptr, fixture, rt::Value()), h.engine->getGroup(a->groupID));
+  int statues = 0, crates = 0;
+  for (b2Fixture* f = a->body->GetFixtureList(); f; f = f->GetNext()) {
+    auto group = script.internalGetGroup(nullptr, f, rt::Value());
+    if (group == s.h.engine->getGroup(engine_testing::kStatues)) ++statues;
+    if (group == s.h.engine->getGroup(engine_testing::kCrates)) ++crates;
+  }
+  EXPECT_EQ(statues, 1);
+  EXPECT_EQ(crates, 1);
   Traces traces;
   EXPECT_EQ(script.internalGetGroup(a, nullptr, rt::Value()), a->getGroup());
   EXPECT_EQ(traces.count("internalGetGroup - Warning - null shape passed in"), 1);
