@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,6 @@ namespace gles = platform::gles;
 using namespace com::quentyl::graphics::shaders;
 
 constexpr int kW = 1920, kH = 1080;
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 const char* const kGrey = R"glsl(
 varying vec2 vTexCoord;
@@ -104,14 +99,14 @@ void engineFrames(benchmark::State& state) {
   double cpu = 0, wall = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    double c0 = bench::threadSeconds(), w0 = wallSeconds();
+    double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
     platform::Clock::advance(1.0 / 65);
     run.stage()->broadcast(platform::Event::ENTER_FRAME);
     bench::window().renderer().renderStage(*run.stage());
     bench::window().swap();
     gles::finish();
     cpu += bench::threadSeconds() - c0;
-    wall += wallSeconds() - w0;
+    wall += bench::wallSeconds() - w0;
     ++frames;
   }
   double gpu = 0;
@@ -185,7 +180,7 @@ void floorFrames(benchmark::State& state) {
   double wall = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    double w0 = wallSeconds();
+    double w0 = bench::wallSeconds();
     copy.draw(picture.texture, captured.framebuffer);  // the frame into the first pass
     if (passes == 1) {
       grey.draw(captured.texture, 0);
@@ -195,7 +190,7 @@ void floorFrames(benchmark::State& state) {
     }
     bench::window().swap();
     gles::finish();
-    wall += wallSeconds() - w0;
+    wall += bench::wallSeconds() - w0;
     ++frames;
   }
   gles::useProgram(0);

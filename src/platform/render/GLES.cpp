@@ -155,6 +155,5 @@ uint64_t timeElapsedNanoseconds(uint32_t query) {
   glGetQueryObjectui64v(query, GL_QUERY_RESULT, &ns);
   return ns;
 }
-void finish() { glFinish(); }
 
 }  // namespace platform::gles

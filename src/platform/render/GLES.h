@@ -89,7 +89,5 @@ void deleteQuery(uint32_t query);
 void beginTimeElapsed(uint32_t query);
 void endTimeElapsed();
 uint64_t timeElapsedNanoseconds(uint32_t query);
-// Waits until the GPU has done everything asked of it.
-void finish();
 
 }  // namespace platform::gles
