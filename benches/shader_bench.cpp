@@ -1,6 +1,6 @@
 // Effect passes at 1920 by 1080, beside their floor.
 //
-// Engine: the furnished sample scene 61 at drawing scale 4 with one effect (grayscale)
+// Engine: the furnished sample scene 9861 at drawing scale 4 with one effect (grayscale)
 // or a chain of two (tint into grayscale); each frame is the engine's frame (fixed
 // steps and draw pass, which arms the first pass), the display list rendered into the
 // pass and the passes drawn to the window, then glFinish. Counters: frame_ms (wall time
@@ -76,7 +76,7 @@ struct PassTimer {
 void engineFrames(benchmark::State& state) {
   const int passes = static_cast<int>(state.range(0));
   bench::window();
-  bench::RunningEngine run({61, 4, 1});
+  bench::RunningEngine run({9861, 4, 1});
   auto& engine = *run.engine;
   for (int i = 0; i < 100; ++i) {  // past the first scene's fade-in
     platform::Clock::advance(0.01);

@@ -1,6 +1,6 @@
 // A small program on the engine (not the game): a 480 by 270 window at drawing scale 1
-// showing the sample's furnished scene 61 with physics off. Each mouse click switches
-// to the other scene (the tiled room 9810, then 61 again, in turn) with the next kind
+// showing the sample's furnished scene 9861 with physics off. Each mouse click switches
+// to the other scene (the tiled room 9810, then 9861 again, in turn) with the next kind
 // of transition, 3 seconds in all, in green where the kind takes a colour. It traces
 //   "probe ready"                    once the first scene is up;
 //   "probe: <kind> started"          when the switch is asked for;
@@ -63,7 +63,7 @@ void click() {
   auto& engine = *Engine::engine;
   if (target != -1 || next >= kinds().size() || engine.isTransitioning() || engine.leave) return;
   const Kind& k = kinds()[next];
-  target = engine.scene->ID == 61 ? 9810 : 61;
+  target = engine.scene->ID == 9861 ? 9810 : 9861;
   RT_TRACE(std::string("probe: ") + k.name + " started");
   Script::switchScene(target, k.leave ? k.leave() : nullptr, k.enter ? k.enter() : nullptr);
 }
@@ -87,7 +87,7 @@ void start() {
   Engine::IMG_BASE = "1x";
   Engine::SCALE = 1;
   GameConfig::setOverride("physicsMode", 1);
-  GameConfig::setOverride("initSceneID", 61);
+  GameConfig::setOverride("initSceneID", 9861);
   GameConfig::setOverride("startInFullScreen", false);
   Engine::stage = application->stagePtr();
   Engine::engine = std::make_shared<Engine>(application->root());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end check of the scene transitions: a program on the engine switches between
-# two sample scenes (the furnished scene 61 and the tiled room), once with each kind of transition (fade, crossfade,
+# two sample scenes (the furnished scene 9861 and the tiled room), once with each kind of transition (fade, crossfade,
 # circle, bubbles, blinds, rectangle, slide, pixelize), at each click. A screenshot of
 # the window in the middle of each transition differs from the scene before and from
 # the scene after it, and every switch ends in the other scene.

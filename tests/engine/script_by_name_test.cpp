@@ -165,8 +165,8 @@ TEST(ScriptByName, CallsConvertTheirArguments) {
   EXPECT_EQ(com::quentyl::Engine::paddingTop, 0);
   EXPECT_TRUE(call("getLayer", {rt::Value(0), rt::Value("3")}).as<rt::Object>());
   // A transition argument of another class counts as none: a plain switch.
-  call("switchScene", {rt::Value(42), rt::Value("not a transition"), rt::Value(std::make_shared<rt::List>())});
+  call("switchScene", {rt::Value(9842), rt::Value("not a transition"), rt::Value(std::make_shared<rt::List>())});
   h.settle();
   h.frameAfter(10);
-  EXPECT_EQ(h.engine->scene->ID, 42);
+  EXPECT_EQ(h.engine->scene->ID, 9842);
 }

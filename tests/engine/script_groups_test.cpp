@@ -19,7 +19,7 @@ using engine_testing::EngineHarness;
 using engine_testing::Traces;
 
 TEST(ScriptGroups, WithoutPhysicsTheRecordNamesEachSidesGroup) {
-  EngineHarness h({61, false, 1});
+  EngineHarness h({9861, false, 1});
   auto a = h.engine->createActorOfType(engine_testing::sampleType(9001), 10, 10, 3);
   auto b = h.engine->createActorOfType(engine_testing::sampleType(9001), 60, 10, 3);
   auto record = std::make_shared<Collision>();

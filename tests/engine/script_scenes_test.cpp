@@ -31,7 +31,7 @@ rt::Value callStatic(const char* name, std::vector<rt::Value> args) {
 }
 }  // namespace
 
-// Scene 61 holds the layers 0 "Floor", 1 "Label" (a background), 2 "Backdrop" (a
+// Scene 9861 holds the layers 0 "Floor", 1 "Label" (a background), 2 "Backdrop" (a
 // background) and 3 "Front".
 TEST(ScriptScenes, LayersAreFoundByIdOrByName) {
   EngineHarness h;
@@ -68,7 +68,7 @@ TEST(ScriptScenes, ReloadingSwitchesToTheRunningScene) {
   Script::reloadCurrentScene(Script::createFadeOut(0.1), nullptr);
   EXPECT_TRUE(h.engine->isTransitioningOut());
   h.settle();
-  EXPECT_EQ(h.engine->scene->ID, 61);
+  EXPECT_EQ(h.engine->scene->ID, 9861);
   EXPECT_NE(h.engine->allActors, before);  // built anew
 }
 

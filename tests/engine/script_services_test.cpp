@@ -104,7 +104,7 @@ TEST(ScriptServices, RegistrationsLastUntilTheSceneChanges) {
   EXPECT_EQ(list.get(0).as<NativeListener>()->metaType, EventMaster::TYPE_ADS);
   EXPECT_EQ(list.get(1).as<NativeListener>()->metaType, EventMaster::TYPE_GAMECENTER);
   EXPECT_TRUE(actor->allListenerReferences == nullptr || actor->allListenerReferences->length() == 0);
-  h.engine->switchScene(42);
+  h.engine->switchScene(9842);
   h.settle();
   h.frameAfter(10);
   EXPECT_EQ(h.engine->nativeListeners->length(), 0);
