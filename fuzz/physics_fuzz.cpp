@@ -21,6 +21,8 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
 #include "engine/models/Terrain.h"
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/Clock.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -66,6 +68,9 @@ class Input {
 };
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
+
+// A whole number of the value, within a scene's reach (0 for what is not a number).
+int whole(double v) { return std::isfinite(v) ? static_cast<int>(std::fmod(v, 1000)) : 0; }
 
 // A point list: count, then pairs; sometimes repeated points or a count that lies.
 std::string points(Input& in) {
@@ -131,8 +136,8 @@ std::string scene(Input& in, int types) {
   std::string out = R"(<scene depth="1" width="480" height="270" tilew="32" tileh="32" gravx=")" + in.text() +
                     "\" gravy=\"" + in.text() + "\" eventsnippetid=\"\"><actors>";
   for (int a = 0, n = in.count(8); a < n && types > 0; ++a)
-    out += "<actor aid=\"" + std::to_string(a) + "\" x=" + q(std::to_string(static_cast<int>(in.number()) % 1000)) +
-           " y=" + q(std::to_string(static_cast<int>(in.number()) % 1000)) + " sx=" + q(in.text()) + " sy=" +
+    out += "<actor aid=\"" + std::to_string(a) + "\" x=" + q(std::to_string(whole(in.number()))) +
+           " y=" + q(std::to_string(whole(in.number()))) + " sx=" + q(in.text()) + " sy=" +
            q(in.text()) + " z=\"0\" a=" + q(std::to_string(in.count(255))) + " group=\"3\" id=" +
            q(std::to_string(200 + in.count(types - 1))) + " c=\"false\"/>";
   out += "</actors><snippets/><joints>";
@@ -165,6 +170,11 @@ std::string game(Input& in) {
   return out + "</cgroups><attributes/></game>";
 }
 
+b2Vec2 point(Input& in) {
+  using com::quentyl::physics::PhysicsLimits;
+  return b2Vec2(PhysicsLimits::single(in.number()), PhysicsLimits::single(in.number()));
+}
+
 std::shared_ptr<Actor> pick(Engine& e, Input& in) {
   if (!e.allActors || e.allActors->empty()) return nullptr;
   auto& entries = e.allActors->entries();
@@ -185,8 +195,8 @@ void scriptCall(Engine& e, Input& in) {
     case 8: if (auto r = Script::createBoxRegion(in.number(), in.number(), in.number(), in.number())) r->setRegionSize(in.number(), in.number()); break;
     case 9: if (auto t = e.createCircularTerrainRegion(in.number(), in.number(), in.number(), in.count(6))) t->setRegionSize(in.number(), in.number()); break;
     case 10: { auto b = pick(e, in); if (a && b) e.createStickJoint(a->body, b->body, -1, false, in.number(), in.number()); } break;
-    case 11: if (a) { const b2Vec2 p(static_cast<float>(in.number()), static_cast<float>(in.number())); e.createHingeJoint(a->body, nullptr, in.flag() ? &p : nullptr); } break;
-    case 12: if (a) { const b2Vec2 axis(static_cast<float>(in.number()), static_cast<float>(in.number())); auto b = pick(e, in); e.createSlidingJoint(a->body, b ? b->body : nullptr, &axis, -1, false, true, true, in.number(), in.number(), in.number(), in.number()); } break;
+    case 11: if (a) { const b2Vec2 p = point(in); e.createHingeJoint(a->body, nullptr, in.flag() ? &p : nullptr); } break;
+    case 12: if (a) { const b2Vec2 axis = point(in); auto b = pick(e, in); e.createSlidingJoint(a->body, b ? b->body : nullptr, &axis, -1, false, true, true, in.number(), in.number(), in.number(), in.number()); } break;
     case 13: if (a) (in.flag() ? e.removeActor(a) : e.recycleActor(a)); break;
     case 14: in.flag() ? e.pause() : e.unpause(); break;
     case 15: Script::setGravity(in.number(), in.number()); break;

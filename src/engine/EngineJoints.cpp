@@ -20,7 +20,7 @@ using physics::PhysicsWorld;
 
 namespace {
 
-b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+b2Vec2 vec(double x, double y) { return b2Vec2(PhysicsLimits::single(x), PhysicsLimits::single(y)); }
 
 // The point a stick or sliding joint holds a body by: its centre of mass, or for a
 // static body of an actor the middle of the actor's physics box.

@@ -9,6 +9,7 @@
 #include "engine/models/Terrain.h"
 #include "engine/models/actor/Group.h"
 #include "engine/physics/B2PolygonShape.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "runtime/Trace.h"
 
@@ -34,7 +35,7 @@ int32_t nextIdOf(const rt::IntMapPtr& table) {
 
 std::shared_ptr<b2Shape> circleOf(double radius) {
   auto circle = std::make_shared<b2CircleShape>();
-  circle->m_radius = static_cast<float>(radius);
+  circle->m_radius = physics::PhysicsLimits::single(radius);
   return circle;
 }
 

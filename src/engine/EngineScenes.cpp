@@ -27,6 +27,7 @@
 #include "engine/models/scene/Wireframe.h"
 #include "engine/physics/B2DebugDraw.h"
 #include "engine/physics/B2JointDef.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
 #include "runtime/Trace.h"
@@ -242,7 +243,7 @@ void Engine::reconcileAtlases() {
 
 void Engine::initPhysics() {
   world = std::make_unique<physics::PhysicsWorld>(
-      b2Vec2(static_cast<float>(scene->gravityX), static_cast<float>(scene->gravityY)));
+      b2Vec2(physics::PhysicsLimits::magnitude(scene->gravityX), physics::PhysicsLimits::magnitude(scene->gravityY)));
   world->SetAllowSleeping(false);
   world->SetWarmStarting(true);
   world->SetContinuousPhysics(false);
@@ -332,7 +333,7 @@ void Engine::loadJoint(const rt::Value& value) {
       break;
     }
     case physics::B2JointDef::LINE: {
-      const b2Vec2 axis(static_cast<float>(def->axisX), static_cast<float>(def->axisY));
+      const b2Vec2 axis(physics::PhysicsLimits::single(def->axisX), physics::PhysicsLimits::single(def->axisY));
       joint = createSlidingJoint(body1, body2, &axis, def->ID, def->collideConnected, def->enableLimit,
                                  def->enableMotor, def->lower, def->upper, def->maxMotorForce, def->motorSpeed);
       break;

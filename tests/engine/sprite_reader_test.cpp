@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/SpriteReader.h"
 #include "engine/models/actor/Sprite.h"
 #include "engine/physics/B2FixtureDef.h"
@@ -98,6 +100,9 @@ TEST(SpriteReader, WireframeEdgesWrapAround) {
   EXPECT_EQ(w.edges[0]->m_vertex0, b2Vec2(0, 5));  // the last point
   EXPECT_EQ(w.edges[3]->m_vertex3, b2Vec2(10, 0));
   EXPECT_TRUE(SpriteReader::createShape("wireframe", {"0"}).edges.empty());
+  // Edges to a point beyond a float's range are too long for Box2D's tree: none reach it.
+  for (auto& e : SpriteReader::createShape("wireframe", {"3", "0", "0", "1e300", "0", "0", "50"}).edges)
+    EXPECT_LT(std::fabs(e->m_vertex2.x), 1e6) << "an edge to the far point";
 }
 
 TEST(SpriteReader, ShapesBox2DCannotTakeAreDropped) {
@@ -111,6 +116,8 @@ TEST(SpriteReader, ShapesBox2DCannotTakeAreDropped) {
       {"poly", {"1000000000", "0", "0"}},                                        // count beyond the points
       {"polyregion", {"3", "x", "0", "10", "0", "10", "10"}},                   // no number
       {"circle", {"-4", "0", "0"}},
+      {"circle", {"1e300", "0", "0"}},                                          // beyond a float
+      {"poly", {"3", "0", "0", "1e300", "0", "0", "-1e300"}},
   };
   for (auto& c : cases) EXPECT_FALSE(SpriteReader::createShape(c.type, c.tokens, 0, 0, 32, 32).shape) << c.tokens[0];
 }

@@ -7,6 +7,8 @@
 #include "engine/io/DataValues.h"
 #include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/B2PolygonShape.h"
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/ShapeCheck.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"
 
@@ -20,12 +22,12 @@ namespace {
 double realToken(const std::vector<std::string>& t, size_t i) { return i < t.size() ? DataValues::toReal(t[i]) : NAN; }
 int32_t intToken(const std::vector<std::string>& t, size_t i) { return i < t.size() ? DataValues::toInt(t[i]) : 0; }
 double scale() { return Engine::physicsScale; }
-float f(double v) { return static_cast<float>(v); }
+float f(double v) { return physics::PhysicsLimits::single(v); }
 
 std::shared_ptr<b2Shape> circle(const std::vector<std::string>& tokens, double width, double height) {
   double r = realToken(tokens, 0), x = realToken(tokens, 1), y = realToken(tokens, 2), d = 2 * r;
   double cx = (x - (width - d) * 0.5) / scale(), cy = (y - (height - d) * 0.5) / scale();
-  if (!std::isfinite(r) || r < 0 || !std::isfinite(cx) || !std::isfinite(cy)) {
+  if (!physics::ShapeCheck::usableCircle(b2Vec2(f(cx), f(cy)), r / scale())) {
     RT_TRACE("Skipped a circle shape without a usable radius and centre");
     return nullptr;
   }
@@ -83,9 +85,8 @@ SpriteReader::Shape wireframe(const std::vector<std::string>& tokens) {
   if (m == 0) return out;  // no outline, no edges
   for (size_t i = 0; i <= m; ++i) {
     b2Vec2 v1 = pts[i % m], v2 = pts[(i + 1) % m];
-    if (!std::isfinite(v1.x) || !std::isfinite(v1.y) || !std::isfinite(v2.x) || !std::isfinite(v2.y) ||
-        (v2 - v1).Length() < b2_linearSlop) {
-      RT_TRACE("Skipped a wireframe edge that is too short or has no coordinates");
+    if (!physics::ShapeCheck::usableEdge(v1, v2)) {
+      RT_TRACE("Skipped a wireframe edge that is too short, out of range or has no coordinates");
       continue;
     }
     auto edge = std::make_shared<b2EdgeShape>();

@@ -27,7 +27,7 @@ using physics::PhysicsWorld;
 
 namespace {
 
-b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+b2Vec2 vec(double x, double y) { return b2Vec2(PhysicsLimits::single(x), PhysicsLimits::single(y)); }
 
 b2FixtureDef fixtureOf(const b2Shape* shape, double friction, double density, bool sensor) {
   b2FixtureDef def;
@@ -103,13 +103,13 @@ bool Actor::scaleShape(b2Shape& shape, b2Vec2 centre, double factor) {
     auto& c = static_cast<b2CircleShape&>(shape);
     const double r = c.m_radius * factor;
     if (!physics::ShapeCheck::usableCircle(c.m_p, r)) return false;
-    c.m_radius = static_cast<float>(r);
+    c.m_radius = PhysicsLimits::single(r);
     return true;
   }
   if (shape.GetType() != b2Shape::e_polygon) return true;
   auto& p = static_cast<b2PolygonShape&>(shape);
   std::vector<b2Vec2> v;
-  for (int32 i = 0; i < p.m_count; ++i) v.push_back(centre + static_cast<float>(factor) * (p.m_vertices[i] - centre));
+  for (int32 i = 0; i < p.m_count; ++i) v.push_back(vec(centre.x + factor * (p.m_vertices[i].x - centre.x), centre.y + factor * (p.m_vertices[i].y - centre.y)));
   auto scaled = physics::B2PolygonShape::asArray(v);
   if (!scaled) return false;
   p = *scaled;
@@ -130,7 +130,7 @@ void Actor::scaleBody(double sx, double sy) {
     if (shape->GetType() == b2Shape::e_circle) {
       b2CircleShape next = *static_cast<b2CircleShape*>(shape);
       next.m_p = c + vec((next.m_p.x - c.x) * sx / bx, (next.m_p.y - c.y) * sy / by);
-      next.m_radius = static_cast<float>(next.m_radius * std::fabs(sx / bx));
+      next.m_radius = PhysicsLimits::single(next.m_radius * std::fabs(sx / bx));
       if (physics::ShapeCheck::usable(next) && (!massive || physics::ShapeCheck::keepsInertia(next)))
         *static_cast<b2CircleShape*>(shape) = next;
     } else if (shape->GetType() == b2Shape::e_polygon) {
@@ -163,7 +163,7 @@ void Actor::addRectangularShape(double x, double y, double w, double h) {
 void Actor::addCircularShape(double x, double y, double r) {
   if (physicsMode != 0 || !body) return;
   b2CircleShape circle;
-  circle.m_radius = static_cast<float>(Engine::toPhysicalUnits(r));
+  circle.m_radius = PhysicsLimits::single(Engine::toPhysicalUnits(r));
   circle.m_p = vec(Engine::toPhysicalUnits(x), Engine::toPhysicalUnits(y));
   PhysicsWorld::of(body)->createFixture(body, fixtureOf(&circle, 0.2, 1.0, false), this, GameModel::ACTOR_ID);
 }

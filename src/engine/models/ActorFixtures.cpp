@@ -12,6 +12,7 @@
 #include "engine/models/actor/Collision.h"
 #include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
 
@@ -21,7 +22,7 @@ using physics::PhysicsWorld;
 
 namespace {
 
-b2Vec2 vec(double x, double y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); }
+b2Vec2 vec(double x, double y) { return b2Vec2(physics::PhysicsLimits::single(x), physics::PhysicsLimits::single(y)); }
 
 bool sameShape(const b2Shape* a, const b2Shape* b) {
   if (!a || !b || a->GetType() != b->GetType()) return false;
@@ -111,10 +112,10 @@ void Actor::rebuildFixtures(const std::string& name, double cx, double cy) {
       if (!def) continue;
       b2FixtureDef fd;
       if (bodyDef && bodyDef->friction < utils::Utils::NUMBER_MAX_VALUE) {
-        fd.friction = static_cast<float>(bodyDef->friction);
-        fd.restitution = static_cast<float>(bodyDef->bounciness);
+        fd.friction = physics::PhysicsLimits::nonNegative(bodyDef->friction);
+        fd.restitution = physics::PhysicsLimits::nonNegative(bodyDef->bounciness);
       }
-      fd.density = static_cast<float>(def->density);
+      fd.density = physics::PhysicsLimits::density(def->density);
       fd.isSensor = def->isSensor;
       for (auto& shape : def->shapes()) {
         auto place = moved(*shape, dx, dy);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/physics/B2PolygonShape.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeCheck.h"
 
@@ -62,7 +63,7 @@ bool AreaBody::resize(Actor& actor, bool isCircle, double width, double height, 
   std::unique_ptr<b2Shape> shape;
   if (isCircle) {
     auto circle = std::make_unique<b2CircleShape>();
-    circle->m_radius = static_cast<float>(w / 2);
+    circle->m_radius = physics::PhysicsLimits::single(w / 2);
     if (physics::ShapeCheck::usable(*circle)) shape = std::move(circle);
   } else if (auto box = physics::B2PolygonShape::asBox(w / 2, h / 2)) {
     shape = std::make_unique<b2PolygonShape>(*box);

@@ -15,6 +15,7 @@
 #include "engine/physics/B2JointDef.h"
 #include "engine/physics/B2PolygonShape.h"
 #include "engine/physics/B2Shape.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "platform/geom/Rectangle.h"
 #include "runtime/Trace.h"
@@ -42,7 +43,7 @@ std::vector<platform::PointPtr> pointsOf(const std::string& text) {
 
 std::shared_ptr<b2Shape> circleOf(double radiusPixels) {
   auto circle = std::make_shared<b2CircleShape>();
-  circle->m_radius = static_cast<float>(physical(radiusPixels));
+  circle->m_radius = physics::PhysicsLimits::single(physical(radiusPixels));
   return circle;
 }
 

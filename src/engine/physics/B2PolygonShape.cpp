@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeCheck.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "runtime/Trace.h"
@@ -65,8 +66,8 @@ std::shared_ptr<b2PolygonShape> B2PolygonShape::asArray(const std::vector<b2Vec2
 }
 
 std::shared_ptr<b2PolygonShape> B2PolygonShape::asBox(double hw, double hh) {
-  return asArray({b2Vec2(static_cast<float>(-hw), static_cast<float>(-hh)), b2Vec2(static_cast<float>(hw), static_cast<float>(-hh)),
-                  b2Vec2(static_cast<float>(hw), static_cast<float>(hh)), b2Vec2(static_cast<float>(-hw), static_cast<float>(hh))});
+  const float w = PhysicsLimits::single(hw), h = PhysicsLimits::single(hh);
+  return asArray({b2Vec2(-w, -h), b2Vec2(w, -h), b2Vec2(w, h), b2Vec2(-w, h)});
 }
 
 std::vector<std::vector<b2Vec2>> B2PolygonShape::splitConvex(const std::vector<b2Vec2>& v) {

@@ -6,6 +6,7 @@
 // fallback given.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace com::quentyl::physics {
@@ -23,6 +24,12 @@ class PhysicsLimits {
   static constexpr double MAX_MASS = 1e12;
   static constexpr double MAX_DENSITY = 1e6;
 
+  // A double as a float without leaving the float's range (a finite value beyond it
+  // would be undefined); NaN and infinities stay what they are, for the checks to see.
+  static float single(double v) {
+    if (std::isfinite(v)) v = std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+    return static_cast<float>(v);
+  }
   static float clamp(double v, double limit, double fallback = 0) {
     if (std::isnan(v)) v = fallback;
     return static_cast<float>(std::clamp(v, -limit, limit));
