@@ -2,9 +2,11 @@
 // 800 dynamic bodies of mixed shapes (boxes, circles, triangles and concave arrowheads
 // of two fixtures) stand in a grid over the screen, half of them in touching pairs.
 // BM_EngineStep runs one fixed step of the engine (its active area, the Box2D step,
-// contacts, regions and the actors' updates); BM_RawBox2DStep steps a plain b2World
-// built from copies of the same bodies and fixtures. Target: the engine's step at most
-// 1.3 times the raw step (Release).
+// contacts, regions and the actors' updates); BM_EngineWorldStep runs only its physics
+// world's step (the active-area pass, Box2D's step with the engine's contact listener
+// and filter, deferred changes and checks); BM_RawBox2DStep steps a plain b2World built
+// from copies of the same bodies and fixtures. Target: the engine's step at most 1.3
+// times the raw step (Release; compare CPU times of one run, repetitions interleaved).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "engine/models/actor/Sprite.h"
 #include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2FixtureDef.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "platform/display/BitmapData.h"
 
 namespace {
@@ -139,6 +142,18 @@ void BM_EngineStep(benchmark::State& state) {
   state.counters["touching"] = touching(*e.world);
 }
 
+// The engine's physics world alone: its active-area pass, the Box2D step with the
+// engine's contact listener and filter, its deferred changes and checks.
+void BM_EngineWorldStep(benchmark::State& state) {
+  Bodies bodies(static_cast<int>(state.range(0)));
+  Engine& e = *bodies.run.engine;
+  for (auto _ : state)
+    e.world->step(static_cast<float>(Engine::STEP_SIZE) / Engine::MS_PER_SEC, Engine::ITERATIONS, Engine::ITERATIONS,
+                  e.screenBox);
+  state.counters["bodies"] = e.world->GetBodyCount();
+  state.counters["touching"] = touching(*e.world);
+}
+
 void BM_RawBox2DStep(benchmark::State& state) {
   Bodies bodies(static_cast<int>(state.range(0)));
   auto world = rawCopy(*bodies.run.engine->world);
@@ -149,6 +164,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineWorldStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -212,7 +212,14 @@ void Engine::walkTasks() {
 void Engine::updateActors(double step) {
   if (!allActors) return;
   double left = -cameraX / SCALE, top = -cameraY / SCALE;
-  for (auto& a : snapshot(allActors)) {
+  const auto actors = snapshot(allActors);
+  // Each update reads a few small objects of its actor that lie apart in memory; with
+  // hundreds of actors, asking for all of them first lets the memory fetch them side by
+  // side instead of one after another as the walk reaches them.
+  for (auto& a : actors) a->prefetchUpdate();
+  for (auto& a : actors)
+    if (a->currAnimation) a->currAnimation->prefetchUpdate();
+  for (auto& a : actors) {
     if (a->dead || a->recycled) continue;
     bool onScreen;
     if (a->physicsMode <= 0 && (!a->body || !a->body->IsEnabled())) {

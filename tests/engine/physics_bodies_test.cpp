@@ -134,8 +134,11 @@ TEST(PhysicsBodies, ShapesBox2DCannotTakeAreLeftOut) {
   auto a = s.body({.group = kCrates, .shapes = {good, nan, zero, huge, sliver, far}}, 100, 100);
   auto list = fixtures(a);
   ASSERT_EQ(list.size(), 2u);
-  for (b2Fixture* f : list)
-    if (f->GetShape()->GetType() == b2Shape::e_circle) EXPECT_EQ(f->GetDensity(), 0) << "no mass far away";
+  for (b2Fixture* f : list) {
+    if (f->GetShape()->GetType() == b2Shape::e_circle) {
+      EXPECT_EQ(f->GetDensity(), 0) << "no mass far away";
+    }
+  }
   EXPECT_EQ(traces.count("Skipped a collision shape", true), 4);
   s.steps(5);
   // Numbers that are not numbers never reach the body either.

@@ -18,6 +18,11 @@ class FrameAnimation : public AbstractAnimation {
   RT_OBJECT(FrameAnimation)
  public:
   void update(double elapsed) override;
+  void prefetchUpdate() const override {
+    __builtin_prefetch(&frameIndex);
+    __builtin_prefetch(&model);
+    __builtin_prefetch(durations.data());
+  }
   int32_t getCurrentFrame() override { return frameIndex; }
   int32_t getNumFrames() override { return numFrames; }
   // A frame outside 0 .. numFrames - 1 becomes 0; a model's shared frame moves too.

@@ -150,6 +150,10 @@ class Actor : public platform::Sprite {
   virtual void update(double elapsedTime);
   virtual void innerUpdate(double elapsedTime, bool hudCheck);
   virtual void internalUpdate(double elapsedTime, bool animate);
+  // Asks the memory for what the actor's update reads (its fields of every step, and
+  // the small objects apart from it: its animation, two listener lists, its offset
+  // point), without waiting for them.
+  void prefetchUpdate() const;
 
   // ---- Position, origin point and following (ActorPosition.cpp) ----
   virtual double getX(bool asInteger = true);
@@ -410,7 +414,7 @@ class Actor : public platform::Sprite {
   double realAlpha = 1;
   double lastX = -1000, lastY = -1000;
   double lastAngle = 0;
-  platform::PointPtr lastScale;
+  double lastScaleX = 1, lastScaleY = 1;
   double colX = 0, colY = 0;
   double xSpeed = 0, ySpeed = 0, rSpeed = 0;
   bool continuousCollision = false;
@@ -420,6 +424,24 @@ class Actor : public platform::Sprite {
   int32_t activePositionTweens = 0;
   double cacheWidth = 0, cacheHeight = 0;
   graphics::AbstractAnimationPtr currAnimation;
+  // The rest of what every step reads, kept beside the fields above so that updating
+  // many actors touches few cache lines of each.
+  platform::PointPtr currOffset;
+  bool updateMatrix = true;
+  // A text display attached to the actor; each update gives it the actor's alpha.
+  platform::DisplayObjectPtr label;
+  rt::ListPtr whenUpdatedListeners;
+  rt::ListPtr mouseOverListeners;
+  int32_t positionListenerCount = 0;
+  int32_t collisionListenerCount = 0;
+  bool isOnScreenCache = false;
+  b2Body* body = nullptr;
+  // The scale the body's shapes have (0 while the body has none of its type's own).
+  double bodyScaleX = 0, bodyScaleY = 0;
+  // Where the actor's collision box is filed in the engine's actor grid.
+  actor::GridPlace gridPlace;
+  // Set while a trial test puts the actor at a position: the grid keeps its real one.
+  bool inTrialPosition = false;
   std::string currAnimationName;
   // Name -> display animation.
   rt::StringMapPtr animationMap;
@@ -434,13 +456,9 @@ class Actor : public platform::Sprite {
   rt::StringMapPtr originMap;
   std::string defaultAnim;
   platform::PointPtr currOrigin;
-  platform::PointPtr currOffset;
   platform::PointPtr transformPoint;
   platform::MatrixPtr transformMatrix;
-  bool updateMatrix = true;
   platform::MatrixPtr drawMatrix;
-  // A text display attached to the actor; each update gives it the actor's alpha.
-  platform::DisplayObjectPtr label;
   rt::ListPtr attachedImages;
   bool smoothMove = false;
   bool firstMove = false;
@@ -457,22 +475,15 @@ class Actor : public platform::Sprite {
   // The listener lists registered into, each once, in order of first registration.
   rt::ListPtr allListenerReferences;
   rt::ListPtr whenCreatedListeners;
-  rt::ListPtr whenUpdatedListeners;
   rt::ListPtr whenDrawingListeners;
   rt::ListPtr whenKilledListeners;
-  rt::ListPtr mouseOverListeners;
   rt::ListPtr positionListeners;
   rt::ListPtr collisionListeners;
-  int32_t positionListenerCount = 0;
-  int32_t collisionListenerCount = 0;
   int32_t mouseState = 0;
   bool lastScreenState = false;
   bool lastSceneState = false;
-  bool isOnScreenCache = false;
-  b2Body* body = nullptr;
   physics::B2BodyDefPtr bodyDef;
   std::shared_ptr<b2MassData> md;
-  platform::PointPtr bodyScale;
   bool handlesCollisions = true;
   rt::IntMapPtr contacts;
   rt::IntMapPtr regionContacts;
@@ -490,10 +501,6 @@ class Actor : public platform::Sprite {
   rt::IntMapPtr simpleCollisions;
   rt::ListPtr collidedList;
   int32_t listChecked = 0;
-  // Where the actor's collision box is filed in the engine's actor grid.
-  actor::GridPlace gridPlace;
-  // Set while a trial test puts the actor at a position: the grid keeps its real one.
-  bool inTrialPosition = false;
 
  protected:
   // The behaviour values given to the constructor (else those of the actor type given),

@@ -117,9 +117,9 @@ bool Actor::scaleShape(b2Shape& shape, b2Vec2 centre, double factor) {
 }
 
 void Actor::scaleBody(double sx, double sy) {
-  if (physicsMode != 0 || !body || !bodyScale || bodyScale->x == 0 || bodyScale->y == 0) return;
+  if (physicsMode != 0 || !body || bodyScaleX == 0 || bodyScaleY == 0) return;
   if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0) return;
-  const double bx = bodyScale->x, by = bodyScale->y;
+  const double bx = bodyScaleX, by = bodyScaleY;
   const b2Vec2 c = body->GetLocalCenter();
   const bool dynamic = body->GetType() == b2_dynamicBody;
   std::vector<b2Fixture*> fixtures;
@@ -148,8 +148,8 @@ void Actor::scaleBody(double sx, double sy) {
       if (next && (!massive || physics::ShapeCheck::keepsInertia(*next))) *p = *next;
     }
   }
-  bodyScale->x = sx;
-  bodyScale->y = sy;
+  bodyScaleX = sx;
+  bodyScaleY = sy;
 }
 
 void Actor::addRectangularShape(double x, double y, double w, double h) {

@@ -85,7 +85,6 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
 
   colX = realX = x;
   colY = realY = y;
-  lastScale = platform::makePoint(1, 1);
   tweenLoc = platform::makePoint();
   tweenAngle = std::make_shared<actor::AngleHolder>();
   transformPoint = platform::makePoint();
@@ -156,7 +155,7 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
     md->I = physics::PhysicsLimits::mass(bodyDef_->aMass);
     md->center.SetZero();
     if (body) body->SetMassData(md.get());
-    bodyScale = platform::makePoint(1, 1);
+    bodyScaleX = bodyScaleY = 1;
   } else {
     if (physicsMode == 0 && (shape.isNull() || shape.isNumber()))
       shape = physics::shapeValue(physics::B2PolygonShape::asBox(Engine::toPhysicalUnits(width) * 0.5,

@@ -124,10 +124,7 @@ void Actor::rebuildFixtures(const std::string& name, double cx, double cy) {
       }
     }
   if (b2Fixture* mine = body->GetFixtureList()) {
-    if (bodyScale)
-      bodyScale->setTo(1, 1);
-    else
-      bodyScale = platform::makePoint(1, 1);
+    bodyScaleX = bodyScaleY = 1;
     const b2AABB box = boxOf(*mine);
     for (auto& region : regions) {
       b2Fixture* theirs = region->body ? region->body->GetFixtureList() : nullptr;

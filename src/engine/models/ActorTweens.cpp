@@ -84,8 +84,8 @@ void Actor::onTweenPositionComplete() {
 }
 
 void Actor::updateTweenProperties() {
-  if (autoScale && physicsMode == 0 && body && body->GetType() != b2_staticBody && bodyScale &&
-      (bodyScale->x != realScaleX || bodyScale->y != realScaleY) && realScaleX != 0 && realScaleY != 0)
+  if (autoScale && physicsMode == 0 && body && (bodyScaleX != realScaleX || bodyScaleY != realScaleY) &&
+      bodyScaleX != 0 && realScaleX != 0 && realScaleY != 0 && body->GetType() != b2_staticBody)
     scaleBody(realScaleX, realScaleY);
 
   if (activeAngleTweens > 0 && activePositionTweens > 0) {

@@ -23,6 +23,16 @@ bool listedFor(const rt::IntMapPtr& table, int32_t typeID, int32_t groupID) {
 
 void Actor::update(double elapsedTime) { innerUpdate(elapsedTime, true); }
 
+void Actor::prefetchUpdate() const {
+  // The fields every step reads lie together, from recycled to inTrialPosition.
+  const char* last = reinterpret_cast<const char*>(&inTrialPosition);
+  for (const char* p = reinterpret_cast<const char*>(&recycled); p <= last; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(currAnimation.get());
+  __builtin_prefetch(mouseOverListeners.get());
+  __builtin_prefetch(whenUpdatedListeners.get());
+  __builtin_prefetch(currOffset.get());
+}
+
 void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (paused || isCamera || dying || dead || destroyed) return;
   if (hudCheck && (isHUD || alwaysSimulate)) return;
@@ -70,14 +80,14 @@ void Actor::internalUpdate(double elapsedTime, bool animate) {
       rSpeed = 0;
     }
   }
-  if (realX != lastX || realY != lastY || realAngle != lastAngle || realScaleX != lastScale->x ||
-      realScaleY != lastScale->y)
+  if (realX != lastX || realY != lastY || realAngle != lastAngle || realScaleX != lastScaleX ||
+      realScaleY != lastScaleY)
     updateMatrix = true;
   lastX = realX;
   lastY = realY;
   lastAngle = realAngle;
-  lastScale->x = realScaleX;
-  lastScale->y = realScaleY;
+  lastScaleX = realScaleX;
+  lastScaleY = realScaleY;
   if (animate && currAnimation) currAnimation->update(elapsedTime);
   updateTweenProperties();
 }
