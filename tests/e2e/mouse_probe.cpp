@@ -11,41 +11,24 @@
 #include <memory>
 #include <string>
 
+#include "ProbeStart.h"
 #include "engine/Engine.h"
-#include "engine/GameConfig.h"
 #include "engine/Input.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/models/Actor.h"
-#include "platform/app/Application.h"
-#include "platform/assets/Assets.h"
-#include "platform/system/Process.h"
 #include "runtime/Function.h"
 #include "runtime/Trace.h"
 
 namespace {
 
 using com::quentyl::Engine;
-using com::quentyl::GameConfig;
 
 std::string dataFolder;
 int steps = 0;
 std::shared_ptr<com::quentyl::behavior::SceneScript> probe;
 
 void start() {
-  auto* application = platform::Application::current();
-  application->stage().setAlign(platform::StageAlign::TopLeft);
-  application->stage().setScaleMode(platform::StageScaleMode::NoScale);
-  application->root()->loaderInfo = std::make_shared<platform::LoaderInfo>();
-  platform::Process::setWorkingDirectory(dataFolder);
-  platform::Assets::initialize(platform::Process::arguments());
-
-  Engine::IMG_BASE = "1x";
-  Engine::SCALE = 1;
-  GameConfig::setOverride("physicsMode", 1);
-  GameConfig::setOverride("initSceneID", 9861);
-  GameConfig::setOverride("startInFullScreen", false);
-  Engine::stage = application->stagePtr();
-  Engine::engine = std::make_shared<Engine>(application->root());
+  e2e_probe::startEngine(dataFolder);
 
   auto& engine = *Engine::engine;
   engine.whenUpdatedListeners->push(rt::Value(rt::fn([](double) { ++steps; })));
@@ -68,14 +51,5 @@ void start() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::Process::setCommandLine(argc, argv);
-  dataFolder = argc > 1 ? argv[1] : PL_GAME_DATA_DIR;
-  platform::Application::registerApplication({"Quarnstone", "Mouse probe", "com.quarnstone.mouseprobe", "1.0"});
-  platform::WindowRequest window;
-  window.width = 480;
-  window.height = 270;
-  window.frameRate = 65;
-  window.background = 0x000000;
-  window.title = "Mouse probe";
-  return platform::Application::createWindow(&start, window);
+  return e2e_probe::run(argc, argv, "Mouse probe", "com.quarnstone.mouseprobe", dataFolder, &start);
 }

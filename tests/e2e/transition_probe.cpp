@@ -13,21 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "ProbeStart.h"
 #include "engine/Engine.h"
-#include "engine/GameConfig.h"
 #include "engine/behavior/Script.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Scene.h"
-#include "platform/app/Application.h"
-#include "platform/assets/Assets.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/system/Process.h"
 #include "runtime/Trace.h"
 
 namespace {
 
 using com::quentyl::Engine;
-using com::quentyl::GameConfig;
 using com::quentyl::behavior::Script;
 using Make = std::function<Script::TransitionPtr()>;
 
@@ -77,20 +73,7 @@ void frame() {
 }
 
 void start() {
-  auto* application = platform::Application::current();
-  application->stage().setAlign(platform::StageAlign::TopLeft);
-  application->stage().setScaleMode(platform::StageScaleMode::NoScale);
-  application->root()->loaderInfo = std::make_shared<platform::LoaderInfo>();
-  platform::Process::setWorkingDirectory(dataFolder);
-  platform::Assets::initialize(platform::Process::arguments());
-
-  Engine::IMG_BASE = "1x";
-  Engine::SCALE = 1;
-  GameConfig::setOverride("physicsMode", 1);
-  GameConfig::setOverride("initSceneID", 9861);
-  GameConfig::setOverride("startInFullScreen", false);
-  Engine::stage = application->stagePtr();
-  Engine::engine = std::make_shared<Engine>(application->root());
+  e2e_probe::startEngine(dataFolder);
 
   onClick = rt::makeFunction([](rt::Args) {
     click();
@@ -109,15 +92,5 @@ void start() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::Process::setCommandLine(argc, argv);
-  dataFolder = argc > 1 ? argv[1] : PL_GAME_DATA_DIR;
-  platform::Application::registerApplication(
-      {"Quarnstone", "Transition probe", "com.quarnstone.transitionprobe", "1.0"});
-  platform::WindowRequest window;
-  window.width = 480;
-  window.height = 270;
-  window.frameRate = 65;
-  window.background = 0x000000;
-  window.title = "Transition probe";
-  return platform::Application::createWindow(&start, window);
+  return e2e_probe::run(argc, argv, "Transition probe", "com.quarnstone.transitionprobe", dataFolder, &start);
 }

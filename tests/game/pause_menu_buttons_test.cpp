@@ -11,12 +11,14 @@
 #include "game/kit/Resources.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SceneTime.h"
 #include "support/TempStorage.h"
 
 namespace {
 
 using game_testing::GameHarness;
 using game_testing::lookOf;
+using game_testing::pointAt;
 
 constexpr int32_t kPauseRoom = 9836;
 
@@ -27,11 +29,6 @@ std::shared_ptr<com::quentyl::models::Actor> button(GameHarness& game, int32_t t
   for (const auto& message : setUp) actor->shout(message, nullptr);
   game.step();
   return actor;
-}
-
-void pointAt(GameHarness& game, double x, double y) {
-  game.moveMouse(x, y);
-  game.step(2);
 }
 
 // Press over the button at (110, 110), then release there (or elsewhere when moved off).

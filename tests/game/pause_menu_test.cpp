@@ -12,30 +12,20 @@
 #include "runtime/Function.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SceneTime.h"
 
 namespace {
 
 using com::quentyl::behavior::Script;
 using game_testing::GameHarness;
+using game_testing::clickAt;
 using game_testing::lookOf;
+using game_testing::pointAt;
 
 constexpr int32_t kPauseRoom = 9836;
 constexpr int32_t kShade = 381, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94;
 constexpr int32_t kDrifter = 9110, kSteadyDrifter = 9111;
 const std::string kPause = "Pause_Behaviour2";
-
-// The pointer comes onto (x, y): the window system's event reaches the actors'
-// mouse states two steps later.
-void pointAt(GameHarness& game, double x, double y) {
-  game.moveMouse(x, y);
-  game.step(2);
-}
-
-// A press and a release at (x, y), each seen by the actors.
-void clickAt(GameHarness& game, double x, double y) {
-  game.click(x, y);
-  game.step();
-}
 
 size_t count(const GameHarness& game, int32_t type) { return game.actorsOfType(type).size(); }
 

@@ -14,6 +14,7 @@
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SceneTime.h"
 #include "support/TempStorage.h"
 
 namespace {
@@ -21,6 +22,8 @@ namespace {
 using com::quentyl::behavior::Script;
 using game_testing::DrawnText;
 using game_testing::GameHarness;
+using game_testing::clickAt;
+using game_testing::pointAt;
 
 constexpr int32_t kPauseRoom = 9836;
 constexpr int32_t kSlotBox = 773, kClose = 777, kYes = 433, kNo = 435, kResume = 90, kSave = 92, kQuit = 94;
@@ -60,19 +63,6 @@ const DrawnText* drawn(const GameHarness& game, const std::string& text) {
   for (const DrawnText& t : last)
     if (t.text == text) return &t;
   return nullptr;
-}
-
-// The pointer comes onto (x, y): the window system's event reaches the actors'
-// mouse states two steps later.
-void pointAt(GameHarness& game, double x, double y) {
-  game.moveMouse(x, y);
-  game.step(2);
-}
-
-// A press and a release at (x, y), each seen by the actors.
-void clickAt(GameHarness& game, double x, double y) {
-  game.click(x, y);
-  game.step();
 }
 
 size_t count(const GameHarness& game, int32_t type) { return game.actorsOfType(type).size(); }

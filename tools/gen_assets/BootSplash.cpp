@@ -1,9 +1,9 @@
 #include "FrontEnd.h"
 
+#include "AtlasIds.h"
 namespace gen {
 
 namespace {
-constexpr int kIntroAtlas = 1;
 constexpr int kLogoType = 9790;
 // The pictures of the splash's three layers.
 constexpr int kPictureTypes[] = {9792, 9793, 9794};

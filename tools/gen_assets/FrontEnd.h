@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AtlasIds.h"
 #include "GameDescription.h"
 
 namespace gen {
@@ -25,8 +26,8 @@ void addFrontEndType(GameDescription& g, int typeId, const std::string& name, in
 
 // The splash's pictures load with the first scene's atlas; the title's are read when
 // the title creates them, so that the start decodes none of them.
-constexpr int kSplashAtlas = 1;
-constexpr int kTitleAtlas = 2;
+constexpr int kSplashAtlas = kIntroAtlas;
+constexpr int kTitleAtlas = kRoomsAtlas;
 // Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour.
 void attachFrontEndScript(GameDescription& g, SceneDesc& s);
 // Adds the game attribute unless the game data declares it already.

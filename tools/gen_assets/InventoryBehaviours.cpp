@@ -1,5 +1,6 @@
 #include "InventoryBehaviours.h"
 
+#include "AtlasIds.h"
 #include <string>
 #include <utility>
 
@@ -10,8 +11,6 @@
 namespace gen {
 
 namespace {
-
-constexpr int kCommonAtlas = 0;
 
 AttributeDesc attr(const char* type, int id, const char* field, const char* display) {
   return {type, id, field, display, false, ""};

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "AtlasIds.h"
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
 #include "SampleRooms.h"
@@ -10,8 +11,6 @@
 namespace gen {
 
 namespace {
-
-constexpr int kCommonAtlas = 0;
 
 constexpr int kPauseBehaviour2 = 77;
 constexpr int kOldPauseBehaviour = 51;

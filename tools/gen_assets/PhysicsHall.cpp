@@ -1,12 +1,12 @@
 #include "PhysicsHall.h"
 
+#include "AtlasIds.h"
 #include <string>
 
 namespace gen {
 
 namespace {
 
-constexpr int kIntroAtlas = 1;
 constexpr int kActorLayer = 3;
 
 // Groups of the room's bodies (the game model declares them with their pairs).

@@ -9,6 +9,7 @@
 
 #include "SampleGame.h"
 
+#include "AtlasIds.h"
 #include "PhysicsHall.h"
 #include "TiledRoom.h"
 #include "DesignedBehaviours.h"
@@ -25,10 +26,6 @@
 namespace gen {
 
 namespace {
-
-constexpr int kCommonAtlas = 0;    // loaded for every scene
-constexpr int kIntroAtlas = 1;     // the placeholder content of the intro and title rooms
-constexpr int kRoomsAtlas = 2;     // the preloaded sprite sheets
 
 constexpr int kFurnishedScene1 = 9861;
 constexpr int kFurnishedScene2 = 9842;

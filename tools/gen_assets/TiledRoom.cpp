@@ -1,5 +1,6 @@
 #include "TiledRoom.h"
 
+#include "AtlasIds.h"
 #include <array>
 #include <map>
 #include <string>
@@ -8,9 +9,6 @@
 namespace gen {
 
 namespace {
-
-constexpr int kCommonAtlas = 0;
-constexpr int kIntroAtlas = 1;
 
 // Room tiles.
 constexpr int kPlank = 0, kPlankWorn = 1, kCandle = 3, kWallBlock = 6, kTorch = 7;

@@ -1,12 +1,12 @@
 #include "FrontEnd.h"
 
+#include "AtlasIds.h"
 #include <string>
 
 
 namespace gen {
 
 namespace {
-constexpr int kIntroAtlas = 1;
 constexpr int kTitleLogoType = 9791;
 constexpr int kTitleSky = 9735;  // below the front end's sprites (9740 and up)
 

@@ -81,6 +81,16 @@ void AreaBody::centreOn(Actor& area, const std::shared_ptr<Actor>& leader) {
   area.setY(leader->realY + leader->cacheHeight * 0.5);
 }
 
+void AreaBody::setSize(Actor& area, bool isCircle, double& areaWidth, double& areaHeight, double width,
+                       double height, const Material& material) {
+  const double oldWidth = areaWidth, oldHeight = areaHeight;
+  if (resize(area, isCircle, width, height, material)) {
+    areaWidth = area.cacheWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));
+    areaHeight = area.cacheHeight = Engine::toPixelUnits(Engine::toPhysicalUnits(height));
+  }
+  area.setLocation(area.getX(true) + (areaWidth - oldWidth) / 2, area.getY(true) + (areaHeight - oldHeight) / 2);
+}
+
 void AreaBody::placeTopLeft(Actor& area, double x, double y, double width, double height) {
   area.setX(x + width * 0.5);
   area.setY(y + height * 0.5);

@@ -143,12 +143,7 @@ void Region::follow(const ActorPtr& actor) { AreaBody::centreOn(*this, actor); }
 void Region::setLocation(double x, double y) { AreaBody::placeTopLeft(*this, x, y, regionWidth, regionHeight); }
 
 void Region::setRegionSize(double width, double height) {
-  const double oldWidth = regionWidth, oldHeight = regionHeight;
-  if (AreaBody::resize(*this, isCircle, width, height, kResized)) {
-    regionWidth = cacheWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));
-    regionHeight = cacheHeight = Engine::toPixelUnits(Engine::toPhysicalUnits(height));
-  }
-  setLocation(getX(true) + (regionWidth - oldWidth) / 2, getY(true) + (regionHeight - oldHeight) / 2);
+  AreaBody::setSize(*this, isCircle, regionWidth, regionHeight, width, height, kResized);
 }
 
 void Region::setRegionDiameter(double diameter) { setRegionSize(diameter, diameter); }

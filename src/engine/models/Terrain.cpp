@@ -55,12 +55,7 @@ void Terrain::follow(const ActorPtr& actor) { AreaBody::centreOn(*this, actor); 
 void Terrain::setLocation(double x, double y) { AreaBody::placeTopLeft(*this, x, y, regionWidth, regionHeight); }
 
 void Terrain::setRegionSize(double width, double height) {
-  const double oldWidth = regionWidth, oldHeight = regionHeight;
-  if (AreaBody::resize(*this, isCircle, width, height, solidIn(groupID))) {
-    regionWidth = cacheWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));
-    regionHeight = cacheHeight = Engine::toPixelUnits(Engine::toPhysicalUnits(height));
-  }
-  setLocation(getX(true) + (regionWidth - oldWidth) / 2, getY(true) + (regionHeight - oldHeight) / 2);
+  AreaBody::setSize(*this, isCircle, regionWidth, regionHeight, width, height, solidIn(groupID));
 }
 
 void Terrain::setRegionDiameter(double diameter) { setRegionSize(diameter, diameter); }

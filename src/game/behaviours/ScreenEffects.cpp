@@ -166,6 +166,25 @@ void ScreenEffects::pinHud() {
     forEachLive(type, toTop);
 }
 
+void ScreenEffects::beginZoomIn(Host& host, double x, double y, double step, bool backToOneAtEnd) {
+  Script::sayToScene("Dialog_Behaviour", "_customEvent_StopCutsceneDialog");
+  Script::sayToScene("CustomCursor", "_customEvent_HideCursor");
+  pinHud();
+  placeCamera(host._CameraActor, x, y);
+  kit::assign(host, "_ZoomFactor", host._ZoomFactor, 1.0);
+  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host, step, backToOneAtEnd](TimedTask& task) {
+    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, true);
+    kit::assign(host, "_ZoomFactor", host._ZoomFactor, host._ZoomFactor + step);
+    if (host._ZoomFactor < 1.48) {
+      setZoom(host._ZoomFactor);
+      return;
+    }
+    if (backToOneAtEnd) setZoom(1);
+    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, false);
+    task.repeats = false;
+  });
+}
+
 void ScreenEffects::transitionZoom(Host& host, double x, double y, double duration) {
   kit::assign(host, "_ZoomFrames", host._ZoomFrames, duration * 60);
   kit::assign(host, "_ZoomTransitionOffsetX", host._ZoomTransitionOffsetX, x - 240);
@@ -173,22 +192,7 @@ void ScreenEffects::transitionZoom(Host& host, double x, double y, double durati
   RT_TRACE("calculation= " + kit::numberText(0.3 * duration * host._ZoomTransitionOffsetX / Engine::SCALE));
   kit::setAttribute("Dialog", rt::Value("none"));
   kit::setAttribute("Dialog2", rt::Value("none"));
-  Script::sayToScene("Dialog_Behaviour", "_customEvent_StopCutsceneDialog");
-  Script::sayToScene("CustomCursor", "_customEvent_HideCursor");
-  pinHud();
-  placeCamera(host._CameraActor, x, y);
-  kit::assign(host, "_ZoomFactor", host._ZoomFactor, 1.0);
-  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host](TimedTask& task) {
-    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, true);
-    kit::assign(host, "_ZoomFactor", host._ZoomFactor, host._ZoomFactor + 0.008);
-    if (host._ZoomFactor < 1.48) {
-      setZoom(host._ZoomFactor);
-      return;
-    }
-    setZoom(1);
-    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, false);
-    task.repeats = false;
-  });
+  beginZoomIn(host, x, y, 0.008, true);
   // The camera actor bobs up, down, up and down over 0.3, 0.2, 0.3 and 0.2 of the
   // duration, ending where it was placed.
   auto camera = host._CameraActor;
@@ -208,21 +212,7 @@ void ScreenEffects::zoomScareIn(Host& host, double x, double y, double duration)
   kit::setAttribute("Zooming", rt::Value(true));
   kit::assign(host, "_ZoomFrames", host._ZoomFrames, duration * 60);
   Script::sayToScene("Lense_v01", "_customEvent_ForceStopExamining");
-  Script::sayToScene("Dialog_Behaviour", "_customEvent_StopCutsceneDialog");
-  Script::sayToScene("CustomCursor", "_customEvent_HideCursor");
-  pinHud();
-  placeCamera(host._CameraActor, x, y);
-  kit::assign(host, "_ZoomFactor", host._ZoomFactor, 1.0);
-  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host](TimedTask& task) {
-    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, true);
-    kit::assign(host, "_ZoomFactor", host._ZoomFactor, host._ZoomFactor + 0.016);
-    if (host._ZoomFactor < 1.48) {
-      setZoom(host._ZoomFactor);
-      return;
-    }
-    kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, false);
-    task.repeats = false;
-  });
+  beginZoomIn(host, x, y, 0.016, false);
 }
 
 void ScreenEffects::zoomScareOut(Host& host, double duration) {

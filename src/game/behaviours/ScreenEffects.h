@@ -42,6 +42,12 @@ class ScreenEffects {
   static constexpr int32_t HEARTBEAT_SHADOW = 988;
   static constexpr int32_t DIALOG_PANEL = 445;
   static constexpr double ZOOM_TASK_MS = 16;
+
+ private:
+  // Stops the cut-scene dialog, hides the cursor, pins the HUD, puts the camera on
+  // (x, y) and grows the zoom from 1 by `step` every task run until it reaches 1.48,
+  // where it stops (back at 1 when backToOneAtEnd).
+  static void beginZoomIn(Host& host, double x, double y, double step, bool backToOneAtEnd);
 };
 
 }  // namespace scripts

@@ -20,6 +20,12 @@ inline void pointAt(GameHarness& game, double x, double y) {
   game.step(2);
 }
 
+// A press and a release at (x, y); the step after it lets the actors see both.
+inline void clickAt(GameHarness& game, double x, double y) {
+  game.click(x, y);
+  game.step();
+}
+
 // Steps until the step that ends `ms` after init has run (nothing when it has).
 inline void runUntil(GameHarness& game, double ms) { game.wait(ms - sinceInit(game.now())); }
 
