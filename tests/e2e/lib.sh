@@ -36,7 +36,9 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPT
 # picks itself (free even when tests run in parallel).
 start_xvfb() {
   local size=$1
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: the server keeps running unchanged when a run of the game closes its
+  # last connection, so a second run never meets a server in the middle of a reset.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 200); do
     [ -s "$work/display" ] && break
@@ -45,6 +47,12 @@ start_xvfb() {
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # The server answers before any program under test connects.
+  for _ in $(seq 1 200); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return
+    sleep 0.05
+  done
+  fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
 # Runs a program in the background with the real X11 video driver, in $work, with its

@@ -10,6 +10,7 @@
 #   fault-start        an error in the start callback: message and stack, exit 1
 #   fault-frame        an error in a frame event: message and stack, exit 1
 #   fault-before-window  an error before the window exists, no display: exit 255
+#   no-display         no display and no SDL_VIDEODRIVER: a clear error, no hidden game
 #   no-manifest        the warning, then start-up goes on (to its next error)
 set -euo pipefail
 
@@ -111,6 +112,13 @@ Scale Y: 1.42222222222222"
     [ "$rc" = 255 ] || fail "exit code $rc, expected 255"
     [ "$(cat "$work/err")" = "Error: Injected fault: before-window" ] || fail "standard error"
     [ ! -s "$work/out" ] || fail "start-up went on"
+    ;;
+  no-display)
+    # SDL would fall back to its offscreen driver and run a game no one can see.
+    start_game env -u DISPLAY -u WAYLAND_DISPLAY "$binary"
+    wait_game 60
+    [ "$rc" != 0 ] || fail "exit code 0 without a display"
+    grep -q 'cannot start video: no display could be opened' "$work/err" || fail "no display error on standard error"
     ;;
   no-manifest)
     # The binary alone in a folder (a hard link: its own folder is the working folder).

@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/render/GLContext.h"
 #include "platform/render/GLHeaders.h"
@@ -30,12 +31,32 @@ void pinGlDriver() {
       nullptr);
 }
 
+// Starts SDL's video. Without SDL_VIDEODRIVER set, SDL falls back to its offscreen
+// driver when no display answers; the game would then run with no window anyone can
+// see, so that case is refused: only an explicit SDL_VIDEODRIVER picks a headless driver.
+bool startVideo(std::string* why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *why = SDL_GetError();
+    return false;
+  }
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool headless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (headless && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *why = "no display could be opened (is DISPLAY set and the X server running?)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Window::Window() : native_(std::make_unique<Native>()) {}
 
 std::unique_ptr<Window> Window::create(const WindowOptions& o) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) rt::throwText(std::string("cannot start video: ") + SDL_GetError());
+  std::string whyNot;
+  if (!startVideo(&whyNot)) rt::throwText("cannot start video: " + whyNot);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
@@ -155,7 +176,8 @@ std::string Window::glDescription() const {
 ScreenInfo Window::screenInfo() {
   ScreenInfo info;
   bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-  if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return info;
+  std::string whyNot;
+  if (!started && !startVideo(&whyNot)) return info;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     info.width = mode.w;
