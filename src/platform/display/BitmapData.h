@@ -100,7 +100,7 @@ class BitmapData : public rt::Object {
   // Direct access to the pixels; writers must call markDirty() afterwards.
   const std::vector<uint32_t>& pixels() const { return pixels_; }
   std::vector<uint32_t>& mutablePixels() { return pixels_; }
-  void markDirty() { texture_.dirty = true; }
+  void markDirty() { texture_.changed(); }
   // Replaces all pixels at once (for the renderer's read back).
   void assignPixels(std::vector<uint32_t> argb);
 

@@ -54,7 +54,10 @@ void Graphics::clear() {
   pendingPaths_.clear();
   pendingStrokeVerts_.clear();
   pendingStrokeIdx_.clear();
-  mesh_ = GraphicsMesh{};
+  // Emptied, not freed: a graphics drawn anew every frame keeps its storage.
+  mesh_.vertices.clear();
+  mesh_.indices.clear();
+  mesh_.parts.clear();
   hasBounds_ = false;
   touch();
 }
@@ -156,11 +159,12 @@ bool Graphics::bounds(Rectangle& out) const {
   return true;
 }
 
-MeshPart& Graphics::partFor(GraphicsMesh& m, const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat) const {
+MeshPart& Graphics::partFor(GraphicsMesh& m, const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat,
+                            bool atlasable) const {
   if (!m.parts.empty()) {
     MeshPart& last = m.parts.back();
     if (last.texture == tex && last.blend == blend && last.smooth == smooth && last.repeat == repeat &&
-        last.firstIndex + last.indexCount == m.indices.size())
+        last.atlasable == atlasable && last.firstIndex + last.indexCount == m.indices.size())
       return last;
   }
   MeshPart p;
@@ -168,6 +172,7 @@ MeshPart& Graphics::partFor(GraphicsMesh& m, const BitmapDataPtr& tex, BlendMode
   p.blend = blend;
   p.smooth = smooth;
   p.repeat = repeat;
+  p.atlasable = atlasable;
   p.firstIndex = static_cast<uint32_t>(m.indices.size());
   m.parts.push_back(p);
   return m.parts.back();
@@ -283,8 +288,28 @@ void Graphics::closeFill() const {
   pendingStrokeIdx_.clear();
 }
 
+void Graphics::findVertexRanges(GraphicsMesh& m) {
+  for (MeshPart& p : m.parts) {
+    if (p.indexCount == 0) {
+      p.firstVertex = p.vertexCount = 0;
+      continue;
+    }
+    const uint32_t* idx = m.indices.data() + p.firstIndex;
+    uint32_t lo = idx[0], hi = idx[0];
+    for (uint32_t i = 1; i < p.indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
+    p.firstVertex = lo;
+    p.vertexCount = hi - lo + 1;
+  }
+}
+
 const GraphicsMesh& Graphics::mesh() const {
-  if (pendingPaths_.empty() && pendingStrokeIdx_.empty()) return mesh_;
+  if (pendingPaths_.empty() && pendingStrokeIdx_.empty()) {
+    if (rangesVersion_ != version_) {
+      findVertexRanges(mesh_);
+      rangesVersion_ = version_;
+    }
+    return mesh_;
+  }
   // An open fill is shown as if ended now, without ending it: more lines may follow.
   scratch_ = mesh_;
   std::swap(scratch_, mesh_);
@@ -293,6 +318,7 @@ const GraphicsMesh& Graphics::mesh() const {
   auto si = pendingStrokeIdx_;
   closeFill();
   std::swap(scratch_, mesh_);
+  findVertexRanges(scratch_);
   pendingPaths_ = std::move(paths);
   pendingStrokeVerts_ = std::move(sv);
   pendingStrokeIdx_ = std::move(si);
@@ -352,7 +378,7 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
   size_t total = count < 0 ? data.size() : std::min(data.size(), static_cast<size_t>(count));
   const double iw = 1.0 / sheet->image()->width(), ih = 1.0 / sheet->image()->height();
 
-  MeshPart& part = partFor(mesh_, sheet->image(), blend, smooth, false);
+  MeshPart& part = partFor(mesh_, sheet->image(), blend, smooth, false, true);
   // Written through pointers into storage sized for every record; trimmed at the end
   // to the tiles actually drawn.
   const size_t records = total / stride;
@@ -382,8 +408,10 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
     if (rot != 0) cs = std::cos(rot) * s, sn = std::sin(rot) * s;
     const double lx[4] = {-tile->centerX, r.width - tile->centerX, r.width - tile->centerX, -tile->centerX};
     const double ly[4] = {-tile->centerY, -tile->centerY, r.height - tile->centerY, r.height - tile->centerY};
-    const float u0 = static_cast<float>(r.x * iw), v0 = static_cast<float>(r.y * ih);
-    const float u1 = static_cast<float>((r.x + r.width) * iw), v1 = static_cast<float>((r.y + r.height) * ih);
+    // Within the image, so that a tile never samples what lies beside its image.
+    auto unitF = [](double t) { return static_cast<float>(std::clamp(t, 0.0, 1.0)); };
+    const float u0 = unitF(r.x * iw), v0 = unitF(r.y * ih);
+    const float u1 = unitF((r.x + r.width) * iw), v1 = unitF((r.y + r.height) * ih);
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     const uint8_t R = unit(cr), G = unit(cg), B = unit(cb), A = unit(ca);
     for (int c = 0; c < 4; ++c) {

@@ -32,8 +32,13 @@ struct MeshPart {
   BlendMode blend = BlendMode::Normal;
   bool smooth = false;
   bool repeat = false;
+  // Texture coordinates stay within the image (tiles): it may be drawn from an atlas.
+  bool atlasable = false;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  // The vertices its indices use (filled in when the mesh is handed out).
+  uint32_t firstVertex = 0;
+  uint32_t vertexCount = 0;
 };
 
 struct GraphicsMesh {
@@ -112,11 +117,14 @@ class Graphics : public rt::Object {
   };
 
   void closeFill() const;
+  // Each part's range of vertices, from its indices.
+  static void findVertexRanges(GraphicsMesh& m);
   void strokeSegment(const Pt& a, const Pt& b);
   void addClosedPath(const std::vector<Pt>& pts);
   void appendTriangles(const std::vector<Pt>& pts, const std::vector<uint32_t>& tris, const Fill& fill,
                        GraphicsMesh& target) const;
-  MeshPart& partFor(GraphicsMesh& m, const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat) const;
+  MeshPart& partFor(GraphicsMesh& m, const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat,
+                    bool atlasable = false) const;
   void grow(double x, double y, double pad = 0);
   void touch() { ++version_; }
 
@@ -130,6 +138,7 @@ class Graphics : public rt::Object {
   mutable std::vector<uint32_t> pendingStrokeIdx_;
   mutable GraphicsMesh mesh_;
   mutable GraphicsMesh scratch_;
+  mutable uint64_t rangesVersion_ = ~uint64_t{0};
   bool hasBounds_ = false;
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   uint64_t version_ = 0;

@@ -16,6 +16,30 @@ bool inTriangle(const P& p, const P& a, const P& b, const P& c) {
   return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 
+// No turn to the right, and the edges' directions change sign at most twice along
+// each axis (which rules out stars that turn one way all along).
+bool convex(const std::vector<P>& poly, const std::vector<uint32_t>& idx) {
+  const size_t n = idx.size();
+  int xFlips = 0, yFlips = 0;
+  double lastDx = 0, lastDy = 0;
+  for (size_t i = 0; i <= n; ++i) {
+    const P& a = poly[idx[i % n]];
+    const P& b = poly[idx[(i + 1) % n]];
+    const P& c = poly[idx[(i + 2) % n]];
+    if (i < n && cross(a, b, c) < 0) return false;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (dx != 0) {
+      if (lastDx != 0 && (dx > 0) != (lastDx > 0)) ++xFlips;
+      lastDx = dx;
+    }
+    if (dy != 0) {
+      if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++yFlips;
+      lastDy = dy;
+    }
+  }
+  return xFlips <= 2 && yFlips <= 2;
+}
+
 }  // namespace
 
 void Triangulator::triangulate(const std::vector<Point>& poly, uint32_t base, std::vector<uint32_t>& out) {
@@ -48,6 +72,12 @@ void Triangulator::triangulate(const std::vector<Point>& poly, uint32_t base, st
     out.push_back(base + b);
     out.push_back(base + c);
   };
+
+  // A convex polygon (rectangles, circles, rounded rectangles: most shapes) is a fan.
+  if (convex(poly, idx)) {
+    for (size_t k = 1; k + 1 < idx.size(); ++k) emit(idx[0], idx[k], idx[k + 1]);
+    return;
+  }
 
   size_t guard = 0;
   size_t i = 0;

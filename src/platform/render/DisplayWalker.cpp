@@ -122,13 +122,13 @@ bool DisplayWalker::outside(const Matrix& m, const Rectangle& local, const Sciss
   return false;
 }
 
-DrawCommand& DisplayWalker::commandFor(const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat,
-                                       const State& s, bool simple, const Rectangle& bounds) {
+DrawCommand& DisplayWalker::commandFor(const BitmapDataPtr& tex, int32_t page, BlendMode blend, bool smooth,
+                                       bool repeat, const State& s, bool simple, const Rectangle& bounds) {
   auto& cmds = list_.commands;
   if (!cmds.empty()) {
     DrawCommand& last = cmds.back();
-    if (last.texture == tex && last.blend == blend && last.smooth == smooth && last.repeat == repeat &&
-        last.simple == simple && last.scissor == s.scissor && !readsTarget(blend) &&
+    if (last.texture == tex && last.page == page && last.blend == blend && last.smooth == smooth &&
+        last.repeat == repeat && last.simple == simple && last.scissor == s.scissor && !readsTarget(blend) &&
         last.firstIndex + last.indexCount == list_.indices.size() && (simple || sameMatrix(last, s.color))) {
       last.x0 = std::min(last.x0, static_cast<float>(bounds.x));
       last.y0 = std::min(last.y0, static_cast<float>(bounds.y));
@@ -139,6 +139,7 @@ DrawCommand& DisplayWalker::commandFor(const BitmapDataPtr& tex, BlendMode blend
   }
   DrawCommand c;
   c.texture = tex;
+  c.page = page;
   c.blend = blend;
   c.smooth = smooth;
   c.repeat = repeat;
@@ -156,6 +157,21 @@ DrawCommand& DisplayWalker::commandFor(const BitmapDataPtr& tex, BlendMode blend
   c.y1 = static_cast<float>(bounds.bottom());
   cmds.push_back(std::move(c));
   return cmds.back();
+}
+
+int32_t DisplayWalker::pageOf(const BitmapDataPtr& image, AtlasPlace& place) {
+  bool upload = false;
+  if (!atlas_ || !image || !atlas_->place(*image, place, upload)) return -1;
+  if (upload) list_.uploads.push_back(image);
+  return place.page;
+}
+
+int32_t DisplayWalker::pageForSolid(BlendMode blend, bool simple, const State& s) const {
+  if (!atlas_ || list_.commands.empty()) return -1;
+  const DrawCommand& last = list_.commands.back();
+  // Only where the colour would join that command anyway, but for its texture.
+  if (last.page < 0 || last.blend != blend || last.simple != simple || !(last.scissor == s.scissor)) return -1;
+  return last.page;
 }
 
 void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBounds, const State& s) {
@@ -185,13 +201,35 @@ void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBou
   for (const MeshPart& p : mesh.parts) {
     if (p.indexCount == 0) continue;
     BlendMode blend = p.blend != BlendMode::Normal ? p.blend : s.blend;
-    DrawCommand& cmd = commandFor(p.texture, blend, p.smooth || forceSmooth_, p.repeat, s, simple, worldBounds);
+    AtlasPlace place;
+    int32_t page = p.atlasable && !p.repeat ? pageOf(p.texture, place) : -1;
+    const bool solidOnPage = !p.texture && (page = pageForSolid(blend, simple, s)) >= 0;
+    // A solid colour reads the same white smoothed or not: it takes the page's filter.
+    const bool smooth = solidOnPage ? list_.commands.back().smooth : p.smooth || forceSmooth_;
+    DrawCommand& cmd = commandFor(page >= 0 ? nullptr : p.texture, page, blend, smooth, p.repeat, s, simple, worldBounds);
     size_t at = list_.indices.size();
     list_.indices.resize(at + p.indexCount);
     uint32_t* idx = list_.indices.data() + at;
     const uint32_t* src = mesh.indices.data() + p.firstIndex;
     for (uint32_t i = 0; i < p.indexCount; ++i) idx[i] = src[i] + base;
     cmd.indexCount += p.indexCount;
+    if (page < 0) continue;
+    const uint32_t lo = p.firstVertex, hi = p.firstVertex + p.vertexCount - 1;
+    // Texture coordinates into the atlas page: the part's vertices (a range of their
+    // own) move into the image's place, or a solid colour samples the page's white.
+    MeshVertex* v = out.data() + base;
+    if (solidOnPage) {
+      const float white = atlas_->whiteU();
+      for (uint32_t k = lo; k <= hi; ++k) v[k].u = v[k].v = white;
+      continue;
+    }
+    const float size = static_cast<float>(atlas_->pageSize());
+    const float su = static_cast<float>(place.width) / size, sv = static_cast<float>(place.height) / size;
+    const float ou = static_cast<float>(place.x) / size, ov = static_cast<float>(place.y) / size;
+    for (uint32_t k = lo; k <= hi; ++k) {
+      v[k].u = ou + v[k].u * su;
+      v[k].v = ov + v[k].v * sv;
+    }
   }
 }
 
@@ -214,11 +252,20 @@ void DisplayWalker::emitBitmap(const BitmapDataPtr& bmp, bool smooth, PixelSnapp
     a = scaleByte(255, s.color.m[3][3]);
   }
   Rectangle bounds = transformBounds(m, local);
-  DrawCommand& cmd = commandFor(bmp, s.blend, smooth || forceSmooth_, false, s, simple, bounds);
+  AtlasPlace place;
+  const int32_t page = pageOf(bmp, place);
+  DrawCommand& cmd =
+      commandFor(page >= 0 ? nullptr : bmp, page, s.blend, smooth || forceSmooth_, false, s, simple, bounds);
   const uint32_t base = static_cast<uint32_t>(list_.vertices.size());
   const double w = bmp->width(), h = bmp->height();
   const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
-  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (page >= 0) {
+    const float size = static_cast<float>(atlas_->pageSize());
+    u0 = static_cast<float>(place.x) / size, v0 = static_cast<float>(place.y) / size;
+    u1 = static_cast<float>(place.x + place.width) / size, v1 = static_cast<float>(place.y + place.height) / size;
+  }
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
     double px, py;
     m.transform(xs[i], ys[i], px, py);

@@ -9,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace platform::gl {
 
@@ -20,8 +21,11 @@ struct WalkTarget {
 class DisplayWalker {
  public:
   // runCallback is called for each render callback: it must submit the list first.
-  DisplayWalker(DrawList& list, WalkTarget target, std::function<void(const DisplayObject&)> runCallback)
-      : list_(list), target_(target), runCallback_(std::move(runCallback)) {}
+  // With an atlas, images and tiles are drawn from its pages where they fit, and solid
+  // colours join the batch of the page before them.
+  DisplayWalker(DrawList& list, WalkTarget target, std::function<void(const DisplayObject&)> runCallback,
+                TextureAtlas* atlas = nullptr)
+      : list_(list), target_(target), runCallback_(std::move(runCallback)), atlas_(atlas) {}
 
   // The root object with its own state, under the given outer transform.
   void walk(const DisplayObject& root, const Matrix& outer);
@@ -45,12 +49,18 @@ class DisplayWalker {
   void emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBounds, const State& s);
   void emitBitmap(const BitmapDataPtr& bmp, bool smooth, PixelSnapping snap, const State& s);
   bool outside(const Matrix& m, const Rectangle& local, const ScissorBox& sc) const;
-  DrawCommand& commandFor(const BitmapDataPtr& tex, BlendMode blend, bool smooth, bool repeat, const State& s,
-                          bool simple, const Rectangle& bounds);
+  DrawCommand& commandFor(const BitmapDataPtr& tex, int32_t page, BlendMode blend, bool smooth, bool repeat,
+                          const State& s, bool simple, const Rectangle& bounds);
+  // The atlas page an image is drawn from (its place in `place`), or -1; queues the
+  // copy into the page when the image is new there or changed.
+  int32_t pageOf(const BitmapDataPtr& image, AtlasPlace& place);
+  // The page whose batch a solid colour can join: the last command's, or -1.
+  int32_t pageForSolid(BlendMode blend, bool simple, const State& s) const;
 
   DrawList& list_;
   WalkTarget target_;
   std::function<void(const DisplayObject&)> runCallback_;
+  TextureAtlas* atlas_;
   bool forceSmooth_ = false;
 };
 

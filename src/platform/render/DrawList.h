@@ -4,6 +4,8 @@
 // display walker without GL; submitted by the GL backend. Private to the platform layer.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/BitmapData.h"
@@ -39,7 +41,8 @@ struct ScissorBox {
 };
 
 struct DrawCommand {
-  BitmapDataPtr texture;  // null: a solid colour
+  BitmapDataPtr texture;  // null: a solid colour, or the atlas page below
+  int32_t page = -1;      // an atlas page (TextureAtlas) instead of the texture
   BlendMode blend = BlendMode::Normal;
   bool smooth = false;
   bool repeat = false;
@@ -53,14 +56,35 @@ struct DrawCommand {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// Grows a vector without zeroing what it adds: the walker writes every element.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  using std::allocator<T>::allocator;
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+
 struct DrawList {
-  std::vector<MeshVertex> vertices;
-  std::vector<uint32_t> indices;
+  std::vector<MeshVertex, UninitializedAllocator<MeshVertex>> vertices;
+  std::vector<uint32_t, UninitializedAllocator<uint32_t>> indices;
   std::vector<DrawCommand> commands;
+  // Images to copy into their atlas pages before the commands are drawn.
+  std::vector<BitmapDataPtr> uploads;
   void clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    uploads.clear();
   }
   bool empty() const { return commands.empty(); }
 };

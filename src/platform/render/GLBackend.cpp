@@ -28,7 +28,29 @@ float modeCode(BlendMode m) {
 
 }  // namespace
 
-GLBackend::GLBackend() {
+namespace {
+
+// The largest page the GPU takes, at most 2048 pixels a side.
+int32_t pageSide() {
+  GLint max = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max);
+  return std::clamp(static_cast<int32_t>(max), 64, 2048);
+}
+
+// Unpremultiplied words 0xAARRGGBB to premultiplied ones, which BGRA with the reversed
+// 8-8-8-8 type reads as they are.
+uint32_t premultiplied(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  uint32_t r = (((p >> 16) & 255) * a + 127) / 255, g = (((p >> 8) & 255) * a + 127) / 255, b = ((p & 255) * a + 127) / 255;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace
+
+GLBackend::GLBackend() : atlas_(pageSide()) {
+  TextureAtlas::makeLive(&atlas_);
   fast_.build(kVertexShader, kFastFragment);
   full_.build(kVertexShader, (std::string(kShadeFunction) + kFullMain).c_str());
   exact_.build(kVertexShader, (std::string(kShadeFunction) + kExactMain).c_str());
@@ -45,12 +67,15 @@ GLBackend::GLBackend() {
 }
 
 GLBackend::~GLBackend() {
+  if (TextureAtlas::live() == &atlas_) TextureAtlas::makeLive(nullptr);
   if (!liveContext()) return;
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteTextures(1, &white_);
   if (dstTex_) glDeleteTextures(1, &dstTex_);
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  for (auto& p : pages_)
+    if (p.id) glDeleteTextures(1, &p.id);
 }
 
 GLuint GLBackend::bitmapFramebuffer() {
@@ -168,23 +193,10 @@ void GLBackend::prepareTexture(const BitmapData& bmp, FrameStats& stats) {
   }
   glBindTexture(GL_TEXTURE_2D, t.id);
   if (!t.dirty) return;
-  // Premultiplied words 0xAARRGGBB, which BGRA with the reversed 8-8-8-8 type reads as is.
   const auto& src = bmp.pixels();
   static std::vector<uint32_t> buf;
   buf.resize(src.size());
-  for (size_t i = 0; i < src.size(); ++i) {
-    uint32_t p = src[i];
-    uint32_t a = p >> 24;
-    if (a == 255) {
-      buf[i] = p;
-    } else if (a == 0) {
-      buf[i] = 0;
-    } else {
-      uint32_t r = (((p >> 16) & 255) * a + 127) / 255, g = (((p >> 8) & 255) * a + 127) / 255,
-               b = ((p & 255) * a + 127) / 255;
-      buf[i] = a << 24 | r << 16 | g << 8 | b;
-    }
-  }
+  for (size_t i = 0; i < src.size(); ++i) buf[i] = premultiplied(src[i]);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   if (fresh || t.width != bmp.width() || t.height != bmp.height()) {
@@ -200,7 +212,63 @@ void GLBackend::prepareTexture(const BitmapData& bmp, FrameStats& stats) {
   ++stats.textureUploads;
 }
 
+void GLBackend::bindPage(int32_t page, int8_t smooth) {
+  if (page >= static_cast<int32_t>(pages_.size())) pages_.resize(static_cast<size_t>(page) + 1);
+  PageTexture& p = pages_[static_cast<size_t>(page)];
+  if (!p.id) {
+    const int32_t side = atlas_.pageSize();
+    glGenTextures(1, &p.id);
+    glBindTexture(GL_TEXTURE_2D, p.id);
+    std::vector<uint32_t> clear(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+    const int32_t white = TextureAtlas::kWhiteSize;
+    for (int32_t y = 0; y < white; ++y)
+      for (int32_t x = 0; x < white; ++x) clear[static_cast<size_t>(y * side + x)] = 0xFFFFFFFFu;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, clear.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    p.smooth = -1;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, p.id);
+  }
+  if (smooth >= 0 && p.smooth != smooth) {
+    const GLint f = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    p.smooth = smooth;
+  }
+}
+
+void GLBackend::uploadToPage(const BitmapData& bmp, FrameStats& stats) {
+  const TextureHandle& t = bmp.texture();
+  if (t.atlasPage < 0 || t.atlasWidth != bmp.width() || t.atlasHeight != bmp.height()) return;
+  bindPage(t.atlasPage, -1);
+  // The image and a border of copies of its edge pixels, one pixel wide.
+  const int32_t w = bmp.width(), h = bmp.height(), bw = w + 2, bh = h + 2;
+  static std::vector<uint32_t> buf;
+  buf.resize(static_cast<size_t>(bw) * static_cast<size_t>(bh));
+  const auto& src = bmp.pixels();
+  for (int32_t y = 0; y < bh; ++y) {
+    const int32_t sy = std::clamp(y - 1, 0, h - 1);
+    const uint32_t* row = src.data() + static_cast<size_t>(sy) * static_cast<size_t>(w);
+    uint32_t* out = buf.data() + static_cast<size_t>(y) * static_cast<size_t>(bw);
+    out[0] = premultiplied(row[0]);
+    for (int32_t x = 0; x < w; ++x) out[x + 1] = premultiplied(row[x]);
+    out[bw - 1] = premultiplied(row[w - 1]);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, t.atlasX - 1, t.atlasY - 1, bw, bh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                  buf.data());
+  ++stats.textureUploads;
+}
+
 void GLBackend::bindTexture(const DrawCommand& c, FrameStats& stats) {
+  if (c.page >= 0) {
+    bindPage(c.page, c.smooth ? 1 : 0);
+    return;
+  }
   if (!c.texture) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return;
@@ -262,6 +330,7 @@ void GLBackend::submit(DrawList& list, FrameStats& stats) {
     return;
   }
   if (!stateValid_) applyBaseState();
+  for (const auto& image : list.uploads) uploadToPage(*image, stats);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(MeshVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),

@@ -3,10 +3,13 @@
 // colours, texture uploads from bitmap pixels, and the submission of a draw list
 // with the state each command needs. Private to the platform layer.
 
+#include <vector>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/GLHeaders.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace platform::gl {
 
@@ -28,6 +31,8 @@ class GLBackend {
   // Uploads the bitmap's pixels when they changed and leaves its texture bound to unit 0.
   void prepareTexture(const BitmapData& bmp, FrameStats& stats);
   GLuint bitmapFramebuffer();
+  // The shared pages images are packed into.
+  TextureAtlas& atlas() { return atlas_; }
 
  private:
   void applyBaseState();
@@ -36,6 +41,11 @@ class GLBackend {
   void applyScissor(const ScissorBox& s);
   void bindTexture(const DrawCommand& c, FrameStats& stats);
   void copyTarget(const DrawCommand& c);
+  // Copies an image (with its one-pixel border of edge copies) into its atlas page.
+  void uploadToPage(const BitmapData& bmp, FrameStats& stats);
+  // Binds a page's texture (made, cleared and given its white block on first use) and,
+  // unless smooth is -1, sets its filter (0 nearest, 1 linear).
+  void bindPage(int32_t page, int8_t smooth);
 
   ShaderProgram fast_, full_, exact_;
   ShaderProgram* current_ = nullptr;
@@ -49,6 +59,12 @@ class GLBackend {
   int blendState_ = -1;
   ScissorBox scissor_;
   bool scissorKnown_ = false;
+  TextureAtlas atlas_;
+  struct PageTexture {
+    GLuint id = 0;
+    int8_t smooth = -1;
+  };
+  std::vector<PageTexture> pages_;
 };
 
 }  // namespace platform::gl

@@ -1,6 +1,7 @@
 #include "platform/render/GLContext.h"
 
 #include "platform/render/GLHeaders.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureHandle.h"
 
 namespace platform::gl {
@@ -32,6 +33,7 @@ void TextureHandle::release() {
     GLuint name = id;
     glDeleteTextures(1, &name);
   }
+  gl::TextureAtlas::releaseSlot(*this);
   id = 0;
   context = 0;
   dirty = true;

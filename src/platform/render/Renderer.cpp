@@ -74,12 +74,14 @@ void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) 
     ++stats_.callbacks;
     // The callback may have drawn into a bitmap or changed any state: set ours again.
     backend.begin(width, height, true);
-  });
+  }, &backend.atlas());
   try {
     walker.walk(root, Matrix());
     submitTimed(backend, list, stats_);
   } catch (...) {
     inFrame_ = false;
+    // Images whose copy into the atlas was queued but never made are copied next time.
+    for (auto& image : list.uploads) image->texture().atlasDirty = true;
     list.clear();
     throw;
   }
@@ -139,7 +141,7 @@ void Renderer::drawToBitmap(BitmapData& target, const DisplayObject* source, con
     o.renderCallback()(RenderView{w, h, true});
     ++stats.callbacks;
     backend.begin(w, h, false);
-  });
+  }, &backend.atlas());
   if (source) walker.walkContent(*source, m, color, blend, scissor, smoothing);
   if (src) walker.drawBitmap(src, m, color, blend, scissor, smoothing);
   backend.submit(list, stats);

@@ -14,12 +14,21 @@ struct TextureHandle {
   int8_t smooth = -1;       // last filter set: -1 unknown, 0 nearest, 1 linear
   int8_t repeat = -1;       // last wrap set: -1 unknown, 0 clamp, 1 repeat
   int32_t width = 0, height = 0;  // size of the uploaded image
+  // Its place in the shared atlas pages (TextureAtlas); page -1 when it has none.
+  int32_t atlasPage = -1;
+  int32_t atlasX = 0, atlasY = 0;           // the image's corner in the page
+  int32_t atlasWidth = 0, atlasHeight = 0;  // the size it was placed with
+  uint64_t atlasGeneration = 0;             // the atlas that placed it
+  bool atlasDirty = true;                   // CPU pixels changed since the copy into the page
 
   TextureHandle() = default;
   TextureHandle(const TextureHandle&) = delete;
   TextureHandle& operator=(const TextureHandle&) = delete;
   ~TextureHandle();
-  // Deletes the texture if its context is still alive; the next use uploads again.
+  // The CPU pixels changed: both the texture and the atlas copy are out of date.
+  void changed() { dirty = atlasDirty = true; }
+  // Deletes the texture if its context is still alive and frees the atlas slot; the
+  // next use uploads again.
   void release();
 };
 
