@@ -8,9 +8,12 @@
 // software rasteriser, filling the pixels) is counted in the frame that queued it and
 // never spills into the next frame or the next benchmark.
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "platform/display/Stage.h"
@@ -70,5 +73,40 @@ struct RenderedFrames {
     vertices = f.vertices;
   }
 };
+
+// Renders the stage once per iteration, each frame after beforeFrame (the scene's own
+// work, such as drawing anew), and sets the counters: cpu_ms, the thread's CPU for the
+// whole frame (beforeFrame, walking and batching, GL submission, swap); total_ms, the
+// wall time until the GL has drawn it; and their parts: prepare_ms (beforeFrame),
+// build_ms (beforeFrame with the tree walk and batching, without GL), gl_submit_ms (CPU
+// in GL calls, which only queue the work), gpu_wait_ms (waiting in glFinish); draw
+// calls, vertices and texture uploads per frame. A first frame, not counted, uploads
+// the images, so that the frames measured show the steady cost.
+inline void renderLoop(benchmark::State& state, platform::Stage& stage, const std::function<void()>& beforeFrame = {}) {
+  RenderedFrames frames;
+  if (beforeFrame) beforeFrame();
+  frames.render(stage);
+  frames = {};
+  double cpu = 0, wall = 0, prep = 0;
+  for (auto _ : state) {
+    const double c0 = threadSeconds(), w0 = wallSeconds();
+    if (beforeFrame) beforeFrame();
+    prep += threadSeconds() - c0;
+    frames.render(stage);
+    cpu += threadSeconds() - c0;
+    wall += wallSeconds() - w0;
+  }
+  const double n = static_cast<double>(state.iterations());
+  auto ms = [n](double seconds) { return seconds / n * 1000.0; };
+  state.counters["cpu_ms"] = ms(cpu);
+  state.counters["total_ms"] = ms(wall);
+  state.counters["prepare_ms"] = ms(prep);
+  state.counters["build_ms"] = ms(prep + frames.buildSeconds);
+  state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
+  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
+  state.counters["draw_calls"] = frames.drawCalls;
+  state.counters["vertices"] = frames.vertices;
+  state.counters["uploads"] = frames.uploads / n;
+}
 
 }  // namespace bench

@@ -1,10 +1,7 @@
 // Frames of the renderer at 1920 by 1080: 10,000 tiles from one sheet (retained, and
 // rebuilt every frame), and 1,000 separate bitmaps (sharing one image, and each with
-// its own). Every frame ends with glFinish. Counters: cpu_ms, the thread's CPU for the
-// whole frame (preparing it, walking the tree and batching, GL submission, swap);
-// total_ms, the wall time until the GL has drawn it; and their parts: build_ms (tree
-// walk and batching, without GL), gl_submit_ms (CPU in GL calls, which only queue the
-// work), gpu_wait_ms (waiting in glFinish); draw calls and texture uploads per frame.
+// its own: packed into shared textures, the second is measured against the first as
+// its floor). Every frame ends with glFinish; the counters are bench::renderLoop's.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -57,28 +54,7 @@ std::vector<double> tileData(int count) {
   return d;
 }
 
-void renderLoop(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame = {}) {
-  bench::RenderedFrames frames;
-  double cpu = 0, wall = 0, prep = 0;
-  gles::finish();
-  for (auto _ : state) {
-    const double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
-    if (beforeFrame) beforeFrame();
-    prep += bench::threadSeconds() - c0;
-    frames.render(stage);
-    cpu += bench::threadSeconds() - c0;
-    wall += bench::wallSeconds() - w0;
-  }
-  const double n = static_cast<double>(state.iterations());
-  auto ms = [n](double seconds) { return seconds / n * 1000.0; };
-  state.counters["cpu_ms"] = ms(cpu);
-  state.counters["total_ms"] = ms(wall);
-  state.counters["build_ms"] = ms(prep + frames.buildSeconds);
-  state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
-  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
-  state.counters["draw_calls"] = frames.drawCalls;
-  state.counters["uploads"] = frames.uploads / n;
-}
+using bench::renderLoop;
 
 void BM_TenThousandTilesRetained(benchmark::State& state) {
   auto stage = makeStage();
@@ -116,9 +92,12 @@ void BM_ThousandBitmapsSharingOneImage(benchmark::State& state) {
 BENCHMARK(BM_ThousandBitmapsSharingOneImage)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandBitmapsEachItsOwnImage(benchmark::State& state) {
+  // The images are loaded before the scene is built, as a game's are.
+  std::vector<BitmapDataPtr> images;
+  for (int i = 0; i < 1000; ++i) images.push_back(BitmapData::create(48, 48, true, 0xFF000000u | static_cast<uint32_t>(i)));
   auto stage = makeStage();
   for (int i = 0; i < 1000; ++i) {
-    auto b = std::make_shared<Bitmap>(BitmapData::create(48, 48, true, 0xFF000000u | static_cast<uint32_t>(i)));
+    auto b = std::make_shared<Bitmap>(images[static_cast<size_t>(i)]);
     b->setX((i * 37) % (kWidth - 48));
     b->setY((i * 53) % (kHeight - 48));
     stage->addChild(b);

@@ -2,9 +2,9 @@
 // built-in font (laid out once, as labels are between changes) and 500 primitives a
 // frame through the drawing interface G (rectangles, outlines, lines, circles, round
 // rectangles and strings), cleared and drawn again every frame. Sizes: 200 and 400
-// labels, so that the draw calls can be seen not to grow with the glyphs. Counters:
-// the CPU of a frame in full (the G calls, building the frame, the GL calls; the GPU
-// is not waited for), of which ours (G calls and building), draw calls and glyphs.
+// labels, so that the draw calls can be seen not to grow with the glyphs. Every frame
+// ends with glFinish. Counters: bench::renderLoop's (prepare_ms is the G calls), and
+// the glyphs of the labels.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -76,19 +76,7 @@ void BM_LabelsAndPrimitives(benchmark::State& state) {
   font->fontScale = 2;
   g->defaultFont = font;
 
-  bench::RenderedFrames frames;
-  double drawing = 0;
-  for (auto _ : state) {
-    const double t0 = bench::threadSeconds();
-    drawPrimitives(*g);
-    drawing += bench::threadSeconds() - t0;
-    frames.render(*stage);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["cpu_ms"] = (drawing + frames.buildSeconds + frames.glSeconds) / n * 1000.0;
-  state.counters["ours_ms"] = (drawing + frames.buildSeconds) / n * 1000.0;
-  state.counters["g_calls_ms"] = drawing / n * 1000.0;
-  state.counters["draw_calls"] = frames.drawCalls;
+  bench::renderLoop(state, *stage, [&] { drawPrimitives(*g); });
   state.counters["label_glyphs"] = static_cast<double>(glyphs);
   Engine::SCALE = 1;
   GameConfig::clearOverrides();
