@@ -1,5 +1,5 @@
 // A small program on the engine (not the game): a 480 by 270 window at drawing scale 1
-// showing the sample game's first scene with physics off, whose placed actors report
+// showing the sample game's furnished scene 9861 with physics off, whose placed actors report
 // their mouse state through mouse-over listeners of a scene script. It traces
 //   "probe ready: actor <ID> at <x> <y>"   for each placed actor, its centre in window
 //                                          pixels, once the scene is up;
