@@ -20,8 +20,9 @@ namespace {
 // does not make the walk skip the next one; functions added during the walk are
 // called in it. A text error is traced and the walk goes on; any other error leaves.
 // The function is looked for in its own slot first: the whole list is searched only
-// when the call changed what stands there.
-void walk(const rt::ListPtr& list, std::initializer_list<rt::Value> values) {
+// when the call changed what stands there. The walk holds the list it started on, so a
+// call that gives the owner a new list (an actor recycled) does not move it there.
+void walk(rt::ListPtr list, std::initializer_list<rt::Value> values) {
   if (!list) return;
   std::vector<rt::Value> args(values);
   args.emplace_back(list);

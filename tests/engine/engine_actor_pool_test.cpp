@@ -148,6 +148,31 @@ TEST(EngineActorPool, ARevivedActorIsANewActorAtTheExactPlace) {
   EXPECT_EQ(e.getRecycledActorsOfType(type)->length(), pool + 1);
 }
 
+// A mouse listener that recycles its actor and revives it (an inventory rebuilding its
+// icons on a click) ends the walk of the old life's listeners: the new life's listener
+// is not handed the click, and the revived actor starts away from the pointer.
+TEST(EngineActorPool, AListenerThatRevivesItsActorDoesNotPassTheClickToTheNewLife) {
+  EngineHarness h;
+  auto& e = *h.engine;
+  auto type = sampleType(9001);
+  auto a = e.createActorOfType(type, 40, 60, 3);
+  int newLife = 0, laterInOldLife = 0;
+  std::shared_ptr<Actor> revived;
+  a->mouseOverListeners->push(rt::Value(rt::fn([&] {
+    e.recycleActor(a);
+    revived = e.getRecycledActorOfType(type, 100, 100, Script::BACK);
+    revived->mouseOverListeners->push(counter(newLife));
+  })));
+  a->mouseOverListeners->push(counter(laterInOldLife));
+  a->mouseState = 5;
+  com::quentyl::Engine::invokeListeners2(a->mouseOverListeners, rt::Value(5));
+  ASSERT_EQ(revived, a);
+  EXPECT_EQ(newLife, 0);
+  EXPECT_EQ(laterInOldLife, 0);
+  EXPECT_EQ(revived->mouseState, 0);
+  EXPECT_EQ(revived->mouseOverListeners->length(), 1);
+}
+
 TEST(EngineActorPool, PoolListsAndRemovingPooledActors) {
   EngineHarness h;
   auto& e = *h.engine;

@@ -76,8 +76,6 @@ void addDefinitions(GameDescription& g) {
                                    {"_RandomOpacity", "RandomOpacity"}, {"_Light", "Light"}, {"_Shadow", "Shadow"},
                                    {"_Ghost", "Ghost"}},
                                   {"actor", "number", "number", "actor", "actor", "actor"}));
-  // The sample pickup's own script.
-  g.behaviors.push_back({9240, "ActorEvents_9076", "scripts.ActorEvents_9076", "actor", true, {}});
 }
 
 // ---- Actor types -----------------------------------------------------------------
@@ -121,14 +119,17 @@ void addActorTypes(GameDescription& g) {
   addType(g, kHudBuilderType, 9080, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"},
           {attach(kHudBuilderBehaviour)});
   addType(g, 305, 9081, "InventoryBar", 480, 50, 0x40181410);
-  addType(g, 238, 9082, "ArrowBack", 16, 24, 0xFFC8C0B0);
-  addType(g, 240, 9083, "ArrowForward", 16, 24, 0xFFC8C0B0);
+  addType(g, 238, 9082, "ArrowBack", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
+  addType(g, 240, 9083, "ArrowForward", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
   addType(g, 307, 9084, "PauseButton", 40, 40, 0xFF807060);
   addType(g, 415, 9085, "ExamineView", 40, 40, 0xFFE0E0C0, items,
           {attach(kExamineViewBehaviour), attach(kInvMgmtBehaviour)});
   addType(g, 960, 9086, "CameraActor", 4, 4, 0x00000000);
   addType(g, 845, 9087, "PopupFrame", 40, 40, 0xE0302820);
-  addType(g, 160, 9088, "PopupPicture", 24, 24, 0xFFE0C080);
+  // The pop-up's picture shows "<item>_Inv" of the item that came in.
+  std::vector<std::string> pictures = {"Animation 0"};
+  for (const auto& item : items) pictures.push_back(item + "_Inv");
+  addType(g, 160, 9088, "PopupPicture", 24, 24, 0xFFE0C080, pictures);
   addType(g, 279, 9089, "SaveNotice", 80, 20, 0xC0E0E0E0);
   addType(g, 1073, 9090, "DeathEdge", 64, 64, 0xC0200000);
   addType(g, 990, 9091, "DeathOverlay", 64, 72, 0xFF600000);
@@ -138,13 +139,15 @@ void addActorTypes(GameDescription& g) {
   addType(g, 110, 9095, "Ghost", 40, 40, 0xC0D0D0FF);
   addType(g, kHammerPickupType, 9097, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"},
           {attach(kInvMgmtBehaviour)});
-  g.actorTypes.back().eventSnippetId = "9240";
+  addType(g, kScrewdriverPickupType, 9096, "ScrewdriverPickup", 24, 24, 0xFF40B0B0, {"Animation 0"},
+          {attach(kInvMgmtBehaviour)});
   for (size_t i = 0; i < std::size(scripts::kit::INVENTORY_CATALOGUE); ++i) {
     const auto& row = scripts::kit::INVENTORY_CATALOGUE[i];
     // The journal's icon is a type of its own elsewhere in the game; here it is an icon
     // like the others.
     addType(g, row.iconType, 9400 + static_cast<int>(i), row.item, 28, 28, iconColor(i),
-            {"Animation 0", "Animation 1"}, {attach(kInvItemBehaviour, {{"0", row.item}})}, kItemIconGroup);
+            {"Animation 0", "Animation 1"}, {attach(kInvItemBehaviour, {{"0", row.item}}), attach(kInvMgmtBehaviour)},
+            kItemIconGroup);
   }
 }
 

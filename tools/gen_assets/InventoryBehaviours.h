@@ -18,7 +18,12 @@ constexpr int kCorridorPaintingBehaviour = 158;
 
 constexpr int kItemIconGroup = 6;
 constexpr int kHudBuilderType = 303;
-constexpr int kHammerPickupType = 9076;
+constexpr int kHammerPickupType = 401;
+constexpr int kScrewdriverPickupType = 407;
+
+// The event scripts of the item actors: icons, pickups, pop-ups, the journal icon, the
+// large view and the page arrows.
+void addItemActorScripts(GameDescription& g);
 
 void addInventoryBehaviours(GameDescription& g);
 

@@ -364,6 +364,7 @@ GameDescription sampleGame() {
   addPhysicsHall(g);
   addDesignedBehaviours(g);
   addInventoryBehaviours(g);
+  addItemActorScripts(g);
   addSampleRoom(g);
   addLightsRoom(g);
   addDialogVariantRooms(g);

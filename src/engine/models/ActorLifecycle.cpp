@@ -123,9 +123,16 @@ void Actor::removeAllListeners() {
 
 void Actor::resetListeners() {
   if (allListeners) allListeners->clear();
-  for (auto& list : {allListenerReferences, whenUpdatedListeners, whenDrawingListeners, whenKilledListeners,
-                     mouseOverListeners, positionListeners, collisionListeners})
-    if (list) list->clear();
+  // Each list is emptied where it stands, so a walk over it that is still running (the
+  // listener that recycled the actor) ends, and replaced by a new one, so the listeners
+  // of a revived actor's next life never join that walk.
+  for (rt::ListPtr* list : {&allListenerReferences, &whenUpdatedListeners, &whenDrawingListeners,
+                            &whenKilledListeners, &mouseOverListeners, &positionListeners, &collisionListeners}) {
+    if (!*list) continue;
+    (*list)->clear();
+    *list = rt::makeList();
+  }
+  mouseState = 0;
   positionListenerCount = 0;
   collisionListenerCount = 0;
 }

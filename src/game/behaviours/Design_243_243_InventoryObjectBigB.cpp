@@ -4,6 +4,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
+#include "game/kit/DialogLines.h"
 #include "game/kit/GameValues.h"
 
 namespace scripts {
@@ -52,8 +53,7 @@ void D::clicked(int32_t mouseState) {
         break;
       case Reply::TellScene: Script::shoutToScene("_customEvent_ItemExamined"); return;
     }
-    kit::setAttribute("Dialog", rt::Value(line));
-    kit::setAttribute("Dialog2", rt::Value(line2));
+    kit::setDialog(line, line2);
     Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
     return;
   }

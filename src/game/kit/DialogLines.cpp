@@ -21,6 +21,11 @@ std::vector<std::string> dialogLines(const rt::Value& dialog, const rt::Value& d
 
 std::vector<std::string> currentDialogLines() { return dialogLines(attribute("Dialog"), attribute("Dialog2")); }
 
+void setDialog(const std::string& line1, const std::string& line2) {
+  setAttribute("Dialog", rt::Value(line1));
+  setAttribute("Dialog2", rt::Value(line2));
+}
+
 double textWidth(const com::quentyl::models::Font* font, const std::string& text) {
   if (!font || !font->font) return 0;
   return font->font->getTextWidth(text) / Engine::SCALE;

@@ -22,6 +22,9 @@ namespace scripts::kit {
 // Dialog2 is anything else (an unset Dialog2 reads "null"); none when both are "none".
 std::vector<std::string> dialogLines(const rt::Value& dialog, const rt::Value& dialog2);
 std::vector<std::string> currentDialogLines();
+// Writes the two lines the dialog box shows next (Dialog, Dialog2); "none" as the
+// second line for a single line.
+void setDialog(const std::string& line1, const std::string& line2 = "none");
 
 // The width of the text in the font, in stage units (0 without a font).
 double textWidth(const com::quentyl::models::Font* font, const std::string& text);

@@ -38,7 +38,12 @@ void MenuButton::onMouseState(int32_t state) {
       if (l.pressScale > 0) grow(l.pressScale);
       return;
     case 5:
-      if (!_Pressed || !releaseAccepted()) return;
+      if (!_Pressed || !releaseAccepted()) {
+        if (!releaseAlwaysEnds()) return;
+        animate(l.restAnimation);
+        setPressed(false);
+        return;
+      }
       if (l.pressScale > 0) grow(1);
       if (l.restOnRelease) animate(l.restAnimation);
       play(l.release);

@@ -29,11 +29,11 @@ struct ButtonSound {
 };
 
 struct ButtonLook {
-  ButtonSound hover;
-  ButtonSound press;
-  ButtonSound release;
+  ButtonSound hover{};
+  ButtonSound press{};
+  ButtonSound release{};
   // Played on leaving while pressed.
-  ButtonSound leavePressed;
+  ButtonSound leavePressed{};
   // The sounds play only while the option OPT_SFXEnabled is true.
   bool soundsFollowOption = false;
   const char* hoverAnimation = nullptr;
@@ -65,6 +65,9 @@ class MenuButton : public com::quentyl::behavior::ActorScript {
   virtual bool pressSounds() const { return true; }
   // Tested only while pressed.
   virtual bool releaseAccepted() const { return true; }
+  // Whether a release that is no click (not pressed, or not accepted) still ends the
+  // press: the rest animation and `_Pressed` false.
+  virtual bool releaseAlwaysEnds() const { return false; }
   // Whether leaving sets the rest animation.
   virtual bool leaveRestores() const { return true; }
   virtual void clicked() = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// Picking an item up from a room: the pickup actor (which carries
-// "Inv_Mgmt_Behaviour") hands its item to the inventory with the pop-up, marks the item
-// as picked up (<item>_PickedUp) and leaves play.
+// Items coming into the inventory through an actor that carries "Inv_Mgmt_Behaviour":
+// with the pick-up pop-up, which shows ShowItem_Animation ("<item>_Inv", written right
+// before the add), and, for an item lying in a room, marked as picked up for good
+// (<item>_PickedUp) with the pickup leaving play.
 
 #include <memory>
 #include <string>
@@ -12,9 +13,15 @@ class Actor;
 
 namespace scripts::kit {
 
-// Whether a click may pick the item up now: the actor's inventory behaviour is enabled,
-// the game runs, nothing is being examined, no cut-scene plays and no item is selected.
-bool canPickUp(com::quentyl::models::Actor& pickup);
+// ShowItem_Animation = "<item>_Inv", then the add with the pop-up said to the carrier's
+// "Inv_Mgmt_Behaviour" with (item, x, y); without that behaviour nothing is added.
+void addItemWithPopup(com::quentyl::models::Actor& carrier, const std::string& item, double x, double y);
+
+// Whether a click may pick an item up now: the game runs, nothing is being examined,
+// no cut-scene plays and no item is selected (Selected_Item is exactly "none").
+bool canPickUp();
+// The item goes to the inventory with its pop-up (the pickup's position, rounded, as
+// the add's place), <item>_PickedUp becomes true and the pickup is recycled.
 void pickUp(const std::shared_ptr<com::quentyl::models::Actor>& pickup, const std::string& item);
 
 }  // namespace scripts::kit

@@ -1,0 +1,16 @@
+// The inventory icon of the brush.
+
+#include "game/actors/ItemIcon.h"
+#include "engine/behavior/ScriptClass.h"
+
+namespace scripts {
+
+class ActorEvents_385 : public ItemIcon {
+  RT_OBJECT(ActorEvents_385)
+ public:
+  ActorEvents_385() : ItemIcon("Brush") {}
+};
+
+RT_SCRIPT(ActorEvents_385, "scripts.ActorEvents_385", com::quentyl::behavior::ActorScript) {}
+
+}  // namespace scripts

@@ -1,0 +1,16 @@
+// The inventory icon of the paint.
+
+#include "game/actors/ItemIcon.h"
+#include "engine/behavior/ScriptClass.h"
+
+namespace scripts {
+
+class ActorEvents_391 : public ItemIcon {
+  RT_OBJECT(ActorEvents_391)
+ public:
+  ActorEvents_391() : ItemIcon("Paint") {}
+};
+
+RT_SCRIPT(ActorEvents_391, "scripts.ActorEvents_391", com::quentyl::behavior::ActorScript) {}
+
+}  // namespace scripts

@@ -1,0 +1,16 @@
+// The inventory icon of the radio.
+
+#include "game/actors/ItemIcon.h"
+#include "engine/behavior/ScriptClass.h"
+
+namespace scripts {
+
+class ActorEvents_451 : public ItemIcon {
+  RT_OBJECT(ActorEvents_451)
+ public:
+  ActorEvents_451() : ItemIcon("Radio") {}
+};
+
+RT_SCRIPT(ActorEvents_451, "scripts.ActorEvents_451", com::quentyl::behavior::ActorScript) {}
+
+}  // namespace scripts

@@ -1,0 +1,16 @@
+// The inventory icon of the nails.
+
+#include "game/actors/ItemIcon.h"
+#include "engine/behavior/ScriptClass.h"
+
+namespace scripts {
+
+class ActorEvents_585 : public ItemIcon {
+  RT_OBJECT(ActorEvents_585)
+ public:
+  ActorEvents_585() : ItemIcon("Nails") {}
+};
+
+RT_SCRIPT(ActorEvents_585, "scripts.ActorEvents_585", com::quentyl::behavior::ActorScript) {}
+
+}  // namespace scripts
