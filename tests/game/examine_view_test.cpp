@@ -92,6 +92,8 @@ TEST(ExamineView, AClickShowsTheSelectedItemsExamineText) {
   }
 }
 
+// (A click with the plastic bag selected empties the bag: the view's own script, in
+// journal_icon_test.cpp.)
 TEST(ExamineView, AClickDoesNothingWhileTheGameHoldsItOrWithoutARow) {
   struct Case {
     const char* what;
@@ -110,7 +112,6 @@ TEST(ExamineView, AClickDoesNothingWhileTheGameHoldsItOrWithoutARow) {
       {"nothing selected", "none", none, none},
       {"no value selected", rt::Value(), none, none},
       {"the journal", "Journal", none, none},
-      {"the plastic bag", "PlasticBag", none, none},
       {"milk", "Milk", none, none},
       {"the wooden box", "WoodenBox", none, none},
   };
@@ -169,7 +170,9 @@ TEST(ExamineView, EveryExamineLineFitsTheDialogBox) {
   for (const auto& row : rows) {
     EXPECT_TRUE(items.insert(row.item).second) << row.item;
     for (const char* line : {row.line, row.line2, row.other, row.other2})
-      if (line) EXPECT_LE(std::strlen(line), 63u) << row.item << ": " << line;
+      if (line) {
+        EXPECT_LE(std::strlen(line), 63u) << row.item << ": " << line;
+      }
   }
 }
 
