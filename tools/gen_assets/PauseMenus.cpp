@@ -164,8 +164,12 @@ void addPauseMenus(GameDescription& g) {
   g.behaviors.push_back(sceneBehaviour(kOldPauseBehaviour, "Pause_Behaviour", "scripts.Design_51_51_PauseBehaviour", {}));
   addMenuTypes(g);
   scriptPauseButton(g);
+  // Saving is allowed from the start, as a new game allows it (the save record declares
+  // the flag first, false).
+  declare(g, {"bool", "Can_Save", "true"});
+  for (auto& a : g.attributes)
+    if (a.name == "Can_Save") a.value = "true";
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
-           {"bool", "Can_Save", "true"},
            {"bool", "Zooming", "false"},
            {"bool", "Examining", "false"},
            {"bool", "Inventory_Transitioning", "false"},

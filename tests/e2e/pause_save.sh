@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# End-to-end check of the pause and save menus: the real game binary under a private
+# Xvfb server, started in the sample pause room (scene 9836, through the test-only
+# PL_START_SCENE) at drawing scale 4, with its saves in a folder of its own.
+# Escape brings the pause menu over the room; its save button opens the slot list. A
+# click on the free slot 1 saves at once; opened again, the list shows that save in
+# slot 1's row. A second click on slot 1 asks first, and the yes button overwrites the
+# slot: the store holds the new save and the row shows it.
+#
+# Usage: pause_save.sh <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+binary=$(readlink -f "$1")
+close_window=$(readlink -f "$2")
+title="Pale Lantern PREVIEW"
+label="pause and save"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+mkdir -p "$work/store"
+export PL_STORAGE_DIR="$work/store"
+store="$work/store/mySave.sol"
+
+# Stage points (scale 4): the save button (type 92 at (165, 82), 150 by 30), slot 1's
+# box (type 773 at (47, 63), 440 by 36) and the yes button (type 433 at (180, 130),
+# 40 by 16). The pointer rests on the place before the press (actors see a move one
+# step late) and the button is held a moment (menu buttons take a press and a release
+# in different steps), long enough for a slow machine's frames.
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  sleep 0.4
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.2
+}
+save_button() { click_at 960 388; }
+slot1() { click_at 1068 324; }
+yes_button() { click_at 800 552; }
+
+# The pixels that differ between two shots in a box of the screen (x, y, w, h), as a
+# whole number.
+differ() {
+  cp "$work/$1.png" "$work/first.png"
+  cp "$work/$2.png" "$work/second.png"
+  changed "$3" "$4" "$5" "$6" | awk '{ printf "%d", $1 }'
+}
+# Slot 1's row (stage 47..475 by 63..99).
+row_changed() { differ "$1" "$2" 188 252 1712 144; }
+
+start_xvfb 1920x1080
+start_game env PL_START_SCENE=9836 "$binary"
+wait_window "$title" "Load Atlas: 0"
+sleep 1.5  # past the room's fade-in
+
+shot room
+xdotool key Escape
+sleep 1
+shot paused
+moved=$(differ room paused 200 0 1520 1080)
+[ "$moved" -gt 50000 ] || fail "Escape did not bring the pause menu ($moved pixels changed)"
+
+save_button
+sleep 0.8
+shot list_empty
+[ -e "$store" ] && fail "a store exists before any save"
+slot1
+sleep 1
+[ -s "$store" ] || fail "no save store after a click on the free slot 1"
+grep -q "SaveDate" "$store" || fail "the store holds no save date"
+cp "$store" "$work/first_save.sol"
+
+sleep 1.2  # the next save falls in a later second
+save_button
+sleep 0.8
+shot list_saved
+drawn=$(row_changed list_empty list_saved)
+[ "$drawn" -gt 200 ] || fail "slot 1's row does not show the save ($drawn pixels changed)"
+
+slot1
+sleep 0.8
+shot prompt
+asked=$(differ list_saved prompt 0 0 1920 1080)
+[ "$asked" -gt 200 ] || fail "a click on the occupied slot 1 did not ask ($asked pixels changed)"
+cmp -s "$store" "$work/first_save.sol" || fail "the occupied slot was written before the question was answered"
+yes_button
+sleep 1
+cmp -s "$store" "$work/first_save.sol" && fail "the yes button did not overwrite slot 1"
+
+save_button
+sleep 0.8
+shot list_overwritten
+redrawn=$(row_changed list_saved list_overwritten)
+[ "$redrawn" -gt 20 ] || fail "slot 1's row does not show the new save ($redrawn pixels changed)"
+
+"$close_window" "$window"
+wait_game 60
+[ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+echo "ok (pause and save: menu $moved px, first save $drawn px, overwrite $redrawn px)"
