@@ -20,7 +20,7 @@ void ActorEvents_775::init() {
     actor->fadeTo(1.0, 0.1, platform::easingValue(platform::Ease::Linear));
   }
   kit::later(100, [this] { _customEvent_EvalState(); }, actor);
-  listenToPointer();
+  MenuButton::init();
 }
 
 const ActorEvents_775::Option* ActorEvents_775::option() const {
@@ -43,8 +43,8 @@ void ActorEvents_775::_customEvent_EvalState() {
     _customEvent_Off();
 }
 
-void ActorEvents_775::_customEvent_On() { setAnimation("On"); }
-void ActorEvents_775::_customEvent_Off() { setAnimation("Off"); }
+void ActorEvents_775::_customEvent_On() { animate("On"); }
+void ActorEvents_775::_customEvent_Off() { animate("Off"); }
 
 void ActorEvents_775::setProperty(const char* property) { kit::assign(*this, "_Property", _Property, property); }
 void ActorEvents_775::_customEvent_SetPropertySFX() { setProperty("SFX"); }

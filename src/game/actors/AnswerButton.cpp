@@ -2,42 +2,24 @@
 
 #include <string>
 
-#include "engine/behavior/Script.h"
-#include "game/kit/Resources.h"
-
 namespace scripts {
 
-void AnswerButton::init() {
-  onState(PRESSED, [this] {
-    setPressed(true);
-    kit::playOnChannel(PRESS_SOUND, PRESS_CHANNEL);
-    grow(1.15);
-  });
-  onState(RELEASED, [this] {
-    if (!_Pressed) return;
-    grow(1.0);
-    setPressed(false);
-    sendAnswer();
-  });
-  onState(LEFT, [this] {
-    setAnimation("Animation 0");
-    grow(1.0);
-    setPressed(false);
-  });
-  onState(ENTERED, [this] {
-    kit::playOnChannel(HOVER_SOUND, answer_.hoverChannel);
-    setAnimation("Hover");
-  });
-}
+AnswerButton::AnswerButton(Answer answer)
+    : answer_(answer),
+      look_{.hover = {1169, answer.hoverChannel},
+            .press = {767, 15},
+            .hoverAnimation = "Hover",
+            .restAnimation = "Animation 0",
+            .pressScale = 1.15} {}
 
-void AnswerButton::sendAnswer() {
-  const std::string scene = Script::getCurrentSceneName();
+void AnswerButton::clicked() {
+  const std::string scene = getCurrentSceneName();
   if (scene == "Title_Screen01" || scene == "Scene_Puzzle_Rat")
-    Script::shoutToScene(answer_.message);
+    shoutToScene(answer_.message);
   else if (scene == "Scene_Bedroom_Tutorial")
-    Script::shoutToScene(answer_.tutorialMessage);
+    shoutToScene(answer_.tutorialMessage);
   else
-    Script::sayToScene("Pause_Behaviour2", answer_.message);
+    sayToScene("Pause_Behaviour2", answer_.message);
 }
 
 }  // namespace scripts

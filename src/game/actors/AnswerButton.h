@@ -1,15 +1,17 @@
 #pragma once
-// A yes or no button of a prompt. It does not know the question: its answer goes, by
-// the current scene's name, as a shout to the title screen, the rat puzzle or the
-// tutorial bedroom, and elsewhere to the pause behaviour "Pause_Behaviour2".
+// A yes or no button of a prompt: the hover sound and look on entering, sound 767 and
+// a pulse to 1.15 on a press. It does not know the question: its answer goes, by the
+// current scene's name, as a shout to the title screen, the rat puzzle or the tutorial
+// bedroom, and elsewhere to the pause behaviour "Pause_Behaviour2".
 
 #include <cstdint>
 
-#include "game/actors/PressButton.h"
+#include "game/kit/MenuButton.h"
+#include "runtime/Value.h"
 
 namespace scripts {
 
-class AnswerButton : public PressButton {
+class AnswerButton : public kit::MenuButton {
  public:
   struct Answer {
     const char* message;          // shouted or said
@@ -19,8 +21,6 @@ class AnswerButton : public PressButton {
 
   rt::Value _SelfRegion;
 
-  void init() override;
-
   template <class D>
   static com::quentyl::behavior::ScriptBuilder<D>& attributes(com::quentyl::behavior::ScriptBuilder<D>& c) {
     return c.attribute("Pressed", &D::_Pressed)
@@ -29,11 +29,16 @@ class AnswerButton : public PressButton {
   }
 
  protected:
-  explicit AnswerButton(Answer answer) : answer_(answer) {}
+  explicit AnswerButton(Answer answer);
+
+  const kit::ButtonLook& look() const override { return look_; }
+  bool hoverShows() const override { return true; }
+  bool pressAccepted() const override { return true; }
+  void clicked() override;
 
  private:
-  void sendAnswer();
   Answer answer_;
+  kit::ButtonLook look_;
 };
 
 }  // namespace scripts

@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "game/actors/PressButton.h"
+#include "game/kit/MenuButton.h"
 
 namespace scripts {
 
-class PanelButton : public PressButton {
+class PanelButton : public kit::MenuButton {
  public:
   std::string _Property = "none";
-
-  void init() override;
 
   template <class D>
   static com::quentyl::behavior::ScriptBuilder<D>& attributes(com::quentyl::behavior::ScriptBuilder<D>& c) {
@@ -25,7 +23,10 @@ class PanelButton : public PressButton {
  protected:
   // The message shouted to the scene at a click ("" for none).
   virtual std::string clickMessage() const = 0;
-  void listenToPointer();
+
+  const kit::ButtonLook& look() const override;
+  bool pressAccepted() const override { return true; }
+  void clicked() override;
 };
 
 }  // namespace scripts

@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
-#include "game/actors/PressButton.h"
+#include "game/kit/MenuButton.h"
+#include "runtime/Value.h"
 
 namespace scripts {
 
-class TitleMenuButton : public PressButton {
+class TitleMenuButton : public kit::MenuButton {
  public:
   struct Look {
     const char* message;
@@ -21,9 +22,8 @@ class TitleMenuButton : public PressButton {
 
   rt::Value _SelfRegion;
 
-  void init() override;
-  void _customEvent_MakeNotClickable();
-  void _customEvent_MakeClickable();
+  void _customEvent_MakeNotClickable() { setClickable(false); }
+  void _customEvent_MakeClickable() { setClickable(true); }
 
   template <class D>
   static com::quentyl::behavior::ScriptBuilder<D>& attributes(com::quentyl::behavior::ScriptBuilder<D>& c) {
@@ -35,10 +35,17 @@ class TitleMenuButton : public PressButton {
   }
 
  protected:
-  explicit TitleMenuButton(Look look) : look_(look) {}
+  explicit TitleMenuButton(Look look);
+
+  const kit::ButtonLook& look() const override { return look_; }
+  // Every press counts and pulses; only a clickable button sounds it.
+  bool pressAccepted() const override { return true; }
+  bool pressSounds() const override { return _IsClickable; }
+  void clicked() override;
 
  private:
-  Look look_;
+  const char* message_;
+  kit::ButtonLook look_;
 };
 
 }  // namespace scripts
