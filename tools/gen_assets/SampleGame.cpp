@@ -16,6 +16,7 @@
 #include "InventoryBehaviours.h"
 #include "SampleRooms.h"
 #include "TransitionRooms.h"
+#include "StoryScenes.h"
 
 #include <tuple>
 #include <utility>
@@ -373,6 +374,12 @@ GameDescription sampleGame() {
   addCorridorRoom(g);
   addPauseMenus(g);
   addTransitionRooms(g);
+  addLoadingScenes(g);
+  addIntroSlides(g);
+  addJournalScene(g);
+  addGameOverScene(g);
+  addPreviewEndScene(g);
+  addWarningScene(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -6,6 +6,7 @@
 #include "engine/graphics/fonts/BitmapFont.h"
 #include "engine/models/Font.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/Resources.h"
 
 namespace scripts::kit {
 
@@ -24,6 +25,13 @@ std::vector<std::string> currentDialogLines() { return dialogLines(attribute("Di
 void setDialog(const std::string& line1, const std::string& line2) {
   setAttribute("Dialog", rt::Value(line1));
   setAttribute("Dialog2", rt::Value(line2));
+}
+
+std::shared_ptr<com::quentyl::models::Font> dialogsTextFont() {
+  const double scale = Engine::SCALE;
+  if (scale == 1 || scale == 1.5 || scale == 2 || scale == 3) return font(1150);
+  if (scale == 4) return font(39);
+  return nullptr;
 }
 
 double textWidth(const com::quentyl::models::Font* font, const std::string& text) {

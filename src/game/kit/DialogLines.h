@@ -2,6 +2,7 @@
 // The dialog protocol's lines: which of the game attributes Dialog and Dialog2 are
 // shown, and the texts drawn in screen coordinates centred on the stage.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::vector<std::string> currentDialogLines();
 // Writes the two lines the dialog box shows next (Dialog, Dialog2); "none" as the
 // second line for a single line.
 void setDialog(const std::string& line1, const std::string& line2 = "none");
+
+// The font of dialog text for the drawing scale: font 1150 at scales 1, 1.5, 2 and 3,
+// font 39 at scale 4, none at any other.
+std::shared_ptr<com::quentyl::models::Font> dialogsTextFont();
 
 // The width of the text in the font, in stage units (0 without a font).
 double textWidth(const com::quentyl::models::Font* font, const std::string& text);

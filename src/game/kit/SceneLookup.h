@@ -16,6 +16,9 @@ namespace scripts::kit {
 
 using TransitionPtr = std::shared_ptr<com::quentyl::graphics::transitions::Transition>;
 
+// The title screen, "Title_Screen01".
+constexpr int32_t TITLE_SCENE = 42;
+
 bool sceneExists(int32_t id);
 // The id of the scene of that name (the lowest id when two share it).
 std::optional<int32_t> sceneIdNamed(const std::string& name);

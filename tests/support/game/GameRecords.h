@@ -50,9 +50,14 @@ struct ZoomCall {
   double at = 0;
 };
 
+// A scene switch asked for: the target, the seconds of its leave and enter transitions
+// (0 for none) and whether the engine ignored it because a transition was running.
 struct SceneSwitch {
   int32_t scene = 0;
   double at = 0;
+  double leaveSeconds = 0;
+  double enterSeconds = 0;
+  bool ignored = false;
 };
 
 // A G.drawString call: the text and where it goes on the screen in stage units, the

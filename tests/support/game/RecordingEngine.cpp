@@ -1,5 +1,7 @@
 #include "support/game/RecordingEngine.h"
 
+#include "engine/graphics/transitions/Transition.h"
+
 namespace game_testing {
 
 rt::Value RecordingEngine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {
@@ -18,7 +20,9 @@ void RecordingEngine::setGameAttribute(const std::string& name, const rt::Value&
 }
 
 void RecordingEngine::switchScene(int32_t sceneID, TransitionPtr leave, TransitionPtr enter) {
-  if (recording) records_.switches.push_back({sceneID, records_.now});
+  if (recording)
+    records_.switches.push_back({sceneID, records_.now, leave ? leave->duration : 0, enter ? enter->duration : 0,
+                                 isTransitioning()});
   Engine::switchScene(sceneID, std::move(leave), std::move(enter));
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Scene 111 "Scene_IntroLoading", the first loading scene after the intro slides and
+// after a slot load: it shows "Loading...", frees the last slide's atlas when coming
+// from it, marks the atlases that the room named by Next_Scene needs (and queues
+// actors for scene 112), and after 700 ms switches at once to scene 112.
+
+#include "game/kit/LoadingRoad.h"
+#include "game/scenes/LoadingScene.h"
+
+namespace scripts {
+
+class SceneEvents_111 : public LoadingScene {
+  RT_OBJECT(SceneEvents_111)
+ public:
+  static const kit::AtlasTable ATLASES;
+  static constexpr int32_t NEXT = 112;
+  static constexpr double SWITCH_DELAY_MS = 700;
+  // The atlas of the intro slides, freed when the road starts from the last slide.
+  static constexpr int32_t SLIDES_ATLAS = 4;
+
+  void init() override;
+};
+
+}  // namespace scripts

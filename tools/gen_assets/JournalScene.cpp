@@ -1,0 +1,73 @@
+#include "StoryScenes.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace gen {
+
+namespace {
+
+constexpr int kThumbnailType = 9430;
+constexpr int kMarkerType = 9431;
+constexpr int kCloseButtonType = 9432;
+constexpr int kExitButtonType = 9433;
+constexpr int kJournalBackType = 9434;
+constexpr int kClipType = 1133;
+
+// Page number, thumbnail actor, marker actor, in the order of the journal's spread.
+struct PageRow {
+  int page, thumbnail, marker;
+};
+constexpr PageRow kPages[] = {
+    {1, 1, 25},   {2, 13, 26},  {3, 14, 27},  {4, 5, 28},   {5, 44, 29},  {6, 16, 30},  {7, 17, 31},  {8, 12, 32},
+    {9, 42, 33},  {10, 11, 34}, {11, 18, 35}, {12, 19, 36}, {13, 20, 37}, {14, 43, 38}, {15, 22, 39},
+};
+
+}  // namespace
+
+void addJournalScene(GameDescription& g) {
+  addStoryType(g, kThumbnailType, "PageThumbnail", 40, 50, 0xFFE0D8C0);
+  addStoryType(g, kMarkerType, "UnreadMarker", 10, 10, 0xFFC02020, {"Animation 0"}, true);
+  addStoryType(g, kCloseButtonType, "PageCloseButton", 24, 24, 0xFF903030, {"Inactive", "Pressed"});
+  addStoryType(g, kExitButtonType, "JournalExitButton", 32, 24, 0xFF305090, {"Normal", "Pressed"});
+  addStoryType(g, kJournalBackType, "JournalSpread", 440, 240, 0xFF4A3A28, {"Animation 0"}, true);
+  addStoryType(g, kClipType, "PageClip", 12, 8, 0xFFB0B0B0);
+  // The large pages that fly to the middle of the screen.
+  addStoryType(g, 419, "LargePage", 80, 100, 0xFFF0E8D0);
+  addStoryType(g, 1129, "LargePage02", 80, 100, 0xFFE8E0C8);
+  addStoryType(g, 1131, "LargePage03", 80, 100, 0xFFD8D0B8);
+  addStoryType(g, 1148, "LargePage09", 70, 80, 0xFFE0D8B0);
+
+  SceneDesc& s = storyScene(g, 50);
+  setStoryLayers(s, {"Cursor", "Front", "Pages", "Grid", "Background", "Back"});
+  const int pages = storyLayer(s, "Pages"), front = storyLayer(s, "Front");
+  s.actors = {{21, kJournalBackType, 20, 15, storyLayer(s, "Background")}};
+  for (size_t i = 0; i < std::size(kPages); ++i) {
+    const int x = 50 + static_cast<int>(i % 5) * 78, y = 30 + static_cast<int>(i / 5) * 68;
+    s.actors.push_back({kPages[i].thumbnail, kThumbnailType, x, y, pages});
+    s.actors.push_back({kPages[i].marker, kMarkerType, x + 34, y - 4, pages});
+  }
+  s.actors.push_back({40, kCloseButtonType, 440, 12, front});
+  s.actors.push_back({23, kExitButtonType, 436, 236, front});
+  s.actors.push_back({45, kClipType, 60, 26, pages});
+  s.actors.push_back({46, kClipType, 372, 162, pages});
+  // Region 1 covers the exit button, region 2 the close button.
+  s.regions = {{1, "ExitButton", "box", 436, 236, 32, 24}, {2, "CloseButton", "box", 440, 12, 24, 24}};
+  attachSceneScript(g, s);
+
+  for (int page = 1; page <= 15; ++page) {
+    char number[12];
+    std::snprintf(number, sizeof number, "%02d", page);
+    const std::string stem = std::string("JournalPage") + number;
+    if (page <= 10) {
+      if (page > 1) addStoryAttribute(g, {"bool", stem + "_PickedUp", "false"});
+      addStoryAttribute(g, {"bool", stem + "_Read", "false"});
+    } else {
+      addStoryAttribute(g, {"number", stem + "_Status", "0"});
+    }
+  }
+  addStoryAttribute(g, {"bool", "Bedroom_JournalDialogShow", "true"});
+  addStoryAttribute(g, {"number", "TutorialStage", "0"});
+}
+
+}  // namespace gen

@@ -1,0 +1,11 @@
+#include "StoryScenes.h"
+
+namespace gen {
+
+void addWarningScene(GameDescription& g) {
+  SceneDesc& s = storyScene(g, 114);
+  setStoryLayers(s, {"Scene3", "Back"});
+  attachSceneScript(g, s);
+}
+
+}  // namespace gen
