@@ -123,6 +123,8 @@ TEST(Graphics, TileRecordsFollowTheFlags) {
       {"alpha", Tilesheet::TILE_ALPHA, {0, 0, 0, 0.25}, 0, 0, 255, 64, BlendMode::Normal},
       {"alpha as colour word", Tilesheet::TILE_ALPHA, {0, 0, 0, static_cast<double>(0x80000000u)}, 0, 0, 255, 128,
        BlendMode::Normal},
+      {"alpha past full", Tilesheet::TILE_ALPHA, {0, 0, 0, 1.05}, 0, 0, 255, 255, BlendMode::Normal},
+      {"alpha below none", Tilesheet::TILE_ALPHA, {0, 0, 0, -0.05}, 0, 0, 255, 0, BlendMode::Normal},
       {"all", 15, {0, 0, 0, 1, 0, 1, 1, 1, 0.5}, 0, 0, 255, 128, BlendMode::Normal},
       {"add", Tilesheet::TILE_BLEND_ADD | Tilesheet::TILE_RGB, {0, 0, 0, 1, 1, 1}, 0, 0, 255, 255, BlendMode::Add},
       {"multiply", Tilesheet::TILE_BLEND_MULTIPLY, {0, 0, 0}, 0, 0, 255, 255, BlendMode::Multiply},

@@ -400,8 +400,13 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
     if (useRgb) cr = d[k], cg = d[k + 1], cb = d[k + 2], k += 3;
     if (useAlpha) {
       ca = d[k++];
-      // An opacity given as a colour word keeps it in the top byte.
-      if (ca > 1) ca = static_cast<double>(static_cast<uint32_t>(std::min(ca, 4294967295.0)) >> 24) / 255.0;
+      // An opacity given as a colour word keeps it in the top byte; a fraction a little
+      // above 1 (text fading in past full opacity) is full opacity, not a word whose
+      // top byte is 0.
+      if (ca > 255)
+        ca = static_cast<double>(static_cast<uint32_t>(std::min(ca, 4294967295.0)) >> 24) / 255.0;
+      else
+        ca = std::clamp(ca, 0.0, 1.0);
     }
     const Rectangle& r = tile->rect;
     double cs = s, sn = 0;

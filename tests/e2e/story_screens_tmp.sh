@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# End-to-end checks of the content warning and the intro slides in the real game binary
+# under a private Xvfb server at 1920 by 1080 (drawing scale 4), started in the scene
+# under test through the test-only PL_START_SCENE.
+#
+#   warning-click: the content warning (scene 114) goes on to the title screen when
+#                  clicked after its 1.5 s, and the screen shows the title's room then.
+#   warning-escape: ESC after 1.5 s quits the game with exit code 0.
+#   slides: each intro slide (scenes 43 to 46) shows its first text group once its
+#           first stage comes; the four screenshots differ from one another where the
+#           text stands.
+#
+# Usage: story_screens.sh <scenario> <pale_lantern binary> <close_window tool>
+set -euo pipefail
+
+scenario=$1
+binary=$(readlink -f "$2")
+close_window=$(readlink -f "$3")
+title="Pale Lantern PREVIEW"
+label="story screens ($scenario)"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+# The number of light pixels (text) in a box of a shot (x, y, w, h in screen pixels).
+light_pixels() {
+  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% -format "%[fx:int(mean*w*h)]" info:
+}
+# The number of pixels that differ between two shots inside a box.
+differ() {
+  convert "$work/$1.png" -crop "$5x$6+$3+$4" +repage "$work/a.png"
+  convert "$work/$2.png" -crop "$5x$6+$3+$4" +repage "$work/b.png"
+  compare -metric AE -fuzz 10% "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+start_in() {
+  start_game env PL_START_SCENE="$1" "$binary"
+  wait_window "$title" "Load Atlas: 0"
+}
+
+stop_game() {
+  "$close_window" "$window"
+  wait_game 60
+  [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
+}
+
+# The warning's lines stand between stage y 160 and 240, centred.
+warning_box="200 620 1520 340"
+
+case "$scenario" in
+  warning-click)
+    start_xvfb 1920x1080
+    start_in 114
+    sleep 1
+    shot warning
+    # shellcheck disable=SC2086
+    text=$(light_pixels warning $warning_box)
+    awk -v t="$text" 'BEGIN { exit !(t > 2000) }' || fail "no warning text on the screen ($text light pixels)"
+    # Clicks are taken from 1.5 s of game time on; a slow machine's game time runs late.
+    for _ in $(seq 1 40); do
+      xdotool mousemove --sync 960 540 click 1
+      grep -q "Switching to scene 42" "$work/out" && break
+      sleep 0.5
+    done
+    grep -q "Switching to scene 42" "$work/out" || fail "a click did not lead to the title screen"
+    sleep 2  # the 0.5 s fade-out and fade-in
+    shot title
+    # shellcheck disable=SC2086
+    changed=$(differ warning title $warning_box)
+    awk -v n="$changed" 'BEGIN { exit !(n > 100000) }' || fail "the warning is still on the screen ($changed pixels changed)"
+    [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/*.png "$PL_E2E_KEEP"/
+    stop_game
+    echo "ok (warning $text light pixels; $changed pixels changed on the title)"
+    ;;
+  warning-escape)
+    start_xvfb 1920x1080
+    start_in 114
+    xdotool key Escape
+    sleep 0.3
+    kill -0 "$game_pid" 2>/dev/null || fail "ESC before 1.5 s quit the game"
+    for _ in $(seq 1 40); do
+      sleep 0.5
+      kill -0 "$game_pid" 2>/dev/null || break
+      xdotool key Escape 2>/dev/null || true
+    done
+    wait_game 30
+    [ "$rc" = 0 ] || fail "exit code $rc after ESC"
+    grep -q "Switching to scene" "$work/out" && fail "ESC switched scenes instead of quitting"
+    echo "ok (ESC quit with exit code 0)"
+    ;;
+  slides)
+    start_xvfb 1920x1080
+    # The first line of every slide stands at stage y 10 from x 10; the box holds a
+    # stretch of it where no picture of the slides lies.
+    text_box="560 36 440 76"
+    for scene in ${PL_SLIDES:-43 44 45 46}; do
+      start_in "$scene"
+      sleep 1  # past the fade-in
+      shot "empty$scene"
+      # shellcheck disable=SC2086
+      before=$(light_pixels "empty$scene" $text_box)
+      # The first group comes at 18 s on the first slide and at 4 s on the others.
+      shown=""
+      for _ in $(seq 1 120); do
+        sleep 0.5
+        shot "slide$scene"
+        # shellcheck disable=SC2086
+        now=$(light_pixels "slide$scene" $text_box); pi=$((${pi:-0}+1)); cp "$work/slide$scene.png" /tmp/road-e2e/poll$scene-$pi.png; echo "poll $pi $now $(date +%T)"
+        if awk -v n="$now" -v b="$before" 'BEGIN { exit !(n > b + 400) }'; then
+          shown=$now
+          sleep 1  # fully faded in
+          shot "slide$scene"
+          break
+        fi
+      done
+      [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/*.png "$PL_E2E_KEEP"/; [ -n "$shown" ] || fail "no text appeared on slide $scene ($before light pixels before)"
+      stop_game
+      echo "slide $scene: $before light pixels before the text, $shown once it shows"
+    done
+    for pair in "43 44" "44 45" "45 46" "43 46"; do
+      read -r a b <<<"$pair"
+      # shellcheck disable=SC2086
+      n=$(differ "slide$a" "slide$b" $text_box)
+      awk -v n="$n" 'BEGIN { exit !(n > 400) }' || fail "slides $a and $b show the same text ($n pixels differ)"
+    done
+    [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/slide*.png "$PL_E2E_KEEP"/
+    echo "ok (each slide shows its own text)"
+    ;;
+  *)
+    fail "unknown scenario $scenario"
+    ;;
+esac
