@@ -4,11 +4,11 @@ namespace gen {
 
 namespace {
 
-constexpr int kSkipButtonType = 9420;
-constexpr int kShadowType = 9421;
-constexpr int kPhoneType = 9422;
-constexpr int kPhotoType = 9423;
-constexpr int kPictureType = 9424;
+constexpr int kSkipButtonType = 9950;
+constexpr int kShadowType = 9951;
+constexpr int kPhoneType = 9952;
+constexpr int kPhotoType = 9953;
+constexpr int kPictureType = 9954;
 
 struct Picture {
   int aid, type, x, y;

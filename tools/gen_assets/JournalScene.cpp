@@ -7,11 +7,11 @@ namespace gen {
 
 namespace {
 
-constexpr int kThumbnailType = 9430;
-constexpr int kMarkerType = 9431;
-constexpr int kCloseButtonType = 9432;
-constexpr int kExitButtonType = 9433;
-constexpr int kJournalBackType = 9434;
+constexpr int kThumbnailType = 9960;
+constexpr int kMarkerType = 9961;
+constexpr int kCloseButtonType = 9962;
+constexpr int kExitButtonType = 9963;
+constexpr int kJournalBackType = 9964;
 constexpr int kClipType = 1133;
 
 // Page number, thumbnail actor, marker actor, in the order of the journal's spread.

@@ -22,7 +22,7 @@ void addGameOverScene(GameDescription& g);
 // Scene 116.
 void addPreviewEndScene(GameDescription& g);
 // The end screens' cursor (type 1162) and their dimmed backdrop (scene actor 1).
-constexpr int kEndBackdropType = 9440;
+constexpr int kEndBackdropType = 9970;
 void addEndScreenTypes(GameDescription& g);
 // Scene 114.
 void addWarningScene(GameDescription& g);
