@@ -8,7 +8,7 @@ namespace {
 constexpr int kCommonAtlas = 0;
 // Behaviour ids of the scene scripts, and sprite ids of the story placeholders.
 constexpr int kSceneScriptBase = 9400;
-constexpr int kFirstStorySprite = 9800, kLastStorySprite = 9900;
+constexpr int kFirstStorySprite = 12000, kLastStorySprite = 12200;
 }  // namespace
 
 SceneDesc& storyScene(GameDescription& g, int id) {
