@@ -10,7 +10,7 @@ constexpr int kPictureTypes[] = {9792, 9793, 9794};
 }  // namespace
 
 void addBootSplash(GameDescription& g) {
-  SceneDesc& s = frontEndScene(g, 61);
+  SceneDesc& s = sceneWithId(g, 61);
   const char* names[] = {"Scene1", "Scene2", "Scene3"};
   const uint32_t colors[] = {0xFF402820, 0xFF604030, 0xFF907050};
   const int sizes[][2] = {{480, 270}, {320, 180}, {200, 100}};
@@ -24,7 +24,7 @@ void addBootSplash(GameDescription& g) {
     s.actors.push_back({3 + i, kPictureTypes[i], (480 - sizes[i][0]) / 2, (270 - sizes[i][1]) / 2, 13 - i});
   }
   s.atlases = {kIntroAtlas};
-  attachFrontEndScript(g, s);
+  attachSceneScript(g, s);
 
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
            {"bool", "Cutscene", "false"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AtlasIds.h"
+#include "DescriptionEdits.h"
 #include "GameDescription.h"
 
 namespace gen {
@@ -28,10 +29,5 @@ void addFrontEndType(GameDescription& g, int typeId, const std::string& name, in
 // the title creates them, so that the start decodes none of them.
 constexpr int kSplashAtlas = kIntroAtlas;
 constexpr int kTitleAtlas = kRoomsAtlas;
-// Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour.
-void attachFrontEndScript(GameDescription& g, SceneDesc& s);
-// Adds the game attribute unless the game data declares it already.
-void addAttributeOnce(GameDescription& g, const GameAttributeDesc& attribute);
-SceneDesc& frontEndScene(GameDescription& g, int id);
 
 }  // namespace gen

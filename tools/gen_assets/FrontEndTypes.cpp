@@ -10,19 +10,6 @@ constexpr int kFirstSprite = 9740, kLastSprite = 9790;
 constexpr int kScriptBehaviourBase = 19000;
 }  // namespace
 
-SceneDesc& frontEndScene(GameDescription& g, int id) {
-  for (auto& s : g.scenes)
-    if (s.id == id) return s;
-  throw std::logic_error("no scene " + std::to_string(id) + " in the sample game");
-}
-
-void attachFrontEndScript(GameDescription& g, SceneDesc& s) {
-  const int id = kScriptBehaviourBase + s.id;
-  const std::string name = "SceneEvents_" + std::to_string(s.id);
-  g.behaviors.push_back({id, name, "scripts." + name, "scene", true, {}});
-  s.eventSnippetId = std::to_string(id);
-}
-
 void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
                      uint32_t color, const std::vector<std::string>& animations, bool scripted, int atlas) {
   for (auto& t : g.actorTypes)
@@ -58,12 +45,6 @@ void addFrontEndType(GameDescription& g, int typeId, const std::string& name, in
     t.eventSnippetId = std::to_string(behaviour);
   }
   g.actorTypes.push_back(t);
-}
-
-void addAttributeOnce(GameDescription& g, const GameAttributeDesc& attribute) {
-  for (auto& a : g.attributes)
-    if (a.name == attribute.name) return;
-  g.attributes.push_back(attribute);
 }
 
 }  // namespace gen

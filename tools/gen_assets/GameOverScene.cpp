@@ -12,11 +12,11 @@ void addGameOverScene(GameDescription& g) {
   // The hint panel, actor type 445, is the dialog panel of the rooms.
   addStoryType(g, 445, "DialogPanel", 380, 60, 0xE0281C14, {"Animation 0"}, true);
 
-  SceneDesc& s = storyScene(g, 15);
+  SceneDesc& s = sceneWithId(g, 15);
   setStoryLayers(s, {"Cursor", "Text", "Layer2", "Back"});
   s.actors = {{1, kEndBackdropType, 0, 0, storyLayer(s, "Back")}};
   attachSceneScript(g, s);
-  addStoryAttribute(g, {"number", "GameOverHint", "0"});
+  addAttributeOnce(g, {"number", "GameOverHint", "0"});
 }
 
 }  // namespace gen

@@ -49,7 +49,7 @@ void addIntroSlides(GameDescription& g) {
         {6, kPictureType, 380, 40, "Back"}}},
   };
   for (const auto& slide : slides) {
-    SceneDesc& s = storyScene(g, slide.id);
+    SceneDesc& s = sceneWithId(g, slide.id);
     setStoryLayers(s, slide.layers);
     const int textLayer = storyLayer(s, slide.layers.front());
     s.actors = {{slide.skipButton, kSkipButtonType, 430, 250, textLayer}, {7, kShadowType, 0, 0, storyLayer(s, "Shadow")}};

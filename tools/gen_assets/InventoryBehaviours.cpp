@@ -1,9 +1,10 @@
 #include "InventoryBehaviours.h"
 
-#include "AtlasIds.h"
 #include <string>
 #include <utility>
 
+#include "AtlasIds.h"
+#include "DescriptionEdits.h"
 #include "DesignedBehaviours.h"
 #include "InventoryCatalogue.h"
 #include "SlotRecord.h"
@@ -152,38 +153,32 @@ void addActorTypes(GameDescription& g) {
 }
 
 // ---- Game attributes -------------------------------------------------------------
-void declare(GameDescription& g, GameAttributeDesc a) {
-  for (const auto& existing : g.attributes)
-    if (existing.name == a.name) return;
-  g.attributes.push_back(std::move(a));
-}
-
 void addAttributes(GameDescription& g) {
   using scripts::kit::SlotValue;
   for (const auto& key : scripts::kit::SLOT_KEYS) {
     switch (key.kind) {
-      case SlotValue::Text: declare(g, {"text", key.name, "none"}); break;
-      case SlotValue::Integer: declare(g, {"number", key.name, "0"}); break;
-      default: declare(g, {"bool", key.name, "false"}); break;
+      case SlotValue::Text: addAttributeOnce(g, {"text", key.name, "none"}); break;
+      case SlotValue::Integer: addAttributeOnce(g, {"number", key.name, "0"}); break;
+      default: addAttributeOnce(g, {"bool", key.name, "false"}); break;
     }
   }
-  for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"}) declare(g, {"list", page, ""});
+  for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"}) addAttributeOnce(g, {"list", page, ""});
   GameAttributeDesc xs{"list", "InventoryX", ""}, ys{"list", "InventoryY", ""};
   for (int i = 0; i < 8; ++i) {
     xs.items.push_back({std::to_string(i), std::to_string(80 + 38 * i)});
     ys.items.push_back({std::to_string(i), "238"});
   }
-  declare(g, xs);
-  declare(g, ys);
+  addAttributeOnce(g, xs);
+  addAttributeOnce(g, ys);
   GameAttributeDesc lock{"list", "LockPuzzleList", ""};
   for (int i = 0; i < 6; ++i) lock.items.push_back({std::to_string(i), "0"});
-  declare(g, lock);
+  addAttributeOnce(g, lock);
   for (int slot = 0; slot < 4; ++slot) {
     const std::string n = std::to_string(slot);
-    declare(g, {"map", "SaveSlot" + n, ""});
-    for (int page = 1; page <= 4; ++page) declare(g, {"list", "Slot" + n + "Inv" + std::to_string(page), ""});
-    declare(g, {"list", "SaveSlot" + n + "LockList", ""});
-    declare(g, {"list", "SaveSlot0" + n + "DeathsCount", ""});
+    addAttributeOnce(g, {"map", "SaveSlot" + n, ""});
+    for (int page = 1; page <= 4; ++page) addAttributeOnce(g, {"list", "Slot" + n + "Inv" + std::to_string(page), ""});
+    addAttributeOnce(g, {"list", "SaveSlot" + n + "LockList", ""});
+    addAttributeOnce(g, {"list", "SaveSlot0" + n + "DeathsCount", ""});
   }
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
            {"text", "ShowItem_Animation", "none"},
@@ -192,7 +187,7 @@ void addAttributes(GameDescription& g) {
            {"bool", "ItemPickupSFXAlt", "false"},
            {"number", "GameOverHint", "0"},
        })
-    declare(g, std::move(a));
+    addAttributeOnce(g, std::move(a));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void addJournalScene(GameDescription& g) {
   addStoryType(g, 1131, "LargePage03", 80, 100, 0xFFD8D0B8);
   addStoryType(g, 1148, "LargePage09", 70, 80, 0xFFE0D8B0);
 
-  SceneDesc& s = storyScene(g, 50);
+  SceneDesc& s = sceneWithId(g, 50);
   setStoryLayers(s, {"Cursor", "Front", "Pages", "Grid", "Background", "Back"});
   const int pages = storyLayer(s, "Pages"), front = storyLayer(s, "Front");
   s.actors = {{21, kJournalBackType, 20, 15, storyLayer(s, "Background")}};
@@ -60,14 +60,14 @@ void addJournalScene(GameDescription& g) {
     std::snprintf(number, sizeof number, "%02d", page);
     const std::string stem = std::string("JournalPage") + number;
     if (page <= 10) {
-      if (page > 1) addStoryAttribute(g, {"bool", stem + "_PickedUp", "false"});
-      addStoryAttribute(g, {"bool", stem + "_Read", "false"});
+      if (page > 1) addAttributeOnce(g, {"bool", stem + "_PickedUp", "false"});
+      addAttributeOnce(g, {"bool", stem + "_Read", "false"});
     } else {
-      addStoryAttribute(g, {"number", stem + "_Status", "0"});
+      addAttributeOnce(g, {"number", stem + "_Status", "0"});
     }
   }
-  addStoryAttribute(g, {"bool", "Bedroom_JournalDialogShow", "true"});
-  addStoryAttribute(g, {"number", "TutorialStage", "0"});
+  addAttributeOnce(g, {"bool", "Bedroom_JournalDialogShow", "true"});
+  addAttributeOnce(g, {"number", "TutorialStage", "0"});
 }
 
 }  // namespace gen

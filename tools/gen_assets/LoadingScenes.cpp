@@ -15,12 +15,12 @@ constexpr int kQueuedTypes[] = {982,  849,  1036, 1038, 984,  545,  1034, 1020, 
 }  // namespace
 
 void addLoadingScenes(GameDescription& g) {
-  for (int id : {107, 108, 111, 112}) attachSceneScript(g, storyScene(g, id));
+  for (int id : {107, 108, 111, 112}) attachSceneScript(g, sceneWithId(g, id));
   for (int type : kQueuedTypes) addStoryType(g, type, "Room" + std::to_string(type), 16, 16, 0xFF606060);
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
            {"text", "BackgroundMusic", "none"},
        })
-    addStoryAttribute(g, a);
+    addAttributeOnce(g, a);
 }
 
 }  // namespace gen

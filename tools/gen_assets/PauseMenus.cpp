@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AtlasIds.h"
+#include "DescriptionEdits.h"
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
 #include "SampleRooms.h"
@@ -124,12 +125,6 @@ void scriptPauseButton(GameDescription& g) {
   }
 }
 
-void declare(GameDescription& g, GameAttributeDesc a) {
-  for (const auto& existing : g.attributes)
-    if (existing.name == a.name) return;
-  g.attributes.push_back(std::move(a));
-}
-
 }  // namespace
 
 void addPauseMenus(GameDescription& g) {
@@ -166,7 +161,7 @@ void addPauseMenus(GameDescription& g) {
   scriptPauseButton(g);
   // Saving is allowed from the start, as a new game allows it (the save record declares
   // the flag first, false).
-  declare(g, {"bool", "Can_Save", "true"});
+  addAttributeOnce(g, {"bool", "Can_Save", "true"});
   for (auto& a : g.attributes)
     if (a.name == "Can_Save") a.value = "true";
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
@@ -174,7 +169,7 @@ void addPauseMenus(GameDescription& g) {
            {"bool", "Examining", "false"},
            {"bool", "Inventory_Transitioning", "false"},
        })
-    declare(g, std::move(a));
+    addAttributeOnce(g, std::move(a));
 
   // The pause room: the room layers on a 15-pixel tile grid (the menu frames' tiles),
   // the dialog and both pause behaviours' rooms, a drifter of each kind.

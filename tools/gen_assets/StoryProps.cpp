@@ -2,27 +2,14 @@
 
 #include <stdexcept>
 
+#include "AtlasIds.h"
+
 namespace gen {
 
 namespace {
-constexpr int kCommonAtlas = 0;
-// Behaviour ids of the scene scripts, and sprite ids of the story placeholders.
-constexpr int kSceneScriptBase = 9400;
+// Sprite ids of the story placeholders.
 constexpr int kFirstStorySprite = 12000, kLastStorySprite = 12200;
 }  // namespace
-
-SceneDesc& storyScene(GameDescription& g, int id) {
-  for (auto& s : g.scenes)
-    if (s.id == id) return s;
-  throw std::logic_error("no scene " + std::to_string(id) + " in the sample game");
-}
-
-void attachSceneScript(GameDescription& g, SceneDesc& s) {
-  const int id = kSceneScriptBase + s.id;
-  const std::string name = "SceneEvents_" + std::to_string(s.id);
-  g.behaviors.push_back({id, name, "scripts." + name, "scene", true, {}});
-  s.eventSnippetId = std::to_string(id);
-}
 
 void setStoryLayers(SceneDesc& s, const std::vector<std::string>& frontToBack) {
   LayerDesc label;
@@ -66,12 +53,6 @@ void addStoryType(GameDescription& g, int typeId, const std::string& name, int w
   t.atlas = kCommonAtlas;
   t.sprite = sprite;
   g.actorTypes.push_back(t);
-}
-
-void addStoryAttribute(GameDescription& g, const GameAttributeDesc& attribute) {
-  for (auto& a : g.attributes)
-    if (a.name == attribute.name) return;
-  g.attributes.push_back(attribute);
 }
 
 }  // namespace gen

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DescriptionEdits.h"
 #include "GameDescription.h"
 
 namespace gen {
@@ -28,10 +29,6 @@ void addEndScreenTypes(GameDescription& g);
 void addWarningScene(GameDescription& g);
 
 // ---- Shared by the files above ----
-// The scene of that id (it must be one of the game's scenes).
-SceneDesc& storyScene(GameDescription& g, int id);
-// Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour.
-void attachSceneScript(GameDescription& g, SceneDesc& s);
 // The scene's layers, frontmost first, with the scene's name label kept at the back.
 void setStoryLayers(SceneDesc& s, const std::vector<std::string>& frontToBack);
 int storyLayer(const SceneDesc& s, const std::string& name);
@@ -40,7 +37,5 @@ int storyLayer(const SceneDesc& s, const std::string& name);
 // data holds the type already.
 void addStoryType(GameDescription& g, int typeId, const std::string& name, int width, int height, uint32_t color,
                   const std::vector<std::string>& animations = {"Animation 0"}, bool plain = false);
-// Adds the game attribute unless the game data declares it already.
-void addStoryAttribute(GameDescription& g, const GameAttributeDesc& attribute);
 
 }  // namespace gen

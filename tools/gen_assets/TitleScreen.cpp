@@ -64,7 +64,7 @@ void addTitleScreen(GameDescription& g) {
   sky.label = "Title";
   g.backgrounds.push_back(sky);
 
-  SceneDesc& s = frontEndScene(g, 42);
+  SceneDesc& s = sceneWithId(g, 42);
   s.tileWidth = s.tileHeight = 15;
   // Order 0 is the frontmost layer.
   const char* names[] = {"Menu3", "Menu2", "Tiles", "Menu1", "Tree", "Lights", "Trees", "House", "Clouds"};
@@ -74,7 +74,7 @@ void addTitleScreen(GameDescription& g) {
   s.layers.push_back({30, "Sky", order, true, kTitleSky, 0, 0});
   s.actors = {{1, kTitleLogoType, 140, 20, 23}, {3, 337, 0, 0, 24}};
   s.atlases = {kIntroAtlas};
-  attachFrontEndScript(g, s);
+  attachSceneScript(g, s);
 
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
            {"text", "BackgroundMusic", "none"},

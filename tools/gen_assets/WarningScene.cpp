@@ -3,7 +3,7 @@
 namespace gen {
 
 void addWarningScene(GameDescription& g) {
-  SceneDesc& s = storyScene(g, 114);
+  SceneDesc& s = sceneWithId(g, 114);
   setStoryLayers(s, {"Scene3", "Back"});
   attachSceneScript(g, s);
 }
