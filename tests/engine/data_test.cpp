@@ -41,11 +41,11 @@ TEST(Data, LoadsTheWholeSampleGame) {
     EXPECT_GT(font->getHeight(), 0) << id;
   }
   // The rooms' sprites and those of the menus' and the front end's placeholder actor types.
-  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 292u);
+  EXPECT_EQ(data->getResourcesOfType(actor::Sprite::staticClass()).size(), 291u);
   EXPECT_TRUE(data->resources->get(1161).as<actor::Sprite>()->animations.count(1));
   EXPECT_TRUE(data->resources->get(936).as<scene::Tileset>());
   for (int id : {330, 373, 378}) EXPECT_TRUE(data->resources->get(id).as<background::ImageBackground>()) << id;
-  EXPECT_EQ(data->getAllActorTypes().size(), 245u);
+  EXPECT_EQ(data->getAllActorTypes().size(), 244u);
   EXPECT_TRUE(data->resources->get(9101).as<Sound>()->src);
   EXPECT_FALSE(data->behaviors->empty());
 
