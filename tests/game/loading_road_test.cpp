@@ -201,10 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LoaderCase{"Intro_Hall01_Scene", "Intro_Scene04", 46, true},
                     LoaderCase{"Scene_Garage", "Scene_Garage", 42, true}));
 
-TEST(IntroLoading, TheLoadingTextCyclesItsDotsInTheLowerRightCornerWhileTheSceneIsUp) {
+struct DotsCase {
+  int32_t scene;
+  double intervalMs;
+};
+
+class LoadingTextDots : public testing::TestWithParam<DotsCase> {};
+
+// Scene 112 after the intro and scene 49 after a puzzle close-up.
+TEST_P(LoadingTextDots, TheTextCyclesItsDotsInTheLowerRightCornerWhileTheSceneIsUp) {
+  const DotsCase& c = GetParam();
   GameHarness game(GameHarness::kQuietScene);
   game.setAttribute("Next_Scene", "Scene_Livingroom1");
-  game.enter(112);
+  game.enter(c.scene);
   // A long fade-out holds the scene (its tasks go on; the loader's own switch waits).
   com::quentyl::behavior::Script::switchScene(22, com::quentyl::behavior::Script::createFadeOut(5));
   auto font = scripts::kit::font(39);
@@ -217,10 +226,12 @@ TEST(IntroLoading, TheLoadingTextCyclesItsDotsInTheLowerRightCornerWhileTheScene
     EXPECT_EQ(t.font, 39);
     EXPECT_DOUBLE_EQ(t.x, 480 - font->font->getTextWidth(t.text) / Engine::SCALE - 3);
     EXPECT_DOUBLE_EQ(t.y, 270 - font->getHeight() / Engine::SCALE - 3);
-    game.wait(500);
+    game.wait(c.intervalMs);
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"Loading...", "Loading", "Loading.", "Loading..", "Loading..."}));
   EXPECT_EQ(game.records.switches.size(), 1u) << "the loader asks for nothing while the fade-out runs";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LoadingTextDots, testing::Values(DotsCase{112, 500}, DotsCase{49, 700}));
 
 }  // namespace

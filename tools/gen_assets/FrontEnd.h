@@ -1,7 +1,8 @@
 #pragma once
 // The front end of the sample game: the boot splash (scene 61), the title screen
 // (scene 42) with its scenery, menu buttons, option boxes, prompt buttons and panel
-// layers, and the game attributes the front end reads and restores.
+// layers, the loading scenes 48 and 49, and the game attributes the front end reads
+// and restores.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ void addBootSplash(GameDescription& g);
 // Scene 42 "Title_Screen01": the scenery and menu layers, the tile layer "Tiles", the
 // scene actor 1 and the actor types the title creates.
 void addTitleScreen(GameDescription& g);
+// Scenes 48 "Scene_Loading" and 49 "Scene_Loading2" between a room and a puzzle
+// close-up, with their scripts.
+void addPuzzleLoadingScenes(GameDescription& g);
 
 // ---- Shared by the files above ----
 // A placeholder actor type with a labelled sprite of its own in the atlas, one frame per

@@ -375,6 +375,7 @@ GameDescription sampleGame() {
   addPauseMenus(g);
   addTransitionRooms(g);
   addLoadingScenes(g);
+  addPuzzleLoadingScenes(g);
   addIntroSlides(g);
   addJournalScene(g);
   addGameOverScene(g);

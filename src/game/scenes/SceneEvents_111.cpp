@@ -1,12 +1,8 @@
 #include "game/scenes/SceneEvents_111.h"
 
 #include "engine/behavior/ScriptClass.h"
-#include "game/kit/Behaviours.h"
-#include "game/kit/GameValues.h"
 
 namespace scripts {
-
-using com::quentyl::behavior::Script;
 
 // Target name, atlases marked, actor types queued; the first equal name wins. Rows of
 // rooms this game does not hold are kept: their atlases are marked all the same.
@@ -46,13 +42,7 @@ const kit::AtlasTable SceneEvents_111::ATLASES = {
     {"Scene_Bathroom_Mirror", {0, 11, 35, 26}, {}},
 };
 
-void SceneEvents_111::init() {
-  showLoadingText();
-  if (kit::attributeText("Current_Scene") == "Intro_Scene04") Script::unloadAtlas(SLIDES_ATLAS);
-  kit::prepareNextScene(kit::atlasRowFor(ATLASES, kit::attributeText("Next_Scene")));
-  kit::later(SWITCH_DELAY_MS, [] { kit::switchToScene(NEXT, nullptr, Script::createCrossfadeTransition(0)); });
-  drawLoadingTextEveryFrame();
-}
+void SceneEvents_111::init() { markAndMoveOn(ATLASES, NEXT); }
 
 using S = SceneEvents_111;
 RT_SCRIPT(S, "scripts.SceneEvents_111", com::quentyl::behavior::SceneScript) { LoadingScene::attributes(c); }

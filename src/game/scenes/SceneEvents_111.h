@@ -14,9 +14,6 @@ class SceneEvents_111 : public LoadingScene {
  public:
   static const kit::AtlasTable ATLASES;
   static constexpr int32_t NEXT = 112;
-  static constexpr double SWITCH_DELAY_MS = 700;
-  // The atlas of the intro slides, freed when the road starts from the last slide.
-  static constexpr int32_t SLIDES_ATLAS = 4;
 
   void init() override;
 };

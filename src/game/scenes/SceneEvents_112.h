@@ -11,7 +11,6 @@ class SceneEvents_112 : public LoadingSceneWithFlag {
   RT_OBJECT(SceneEvents_112)
  public:
   static constexpr double DOTS_INTERVAL_MS = 500;
-  static constexpr double LOADER_INTERVAL_MS = 200;
 
   void init() override;
 };
