@@ -123,7 +123,7 @@ TEST_F(MenuButtons, APressThatLeavesTheButtonSendsNothing) {
   EXPECT_TRUE(messagesSince(game, 0).empty());
 }
 
-TEST_F(MenuButtons, ANotClickableButtonGivesNoFeedbackButStillReportsItsClick) {
+TEST_F(MenuButtons, ANotClickableButtonGivesNoFeedbackAndReportsNoClick) {
   GameHarness game(kRoom);
   auto quit = place(771);
   quit->shout("_customEvent_MakeNotClickable", nullptr);
@@ -134,6 +134,15 @@ TEST_F(MenuButtons, ANotClickableButtonGivesNoFeedbackButStillReportsItsClick) {
   game.wait(110);
   EXPECT_TRUE(soundsSince(game, 0).empty());
   EXPECT_NEAR(scaleOf(quit), 1.1, 1e-9);
+  game.releaseMouse(110, 105);
+  game.step();
+  EXPECT_TRUE(messagesSince(game, 0).empty());
+  game.wait(110);
+  EXPECT_NEAR(scaleOf(quit), 1.0, 1e-9) << "the release still ends the press";
+  // Clickable again, the next click reports.
+  quit->shout("_customEvent_MakeClickable", nullptr);
+  game.pressMouse(110, 105);
+  game.step();
   game.releaseMouse(110, 105);
   game.step();
   EXPECT_EQ(messagesSince(game, 0), std::vector<std::string>{"shout _customEvent_QuitPressed"});

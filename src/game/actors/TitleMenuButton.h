@@ -2,8 +2,8 @@
 // A button of the title screen's main menu: hover and press feedback while clickable
 // (sound 1169 on its hover channel and its hover look on entering, sound 767 on a
 // press), the pulse on every press, and its message shouted to the scene when a press
-// that began on it is released on it. The title screen switches it between clickable
-// and not clickable.
+// that began on it is released on it while it is clickable. The title screen switches
+// it between clickable and not clickable.
 
 #include <cstdint>
 
@@ -38,9 +38,12 @@ class TitleMenuButton : public kit::MenuButton {
   explicit TitleMenuButton(Look look);
 
   const kit::ButtonLook& look() const override { return look_; }
-  // Every press counts and pulses; only a clickable button sounds it.
+  // Every press counts and pulses; only a clickable button sounds it, and only a
+  // clickable button's release is a click (any release ends the press).
   bool pressAccepted() const override { return true; }
   bool pressSounds() const override { return _IsClickable; }
+  bool releaseAccepted() const override { return _IsClickable; }
+  bool releaseAlwaysEnds() const override { return true; }
   void clicked() override;
 
  private:

@@ -40,6 +40,7 @@ void MenuButton::onMouseState(int32_t state) {
     case 5:
       if (!_Pressed || !releaseAccepted()) {
         if (!releaseAlwaysEnds()) return;
+        if (_Pressed && l.pressScale > 0) grow(1);
         animate(l.restAnimation);
         setPressed(false);
         return;

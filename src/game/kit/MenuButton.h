@@ -66,7 +66,7 @@ class MenuButton : public com::quentyl::behavior::ActorScript {
   // Tested only while pressed.
   virtual bool releaseAccepted() const { return true; }
   // Whether a release that is no click (not pressed, or not accepted) still ends the
-  // press: the rest animation and `_Pressed` false.
+  // press: the pulse back, the rest animation and `_Pressed` false.
   virtual bool releaseAlwaysEnds() const { return false; }
   // Whether leaving sets the rest animation.
   virtual bool leaveRestores() const { return true; }
