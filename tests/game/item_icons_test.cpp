@@ -42,12 +42,6 @@ void clickIcon(GameHarness& game) {
   game_testing::clickAt(game, 214, 74);
 }
 
-std::vector<std::string> sent(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const auto& m : game.records.messages) out.push_back((m.to.empty() ? "shout" : m.to) + " " + m.name);
-  return out;
-}
-
 std::vector<std::string> written(const GameHarness& game) {
   std::vector<std::string> out;
   for (const auto& w : game.records.writes) out.push_back(w.name + "=" + w.value.toString());
@@ -61,11 +55,11 @@ TEST(ItemIcons, AClickSelectsTheItemAndASecondOneDeselectsIt) {
   game.records.clear();
   clickIcon(game);
   EXPECT_EQ(written(game), std::vector<std::string>{"Selected_Item=Hammer"});
-  EXPECT_EQ(sent(game), std::vector<std::string>{kEvaluate});
+  EXPECT_EQ(game.records.messagesSent(), std::vector<std::string>{kEvaluate});
   game.records.clear();
   clickIcon(game);
   EXPECT_EQ(written(game), std::vector<std::string>{"Selected_Item=none"});
-  EXPECT_EQ(sent(game), std::vector<std::string>{kEvaluate});
+  EXPECT_EQ(game.records.messagesSent(), std::vector<std::string>{kEvaluate});
 }
 
 TEST(ItemIcons, APressOnTheIconReleasedElsewhereDoesNothing) {
@@ -80,7 +74,7 @@ TEST(ItemIcons, APressOnTheIconReleasedElsewhereDoesNothing) {
   game.releaseMouse(400, 60);
   game.step(2);
   EXPECT_EQ(game.attribute("Selected_Item").toString(), "none");
-  EXPECT_TRUE(sent(game).empty());
+  EXPECT_TRUE(game.records.messagesSent().empty());
 }
 
 TEST(ItemIcons, ClicksDuringASlidePauseExamineOrCutsceneWriteAndSendNothing) {
@@ -95,7 +89,7 @@ TEST(ItemIcons, ClicksDuringASlidePauseExamineOrCutsceneWriteAndSendNothing) {
     game.records.clear();
     clickIcon(game);
     EXPECT_TRUE(written(game).empty()) << state;
-    EXPECT_TRUE(sent(game).empty()) << state;
+    EXPECT_TRUE(game.records.messagesSent().empty()) << state;
   }
 }
 
@@ -193,7 +187,7 @@ TEST(ItemIcons, EveryKnownPairGivesItsReply) {
     EXPECT_EQ(game.attribute("Dialog").toString(), c.line1) << pair;
     EXPECT_EQ(game.attribute("Dialog2").toString(), c.line2) << pair;
     EXPECT_EQ(game.attribute("Selected_Item").toString(), "none") << pair;
-    EXPECT_EQ(sent(game), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
+    EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
         << pair;
     com::quentyl::behavior::Script::recycleActor(actor);
   }
@@ -230,7 +224,7 @@ TEST(ItemIcons, CraftsUseUpTheirItemsAndBringTheProductWithItsPopup) {
     EXPECT_EQ(pagesOf(game)[0], c.after) << pair;
     ASSERT_EQ(game.actorsOfType(160).size(), 1u) << pair;
     EXPECT_EQ(game.actorsOfType(160)[0]->getAnimation(), c.popup) << pair;
-    auto messages = sent(game);
+    auto messages = game.records.messagesSent();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), "Dialog_Behaviour _customEvent_DialogTrigger") << pair;
     EXPECT_EQ(messages.back(), kEvaluate) << pair;
@@ -246,7 +240,7 @@ TEST(ItemIcons, TheCutterAndTheLotionHandTheirPairToTheScene) {
     game.setAttribute("Selected_Item", selected);
     game.records.clear();
     clickIcon(game);
-    EXPECT_EQ(sent(game), std::vector<std::string>{"shout _customEvent_ItemsCombined"}) << clicked;
+    EXPECT_EQ(game.records.messagesSent(), std::vector<std::string>{"shout _customEvent_ItemsCombined"}) << clicked;
     EXPECT_TRUE(written(game).empty()) << clicked;
   }
 }
@@ -278,10 +272,10 @@ TEST(ItemIcons, UnknownPairsAreRefusedAndLeaveNothingSelected) {
     EXPECT_EQ(game.attribute("Selected_Item").toString(), "none") << pair;
     if (c.fixedLine) {
       EXPECT_EQ(game.attribute("Dialog").toString(), c.fixedLine) << pair;
-      EXPECT_EQ(sent(game), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
+      EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
           << pair;
     } else {
-      EXPECT_EQ(sent(game), (std::vector<std::string>{"Dialog_Behaviour _customEvent_RandomDialog", kEvaluate}))
+      EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_RandomDialog", kEvaluate}))
           << pair;
     }
   }

@@ -34,12 +34,6 @@ void clickIt(GameHarness& game) {
   game_testing::clickAt(game, 214, 74);
 }
 
-std::vector<std::string> sent(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const auto& m : game.records.messages) out.push_back((m.to.empty() ? "shout" : m.to) + " " + m.name);
-  return out;
-}
-
 TEST(JournalIcon, TheIconShowsUnreadWhileAFoundPageIsUnread) {
   const struct {
     const char* what;
@@ -113,7 +107,7 @@ TEST(JournalIcon, AClickOpensTheJournalWhereItMayOrSaysWhyNot) {
     place(game, kJournal);
     game.records.clear();
     clickIt(game);
-    EXPECT_EQ(sent(game), c.sent) << what;
+    EXPECT_EQ(game.records.messagesSent(), c.sent) << what;
     EXPECT_EQ(game.attribute("Dialog").toString(), c.dialog ? c.dialog : "unchanged") << what;
     EXPECT_EQ(game.attribute("Selected_Item").toString(), c.selectedAfter) << what;
     EXPECT_EQ(game.attribute("Next_Scene").toString(), c.opens ? c.scene : "unchanged") << what;
@@ -140,7 +134,7 @@ TEST(JournalIcon, ClicksWhileTheInventorySlidesOrPausedDoNothing) {
       game.setAttribute(state, true);
     game.records.clear();
     clickIt(game);
-    EXPECT_TRUE(sent(game).empty()) << state;
+    EXPECT_TRUE(game.records.messagesSent().empty()) << state;
   }
 }
 

@@ -39,13 +39,6 @@ void release(GameHarness& game) {
   game.step(2);
 }
 
-std::vector<std::string> played(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const auto& s : game.records.sounds)
-    if (s.op == "play") out.push_back(std::to_string(s.sound) + "@" + std::to_string(s.channel));
-  return out;
-}
-
 std::vector<std::string> pageEvents(const GameHarness& game) {
   std::vector<std::string> out;
   for (const auto& m : game.records.messages)
@@ -108,7 +101,7 @@ TEST(PageArrows, AClickTurnsToTheNextPageWithItsSounds) {
     press(game);
     EXPECT_EQ(a->getAnimation(), "Pressed") << c.event;
     release(game);
-    EXPECT_EQ(played(game), (std::vector<std::string>{"1189@8", "1190@9"})) << c.event;
+    EXPECT_EQ(game.records.soundsPlayed(), (std::vector<std::string>{"1189@8", "1190@9"})) << c.event;
     EXPECT_EQ(pageEvents(game), std::vector<std::string>{c.event});
     EXPECT_EQ(game.attribute("Current_Inv").toFloat(), c.to) << c.event;
     EXPECT_TRUE(game.attribute("Inventory_Transitioning").toBool()) << c.event;
@@ -127,7 +120,7 @@ TEST(PageArrows, AnArrowThatCannotTurnIgnoresTheClick) {
   press(game);
   EXPECT_EQ(a->getAnimation(), "Inactive");
   release(game);
-  EXPECT_TRUE(played(game).empty());
+  EXPECT_TRUE(game.records.soundsPlayed().empty());
   EXPECT_TRUE(pageEvents(game).empty());
   EXPECT_EQ(game.attribute("Current_Inv").toFloat(), 1);
 }
@@ -141,7 +134,7 @@ TEST(PageArrows, LeavingWhilePressedPlaysTheReleaseSoundAndTurnsNothing) {
   game_testing::pointAt(game, 400, 40);
   game.releaseMouse(400, 40);
   game.step(2);
-  EXPECT_EQ(played(game), (std::vector<std::string>{"1189@8", "1190@9"}));
+  EXPECT_EQ(game.records.soundsPlayed(), (std::vector<std::string>{"1189@8", "1190@9"}));
   EXPECT_TRUE(pageEvents(game).empty());
   EXPECT_EQ(game.attribute("Current_Inv").toFloat(), 2);
   EXPECT_EQ(a->getAnimation(), "Active") << "the next drawing restores the look";
@@ -158,7 +151,7 @@ TEST(PageArrows, AClickDuringASlideEndsThePressWithoutTurning) {
   press(game);
   EXPECT_EQ(a->getAnimation(), "Pressed");
   release(game);
-  EXPECT_EQ(played(game), std::vector<std::string>{"1189@8"});
+  EXPECT_EQ(game.records.soundsPlayed(), std::vector<std::string>{"1189@8"});
   EXPECT_TRUE(pageEvents(game).empty());
   const auto changes = game.records.changesOf("arrow", "_Pressed");
   ASSERT_EQ(changes.size(), 2u);
@@ -178,7 +171,7 @@ TEST(PageArrows, NoSoundsWithTheEffectsOptionOff) {
   game.records.clear();
   press(game);
   release(game);
-  EXPECT_TRUE(played(game).empty());
+  EXPECT_TRUE(game.records.soundsPlayed().empty());
   EXPECT_EQ(pageEvents(game), std::vector<std::string>{"_customEvent_2to1"});
 }
 

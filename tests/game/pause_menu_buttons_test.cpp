@@ -41,19 +41,6 @@ void clickButton(GameHarness& game, bool releaseOver = true) {
   game.step(2);
 }
 
-std::vector<std::string> sent(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const auto& m : game.records.messages) out.push_back((m.to.empty() ? "shout " : m.to + " ") + m.name);
-  return out;
-}
-
-std::vector<std::string> played(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const auto& s : game.records.sounds)
-    if (s.op == "play") out.push_back(std::to_string(s.sound) + "@" + std::to_string(s.channel));
-  return out;
-}
-
 TEST(PauseMenuButtons, SlotBoxesSendTheirSlotsMessageByBoxType) {
   const struct {
     std::vector<std::string> setUp;
@@ -73,8 +60,8 @@ TEST(PauseMenuButtons, SlotBoxesSendTheirSlotsMessageByBoxType) {
     GameHarness game(kPauseRoom);
     auto box = button(game, 773, c.setUp);
     clickButton(game);
-    EXPECT_EQ(sent(game), c.sent) << c.setUp[0] << " " << c.setUp[1];
-    EXPECT_EQ(played(game), (std::vector<std::string>{"767@15", "768@16"}));
+    EXPECT_EQ(game.records.messagesSent(), c.sent) << c.setUp[0] << " " << c.setUp[1];
+    EXPECT_EQ(game.records.soundsPlayed(), (std::vector<std::string>{"767@15", "768@16"}));
     EXPECT_EQ(box->getAnimation(), "Animation 0");
   }
 }
@@ -83,8 +70,8 @@ TEST(PauseMenuButtons, ASlotBoxAnswersNothingUntilMadeClickableAndAPressDraggedO
   GameHarness game(kPauseRoom);
   auto box = button(game, 773, {"_customEvent_MakeSlot2", "_customEvent_MakeLoadBox"});
   clickButton(game);
-  EXPECT_TRUE(sent(game).empty());
-  EXPECT_TRUE(played(game).empty());
+  EXPECT_TRUE(game.records.messagesSent().empty());
+  EXPECT_TRUE(game.records.soundsPlayed().empty());
   EXPECT_EQ(box->getAnimation(), "Animation 0");
 
   box->shout("_customEvent_MakeClickable", nullptr);
@@ -98,8 +85,8 @@ TEST(PauseMenuButtons, ASlotBoxAnswersNothingUntilMadeClickableAndAPressDraggedO
   game.releaseMouse(300, 250);
   game.step(2);
   EXPECT_EQ(box->getAnimation(), "Animation 0");
-  EXPECT_TRUE(sent(game).empty());
-  EXPECT_EQ(played(game), std::vector<std::string>{"767@15"}) << "no release sound";
+  EXPECT_TRUE(game.records.messagesSent().empty());
+  EXPECT_EQ(game.records.soundsPlayed(), std::vector<std::string>{"767@15"}) << "no release sound";
 }
 
 TEST(PauseMenuButtons, TheDeleteSlotButtonPulsesAndShoutsItsSlot) {
@@ -114,7 +101,7 @@ TEST(PauseMenuButtons, TheDeleteSlotButtonPulsesAndShoutsItsSlot) {
   game.step(2);
   game.wait(100);
   EXPECT_NEAR(lookOf(del).scaleX, 1.0, 0.001);
-  EXPECT_EQ(sent(game), std::vector<std::string>{"shout _customEvent_DeleteSlot2Pressed"});
+  EXPECT_EQ(game.records.messagesSent(), std::vector<std::string>{"shout _customEvent_DeleteSlot2Pressed"});
 }
 
 TEST(PauseMenuButtons, TheSlotListsCloseButtonInARoomClosesTheSaveMenuAndRebuildsThePauseMenu) {
@@ -127,7 +114,7 @@ TEST(PauseMenuButtons, TheSlotListsCloseButtonInARoomClosesTheSaveMenuAndRebuild
   game.releaseMouse(110, 110);
   game.step(2);
   EXPECT_EQ(close->getAnimation(), "Inactive");
-  EXPECT_EQ(sent(game), (std::vector<std::string>{"Pause_Behaviour2 _customEvent_CloseSaveMenu",
+  EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Pause_Behaviour2 _customEvent_CloseSaveMenu",
                                                   "Pause_Behaviour2 _customEvent_CreatePauseMenuButtons"}));
 }
 
@@ -138,11 +125,11 @@ TEST(PauseMenuButtons, TheLockCloseButtonWaitsForTheExamineViewAndCutsceneToEnd)
     game.setAttribute(flag, true);
     clickButton(game);
     EXPECT_EQ(close->getAnimation(), "Inactive") << flag;
-    EXPECT_TRUE(sent(game).empty()) << flag;
+    EXPECT_TRUE(game.records.messagesSent().empty()) << flag;
     game.setAttribute(flag, false);
   }
   clickButton(game);
-  EXPECT_EQ(sent(game), std::vector<std::string>{"shout _customEvent_Close"});
+  EXPECT_EQ(game.records.messagesSent(), std::vector<std::string>{"shout _customEvent_Close"});
 }
 
 TEST(PauseMenuButtons, DigitButtonsShoutTheStepOfTheirPosition) {
@@ -160,9 +147,9 @@ TEST(PauseMenuButtons, DigitButtonsShoutTheStepOfTheirPosition) {
     auto digit = button(game, c.type, {c.bind});
     clickButton(game);
     clickButton(game);
-    EXPECT_EQ(sent(game), (std::vector<std::string>{c.shout, c.shout})) << c.bind;
+    EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{c.shout, c.shout})) << c.bind;
     EXPECT_EQ(digit->getAnimation(), "Inactive");
-    EXPECT_TRUE(played(game).empty()) << "digit buttons are silent";
+    EXPECT_TRUE(game.records.soundsPlayed().empty()) << "digit buttons are silent";
   }
 }
 
@@ -170,7 +157,7 @@ TEST(PauseMenuButtons, AnUnboundDigitButtonOrOneInACutsceneSendsNothing) {
   GameHarness game(kPauseRoom);
   button(game, 595);
   clickButton(game);
-  EXPECT_TRUE(sent(game).empty());
+  EXPECT_TRUE(game.records.messagesSent().empty());
   GameHarness cut(kPauseRoom);
   auto digit = button(cut, 597, {"_customEvent_SetDigitTo2"});
   cut.setAttribute("Cutscene", true);
@@ -180,7 +167,7 @@ TEST(PauseMenuButtons, AnUnboundDigitButtonOrOneInACutsceneSendsNothing) {
   EXPECT_EQ(digit->getAnimation(), "Inactive");
   cut.releaseMouse(110, 110);
   cut.step(2);
-  EXPECT_TRUE(sent(cut).empty());
+  EXPECT_TRUE(cut.records.messagesSent().empty());
 }
 
 TEST(PauseMenuButtons, TheEndScreenButtonFadesTheMusicOutAndLeavesOnlyFromTheEndScene) {

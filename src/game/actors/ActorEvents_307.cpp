@@ -5,17 +5,7 @@
 
 namespace scripts {
 
-namespace {
-const kit::ButtonLook kLook{.press = {1189, 8},
-                            .release = {1190, 9},
-                            .leavePressed = {1190, 9},
-                            .soundsFollowOption = true,
-                            .pressAnimation = "Pressed",
-                            .restAnimation = "Inactive",
-                            .restOnRelease = true};
-}
-
-const kit::ButtonLook& ActorEvents_307::look() const { return kLook; }
+const kit::ButtonLook& ActorEvents_307::look() const { return kit::HUD_BUTTON_LOOK; }
 
 bool ActorEvents_307::pressAccepted() const { return releaseAccepted() && !kit::attributeIsTrue("Zooming"); }
 

@@ -10,16 +10,6 @@
 
 namespace scripts {
 
-namespace {
-const kit::ButtonLook kLook{.press = {1189, 8},
-                            .release = {1190, 9},
-                            .leavePressed = {1190, 9},
-                            .soundsFollowOption = true,
-                            .pressAnimation = "Pressed",
-                            .restAnimation = "Inactive",
-                            .restOnRelease = true};
-}
-
 void PageArrow::init() {
   MenuButton::init();
   std::weak_ptr<PageArrow> weak = std::static_pointer_cast<PageArrow>(shared_from_this());
@@ -29,7 +19,7 @@ void PageArrow::init() {
   });
 }
 
-const kit::ButtonLook& PageArrow::look() const { return kLook; }
+const kit::ButtonLook& PageArrow::look() const { return kit::HUD_BUTTON_LOOK; }
 
 bool PageArrow::pressAccepted() const {
   return !kit::sceneTransitioning() && !kit::enginePaused() && !kit::attributeIsTrue("Zooming") && canTurn();

@@ -14,6 +14,14 @@ namespace {
 constexpr double kPulseSeconds = 0.1;
 }
 
+const ButtonLook HUD_BUTTON_LOOK{.press = {1189, 8},
+                                 .release = {1190, 9},
+                                 .leavePressed = {1190, 9},
+                                 .soundsFollowOption = true,
+                                 .pressAnimation = "Pressed",
+                                 .restAnimation = "Inactive",
+                                 .restOnRelease = true};
+
 void MenuButton::init() {
   std::weak_ptr<MenuButton> weak = std::static_pointer_cast<MenuButton>(shared_from_this());
   addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {

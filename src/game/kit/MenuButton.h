@@ -45,6 +45,11 @@ struct ButtonLook {
   double pressScale = 0;
 };
 
+// The look of the inventory bar's buttons (the pause icon, the page arrows): 1189 on
+// channel 8 at a press, 1190 on channel 9 at a release or leaving while pressed, as the
+// effects option allows; "Pressed" while pressed, "Inactive" after.
+extern const ButtonLook HUD_BUTTON_LOOK;
+
 class MenuButton : public com::quentyl::behavior::ActorScript {
  public:
   void init() override;

@@ -20,6 +20,19 @@ std::vector<AttributeWrite> GameRecords::writesOf(const std::string& name) const
   return filtered(writes, [&name](const AttributeWrite& w) { return w.name == name; });
 }
 
+std::vector<std::string> GameRecords::messagesSent() const {
+  std::vector<std::string> out;
+  for (const auto& m : messages) out.push_back((m.to.empty() ? "shout" : m.to) + " " + m.name);
+  return out;
+}
+
+std::vector<std::string> GameRecords::soundsPlayed() const {
+  std::vector<std::string> out;
+  for (const auto& s : sounds)
+    if (s.op == "play") out.push_back(std::to_string(s.sound) + "@" + std::to_string(s.channel));
+  return out;
+}
+
 std::vector<AttributeChange> GameRecords::changesOf(const std::string& behaviour, const std::string& field) const {
   return filtered(changes, [&](const AttributeChange& c) { return c.behaviour == behaviour && c.field == field; });
 }

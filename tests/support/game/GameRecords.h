@@ -99,6 +99,10 @@ class GameRecords {
 
   std::vector<SoundOp> soundsOn(int32_t channel) const;
   std::vector<AttributeWrite> writesOf(const std::string& name) const;
+  // The messages in order, a say as "<behaviour> <message>", a shout as "shout <message>".
+  std::vector<std::string> messagesSent() const;
+  // The sounds played in order, as "<sound>@<channel>".
+  std::vector<std::string> soundsPlayed() const;
   std::vector<AttributeChange> changesOf(const std::string& behaviour, const std::string& field) const;
   // The texts and boxes of the last draw pass.
   std::vector<DrawnText> textsDrawn() const;
