@@ -212,7 +212,7 @@ void Engine::walkTasks() {
 void Engine::updateActors(double step) {
   if (!allActors) return;
   double left = -cameraX / SCALE, top = -cameraY / SCALE;
-  const auto actors = snapshot(allActors);
+  auto actors = snapshot(allActors);
   // Each update reads a few small objects of its actor that lie apart in memory; with
   // hundreds of actors, asking for all of them first lets the memory fetch them side by
   // side instead of one after another as the walk reaches them.
@@ -243,6 +243,9 @@ void Engine::updateActors(double step) {
         a->innerUpdate(step, false);
     }
     if (a->dead && disableCollisionList) disableCollisionList->push(rt::Value(a));
+    // Let go of the actor while its first cache line, where its reference count lies
+    // beside its class pointer, is still at hand from the update.
+    a.reset();
   }
 }
 

@@ -148,3 +148,22 @@ TEST(ActorGrid, ActorsForgetAGridThatGoes) {
   EXPECT_EQ(kept->gridPlace.grid, nullptr);
   kept->resetReal(50, 50);  // refiles nowhere, harmlessly
 }
+
+// A moved actor is refiled when a test next asks, at its own box: not at the trial
+// box where it stands while it tests a move itself, and an actor freed after it
+// moved leaves nothing behind for that refiling (checked under the address
+// sanitizer).
+TEST(ActorGrid, MovedActorsAreMetAtTheirOwnBoxes) {
+  SimpleCollisionScene s;
+  auto item = s.square(kItems, 100, 100);
+  auto player = s.square(kPlayers, 500, 500);
+  auto gone = s.square(kItems, 700, 700);
+  item->resetReal(300, 300);
+  gone->resetReal(320, 300);
+  s.h.engine->removeActor(gone);
+  gone.reset();
+  EXPECT_EQ(item->collide(kPlayers, 500, 500), player);  // item tests a move to the player
+  EXPECT_EQ(player->collide(kItems, 300, 300), item);
+  EXPECT_EQ(player->collide(kItems, 500, 500), nullptr);
+  EXPECT_EQ(player->collide(kItems, 100, 100), nullptr);
+}

@@ -32,6 +32,9 @@ bool masksMeet(Actor& self, Actor& o) {
 // also when a test raises.
 struct TrialPosition {
   TrialPosition(Actor& a_, double x, double y) : a(a_), wasInTrial(a.inTrialPosition) {
+    // Filed at its own box before it leaves it, as the grid refiles only actors that
+    // are not at a trial position.
+    if (a.gridPlace.grid && !wasInTrial) a.gridPlace.grid->settle(a);
     a._x = a.realX;
     a._y = a.realY;
     a.inTrialPosition = true;

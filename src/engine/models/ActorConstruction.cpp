@@ -217,7 +217,7 @@ void Actor::resetReal(double x, double y) {
 }
 
 void Actor::boxChanged() {
-  if (gridPlace.grid && !inTrialPosition) gridPlace.grid->file(*this);
+  if (gridPlace.grid && !inTrialPosition) gridPlace.grid->moved(*this);
 }
 
 }  // namespace com::quentyl::models

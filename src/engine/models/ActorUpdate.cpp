@@ -24,7 +24,9 @@ bool listedFor(const rt::IntMapPtr& table, int32_t typeID, int32_t groupID) {
 void Actor::update(double elapsedTime) { innerUpdate(elapsedTime, true); }
 
 void Actor::prefetchUpdate() const {
-  // The fields every step reads lie together, from recycled to inTrialPosition.
+  // The object's first line (its class pointer, beside the reference count) and the
+  // fields every step reads, which lie together from recycled to inTrialPosition.
+  __builtin_prefetch(this);
   const char* last = reinterpret_cast<const char*>(&inTrialPosition);
   for (const char* p = reinterpret_cast<const char*>(&recycled); p <= last; p += 64) __builtin_prefetch(p);
   __builtin_prefetch(currAnimation.get());

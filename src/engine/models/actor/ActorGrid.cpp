@@ -24,8 +24,8 @@ bool cellOf(double v, int32_t& cell) {
 
 ActorGrid::~ActorGrid() {
   for (auto& [k, actors] : cells_)
-    for (Actor* a : actors) a->gridPlace.grid = nullptr;
-  for (Actor* a : large_) a->gridPlace.grid = nullptr;
+    for (Actor* a : actors) a->gridPlace = GridPlace{};
+  for (Actor* a : large_) a->gridPlace = GridPlace{};
 }
 
 ActorGrid::Range ActorGrid::rangeOf(double x0, double y0, double x1, double y1) {
@@ -51,8 +51,53 @@ void ActorGrid::file(Actor& a) {
   insert(a, r);
 }
 
+void ActorGrid::moved(Actor& a) {
+  GridPlace& p = a.gridPlace;
+  if (p.grid != this) {
+    file(a);
+    return;
+  }
+  if (p.moved) return;
+  p.moved = true;
+  p.movedAt = static_cast<uint32_t>(moved_.size());
+  moved_.push_back(&a);
+}
+
+void ActorGrid::settle(Actor& a) {
+  if (a.gridPlace.grid != this || !a.gridPlace.moved) return;
+  forgetMoved(a);
+  file(a);
+}
+
+void ActorGrid::forgetMoved(Actor& a) {
+  GridPlace& p = a.gridPlace;
+  if (!p.moved) return;
+  Actor* last = moved_.back();
+  moved_[p.movedAt] = last;
+  last->gridPlace.movedAt = p.movedAt;
+  moved_.pop_back();
+  p.moved = false;
+}
+
+void ActorGrid::fileMoved() {
+  // Filing never marks an actor, so the list does not change under the walk. An actor
+  // at a trial position stays marked: its box now is not its own.
+  size_t kept = 0;
+  for (Actor* a : moved_) {
+    if (a->inTrialPosition) {
+      a->gridPlace.movedAt = static_cast<uint32_t>(kept);
+      moved_[kept++] = a;
+      continue;
+    }
+    a->gridPlace.moved = false;
+    file(*a);
+  }
+  moved_.resize(kept);
+}
+
 void ActorGrid::remove(Actor& a) {
   if (a.gridPlace.grid != this) return;
+  forgetMoved(a);
   erase(a);
   a.gridPlace.grid = nullptr;
 }
@@ -97,6 +142,7 @@ void ActorGrid::erase(Actor& a) {
 }
 
 void ActorGrid::query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out) {
+  fileMoved();
   if (++stamp_ == 0) {
     // The stamp wrapped: forget every mark so that none can match by accident.
     for (auto& [k, actors] : cells_)

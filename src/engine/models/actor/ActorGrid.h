@@ -2,9 +2,11 @@
 // A uniform grid over scene pixels that files actors by their collision box
 // (colX, colY, cacheWidth, cacheHeight), so that simple collision looks only at the
 // actors near a trial position instead of at every member of a group. The engine
-// keeps one; a group files its members in it as they are added, and an actor refiles
-// itself whenever its box changes (resetReal and the few places that set the box
-// directly). A box that spans too many cells, or is not finite, goes to one list that
+// keeps one; a group files its members in it as they are added. An actor whose box
+// changes (resetReal and the few places that set the box directly) is only marked as
+// moved, and the moved actors are refiled at the next query: a body moved by the
+// physics world every step costs a mark, not a refiling, while no simple collision
+// asks. A box that spans too many cells, or is not finite, goes to one list that
 // every query returns; the exact box and mask tests stay with the caller.
 
 #include <cstddef>
@@ -27,6 +29,10 @@ struct GridPlace {
   bool large = false;
   // The last query that returned the actor, so that one query returns it once.
   uint32_t seen = 0;
+  // Marked as moved: the cells above may be those of an earlier box; `movedAt` is the
+  // actor's index in the grid's list of moved actors.
+  bool moved = false;
+  uint32_t movedAt = 0;
 };
 
 class ActorGrid {
@@ -45,11 +51,15 @@ class ActorGrid {
   // Files the actor at its current box, or moves it there when its cells changed.
   // An actor filed in another grid leaves that one first.
   void file(Actor& a);
+  // The actor's box changed: it is refiled at the next query (or settle).
+  void moved(Actor& a);
+  // Refiles the actor now if it was marked as moved.
+  void settle(Actor& a);
   void remove(Actor& a);
   size_t size() const { return count_; }
 
   // Every filed actor whose box meets the box from (x0, y0) to (x1, y1), edges
-  // included, each once, in no particular order.
+  // included, each once, in no particular order. Moved actors are refiled first.
   void query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out);
 
  private:
@@ -63,9 +73,12 @@ class ActorGrid {
   }
   void insert(Actor& a, const Range& r);
   void erase(Actor& a);
+  void forgetMoved(Actor& a);
+  void fileMoved();
 
   std::unordered_map<int64_t, std::vector<Actor*>> cells_;
   std::vector<Actor*> large_;
+  std::vector<Actor*> moved_;
   size_t count_ = 0;
   uint32_t stamp_ = 0;
 };
