@@ -48,12 +48,18 @@ std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t siz
     if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
     return nullptr;
   }
-  auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
+  // The pixels are written once, as they are converted (no fill before).
+  auto bmp = std::make_shared<BitmapData>();
+  const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
   auto& px = bmp->pixels_;
-  for (size_t i = 0; i < px.size(); ++i) {
+  px.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
     const unsigned char* p = rgba + i * 4;
-    px[i] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    px.push_back(static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+                 static_cast<uint32_t>(p[1]) << 8 | p[2]);
   }
+  bmp->width_ = w;
+  bmp->height_ = h;
   stbi_image_free(rgba);
   return bmp;
 }
