@@ -1,14 +1,20 @@
 // 32 channels playing at once on the real mixer: the eight music loops of the sample
 // data and 24 short effects, each started again as soon as its end is delivered. SDL's
-// dummy driver mixes in real time, so one iteration is one second of audio; the
-// process's CPU time over it (the audio thread mixing, the main thread polling every
-// 10 ms and restarting effects) is the cost of a second of audio. Target: under 2% of
-// one core.
+// dummy driver mixes in real time, so one iteration is one second of audio. The main
+// thread works as the game's loop does at its 65 frames a second: it polls for ends and
+// restarts effects once per frame and sleeps in between.
+// Counters, per second of audio: mixer_core_percent is the mixer's share of one core
+// (the CPU time of the process's other threads, SDL's audio thread, plus the main
+// thread's time in polling and restarting); core_percent is the whole process's, its
+// main thread's wake-ups included. Target: mixer under 2% of one core.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +29,30 @@ double processCpuSeconds() {
   getrusage(RUSAGE_SELF, &u);
   auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// CPU seconds of every thread of the process but this one (from the scheduler's
+// nanosecond counts).
+double otherThreadsCpuSeconds() {
+  const std::string self = std::to_string(gettid());
+  double total = 0;
+  DIR* dir = opendir("/proc/self/task");
+  if (!dir) return 0;
+  while (dirent* e = readdir(dir)) {
+    const std::string tid = e->d_name;
+    if (tid == "." || tid == ".." || tid == self) continue;
+    std::ifstream in("/proc/self/task/" + tid + "/schedstat");
+    double ns = 0;
+    if (in >> ns) total += ns * 1e-9;
+  }
+  closedir(dir);
+  return total;
+}
+
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 platform::SoundPtr sampleSound(const std::string& folder, int id) {
@@ -45,26 +75,31 @@ void BM_Mix32Channels(benchmark::State& state) {
   for (auto& s : music) playing.push_back(s->play(0, 100000000));
   for (auto& s : effects) playing.push_back(s->play());
   int restarts = 0;
-  double cpu = 0, wall = 0;
+  double cpu = 0, mixer = 0, wall = 0;
   for (auto _ : state) {
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = processCpuSeconds(), others0 = otherThreadsCpuSeconds();
+    double polling = 0;
     const auto t0 = std::chrono::steady_clock::now();
     auto elapsed = [&t0] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
-    while (elapsed() < 1.0) {
+    for (int frame = 1; elapsed() < 1.0; ++frame) {
+      const double p0 = threadCpuSeconds();
       platform::Audio::poll();
       for (size_t i = music.size(); i < playing.size(); ++i)
         if (!playing[i]->isPlaying()) {
           playing[i] = effects[i - music.size()]->play();
           ++restarts;
         }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      polling += threadCpuSeconds() - p0;
+      std::this_thread::sleep_until(t0 + std::chrono::microseconds(frame * 1000000 / 65));
     }
     const double spent = processCpuSeconds() - cpu0;
     const double seconds = elapsed();
     cpu += spent;
+    mixer += otherThreadsCpuSeconds() - others0 + polling;
     wall += seconds;
     state.SetIterationTime(spent);
   }
+  state.counters["mixer_core_percent"] = 100 * mixer / wall;
   state.counters["core_percent"] = 100 * cpu / wall;
   state.counters["cpu_ms_per_audio_s"] = 1000 * cpu / wall;
   state.counters["channels"] = platform::Audio::busyChannels();

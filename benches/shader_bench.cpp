@@ -1,19 +1,23 @@
 // Effect passes at 1920 by 1080, beside their floor.
 //
-// Engine: the furnished sample scene 9861 at drawing scale 4 with one effect (grayscale)
-// or a chain of two (tint into grayscale); each frame is the engine's frame (fixed
+// Engine: the furnished sample scene 9861 at drawing scale 4 with no effect, one effect
+// (grayscale) or a chain of two (tint into grayscale); each frame is the engine's frame (fixed
 // steps and draw pass, which arms the first pass), the display list rendered into the
 // pass and the passes drawn to the window, then glFinish. Counters: frame_ms (wall time
 // of a whole frame, GPU included), frame_cpu_ms (CPU of this thread per frame) and
-// gpu_pass_ms (GPU time of one pass, from timer queries around each pass's drawing).
+// gpu_pass_ms (GPU time of one pass, from timer queries around each pass's drawing; on a
+// deferred renderer such as llvmpipe the first pass's time also holds the drawing of
+// the frame into it, which its reading of the frame waits for).
 //
 // Floor: the same full-screen work with nothing else, in raw GL through the platform's
 // GL functions: the frame's picture (a full-screen texture) drawn into a framebuffer,
 // then the same fragment programs drawn full screen from framebuffer to framebuffer and
-// finally to the window, then glFinish. Its frame_ms is the least a frame with those
-// passes can cost on this machine; the engine's frame_ms should stay within 1.2 times
-// it. Both run in one program, each size engine then floor, so they share the
-// machine's state. Run headless with SDL_VIDEODRIVER=offscreen.
+// finally to the window, then glFinish (with no pass: the picture straight to the
+// window), with the same timer around each pass. The cost of the passes is a frame's
+// frame_ms less that of the frame with no pass: the engine's should stay within 1.2
+// times the floor's. Both run in one program, so they share the machine's state; the
+// order of the runs moves the figures, so compare repetitions interleaved at random.
+// Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +87,9 @@ void engineFrames(benchmark::State& state) {
     run.stage()->broadcast(platform::Event::ENTER_FRAME);
   }
   std::vector<BasicShaderPtr> effects;
-  if (passes == 1) {
+  if (passes == 0) {
+    // the frame without effects: the display list drawn to the window
+  } else if (passes == 1) {
     effects.push_back(std::make_shared<GrayscaleShader>());
     effects[0]->enable();
   } else {
@@ -113,7 +119,7 @@ void engineFrames(benchmark::State& state) {
   for (auto& t : timers) gpu += t->seconds;
   state.counters["frame_ms"] = wall / static_cast<double>(frames) * 1e3;
   state.counters["frame_cpu_ms"] = cpu / static_cast<double>(frames) * 1e3;
-  state.counters["gpu_pass_ms"] = gpu / static_cast<double>(frames * passes) * 1e3;
+  if (passes > 0) state.counters["gpu_pass_ms"] = gpu / static_cast<double>(frames * passes) * 1e3;
   engine.clearShaders();
 }
 
@@ -177,29 +183,46 @@ void floorFrames(benchmark::State& state) {
   bench::window();
   Target picture, captured, chained;
   Quad copy(kCopy), tint(kTint), grey(kGrey);
+  uint32_t query = gles::createQuery();
+  // A pass's draw with its GPU time, as the engine's passes are timed.
+  double gpu = 0;
+  auto pass = [&](Quad& q, uint32_t texture, uint32_t into, const char* amount = nullptr) {
+    gles::beginTimeElapsed(query);
+    q.draw(texture, into, amount);
+    gles::endTimeElapsed();
+    gpu += static_cast<double>(gles::timeElapsedNanoseconds(query)) * 1e-9;
+  };
   double wall = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     double w0 = bench::wallSeconds();
-    copy.draw(picture.texture, captured.framebuffer);  // the frame into the first pass
-    if (passes == 1) {
-      grey.draw(captured.texture, 0);
+    if (passes == 0) {
+      copy.draw(picture.texture, 0);  // the frame straight to the window
     } else {
-      tint.draw(captured.texture, chained.framebuffer, "amount");
-      grey.draw(chained.texture, 0);
+      copy.draw(picture.texture, captured.framebuffer);  // the frame into the first pass
+      if (passes == 1) {
+        pass(grey, captured.texture, 0);
+      } else {
+        pass(tint, captured.texture, chained.framebuffer, "amount");
+        pass(grey, chained.texture, 0);
+      }
     }
     bench::window().swap();
     gles::finish();
     wall += bench::wallSeconds() - w0;
     ++frames;
   }
+  gles::deleteQuery(query);
   gles::useProgram(0);
   gles::bindBuffer(gles::ARRAY_BUFFER, 0);
   state.counters["frame_ms"] = wall / static_cast<double>(frames) * 1e3;
+  if (passes > 0) state.counters["gpu_pass_ms"] = gpu / static_cast<double>(frames * passes) * 1e3;
 }
 
 }  // namespace
 
+BENCHMARK(engineFrames)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(floorFrames)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(engineFrames)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(floorFrames)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(engineFrames)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);

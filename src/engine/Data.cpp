@@ -1,5 +1,7 @@
 #include "engine/Data.h"
 
+#include <unordered_set>
+
 #include "engine/DeferredImage.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/io/ActorTypeReader.h"
@@ -121,13 +123,25 @@ void Data::loadResources() {
 
 void Data::readResourceXML(const XmlElement& root) {
   resources = rt::makeIntMap();
-  for (auto& child : root.children()) {
-    int32_t atlasID = child.hasAttribute("atlasID") ? io::DataValues::intAttribute(child, "atlasID") : 0;
-    int32_t id = io::DataValues::intAttribute(child, "id");
-    std::string type = child.name();
-    std::string name = child.attribute("name");
-    resources->set(id, rt::Value(readResource(id, atlasID, type, name, child)));
+  {
+    // Made without their graphics, which load below with their images decoded together.
+    struct Hold {
+      Hold() { models::Resource::holdGraphics = true; }
+      ~Hold() { models::Resource::holdGraphics = false; }
+    } hold;
+    for (auto& child : root.children()) {
+      int32_t atlasID = child.hasAttribute("atlasID") ? io::DataValues::intAttribute(child, "atlasID") : 0;
+      int32_t id = io::DataValues::intAttribute(child, "id");
+      std::string type = child.name();
+      std::string name = child.attribute("name");
+      resources->set(id, rt::Value(readResource(id, atlasID, type, name, child)));
+    }
   }
+  std::vector<models::ResourcePtr> held;
+  for (auto& [id, value] : *resources)
+    if (auto r = value.as<models::Resource>(); r && r->graphicsLoadAtCreation()) held.push_back(r);
+  decodeAhead(held);
+  for (auto& r : held) r->loadGraphics();
 }
 
 models::ResourcePtr Data::readResource(int32_t ID, int32_t atlasID, const std::string& type, const std::string& name,
@@ -165,8 +179,32 @@ void Data::loadAtlas(int32_t atlasID) {
   auto atlas = models::GameModel::get()->atlas(atlasID);
   if (!atlas || atlas->active) return;
   atlas->active = true;
+  std::vector<models::ResourcePtr> members;
   for (int32_t member : atlas->members)
-    if (auto r = resources->get(member).as<models::Resource>()) r->loadGraphics();
+    if (auto r = resources->get(member).as<models::Resource>()) members.push_back(r);
+  decodeAhead(members);
+  for (auto& r : members) r->loadGraphics();
+}
+
+void Data::decodeAhead(const std::vector<models::ResourcePtr>& members) {
+  // The images the members' loadGraphics will ask for that are not decoded yet, each
+  // once, read from where getGraphicAsset would read them.
+  std::vector<models::Resource::GraphicFile> files, wanted;
+  for (auto& r : members) r->graphicFiles(files);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> paths;
+  for (auto& f : files) {
+    if (!seen.insert(f.key).second) continue;
+    const rt::Value* cached = resourceAssets->find(f.key);
+    if (cached && !cached->isNull() && !cached->ptr<DeferredImage>()) continue;
+    auto deferred = cached ? cached->as<DeferredImage>() : nullptr;
+    paths.push_back(deferred ? deferred->path : f.path);
+    wanted.push_back(std::move(f));
+  }
+  if (wanted.size() < 2) return;  // nothing to share out
+  auto images = platform::Assets::decodeBitmapsAhead(paths);
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (images[i]) resourceAssets->set(wanted[i].key, rt::Value(std::move(images[i])));
 }
 
 void Data::unloadAtlas(int32_t atlasID) {

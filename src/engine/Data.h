@@ -51,6 +51,8 @@ class Data : public rt::Object {
   // The image cached under key, fetched from path (registry cache off) when missing;
   // a DeferredImage filed under the key is read from its own path now.
   virtual rt::Value getGraphicAsset(const std::string& key, const std::string& path);
+  // Reads the images of the atlas's members ahead, several at a time, then loads their
+  // graphics in member order.
   virtual void loadAtlas(int32_t atlasID);
   virtual void unloadAtlas(int32_t atlasID);
 
@@ -76,6 +78,9 @@ class Data : public rt::Object {
   static inline std::shared_ptr<AssetLoader> theLoader;
 
  private:
+  // Decodes the images the members' graphics will ask for, on several threads, into
+  // resourceAssets; an image that cannot be read is left to getGraphicAsset.
+  void decodeAhead(const std::vector<models::ResourcePtr>& members);
   static std::shared_ptr<Data> create(std::shared_ptr<AssetLoader> loader, bool byName);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Data.h"
 #include "engine/DeferredImage.h"
 #include "engine/models/scene/layers/BackgroundLayer.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
@@ -88,6 +89,37 @@ TEST(Data, AtlasesLoadAndUnloadTheirMembersOnce) {
   EXPECT_NE(lines[0].find(": Load Atlas: 1"), std::string::npos);
   EXPECT_NE(lines[2].find(": Unload Atlas: 1"), std::string::npos);
   EXPECT_NE(lines[4].find(": Load Atlas: 77"), std::string::npos);
+}
+
+// An atlas reads its members' images ahead, several at a time, as their own loads
+// would: an image decoded before stays the one in use, one filed by path only is read
+// from that path, and every member gets the image of its own file.
+TEST(Data, AnAtlasReadsItsImagesAheadAsTheirOwnLoadsWould) {
+  testing_support::SampleGame sample;
+  auto data = sample.load();
+  auto tiles = data->resources->get(9301).as<scene::Tileset>();
+  auto sprite = data->resources->get(9011).as<actor::Sprite>();
+  ASSERT_TRUE(tiles && sprite && sprite->animations.count(1));
+  auto before = data->getGraphicAsset("9301.png", "assets/graphics/4x/tileset-9301.png").as<platform::BitmapData>();
+  ASSERT_TRUE(before);
+  data->resourceAssets->set("9011-1.png", rt::Value(std::make_shared<DeferredImage>("assets/graphics/4x/tileset-936.png")));
+  data->loadAtlas(1);
+  EXPECT_EQ(tiles->pixels, before);
+  auto deferred = sprite->animations.at(1)->imgData.as<platform::BitmapData>();
+  auto own = platform::Assets::getBitmapData("assets/graphics/4x/tileset-936.png", false);
+  ASSERT_TRUE(deferred && own);
+  EXPECT_EQ(deferred->pixels(), own->pixels());
+  for (int32_t member : GameModel::get()->atlas(1)->members) {
+    auto s = data->resources->get(member).as<actor::Sprite>();
+    if (!s || member == 9011) continue;
+    for (auto& [id, a] : s->animations) {
+      auto image = a->imgData.as<platform::BitmapData>();
+      auto file = a->graphicFile();
+      auto read = platform::Assets::getBitmapData(file.path, false);
+      ASSERT_TRUE(image && read) << file.path;
+      EXPECT_EQ(image->pixels(), read->pixels()) << file.path;
+    }
+  }
 }
 
 TEST(Data, GraphicAssetKeptByTheProjectTablesIsNotFetched) {

@@ -134,6 +134,41 @@ TEST_F(AssetFolder, UnreadableImagesAreTracedOnceWithTheirPath) {
   }
 }
 
+// Images read ahead come back in the order asked, each as getBitmapData reads it; one
+// that cannot be read, is not an image asset or belongs to no library is null, and
+// nothing is reported (getBitmapData reports it when it is asked for).
+TEST_F(AssetFolder, ImagesReadAheadMatchTheirOwnReadsAndFailSilently) {
+  std::string records;
+  std::vector<std::string> ids;
+  for (int i = 0; i < 12; ++i) {
+    BitmapData pixels(3 + i, 2, true, 0xFF000000u | static_cast<uint32_t>(i * 0x10203));
+    auto png = pixels.toPng();
+    const std::string id = "img" + std::to_string(i);
+    writeFile(id + ".png", std::string(png.begin(), png.end()));
+    records += record(id, id + ".png", "IMAGE");
+    ids.push_back(id);
+  }
+  writeFile("text.png", "not an image");
+  records += record("text", "text.png", "IMAGE") + record("gone", "gone.png", "IMAGE") +
+             record("words", "img0.png", "TEXT");
+  manifest(records);
+  Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
+  ids.insert(ids.begin() + 5, {"text", "gone", "words", "unlisted", "nolibrary:img1"});
+  auto images = Assets::decodeBitmapsAhead(ids);
+  EXPECT_TRUE(traces_.empty()) << traces_.front();
+  ASSERT_EQ(images.size(), ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i >= 5 && i < 10) {
+      EXPECT_FALSE(images[i]) << ids[i];
+      continue;
+    }
+    auto own = Assets::getBitmapData(ids[i], false);
+    ASSERT_TRUE(images[i] && own) << ids[i];
+    EXPECT_EQ(images[i]->width(), own->width()) << ids[i];
+    EXPECT_EQ(images[i]->pixels(), own->pixels()) << ids[i];
+  }
+}
+
 TEST_F(AssetFolder, ManifestWarnings) {
   {
     DefaultAssetLibrary lib;  // no manifest file

@@ -10,7 +10,19 @@
 namespace com::quentyl::models {
 
 Font::Font(int32_t id, int32_t atlas, std::string n, bool def) : Resource(id, std::move(n), atlas), isDefault(def) {
-  loadGraphics();
+  if (!holdGraphics) loadGraphics();
+}
+
+Resource::GraphicFile Font::sheetFile() const {
+  const std::string key = std::to_string(ID);
+  return {key + ".png", "assets/graphics/" + Engine::IMG_BASE + "/font-" + key + ".png"};
+}
+
+void Font::graphicFiles(std::vector<GraphicFile>& out) const {
+  // The sheet of a font with a description; the default font reads its own.
+  if (isDefault || !Data::instance || !Data::instance->resourceAssets) return;
+  if (Data::instance->resourceAssets->get(std::to_string(ID) + ".fnt").isNull()) return;
+  out.push_back(sheetFile());
 }
 
 void Font::loadGraphics() {
@@ -44,7 +56,8 @@ void Font::loadGraphics() {
   }
   try {
     auto xml = platform::XmlDocument::parse(description.toString(), fontFile);
-    auto image = data->getGraphicAsset(key + ".png", "assets/graphics/" + Engine::IMG_BASE + "/font-" + key + ".png");
+    const GraphicFile sheet = sheetFile();
+    auto image = data->getGraphicAsset(sheet.key, sheet.path);
     font = std::make_shared<graphics::fonts::BitmapFont>();
     font->loadAngelCode(image.as<platform::BitmapData>(), xml.root(), fontFile);
   } catch (const rt::Error& e) {

@@ -20,6 +20,11 @@ class Font : public Resource {
   Font(int32_t ID, int32_t atlasID, std::string name, bool isDefault);
 
   void loadGraphics() override;
+  void graphicFiles(std::vector<GraphicFile>& out) const override;
+  // A font loads its glyphs as it is made, whatever its atlas.
+  bool graphicsLoadAtCreation() const override { return true; }
+  // The image of the font's glyphs.
+  GraphicFile sheetFile() const;
   void unloadGraphics() override;
   int32_t getHeight() const { return font ? font->getFontHeight() : 0; }
   void setLetterSpacing(double spacing);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/Reflect.h"
 
@@ -19,6 +20,21 @@ class Resource : public rt::Object {
   virtual bool isAtlasActive() const;
   virtual void loadGraphics() {}
   virtual void unloadGraphics() {}
+
+  // An image that loadGraphics reads through Data.getGraphicAsset: its key in the
+  // asset cache and its asset path.
+  struct GraphicFile {
+    std::string key, path;
+  };
+  // The images loadGraphics reads, in its order.
+  virtual void graphicFiles(std::vector<GraphicFile>&) const {}
+  // Whether the resource loads its graphics as it is made (sprites, backgrounds and
+  // tilesets of an active atlas, fonts).
+  virtual bool graphicsLoadAtCreation() const { return false; }
+
+  // While set (as the game data's resources are read), resources are made without
+  // their graphics, which the reader then loads together (Data::readResourceXML).
+  static inline bool holdGraphics = false;
   std::string toString() const override { return sID; }
 
   int32_t ID = 0;

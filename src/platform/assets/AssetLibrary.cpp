@@ -4,6 +4,9 @@ namespace platform {
 
 bool AssetLibrary::exists(const std::string&, std::optional<AssetType>) const { return false; }
 std::shared_ptr<BitmapData> AssetLibrary::getBitmapData(const std::string&) { return nullptr; }
+std::vector<std::shared_ptr<BitmapData>> AssetLibrary::decodeBitmapsAhead(const std::vector<std::string>& ids) {
+  return std::vector<std::shared_ptr<BitmapData>>(ids.size());
+}
 ByteArrayPtr AssetLibrary::getBytes(const std::string&) { return nullptr; }
 ByteArrayPtr AssetLibrary::getFont(const std::string&) { return nullptr; }
 std::shared_ptr<Sound> AssetLibrary::getMusic(const std::string&) { return nullptr; }

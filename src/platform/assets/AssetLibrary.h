@@ -27,6 +27,10 @@ class AssetLibrary {
   // No kind (nullopt) means any kind.
   virtual bool exists(const std::string& id, std::optional<AssetType> type) const;
   virtual std::shared_ptr<BitmapData> getBitmapData(const std::string& id);
+  // Reads the images ahead of their getBitmapData, several at a time, without reporting
+  // anything: one that cannot be read or decoded is null (getBitmapData then reports
+  // it). The base library reads none ahead (all null).
+  virtual std::vector<std::shared_ptr<BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids);
   virtual ByteArrayPtr getBytes(const std::string& id);
   // A platform font is the font file's data; nothing in the game draws with one.
   virtual ByteArrayPtr getFont(const std::string& id);

@@ -157,6 +157,27 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool us
   });
 }
 
+std::vector<std::shared_ptr<BitmapData>> Assets::decodeBitmapsAhead(const std::vector<std::string>& ids) {
+  std::vector<std::shared_ptr<BitmapData>> images(ids.size());
+  // One batch per run of ids of one library.
+  for (size_t i = 0; i < ids.size();) {
+    Target t = resolve(ids[i]);
+    std::vector<std::string> symbols{t.symbol};
+    size_t end = i + 1;
+    for (; end < ids.size(); ++end) {
+      Target u = resolve(ids[end]);
+      if (u.library != t.library) break;
+      symbols.push_back(u.symbol);
+    }
+    if (t.library) {
+      auto batch = t.library->decodeBitmapsAhead(symbols);
+      for (size_t k = 0; k < batch.size() && i + k < end; ++k) images[i + k] = std::move(batch[k]);
+    }
+    i = end;
+  }
+  return images;
+}
+
 ByteArrayPtr Assets::getFont(const std::string& id, bool useCache) {
   return cached(registry().fonts, id, useCache, [&]() -> ByteArrayPtr {
     auto t = find(id, AssetType::FONT);

@@ -36,6 +36,10 @@ class Assets {
   static std::string getText(const std::string& id);
   static ByteArrayPtr getBytes(const std::string& id);
   static std::shared_ptr<BitmapData> getBitmapData(const std::string& id, bool useCache = true);
+  // Images read ahead of their getBitmapData(id, false), several at a time and without
+  // the cache or any report: null for each that its library does not read ahead or
+  // that cannot be read (getBitmapData reports those).
+  static std::vector<std::shared_ptr<BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids);
   static ByteArrayPtr getFont(const std::string& id, bool useCache = true);
   static std::shared_ptr<Sound> getSound(const std::string& id, bool useCache = true);
   static std::shared_ptr<Sound> getMusic(const std::string& id, bool useCache = true);

@@ -12,7 +12,18 @@ namespace platform {
 std::shared_ptr<ByteArray> ByteArray::fromFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in blocks rather than a character at a time; a file that is still growing or
+  // whose size cannot be told is read to its end all the same.
+  std::vector<uint8_t> bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.clear();
+  in.seekg(0, std::ios::beg);
+  in.clear();
+  if (size > 0) bytes.reserve(static_cast<size_t>(size));
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.insert(bytes.end(), reinterpret_cast<uint8_t*>(block), reinterpret_cast<uint8_t*>(block) + in.gcount());
   if (in.bad()) return nullptr;
   return std::make_shared<ByteArray>(std::move(bytes));
 }

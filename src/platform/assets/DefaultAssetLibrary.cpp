@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/Sound.h"
+#include "platform/system/ParallelFor.h"
 #include "runtime/Error.h"
 #include "runtime/List.h"
 #include "runtime/Object.h"
@@ -115,6 +116,18 @@ std::shared_ptr<BitmapData> DefaultAssetLibrary::getBitmapData(const std::string
   auto image = BitmapData::fromPng(bytes->data.data(), bytes->data.size(), &why);
   if (!image) reportUnreadableImage(path, "Cannot decode image file " + path + ": " + why);
   return image;
+}
+
+std::vector<std::shared_ptr<BitmapData>> DefaultAssetLibrary::decodeBitmapsAhead(const std::vector<std::string>& ids) {
+  std::vector<std::string> paths;
+  paths.reserve(ids.size());
+  for (auto& id : ids) paths.push_back(exists(id, AssetType::IMAGE) ? getPath(id) : std::string());
+  std::vector<std::shared_ptr<BitmapData>> images(ids.size());
+  parallelFor(paths.size(), workerThreads(), [&](size_t i) {
+    if (paths[i].empty()) return;
+    if (auto bytes = ByteArray::fromFile(paths[i])) images[i] = BitmapData::fromPng(bytes->data.data(), bytes->data.size());
+  });
+  return images;
 }
 
 void DefaultAssetLibrary::reportUnreadableImage(const std::string& path, const std::string& message) {

@@ -32,6 +32,8 @@ class DefaultAssetLibrary : public AssetLibrary {
 
   bool exists(const std::string& id, std::optional<AssetType> type) const override;
   std::shared_ptr<BitmapData> getBitmapData(const std::string& id) override;
+  // Reads and decodes the image files on several threads.
+  std::vector<std::shared_ptr<BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids) override;
   ByteArrayPtr getBytes(const std::string& id) override;
   ByteArrayPtr getFont(const std::string& id) override;
   std::shared_ptr<Sound> getMusic(const std::string& id) override;

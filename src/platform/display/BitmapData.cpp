@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/Arguments.h"
 #include "stb_image.h"
@@ -48,16 +49,18 @@ std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t siz
     if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
     return nullptr;
   }
-  // The pixels are written once, as they are converted (no fill before).
-  auto bmp = std::make_shared<BitmapData>();
+  // Converted to ARGB words in the decoder's buffer, then copied once into the
+  // bitmap (no fill before).
   const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-  auto& px = bmp->pixels_;
-  px.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    const unsigned char* p = rgba + i * 4;
-    px.push_back(static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
-                 static_cast<uint32_t>(p[1]) << 8 | p[2]);
+    unsigned char* p = rgba + i * 4;
+    const uint32_t argb = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+                          static_cast<uint32_t>(p[1]) << 8 | p[2];
+    std::memcpy(p, &argb, sizeof argb);
   }
+  auto bmp = std::make_shared<BitmapData>();
+  const auto* words = reinterpret_cast<const uint32_t*>(rgba);
+  bmp->pixels_.assign(words, words + count);
   bmp->width_ = w;
   bmp->height_ = h;
   stbi_image_free(rgba);

@@ -13,8 +13,9 @@ Animation::Animation(int32_t id, std::string n, int32_t parent, SimpleShapes sim
     : animID(id), animName(std::move(n)), parentID(parent), simpleShapes(std::move(simple)), physicsShapes(std::move(phys)),
       looping(loop), sync(syn), imgWidth(w), imgHeight(h), originX(ox), originY(oy), durations(std::move(durs)),
       frameCount(count), framesAcross(across), framesDown(down), atlasID(atlas) {
-  // The image loads at once when the atlas is active (and game data is loaded at all).
-  if (!Data::instance) return;
+  // The image loads at once when the atlas is active (and game data is loaded at all),
+  // unless the sprite's reading holds it for its sprite to load.
+  if (!Data::instance || Resource::holdGraphics) return;
   auto a = GameModel::get()->atlas(atlasID);
   if (a && a->active) loadGraphics();
 }
@@ -47,8 +48,13 @@ void Animation::updateAll(double elapsed) {
 
 std::string Animation::imageKey() const { return std::to_string(parentID) + "-" + std::to_string(animID) + ".png"; }
 
+models::Resource::GraphicFile Animation::graphicFile() const {
+  return {imageKey(), "assets/graphics/" + Engine::IMG_BASE + "/sprite-" + imageKey()};
+}
+
 void Animation::loadGraphics() {
-  imgData = Data::get()->getGraphicAsset(imageKey(), "assets/graphics/" + Engine::IMG_BASE + "/sprite-" + imageKey());
+  auto file = graphicFile();
+  imgData = Data::get()->getGraphicAsset(file.key, file.path);
   placeholderImage = false;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/models/Resource.h"
 #include "engine/models/collision/Hitbox.h"
 #include "engine/physics/PhysicsForward.h"
 #include "runtime/Reflect.h"
@@ -43,6 +44,8 @@ class Animation : public rt::Object {
                                            int32_t framesDown, int32_t atlasID);
 
   virtual void loadGraphics();
+  // The image loadGraphics reads.
+  models::Resource::GraphicFile graphicFile() const;
   // Loads the image unless it is loaded: an image whose atlas is not loaded is read
   // when an actor first shows the animation.
   void loadGraphicsIfNeeded() {

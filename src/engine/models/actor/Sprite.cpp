@@ -7,6 +7,11 @@ void Sprite::loadGraphics() {
     if (a) a->loadGraphics();
 }
 
+void Sprite::graphicFiles(std::vector<GraphicFile>& out) const {
+  for (auto& [id, a] : animations)
+    if (a) out.push_back(a->graphicFile());
+}
+
 void Sprite::unloadGraphics() {
   for (auto& [id, a] : animations)
     if (a) a->unloadGraphics();

@@ -17,6 +17,8 @@ class Sprite : public Resource {
       : Resource(ID, std::move(name), atlasID), width(width), height(height), defaultAnimation(defaultAnimation) {}
 
   void loadGraphics() override;
+  void graphicFiles(std::vector<GraphicFile>& out) const override;
+  bool graphicsLoadAtCreation() const override { return isAtlasActive(); }
   void unloadGraphics() override;
 
   int32_t width = 0;

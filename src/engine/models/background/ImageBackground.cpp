@@ -17,7 +17,7 @@ ImageBackground::ImageBackground(int32_t id, int32_t atlas, std::string n, std::
     : Resource(id, std::move(n), atlas), durations(std::move(durs)), parallaxX(px), parallaxY(py), repeats(rep) {
   currTime = 0;
   currFrame = 0;
-  if (isAtlasActive()) loadGraphics();
+  if (!holdGraphics && isAtlasActive()) loadGraphics();
   repeated = false;
 }
 
@@ -28,11 +28,17 @@ std::vector<std::string> ImageBackground::frameKeys() const {
   return keys;
 }
 
+void ImageBackground::graphicFiles(std::vector<GraphicFile>& out) const {
+  for (auto& key : frameKeys()) out.push_back({key, "assets/graphics/" + Engine::IMG_BASE + "/background-" + key});
+}
+
 void ImageBackground::loadGraphics() {
   auto data = Data::get();
   frames.clear();
-  for (auto& key : frameKeys()) {
-    rt::Value image = data->getGraphicAsset(key, "assets/graphics/" + Engine::IMG_BASE + "/background-" + key);
+  std::vector<GraphicFile> files;
+  graphicFiles(files);
+  for (auto& [key, path] : files) {
+    rt::Value image = data->getGraphicAsset(key, path);
     if (repeats) {
       img = image;
       drawRepeated(rt::Value(), screenPixels(Engine::screenWidth), screenPixels(Engine::screenHeight));

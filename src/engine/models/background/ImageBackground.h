@@ -20,6 +20,8 @@ class ImageBackground : public Resource, public Background {
                   double parallaxY, bool repeats);
 
   void loadGraphics() override;
+  void graphicFiles(std::vector<GraphicFile>& out) const override;
+  bool graphicsLoadAtCreation() const override { return isAtlasActive(); }
   void unloadGraphics() override;
   // Loads the frames unless they are loaded: a background whose atlas is not loaded
   // is read when a layer first shows it.

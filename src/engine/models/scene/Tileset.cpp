@@ -9,7 +9,7 @@ Tileset::Tileset(int32_t id, int32_t atlas, std::string n, int32_t across, int32
                  std::shared_ptr<std::vector<TilePtr>> t)
     : Resource(id, std::move(n), atlas), framesAcross(across), framesDown(down), tileWidth(tw), tileHeight(th),
       tiles(t ? std::move(t) : std::make_shared<std::vector<TilePtr>>()) {
-  if (isAtlasActive()) loadGraphics();
+  if (!holdGraphics && isAtlasActive()) loadGraphics();
 }
 
 TilePtr Tileset::tile(int32_t tileID) const {
@@ -17,11 +17,15 @@ TilePtr Tileset::tile(int32_t tileID) const {
   return (*tiles)[static_cast<size_t>(tileID)];
 }
 
+void Tileset::graphicFiles(std::vector<GraphicFile>& out) const {
+  const std::string key = std::to_string(ID) + ".png";
+  out.push_back({key, "assets/graphics/" + Engine::IMG_BASE + "/tileset-" + key});
+}
+
 void Tileset::loadGraphics() {
-  std::string key = std::to_string(ID) + ".png";
-  pixels = Data::get()
-               ->getGraphicAsset(key, "assets/graphics/" + Engine::IMG_BASE + "/tileset-" + key)
-               .as<platform::BitmapData>();
+  std::vector<GraphicFile> files;
+  graphicFiles(files);
+  pixels = Data::get()->getGraphicAsset(files[0].key, files[0].path).as<platform::BitmapData>();
   for (auto& t : *tiles)
     if (t) t->loadGraphics();
   if (!tiles->empty()) setupTilesheet();

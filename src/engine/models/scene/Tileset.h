@@ -22,6 +22,8 @@ class Tileset : public Resource {
           int32_t tileHeight, std::shared_ptr<std::vector<TilePtr>> tiles);
 
   void loadGraphics() override;
+  void graphicFiles(std::vector<GraphicFile>& out) const override;
+  bool graphicsLoadAtCreation() const override { return isAtlasActive(); }
   void unloadGraphics() override;
   // Builds the tile sheet over the padded sheet, one rectangle per non-null tile in
   // id order, and maps each tile id to its rectangle. Without a sheet image the map
