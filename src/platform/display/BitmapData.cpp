@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -54,8 +55,16 @@ std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t siz
   const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
   for (size_t i = 0; i < count; ++i) {
     unsigned char* p = rgba + i * 4;
-    const uint32_t argb = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
-                          static_cast<uint32_t>(p[1]) << 8 | p[2];
+    uint32_t argb;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Read as one word (A, B, G, R from the top): swapping R and B gives ARGB, in a
+      // loop the compiler turns into vector instructions.
+      uint32_t abgr;
+      std::memcpy(&abgr, p, sizeof abgr);
+      argb = (abgr & 0xFF00FF00u) | (abgr & 0xFFu) << 16 | (abgr >> 16 & 0xFFu);
+    } else {
+      argb = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    }
     std::memcpy(p, &argb, sizeof argb);
   }
   auto bmp = std::make_shared<BitmapData>();
