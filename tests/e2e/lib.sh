@@ -4,7 +4,7 @@
 #
 # Provides: $work (a temporary folder, removed at exit), fail, start_xvfb, start_game,
 # wait_game (sets rc), wait_window (sets window), messages, screen_brightness, shot,
-# changed.
+# light_pixels, changed.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
@@ -101,6 +101,11 @@ screen_brightness() {
 
 # A screenshot of the whole screen as $work/<name>.png.
 shot() { import -window root "$work/$1.png" 2>/dev/null || fail "no screenshot"; }
+
+# The number of light pixels (text) in a box of a shot (x, y, w, h in screen pixels).
+light_pixels() {
+  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% -format "%[fx:int(mean*w*h)]" info:
+}
 
 # The number of pixels that differ between the shots "first" and "second" inside a box
 # of the screen (x, y, w, h).

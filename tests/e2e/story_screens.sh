@@ -21,10 +21,6 @@ label="story screens ($scenario)"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# The number of light pixels (text) in a box of a shot (x, y, w, h in screen pixels).
-light_pixels() {
-  convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% -format "%[fx:int(mean*w*h)]" info:
-}
 # The number of pixels that differ between two shots inside a box.
 differ() {
   convert "$work/$1.png" -crop "$5x$6+$3+$4" +repage "$work/a.png"
