@@ -30,29 +30,8 @@ int storyLayer(const SceneDesc& s, const std::string& name) {
 
 void addStoryType(GameDescription& g, int typeId, const std::string& name, int width, int height, uint32_t color,
                   const std::vector<std::string>& animations, bool plain) {
-  for (auto& t : g.actorTypes)
-    if (t.id == typeId) return;
-  int sprite = kFirstStorySprite;
-  for (auto& sp : g.sprites)
-    if (sp.id >= sprite && sp.id < kLastStorySprite) sprite = sp.id + 1;
-  SpriteDesc sp{sprite, "Sheet" + name, kCommonAtlas, 0, color, {}, plain};
-  int id = 0;
-  for (auto& animationName : animations) {
-    AnimationDesc a;
-    a.id = id++;
-    a.name = animationName;
-    a.frameWidth = width;
-    a.frameHeight = height;
-    a.durations = {100};
-    sp.animations.push_back(a);
-  }
-  g.sprites.push_back(sp);
-  ActorTypeDesc t;
-  t.id = typeId;
-  t.name = name;
-  t.atlas = kCommonAtlas;
-  t.sprite = sprite;
-  g.actorTypes.push_back(t);
+  addPlaceholderType(g, {typeId, name, width, height, color, animations, kCommonAtlas, plain, false}, kFirstStorySprite,
+                     kLastStorySprite);
 }
 
 }  // namespace gen
