@@ -27,6 +27,10 @@ struct AtlasRow {
 };
 using AtlasTable = std::vector<AtlasRow>;
 
+// The atlases that each scene of the house needs, by the scene's exact name: the table
+// of the loading scenes that show "Loading..." (after a close-up and after the intro).
+// Rows of scenes this game does not hold are kept: their atlases are marked all the same.
+const AtlasTable& sceneAtlases();
 // The first row named exactly `name` (letter case included); null when none is.
 const AtlasRow* atlasRowFor(const AtlasTable& table, const std::string& name);
 // Marks the row's atlases for loading at the next scene load and queues its actor types

@@ -12,7 +12,8 @@ namespace scripts {
 class SceneEvents_111 : public LoadingScene {
   RT_OBJECT(SceneEvents_111)
  public:
-  static const kit::AtlasTable ATLASES;
+  // Target name, atlases marked, actor types queued; the first equal name wins.
+  static const kit::AtlasTable& atlases();
   static constexpr int32_t NEXT = 112;
 
   void init() override;
