@@ -115,3 +115,16 @@ changed() {
   convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
   compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
+
+# Runs a command every tenth of a second until it succeeds or the given seconds pass;
+# fails with the given message then. A slow machine (a sanitizer build under load)
+# takes its time; a fast one goes on at once.
+wait_until() {
+  local seconds=$1 message=$2
+  shift 2
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$message"
+}

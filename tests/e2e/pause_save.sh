@@ -56,45 +56,46 @@ sleep 1.5  # past the room's fade-in
 
 shot room
 xdotool key Escape
-sleep 1
+# The screen between the room and the list: the pause menu over the room.
+menu_shown() { shot paused; moved=$(differ room paused 200 0 1520 1080); [ "$moved" -gt 50000 ]; }
+wait_until 20 "Escape did not bring the pause menu" menu_shown
+sleep 0.5  # the menu's opening settles
 shot paused
-moved=$(differ room paused 200 0 1520 1080)
-[ "$moved" -gt 50000 ] || fail "Escape did not bring the pause menu ($moved pixels changed)"
 
 save_button
-sleep 0.8
+list_open() { shot list_empty; [ "$(row_changed paused list_empty)" -gt 5000 ]; }
+wait_until 20 "the save button did not open the slot list" list_open
+sleep 0.5
 shot list_empty
 [ -e "$store" ] && fail "a store exists before any save"
 slot1
-sleep 1
-[ -s "$store" ] || fail "no save store after a click on the free slot 1"
+wait_until 20 "no save store after a click on the free slot 1" test -s "$store"
+sleep 0.5  # the store's write completes
 grep -q "SaveDate" "$store" || fail "the store holds no save date"
 cp "$store" "$work/first_save.sol"
 
 sleep 1.2  # the next save falls in a later second
 save_button
-sleep 0.8
+row_drawn() { shot list_saved; drawn=$(row_changed list_empty list_saved); [ "$drawn" -gt 200 ]; }
+wait_until 20 "slot 1's row does not show the save" row_drawn
+sleep 0.5
 shot list_saved
-drawn=$(row_changed list_empty list_saved)
-[ "$drawn" -gt 200 ] || fail "slot 1's row does not show the save ($drawn pixels changed)"
 
 slot1
-sleep 0.8
-shot prompt
-asked=$(differ list_saved prompt 0 0 1920 1080)
-[ "$asked" -gt 200 ] || fail "a click on the occupied slot 1 did not ask ($asked pixels changed)"
+asks() { shot prompt; asked=$(differ list_saved prompt 0 0 1920 1080); [ "$asked" -gt 200 ]; }
+wait_until 20 "a click on the occupied slot 1 did not ask" asks
+sleep 0.5  # the question's opening settles
 cmp -s "$store" "$work/first_save.sol" || fail "the occupied slot was written before the question was answered"
 yes_button
-sleep 1
-cmp -s "$store" "$work/first_save.sol" && fail "the yes button did not overwrite slot 1"
+overwritten() { ! cmp -s "$store" "$work/first_save.sol"; }
+wait_until 20 "the yes button did not overwrite slot 1" overwritten
+sleep 0.5
 
 save_button
-sleep 0.8
-shot list_overwritten
-redrawn=$(row_changed list_saved list_overwritten)
-[ "$redrawn" -gt 20 ] || fail "slot 1's row does not show the new save ($redrawn pixels changed)"
+row_redrawn() { shot list_overwritten; redrawn=$(row_changed list_saved list_overwritten); [ "$redrawn" -gt 20 ]; }
+wait_until 20 "slot 1's row does not show the new save" row_redrawn
 
 "$close_window" "$window"
 wait_game 60
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
-echo "ok (pause and save: menu $moved px, first save $drawn px, overwrite $redrawn px)"
+echo "ok (pause and save: menu $moved px, list $(row_changed paused list_empty) px, first save $drawn px, question $asked px, overwrite $redrawn px)"
