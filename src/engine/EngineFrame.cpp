@@ -213,13 +213,18 @@ void Engine::updateActors(double step) {
   if (!allActors) return;
   double left = -cameraX / SCALE, top = -cameraY / SCALE;
   auto actors = snapshot(allActors);
-  // Each update reads a few small objects of its actor that lie apart in memory; with
-  // hundreds of actors, asking for all of them first lets the memory fetch them side by
-  // side instead of one after another as the walk reaches them.
-  for (auto& a : actors) a->prefetchUpdate();
-  for (auto& a : actors)
-    if (a->currAnimation) a->currAnimation->prefetchUpdate();
-  for (auto& a : actors) {
+  // Each update reads the actor and a few small objects of it that lie apart in
+  // memory. The walk asks for them a few actors ahead, in stages (the actor's fields,
+  // then the objects they point to, then what its animation points to), so that the
+  // memory fetches them while earlier actors are updated.
+  constexpr size_t kFieldsAhead = 8, kLinkedAhead = 4, kAnimationAhead = 2;
+  const size_t count = actors.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kFieldsAhead < count) actors[i + kFieldsAhead]->prefetchFields();
+    if (i + kLinkedAhead < count) actors[i + kLinkedAhead]->prefetchLinked();
+    if (i + kAnimationAhead < count)
+      if (auto& anim = actors[i + kAnimationAhead]->currAnimation) anim->prefetchUpdate();
+    auto& a = actors[i];
     if (a->dead || a->recycled) continue;
     bool onScreen;
     if (a->physicsMode <= 0 && (!a->body || !a->body->IsEnabled())) {

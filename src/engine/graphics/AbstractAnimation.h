@@ -18,7 +18,7 @@ class AbstractAnimation : public platform::Sprite {
   RT_OBJECT(AbstractAnimation)
  public:
   virtual void update(double elapsed) = 0;
-  // Asks the memory for what update reads, without waiting for it (see Actor::prefetchUpdate).
+  // Asks the memory for what update reads, without waiting for it (see Engine::updateActors).
   virtual void prefetchUpdate() const {}
   virtual int32_t getCurrentFrame() = 0;
   virtual int32_t getNumFrames() = 0;

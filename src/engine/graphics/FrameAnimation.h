@@ -20,7 +20,6 @@ class FrameAnimation : public AbstractAnimation {
   void update(double elapsed) override;
   void prefetchUpdate() const override {
     __builtin_prefetch(&frameIndex);
-    __builtin_prefetch(&model);
     __builtin_prefetch(durations.data());
   }
   int32_t getCurrentFrame() override { return frameIndex; }
@@ -35,20 +34,22 @@ class FrameAnimation : public AbstractAnimation {
   // A frame outside the durations is ignored.
   void setFrameDuration(int32_t frame, int32_t time) override;
 
-  int32_t frameIndex = 0;
-  bool looping = false;
+  // What an update reads fills one cache line of its own: stepping many actors then
+  // touches one line of each animation's fields.
+  alignas(64) int32_t frameIndex = 0;
+  int32_t numFrames = 0;
   double timer = 0;
+  std::vector<int32_t> durations;
+  models::actor::AnimationPtr model;
+  bool looping = false;
   bool finished = false;
   bool needsUpdate = false;
-  std::vector<int32_t> durations;
   bool individualDurations = false;
-  int32_t numFrames = 0;
-  models::actor::AnimationPtr model;
 
  protected:
   FrameAnimation() = default;
   FrameAnimation(std::vector<int32_t> durations_, int32_t numFrames_, bool looping_, models::actor::AnimationPtr model_)
-      : looping(looping_), durations(std::move(durations_)), numFrames(numFrames_), model(std::move(model_)) {}
+      : numFrames(numFrames_), durations(std::move(durations_)), model(std::move(model_)), looping(looping_) {}
 };
 
 }  // namespace com::quentyl::graphics

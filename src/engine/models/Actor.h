@@ -150,10 +150,11 @@ class Actor : public platform::Sprite {
   virtual void update(double elapsedTime);
   virtual void innerUpdate(double elapsedTime, bool hudCheck);
   virtual void internalUpdate(double elapsedTime, bool animate);
-  // Asks the memory for what the actor's update reads (its fields of every step, and
-  // the small objects apart from it: its animation, two listener lists, its offset
-  // point), without waiting for them.
-  void prefetchUpdate() const;
+  // Ask the memory for what the actor's update reads, without waiting for it: its
+  // own fields of every step; then, once those are at hand, the small objects apart
+  // from it (its animation, two listener lists, its offset point, its body).
+  void prefetchFields() const;
+  void prefetchLinked() const;
 
   // ---- Position, origin point and following (ActorPosition.cpp) ----
   virtual double getX(bool asInteger = true);
@@ -378,70 +379,72 @@ class Actor : public platform::Sprite {
   virtual void endContacts();
 
   // ---- Fields ----
+  // From engine to gridPlace: the fields every step of an actor reads, kept together
+  // (and first, next to the base class) so that stepping many actors touches few
+  // cache lines of each; the motion of simple collision follows them.
   Engine* engine = nullptr;
-  double createTime = 0;
   int32_t ID = 0;
   int32_t groupID = 0;
-  int32_t layerID = 0;
   int32_t typeID = 0;
-  actor::ActorTypePtr type;
-  rt::ListPtr groupsToCollideWith;
+  int32_t physicsMode = 0;
   bool recycled = false;
   bool paused = false;
-  bool isRegion = false;
-  bool isTerrainRegion = false;
-  bool isTerrain = false;
   bool destroyed = false;
-  bool drawActor = true;
+  bool dead = false;
+  bool dying = false;
   bool isHUD = false;
   bool alwaysSimulate = false;
   bool isCamera = false;
   bool killLeaveScreen = false;
-  int32_t physicsMode = 0;
   bool autoScale = true;
-  bool dead = false;
-  bool dying = false;
   bool fixedRotation = false;
   bool ignoreGravity = false;
+  bool resetOrigin = true;
+  bool updateMatrix = true;
+  bool isOnScreenCache = false;
+  // Set while a trial test puts the actor at a position: the grid keeps its real one.
+  bool inTrialPosition = false;
+  bool isRegion = false;
+  bool isTerrainRegion = false;
+  bool isTerrain = false;
+  bool drawActor = true;
   bool defaultGravity = false;
   bool collidable = true;
   bool solid = true;
-  bool resetOrigin = true;
-  double originX = 0, originY = 0;
+  int32_t activeAngleTweens = 0;
+  int32_t activePositionTweens = 0;
+  int32_t positionListenerCount = 0;
+  int32_t collisionListenerCount = 0;
+  b2Body* body = nullptr;
   double realX = 0, realY = 0;
   double realAngle = 0;
   double realScaleX = 1, realScaleY = 1;
-  double realAlpha = 1;
   double lastX = -1000, lastY = -1000;
   double lastAngle = 0;
   double lastScaleX = 1, lastScaleY = 1;
   double colX = 0, colY = 0;
-  double xSpeed = 0, ySpeed = 0, rSpeed = 0;
-  bool continuousCollision = false;
-  platform::PointPtr tweenLoc;
-  actor::AngleHolderPtr tweenAngle;
-  int32_t activeAngleTweens = 0;
-  int32_t activePositionTweens = 0;
   double cacheWidth = 0, cacheHeight = 0;
+  // The scale the body's shapes have (0 while the body has none of its type's own).
+  double bodyScaleX = 0, bodyScaleY = 0;
   graphics::AbstractAnimationPtr currAnimation;
-  // The rest of what every step reads, kept beside the fields above so that updating
-  // many actors touches few cache lines of each.
   platform::PointPtr currOffset;
-  bool updateMatrix = true;
   // A text display attached to the actor; each update gives it the actor's alpha.
   platform::DisplayObjectPtr label;
   rt::ListPtr whenUpdatedListeners;
   rt::ListPtr mouseOverListeners;
-  int32_t positionListenerCount = 0;
-  int32_t collisionListenerCount = 0;
-  bool isOnScreenCache = false;
-  b2Body* body = nullptr;
-  // The scale the body's shapes have (0 while the body has none of its type's own).
-  double bodyScaleX = 0, bodyScaleY = 0;
   // Where the actor's collision box is filed in the engine's actor grid.
   actor::GridPlace gridPlace;
-  // Set while a trial test puts the actor at a position: the grid keeps its real one.
-  bool inTrialPosition = false;
+  // From xSpeed to groupsToCollideWith: what the motion of simple collision reads.
+  double xSpeed = 0, ySpeed = 0, rSpeed = 0;
+  bool continuousCollision = false;
+  rt::ListPtr groupsToCollideWith;
+  double createTime = 0;
+  actor::ActorTypePtr type;
+  int32_t layerID = 0;
+  double originX = 0, originY = 0;
+  double realAlpha = 1;
+  platform::PointPtr tweenLoc;
+  actor::AngleHolderPtr tweenAngle;
   std::string currAnimationName;
   // Name -> display animation.
   rt::StringMapPtr animationMap;

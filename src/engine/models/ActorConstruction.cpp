@@ -91,15 +91,19 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
   transformMatrix = std::make_shared<platform::Matrix>();
   drawMatrix = std::make_shared<platform::Matrix>();
   currOrigin = platform::makePoint();
+  // The offset point and the two listener lists that every step reads are made one
+  // after the other, so that they lie close together in memory.
   currOffset = platform::makePoint();
+  whenUpdatedListeners = newList();
+  mouseOverListeners = newList();
   registry = rt::makeStringMap();
   attachedImages = newList();
   autoScale = autoScale_;
   ignoreGravity = defaultGravity = ignoreGravity_;
   allListeners = rt::makeIntMap();
   allListenerReferences = newList();
-  for (auto* list : {&whenCreatedListeners, &whenUpdatedListeners, &whenDrawingListeners, &whenKilledListeners,
-                     &mouseOverListeners, &positionListeners, &collisionListeners})
+  for (auto* list :
+       {&whenCreatedListeners, &whenDrawingListeners, &whenKilledListeners, &positionListeners, &collisionListeners})
     *list = newList();
 
   setName("Unknown");

@@ -23,16 +23,25 @@ bool listedFor(const rt::IntMapPtr& table, int32_t typeID, int32_t groupID) {
 
 void Actor::update(double elapsedTime) { innerUpdate(elapsedTime, true); }
 
-void Actor::prefetchUpdate() const {
+void Actor::prefetchFields() const {
   // The object's first line (its class pointer, beside the reference count) and the
-  // fields every step reads, which lie together from recycled to inTrialPosition.
+  // fields every step reads, which lie together from engine to gridPlace.
   __builtin_prefetch(this);
-  const char* last = reinterpret_cast<const char*>(&inTrialPosition);
-  for (const char* p = reinterpret_cast<const char*>(&recycled); p <= last; p += 64) __builtin_prefetch(p);
+  const char* last = reinterpret_cast<const char*>(&gridPlace + 1) - 1;
+  for (const char* p = reinterpret_cast<const char*>(&engine); p <= last; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(last);
+}
+
+void Actor::prefetchLinked() const {
   __builtin_prefetch(currAnimation.get());
   __builtin_prefetch(mouseOverListeners.get());
   __builtin_prefetch(whenUpdatedListeners.get());
   __builtin_prefetch(currOffset.get());
+  __builtin_prefetch(body);
+  if (physicsMode != 0) {
+    __builtin_prefetch(&xSpeed);
+    __builtin_prefetch(&groupsToCollideWith);
+  }
 }
 
 void Actor::innerUpdate(double elapsedTime, bool hudCheck) {

@@ -178,16 +178,19 @@ void PhysicsWorld::whenUnlocked(std::function<void()> change) {
 
 void PhysicsWorld::updateActiveArea(const b2AABB& area) {
   for (b2Body* b = GetBodyList(); b; b = b->GetNext()) {
+    // The side records lie apart from the bodies: ask for the next one ahead.
+    if (b2Body* next = b->GetNext()) __builtin_prefetch(recordOf(next));
     BodyRecord* record = recordOf(b);
     if (!record) continue;
     if (record->paused && b->IsAwake()) b->SetAwake(false);
     if (record->alwaysActive || b->GetType() == b2_staticBody) continue;
-    if (record->actor && record->actor->recycled) continue;
     const b2Vec2 lo = b->GetPosition() + record->origin;
     const b2Vec2 hi = lo + record->size;
     const bool inside = lo.x <= area.upperBound.x && hi.x >= area.lowerBound.x && lo.y <= area.upperBound.y &&
                         hi.y >= area.lowerBound.y;
+    // A body that keeps its state reads nothing of its actor.
     if (inside == b->IsEnabled()) continue;
+    if (record->actor && record->actor->recycled) continue;
     b->SetEnabled(inside);
     if (inside && !record->paused) b->SetAwake(true);
   }
@@ -196,7 +199,8 @@ void PhysicsWorld::updateActiveArea(const b2AABB& area) {
 void PhysicsWorld::step(float seconds, int32_t velocityIterations, int32_t positionIterations, const b2AABB& area) {
   updateActiveArea(area);
   Step(seconds, velocityIterations, positionIterations);
-  ClearForces();
+  // Box2D clears the forces at the end of its step unless told not to.
+  if (!GetAutoClearForces()) ClearForces();
   runDeferred();
   repairBodies();
 }
