@@ -379,9 +379,12 @@ class Actor : public platform::Sprite {
   virtual void endContacts();
 
   // ---- Fields ----
+  double createTime = 0;
+  int32_t layerID = 0;
   // From engine to gridPlace: the fields every step of an actor reads, kept together
-  // (and first, next to the base class) so that stepping many actors touches few
-  // cache lines of each; the motion of simple collision follows them.
+  // so that stepping many actors touches few cache lines of each (the two fields
+  // above put their start at a line's start after the base class); the motion of
+  // simple collision follows them.
   Engine* engine = nullptr;
   int32_t ID = 0;
   int32_t groupID = 0;
@@ -438,9 +441,7 @@ class Actor : public platform::Sprite {
   double xSpeed = 0, ySpeed = 0, rSpeed = 0;
   bool continuousCollision = false;
   rt::ListPtr groupsToCollideWith;
-  double createTime = 0;
   actor::ActorTypePtr type;
-  int32_t layerID = 0;
   double originX = 0, originY = 0;
   double realAlpha = 1;
   platform::PointPtr tweenLoc;
