@@ -204,7 +204,9 @@ void PostProcess::capture() {
   gles::bindFramebuffer(gles::FRAMEBUFFER, framebuffer);
   auto [w, h] = stageSize();
   gles::viewport(0, 0, w, h);
-  gles::clear(gles::COLOR_BUFFER_BIT | gles::DEPTH_BUFFER_BIT);
+  // Colour only: nothing is drawn with depth testing, and clearing a full-screen depth
+  // buffer costs a software renderer a good part of a pass.
+  gles::clear(gles::COLOR_BUFFER_BIT);
 }
 
 void PostProcess::render(const platform::RenderView& view) {
@@ -214,7 +216,7 @@ void PostProcess::render(const platform::RenderView& view) {
   gles::bindFramebuffer(gles::FRAMEBUFFER, renderTo);
   auto [dw, dh] = drawingSize();
   gles::viewport(0, 0, dw, dh);
-  gles::clear(gles::COLOR_BUFFER_BIT | gles::DEPTH_BUFFER_BIT);
+  gles::clear(gles::COLOR_BUFFER_BIT);
   drawing_->bind();
   if (vertexSlot >= 0) gles::enableVertexAttribArray(vertexSlot);
   if (texCoordSlot >= 0) gles::enableVertexAttribArray(texCoordSlot);
