@@ -15,12 +15,15 @@
 #include "engine/models/scene/DeferredActor.h"
 #include "game/kit/Resources.h"
 #include "support/game/GameHarness.h"
+#include "support/game/LoadingRoadSteps.h"
 #include "support/game/SceneTime.h"
 
 namespace {
 
 using com::quentyl::Engine;
+using game_testing::enterWith;
 using game_testing::GameHarness;
+using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
 
@@ -31,24 +34,6 @@ std::vector<int32_t> actorsQueued(GameHarness& game) {
   for (auto& v : game.engine().actorsToCreateInNextScene->items)
     if (auto d = v.as<com::quentyl::models::scene::DeferredActor>()) out.push_back(d->type ? d->type->ID : -1);
   return out;
-}
-
-int32_t sceneNow(GameHarness& game) { return game.engine().scene ? game.engine().scene->ID : 0; }
-
-// Steps until the running scene is `scene` (at most `ms`); the stamp of the frame that
-// loaded it, whose step runs right after the scene's init.
-double stepUntilIn(GameHarness& game, int32_t scene, double ms = 3000) {
-  for (double end = game.now() + ms; game.now() < end; game.step())
-    if (sceneNow(game) == scene) return game.now();
-  ADD_FAILURE() << "scene " << scene << " was not reached; running " << sceneNow(game);
-  return -1;
-}
-
-// A harness in the quiet scene with the road's attributes set, then entering `scene`.
-void enterWith(GameHarness& game, int32_t scene, const rt::Value& nextScene, const rt::Value& currentScene = rt::Value()) {
-  game.setAttribute("Next_Scene", nextScene);
-  game.setAttribute("Current_Scene", currentScene);
-  game.enter(scene);
 }
 
 struct MarkCase {

@@ -11,28 +11,16 @@
 #include "engine/Engine.h"
 #include "engine/models/Scene.h"
 #include "support/game/GameHarness.h"
+#include "support/game/LoadingRoadSteps.h"
 #include "support/game/SceneTime.h"
 
 namespace {
 
+using game_testing::enterWith;
 using game_testing::GameHarness;
+using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
-
-int32_t sceneNow(GameHarness& game) { return game.engine().scene ? game.engine().scene->ID : 0; }
-
-double stepUntilIn(GameHarness& game, int32_t scene, double ms = 3000) {
-  for (double end = game.now() + ms; game.now() < end; game.step())
-    if (sceneNow(game) == scene) return game.now();
-  ADD_FAILURE() << "scene " << scene << " was not reached; running " << sceneNow(game);
-  return -1;
-}
-
-void enterWith(GameHarness& game, int32_t scene, const char* nextScene, const char* currentScene) {
-  game.setAttribute("Next_Scene", nextScene);
-  game.setAttribute("Current_Scene", currentScene);
-  game.enter(scene);
-}
 
 struct MarkCase {
   const char* nextScene;

@@ -1,0 +1,30 @@
+#pragma once
+// Steps of the loading road's tests: entering a loading scene with the road's
+// attributes set, and stepping until a given scene runs.
+
+#include <gtest/gtest.h>
+
+#include "support/game/GameHarness.h"
+
+namespace game_testing {
+
+inline int32_t sceneNow(GameHarness& game) { return game.engine().scene ? game.engine().scene->ID : 0; }
+
+// Steps until the running scene is `scene` (at most `ms`); the stamp of the frame that
+// loaded it, whose step runs right after the scene's init.
+inline double stepUntilIn(GameHarness& game, int32_t scene, double ms = 3000) {
+  for (double end = game.now() + ms; game.now() < end; game.step())
+    if (sceneNow(game) == scene) return game.now();
+  ADD_FAILURE() << "scene " << scene << " was not reached; running " << sceneNow(game);
+  return -1;
+}
+
+// Sets the road's attributes, then enters `scene`.
+inline void enterWith(GameHarness& game, int32_t scene, const rt::Value& nextScene,
+                      const rt::Value& currentScene = rt::Value()) {
+  game.setAttribute("Next_Scene", nextScene);
+  game.setAttribute("Current_Scene", currentScene);
+  game.enter(scene);
+}
+
+}  // namespace game_testing
