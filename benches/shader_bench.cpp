@@ -3,24 +3,27 @@
 // Engine: the furnished sample scene 9861 at drawing scale 4 with no effect, one effect
 // (grayscale) or a chain of two (tint into grayscale); each frame is the engine's frame (fixed
 // steps and draw pass, which arms the first pass), the display list rendered into the
-// pass and the passes drawn to the window, then glFinish. Counters: frame_ms (wall time
-// of a whole frame, GPU included), frame_cpu_ms (CPU of this thread per frame) and
-// gpu_pass_ms (GPU time of one pass, from timer queries around each pass's drawing; on a
-// deferred renderer such as llvmpipe the first pass's time also holds the drawing of
-// the frame into it, which its reading of the frame waits for).
+// pass and the passes drawn to the window, then glFinish.
 //
 // Floor: the same full-screen work with nothing else, in raw GL through the platform's
-// GL functions: the frame's picture (a full-screen texture) drawn into a framebuffer,
-// then the same fragment programs drawn full screen from framebuffer to framebuffer and
-// finally to the window, then glFinish (with no pass: the picture straight to the
-// window), with the same timer around each pass. The cost of the passes is a frame's
-// frame_ms less that of the frame with no pass: the engine's should stay within 1.2
-// times the floor's. Both run in one program, so they share the machine's state; the
-// order of the runs moves the figures, so compare repetitions interleaved at random.
+// GL functions and the same fragment programs: the frame's picture (a full-screen
+// texture) drawn into a framebuffer, then the programs drawn full screen from
+// framebuffer to framebuffer and finally to the window, then glFinish (with no pass:
+// the picture straight to the window).
+//
+// Each pass, in both, is timed on its own between two glFinish calls (PassClock), so its
+// time holds neither the scene drawn before it nor anything else queued: pass_ms is that
+// wall time per pass, gpu_pass_ms what a timer query around the pass reads. frame_ms and
+// frame_cpu_ms are a whole frame's wall and CPU time. sideBySide draws an engine frame
+// and a floor frame in turn, so that both meet the same state of the machine, and
+// reports the medians over frames of the passes' time and their ratio: the engine's
+// passes should cost at most 1.2 times the floor's. On llvmpipe, run it with
+// LP_NUM_THREADS=0 (rendering in the calling thread) pinned to one core.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,9 +55,12 @@ const char* const kTint = R"glsl(
 varying vec2 vTexCoord;
 uniform sampler2D uImage0;
 uniform float amount;
+uniform float red;
+uniform float green;
+uniform float blue;
 void main() {
   vec3 c = texture2D(uImage0, vTexCoord).rgb;
-  gl_FragColor = vec4(c * (1.0 - amount) + vec3(0.0, 0.0, 1.0) * amount, 1.0);
+  gl_FragColor = vec4(c * (1.0 - amount) + vec3(red, green, blue) * amount, 1.0);
 })glsl";
 
 const char* const kCopy = R"glsl(
@@ -62,65 +68,87 @@ varying vec2 vTexCoord;
 uniform sampler2D uImage0;
 void main() { gl_FragColor = texture2D(uImage0, vTexCoord); })glsl";
 
-// Times the GPU work of one pass's drawing with a timer query.
-struct PassTimer {
+// Times one pass's drawing. The queue is drained first (glFinish), so that the pass's
+// time holds neither the frame drawn into it nor anything queued before; the pass is
+// then drawn and drained again: `wall` is the pass's whole cost, GPU work included, and
+// `gpu` what a timer query around it reads.
+struct PassClock {
   uint32_t query = gles::createQuery();
-  double seconds = 0;
-  ~PassTimer() { gles::deleteQuery(query); }
-  void wrap(const PostProcessPtr& pass) {
-    pass->setRenderCallback([this, p = pass.get()](const platform::RenderView& view) {
-      gles::beginTimeElapsed(query);
-      p->render(view);
-      gles::endTimeElapsed();
-      seconds += static_cast<double>(gles::timeElapsedNanoseconds(query)) * 1e-9;
-    });
+  double wall = 0, gpu = 0;
+  ~PassClock() { gles::deleteQuery(query); }
+  template <class Draw>
+  void time(Draw&& draw) {
+    gles::finish();
+    double w0 = bench::wallSeconds();
+    gles::beginTimeElapsed(query);
+    draw();
+    gles::endTimeElapsed();
+    gles::finish();
+    wall += bench::wallSeconds() - w0;
+    gpu += static_cast<double>(gles::timeElapsedNanoseconds(query)) * 1e-9;
+  }
+};
+
+// The engine's passes, each drawn through a PassClock.
+struct TimedPasses {
+  PassClock clock;
+  std::vector<BasicShaderPtr> effects;
+  explicit TimedPasses(int passes) {
+    if (passes == 1) {
+      effects.push_back(std::make_shared<GrayscaleShader>());
+      effects[0]->enable();
+    } else if (passes == 2) {
+      effects.push_back(std::make_shared<TintShader>(0x0000FF, 0.3));
+      effects.push_back(std::make_shared<GrayscaleShader>());
+      effects[0]->combine(effects[1])->enable();
+    }
+    for (auto& e : effects)
+      e->model->setRenderCallback([this, p = e->model.get()](const platform::RenderView& view) {
+        clock.time([&] { p->render(view); });
+      });
+  }
+};
+
+// The sample scene running in the engine, past its fade-in.
+struct SceneEngine {
+  bench::RunningEngine run{{9861, 4, 1}};
+  SceneEngine() {
+    for (int i = 0; i < 100; ++i) {
+      platform::Clock::advance(0.01);
+      run.stage()->broadcast(platform::Event::ENTER_FRAME);
+    }
+  }
+  ~SceneEngine() { run.engine->clearShaders(); }
+  void frame() {
+    platform::Clock::advance(1.0 / 65);
+    run.stage()->broadcast(platform::Event::ENTER_FRAME);
+    bench::window().renderer().renderStage(*run.stage());
+    bench::window().swap();
+    gles::finish();
   }
 };
 
 void engineFrames(benchmark::State& state) {
   const int passes = static_cast<int>(state.range(0));
   bench::window();
-  bench::RunningEngine run({9861, 4, 1});
-  auto& engine = *run.engine;
-  for (int i = 0; i < 100; ++i) {  // past the first scene's fade-in
-    platform::Clock::advance(0.01);
-    run.stage()->broadcast(platform::Event::ENTER_FRAME);
-  }
-  std::vector<BasicShaderPtr> effects;
-  if (passes == 0) {
-    // the frame without effects: the display list drawn to the window
-  } else if (passes == 1) {
-    effects.push_back(std::make_shared<GrayscaleShader>());
-    effects[0]->enable();
-  } else {
-    effects.push_back(std::make_shared<TintShader>(0x0000FF, 0.3));
-    effects.push_back(std::make_shared<GrayscaleShader>());
-    effects[0]->combine(effects[1])->enable();
-  }
-  std::vector<std::unique_ptr<PassTimer>> timers;
-  for (auto& e : effects) {
-    timers.push_back(std::make_unique<PassTimer>());
-    timers.back()->wrap(e->model);
-  }
+  SceneEngine scene;
+  TimedPasses timed(passes);
   double cpu = 0, wall = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
-    platform::Clock::advance(1.0 / 65);
-    run.stage()->broadcast(platform::Event::ENTER_FRAME);
-    bench::window().renderer().renderStage(*run.stage());
-    bench::window().swap();
-    gles::finish();
+    scene.frame();
     cpu += bench::threadSeconds() - c0;
     wall += bench::wallSeconds() - w0;
     ++frames;
   }
-  double gpu = 0;
-  for (auto& t : timers) gpu += t->seconds;
-  state.counters["frame_ms"] = wall / static_cast<double>(frames) * 1e3;
-  state.counters["frame_cpu_ms"] = cpu / static_cast<double>(frames) * 1e3;
-  if (passes > 0) state.counters["gpu_pass_ms"] = gpu / static_cast<double>(frames * passes) * 1e3;
-  engine.clearShaders();
+  const auto n = static_cast<double>(frames);
+  state.counters["frame_ms"] = wall / n * 1e3;
+  state.counters["frame_cpu_ms"] = cpu / n * 1e3;
+  if (passes > 0) {
+    state.counters["pass_ms"] = timed.clock.wall / (n * passes) * 1e3;
+    state.counters["gpu_pass_ms"] = timed.clock.gpu / (n * passes) * 1e3;
+  }
 }
 
 // A framebuffer with a full-screen colour texture.
@@ -171,52 +199,94 @@ struct Quad {
     gles::vertexAttribPointer(vertex, 2, gles::FLOAT, false, 16, 0);
     gles::vertexAttribPointer(texCoord, 2, gles::FLOAT, false, 16, 8);
     gles::uniform1i(image, 0);
-    if (amount) gles::uniform1f(program.uniform(amount), 0.3f);
+    if (amount) {  // the tint's amount and colour (blue), as the engine's tint takes them
+      gles::uniform1f(program.uniform(amount), 0.3f);
+      gles::uniform1f(program.uniform("red"), 0.0f);
+      gles::uniform1f(program.uniform("green"), 0.0f);
+      gles::uniform1f(program.uniform("blue"), 1.0f);
+    }
     gles::drawArrays(gles::TRIANGLES, 0, 6);
     gles::disableVertexAttribArray(vertex);
     gles::disableVertexAttribArray(texCoord);
   }
 };
 
-void floorFrames(benchmark::State& state) {
-  const int passes = static_cast<int>(state.range(0));
-  bench::window();
+// The floor's frame: the picture into the first target, then the passes (each through
+// the clock) from target to target and finally to the window.
+struct Floor {
   Target picture, captured, chained;
-  Quad copy(kCopy), tint(kTint), grey(kGrey);
-  uint32_t query = gles::createQuery();
-  // A pass's draw with its GPU time, as the engine's passes are timed.
-  double gpu = 0;
-  auto pass = [&](Quad& q, uint32_t texture, uint32_t into, const char* amount = nullptr) {
-    gles::beginTimeElapsed(query);
-    q.draw(texture, into, amount);
-    gles::endTimeElapsed();
-    gpu += static_cast<double>(gles::timeElapsedNanoseconds(query)) * 1e-9;
-  };
-  double wall = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    double w0 = bench::wallSeconds();
+  Quad copy{kCopy}, tint{kTint}, grey{kGrey};
+  PassClock clock;
+  ~Floor() {
+    gles::useProgram(0);
+    gles::bindBuffer(gles::ARRAY_BUFFER, 0);
+  }
+  void frame(int passes) {
     if (passes == 0) {
       copy.draw(picture.texture, 0);  // the frame straight to the window
     } else {
       copy.draw(picture.texture, captured.framebuffer);  // the frame into the first pass
       if (passes == 1) {
-        pass(grey, captured.texture, 0);
+        clock.time([&] { grey.draw(captured.texture, 0); });
       } else {
-        pass(tint, captured.texture, chained.framebuffer, "amount");
-        pass(grey, chained.texture, 0);
+        clock.time([&] { tint.draw(captured.texture, chained.framebuffer, "amount"); });
+        clock.time([&] { grey.draw(chained.texture, 0); });
       }
     }
     bench::window().swap();
     gles::finish();
+  }
+};
+
+void floorFrames(benchmark::State& state) {
+  const int passes = static_cast<int>(state.range(0));
+  bench::window();
+  Floor floor;
+  double wall = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    double w0 = bench::wallSeconds();
+    floor.frame(passes);
     wall += bench::wallSeconds() - w0;
     ++frames;
   }
-  gles::deleteQuery(query);
-  gles::useProgram(0);
-  gles::bindBuffer(gles::ARRAY_BUFFER, 0);
-  state.counters["frame_ms"] = wall / static_cast<double>(frames) * 1e3;
-  if (passes > 0) state.counters["gpu_pass_ms"] = gpu / static_cast<double>(frames * passes) * 1e3;
+  const auto n = static_cast<double>(frames);
+  state.counters["frame_ms"] = wall / n * 1e3;
+  if (passes > 0) {
+    state.counters["pass_ms"] = floor.clock.wall / (n * passes) * 1e3;
+    state.counters["gpu_pass_ms"] = floor.clock.gpu / (n * passes) * 1e3;
+  }
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The engine's frame and the floor's frame one after the other, so that both meet the
+// same state of the machine: the median over frames of the passes' time in each, and
+// their ratio (the engine's passes should cost at most 1.2 times the floor's).
+void sideBySide(benchmark::State& state) {
+  const int passes = static_cast<int>(state.range(0));
+  bench::window();
+  SceneEngine scene;
+  TimedPasses timed(passes);
+  Floor floor;
+  std::vector<double> engineMs, floorMs;
+  for (auto _ : state) {
+    double e0 = timed.clock.wall, f0 = floor.clock.wall;
+    scene.frame();
+    floor.frame(passes);
+    engineMs.push_back((timed.clock.wall - e0) * 1e3);
+    floorMs.push_back((floor.clock.wall - f0) * 1e3);
+  }
+  const double e = median(engineMs), f = median(floorMs);
+  state.counters["engine_passes_ms"] = e;
+  state.counters["floor_passes_ms"] = f;
+  state.counters["ratio"] = f > 0 ? e / f : 0;
+  const double em = (timed.clock.wall) * 1e3 / static_cast<double>(engineMs.size()),
+               fm = (floor.clock.wall) * 1e3 / static_cast<double>(floorMs.size());
+  state.counters["mean_ratio"] = fm > 0 ? em / fm : 0;
 }
 
 }  // namespace
@@ -227,3 +297,5 @@ BENCHMARK(engineFrames)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(floorFrames)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(engineFrames)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(floorFrames)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(sideBySide)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(sideBySide)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
