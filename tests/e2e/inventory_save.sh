@@ -26,6 +26,9 @@ pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255
 # Whether the first inventory slot (the icon at (80, 238), 28 by 28 scene pixels) shows
 # the hammer's blue.
 slot_shows_hammer() { pixel "$1" 376 1008 | awk '{ exit !($3 > 130 && $3 > $1 + 50) }'; }
+# Takes the shot again until the first slot shows the hammer (a loaded machine may take
+# a while to run the pickup or the restore).
+shot_shows_hammer() { shot "$1" && slot_shows_hammer "$1"; }
 
 run_room() {
   start_game env PL_START_SCENE=9834 "$binary"
@@ -48,13 +51,9 @@ slot_shows_hammer empty && fail "the first slot shows the hammer before it was p
 xdotool mousemove --sync 928 528
 sleep 0.3
 xdotool click 1
-sleep 1
-shot picked
-slot_shows_hammer picked || fail "no hammer icon on the first slot after the pickup: $(pixel picked 376 1008)"
+wait_until 10 "no hammer icon on the first slot after the pickup" shot_shows_hammer picked
 xdotool key s
-sleep 1
-[ -s "$work/store/mySave.sol" ] || fail "no save store after S"
-grep -q "Hammer" "$work/store/mySave.sol" || fail "the save store does not hold the hammer"
+wait_until 10 "the save store does not hold the hammer after S" grep -qs "Hammer" "$work/store/mySave.sol"
 close_game
 
 # Second run: the page is empty until slot 1 is restored.
@@ -62,8 +61,6 @@ run_room
 shot fresh
 slot_shows_hammer fresh && fail "the first slot shows the hammer before the slot was restored"
 xdotool key l
-sleep 1
-shot restored
-slot_shows_hammer restored || fail "no hammer icon on the first slot after restoring slot 1: $(pixel restored 376 1008)"
+wait_until 10 "no hammer icon on the first slot after restoring slot 1" shot_shows_hammer restored
 close_game
 echo "ok (inventory and save: hammer $(pixel picked 376 1008), restored $(pixel restored 376 1008))"
