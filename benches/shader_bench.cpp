@@ -6,7 +6,7 @@
 // pass and the passes drawn to the window, then glFinish.
 //
 // Floor: the same full-screen work with nothing else, in raw GL through the platform's
-// GL functions and the same fragment programs: the frame's picture (a full-screen
+// GL functions and the effects' own compiled programs: the frame's picture (a full-screen
 // texture) drawn into a framebuffer, then the programs drawn full screen from
 // framebuffer to framebuffer and finally to the window, then glFinish (with no pass:
 // the picture straight to the window).
@@ -42,26 +42,6 @@ namespace gles = platform::gles;
 using namespace com::quentyl::graphics::shaders;
 
 constexpr int kW = 1920, kH = 1080;
-
-const char* const kGrey = R"glsl(
-varying vec2 vTexCoord;
-uniform sampler2D uImage0;
-void main() {
-  float g = dot(texture2D(uImage0, vTexCoord).rgb, vec3(0.299, 0.587, 0.114));
-  gl_FragColor = vec4(g, g, g, 1.0);
-})glsl";
-
-const char* const kTint = R"glsl(
-varying vec2 vTexCoord;
-uniform sampler2D uImage0;
-uniform float amount;
-uniform float red;
-uniform float green;
-uniform float blue;
-void main() {
-  vec3 c = texture2D(uImage0, vTexCoord).rgb;
-  gl_FragColor = vec4(c * (1.0 - amount) + vec3(red, green, blue) * amount, 1.0);
-})glsl";
 
 const char* const kCopy = R"glsl(
 varying vec2 vTexCoord;
@@ -169,16 +149,20 @@ struct Target {
   }
 };
 
-// One full-screen draw of a texture through a program.
+// One full-screen draw of a texture through a program: the floor's own copy program, or
+// an effect's program as the engine compiled it (so that both draw the same GLSL).
 struct Quad {
-  Shader program;
+  ShaderPtr program;
   uint32_t buffer = gles::createBuffer();
   int32_t vertex, texCoord, image;
   explicit Quad(const char* fragment)
-      : program({{PostProcess::vertexShader, false}, {fragment, true}}, "floor"),
-        vertex(program.attribute("aVertex")),
-        texCoord(program.attribute("aTexCoord")),
-        image(program.uniform("uImage0")) {
+      : Quad(std::make_shared<Shader>(std::vector<Shader::Source>{{PostProcess::vertexShader, false}, {fragment, true}},
+                                      "floor")) {}
+  explicit Quad(ShaderPtr program_)
+      : program(std::move(program_)),
+        vertex(program->attribute("aVertex")),
+        texCoord(program->attribute("aTexCoord")),
+        image(program->uniform("uImage0")) {
     std::vector<float> quad;
     for (auto& v : PostProcess::get_vertices()->items) quad.push_back(static_cast<float>(v.toFloat()));
     gles::bindBuffer(gles::ARRAY_BUFFER, buffer);
@@ -190,7 +174,7 @@ struct Quad {
     gles::bindFramebuffer(gles::FRAMEBUFFER, into);
     gles::viewport(0, 0, kW, kH);
     gles::clear(gles::COLOR_BUFFER_BIT);
-    program.bind();
+    program->bind();
     gles::enableVertexAttribArray(vertex);
     gles::enableVertexAttribArray(texCoord);
     gles::activeTexture(gles::TEXTURE0);
@@ -200,10 +184,10 @@ struct Quad {
     gles::vertexAttribPointer(texCoord, 2, gles::FLOAT, false, 16, 8);
     gles::uniform1i(image, 0);
     if (amount) {  // the tint's amount and colour (blue), as the engine's tint takes them
-      gles::uniform1f(program.uniform(amount), 0.3f);
-      gles::uniform1f(program.uniform("red"), 0.0f);
-      gles::uniform1f(program.uniform("green"), 0.0f);
-      gles::uniform1f(program.uniform("blue"), 1.0f);
+      gles::uniform1f(program->uniform(amount), 0.3f);
+      gles::uniform1f(program->uniform("red"), 0.0f);
+      gles::uniform1f(program->uniform("green"), 0.0f);
+      gles::uniform1f(program->uniform("blue"), 1.0f);
     }
     gles::drawArrays(gles::TRIANGLES, 0, 6);
     gles::disableVertexAttribArray(vertex);
@@ -215,7 +199,9 @@ struct Quad {
 // the clock) from target to target and finally to the window.
 struct Floor {
   Target picture, captured, chained;
-  Quad copy{kCopy}, tint{kTint}, grey{kGrey};
+  TintShader tintEffect{0x0000FF, 0.3};
+  GrayscaleShader greyEffect;
+  Quad copy{kCopy}, tint{tintEffect.model->fullScreenShader}, grey{greyEffect.model->fullScreenShader};
   PassClock clock;
   ~Floor() {
     gles::useProgram(0);

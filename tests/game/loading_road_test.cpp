@@ -23,6 +23,8 @@ namespace {
 using com::quentyl::Engine;
 using game_testing::enterWith;
 using game_testing::GameHarness;
+using game_testing::LoaderCase;
+using game_testing::reachThroughLoader;
 using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
@@ -155,23 +157,14 @@ TEST(IntroLoading, AfterTheLastSlideTheHallIsEnteredThroughSceneOneHundredTwelve
   EXPECT_EQ(toHall.enterSeconds, 0.5);
 }
 
-struct LoaderCase {
-  const char* nextScene;
-  const char* currentScene;
-  int32_t reached;
-  bool traced;  // the target is no scene of the game
-};
-
 class IntroLoadingLoader : public testing::TestWithParam<LoaderCase> {};
 
 TEST_P(IntroLoadingLoader, SceneOneHundredTwelveEntersTheRoomOrLeadsBack) {
   const LoaderCase& c = GetParam();
   GameHarness game(GameHarness::kQuietScene);
-  enterWith(game, 112, c.nextScene, c.currentScene);
-  stepUntilIn(game, c.reached);
+  reachThroughLoader(game, 112, c);
   ASSERT_FALSE(game.records.switches.empty());
   EXPECT_EQ(sinceInit(game.records.switches.front().at), 200);
-  EXPECT_EQ(game.traces.contains(std::string("Scene does not exist: ") + c.nextScene), c.traced);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,6 +18,8 @@ namespace {
 
 using game_testing::enterWith;
 using game_testing::GameHarness;
+using game_testing::LoaderCase;
+using game_testing::reachThroughLoader;
 using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
@@ -75,29 +77,20 @@ TEST(PuzzleLoading, FromTheBookShelfBackToTheLivingRoomThroughSceneFortyNine) {
   EXPECT_EQ(toRoom.enterSeconds, 0.5);
 }
 
-struct TargetCase {
-  const char* nextScene;
-  const char* currentScene;
-  int32_t reached;
-  bool traced;  // the target is no scene of the game
-};
-
-class PuzzleLoadingTargets : public testing::TestWithParam<TargetCase> {};
+class PuzzleLoadingTargets : public testing::TestWithParam<LoaderCase> {};
 
 // The second living room and the utility room send the clock puzzle and the basement,
 // which this game does not hold: the player goes back to the room they left (or to the
 // title when that is no scene either) instead of staying on "Loading...".
 TEST_P(PuzzleLoadingTargets, SceneFortyNineEntersTheTargetOrLeadsBack) {
-  const TargetCase& c = GetParam();
+  const LoaderCase& c = GetParam();
   GameHarness game(GameHarness::kQuietScene);
-  enterWith(game, 48, c.nextScene, c.currentScene);
-  stepUntilIn(game, c.reached);
-  EXPECT_EQ(game.traces.contains(std::string("Scene does not exist: ") + c.nextScene), c.traced);
+  reachThroughLoader(game, 48, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PuzzleLoadingTargets,
-                         testing::Values(TargetCase{"Scene_Puzzle_Books", "Scene_Livingroom1", 20, false},
-                                         TargetCase{"Scene_Puzzle_Clock", "Scene_Livingroom2", 35, true},
-                                         TargetCase{"Scene_Basement1", "Scene_UtilityRoom", 42, true}));
+                         testing::Values(LoaderCase{"Scene_Puzzle_Books", "Scene_Livingroom1", 20, false},
+                                         LoaderCase{"Scene_Puzzle_Clock", "Scene_Livingroom2", 35, true},
+                                         LoaderCase{"Scene_Basement1", "Scene_UtilityRoom", 42, true}));
 
 }  // namespace

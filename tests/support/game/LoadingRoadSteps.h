@@ -1,8 +1,10 @@
 #pragma once
 // Steps of the loading road's tests: entering a loading scene with the road's
-// attributes set, and stepping until a given scene runs.
+// attributes set, stepping until a given scene runs, and a loader's target cases.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/game/GameHarness.h"
 
@@ -25,6 +27,23 @@ inline void enterWith(GameHarness& game, int32_t scene, const rt::Value& nextSce
   game.setAttribute("Next_Scene", nextScene);
   game.setAttribute("Current_Scene", currentScene);
   game.enter(scene);
+}
+
+// A loader's target: the road's attributes, the scene the player reaches, and whether
+// the target is traced as no scene of the game.
+struct LoaderCase {
+  const char* nextScene;
+  const char* currentScene;
+  int32_t reached;
+  bool traced;
+};
+
+// Enters the loader with the case's attributes, steps until the case's scene runs and
+// checks the trace of a target the game does not hold.
+inline void reachThroughLoader(GameHarness& game, int32_t loader, const LoaderCase& c) {
+  enterWith(game, loader, c.nextScene, c.currentScene);
+  stepUntilIn(game, c.reached);
+  EXPECT_EQ(game.traces.contains(std::string("Scene does not exist: ") + c.nextScene), c.traced);
 }
 
 }  // namespace game_testing
