@@ -211,8 +211,20 @@ void Engine::walkTasks() {
 
 void Engine::updateActors(double step) {
   if (!allActors) return;
-  double left = -cameraX / SCALE, top = -cameraY / SCALE;
-  auto actors = snapshot(allActors);
+  // The walk goes over the actors as they are now. It holds the table and pins it, so
+  // that actors the updates remove stay alive until the walk ends; that lets it keep
+  // plain pointers instead of a counted reference to each actor.
+  rt::IntMapPtr table = allActors;
+  rt::IntMap::Pin pin(*table);
+  std::vector<Actor*> actors;
+  actors.reserve(table->size());
+  for (auto& [id, value] : *table)
+    if (auto* a = value.ptr<Actor>()) actors.push_back(a);
+
+  // The on-screen area with its margins, in the actors' coordinates.
+  const double left = -cameraX / SCALE, top = -cameraY / SCALE;
+  const double minX = left - paddingLeft, minY = top - paddingTop;
+  const double maxX = left + screenWidth + paddingRight, maxY = top + screenHeight + paddingBottom;
   // Each update reads the actor and a few small objects of it that lie apart in
   // memory. The walk asks for them a few actors ahead, in stages (the actor's fields,
   // then the objects they point to, then what its animation points to), so that the
@@ -224,33 +236,33 @@ void Engine::updateActors(double step) {
     if (i + kLinkedAhead < count) actors[i + kLinkedAhead]->prefetchLinked();
     if (i + kAnimationAhead < count)
       if (auto& anim = actors[i + kAnimationAhead]->currAnimation) anim->prefetchUpdate();
-    auto& a = actors[i];
+    Actor* a = actors[i];
     if (a->dead || a->recycled) continue;
     bool onScreen;
     if (a->physicsMode <= 0 && (!a->body || !a->body->IsEnabled())) {
       onScreen = false;
     } else {
-      onScreen = a->colX + a->cacheWidth >= left - paddingLeft && a->colY + a->cacheHeight >= top - paddingTop &&
-                 a->colX < left + screenWidth + paddingRight && a->colY < top + screenHeight + paddingBottom;
+      onScreen = a->colX + a->cacheWidth >= minX && a->colY + a->cacheHeight >= minY && a->colX < maxX &&
+                 a->colY < maxY;
     }
     a->isOnScreenCache = onScreen;
+    bool recycle = false;
     if (a->physicsMode == 0) {
       if (a->body) {
         if (a->killLeaveScreen && !onScreen)
-          recycleActor(a);
+          recycle = true;
         else if (a->body->IsEnabled() || a->alwaysSimulate || a->isHUD)
           a->innerUpdate(step, false);
       }
     } else if (a->physicsMode > 0) {
       if (a->killLeaveScreen && !onScreen)
-        recycleActor(a);
+        recycle = true;
       else if (onScreen || a->alwaysSimulate || a->isHUD)
         a->innerUpdate(step, false);
     }
-    if (a->dead && disableCollisionList) disableCollisionList->push(rt::Value(a));
-    // Let go of the actor while its first cache line, where its reference count lies
-    // beside its class pointer, is still at hand from the update.
-    a.reset();
+    if (recycle) recycleActor(std::static_pointer_cast<Actor>(a->shared_from_this()));
+    if (a->dead && disableCollisionList)
+      disableCollisionList->push(rt::Value(std::static_pointer_cast<Actor>(a->shared_from_this())));
   }
 }
 

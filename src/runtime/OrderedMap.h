@@ -3,6 +3,7 @@
 // order, which the save store and several game tables make observable.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,18 @@ class OrderedMap {
  public:
   using Entry = std::pair<K, Value>;
 
+  OrderedMap() = default;
+  // A copy has the entries only: pins and the values they keep stay with the original.
+  OrderedMap(const OrderedMap& o) : entries_(o.entries_), index_(o.index_) {}
+  OrderedMap& operator=(const OrderedMap& o) {
+    if (this != &o) {
+      for (auto& e : entries_) keep(e.second);
+      entries_ = o.entries_;
+      index_ = o.index_;
+    }
+    return *this;
+  }
+
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
@@ -50,10 +63,31 @@ class OrderedMap {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
+  // While pinned (pins nest), values that leave the map (removed, cleared or set over)
+  // are kept alive until the last unpin, so that a walk over raw pointers to the
+  // map's objects can survive changes made by the code it calls.
+  void pin() { ++pins_; }
+  void unpin() {
+    if (pins_ > 0 && --pins_ == 0 && kept_) {
+      auto kept = std::move(kept_);  // released after the map is consistent again
+    }
+  }
+  class Pin {
+   public:
+    explicit Pin(OrderedMap& map) : map_(map) { map_.pin(); }
+    ~Pin() { map_.unpin(); }
+    Pin(const Pin&) = delete;
+    Pin& operator=(const Pin&) = delete;
+
+   private:
+    OrderedMap& map_;
+  };
+
   // Sets the value; a new key goes to the end, an existing key keeps its place.
   void set(const K& key, Value v) {
     auto it = index_.find(key);
     if (it != index_.end()) {
+      keep(entries_[it->second].second);
       entries_[it->second].second = std::move(v);
       return;
     }
@@ -65,12 +99,14 @@ class OrderedMap {
     auto it = index_.find(key);
     if (it == index_.end()) return false;
     size_t pos = it->second;
+    keep(entries_[pos].second);
     index_.erase(it);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
     for (size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
     return true;
   }
   void clear() {
+    for (auto& e : entries_) keep(e.second);
     entries_.clear();
     index_.clear();
   }
@@ -85,8 +121,16 @@ class OrderedMap {
   auto end() const { return entries_.end(); }
 
  private:
+  void keep(Value& v) {
+    if (pins_ == 0 || v.isNull()) return;
+    if (!kept_) kept_ = std::make_unique<std::vector<Value>>();
+    kept_->push_back(std::move(v));
+  }
+
   std::vector<Entry> entries_;
   std::unordered_map<K, size_t, Hash, Eq> index_;
+  int32_t pins_ = 0;
+  std::unique_ptr<std::vector<Value>> kept_;
 };
 
 class StringMap : public OrderedMap<std::string, StringKeyHash, StringKeyEq> {};

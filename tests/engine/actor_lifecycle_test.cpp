@@ -236,3 +236,32 @@ TEST(ActorLifecycle, EveryOperationOfADestroyedActorIsHarmless) {
     EXPECT_TRUE(other->isAlive()) << k.what;
   }
 }
+
+TEST(ActorLifecycle, AnUpdateThatRemovesLaterActorsAndAddsOneLeavesTheStepSound) {
+  EngineHarness h;
+  auto& e = *h.engine;
+  auto first = lantern(h);
+  const int32_t removedID = lantern(h)->ID, pooledID = lantern(h)->ID;
+  std::weak_ptr<Actor> pooled = e.getActor(pooledID);
+  std::vector<std::string> log;
+  std::shared_ptr<Actor> added;
+  first->whenUpdatedListeners->push(rt::Value(rt::fn([&] {
+    log.push_back("first");
+    if (added) return;
+    e.removeActor(e.getActor(removedID));
+    // Recycled, then dropped from the pool: nothing of the scene holds it any more.
+    e.recycleActor(e.getActor(pooledID));
+    e.optimizePool();
+    added = lantern(h);
+    added->whenUpdatedListeners->push(recorder(log, "added"));
+  })));
+  e.getActor(removedID)->whenUpdatedListeners->push(recorder(log, "removed"));
+  e.getActor(pooledID)->whenUpdatedListeners->push(recorder(log, "pooled"));
+  e.update(10);
+  // Actors removed before their turn are not updated; one made during the step waits
+  // for the next. The one dropped from the pool lives until the walk is over.
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  EXPECT_TRUE(pooled.expired());
+  e.update(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added"}));
+}

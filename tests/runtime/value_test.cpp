@@ -231,3 +231,32 @@ TEST(Trace, LineFormat) {
   EXPECT_NE(lines[0].find("value_test.cpp:"), std::string::npos);
   EXPECT_NE(lines[0].find(": x"), std::string::npos);
 }
+
+TEST(OrderedMap, APinKeepsTheValuesThatLeaveUntilTheLastUnpin) {
+  IntMap m;
+  std::vector<std::weak_ptr<List>> held;
+  for (int i = 0; i < 3; ++i) {
+    auto l = makeList();
+    held.push_back(l);
+    m.set(i, Value(l));
+  }
+  {
+    IntMap::Pin outer(m);
+    {
+      IntMap::Pin inner(m);
+      m.remove(0);
+      m.set(1, Value(7));  // set over
+      IntMap copy = m;     // a copy has the entries only, and no pin
+      copy.clear();
+    }
+    m.clear();
+    EXPECT_TRUE(m.empty());
+    for (auto& w : held) EXPECT_FALSE(w.expired());
+  }
+  for (auto& w : held) EXPECT_TRUE(w.expired());
+  auto l = makeList();
+  std::weak_ptr<List> loose = l;
+  m.set(9, Value(std::move(l)));
+  m.remove(9);  // unpinned: released at once
+  EXPECT_TRUE(loose.expired());
+}

@@ -153,8 +153,25 @@ class Actor : public platform::Sprite {
   // Ask the memory for what the actor's update reads, without waiting for it: its
   // own fields of every step; then, once those are at hand, the small objects apart
   // from it (its animation, two listener lists, its offset point, its body).
-  void prefetchFields() const;
-  void prefetchLinked() const;
+  void prefetchFields() const {
+    // The object's first line (its class pointer, beside the reference count) and the
+    // fields every step reads, which lie together from engine to gridPlace.
+    __builtin_prefetch(this);
+    const char* last = reinterpret_cast<const char*>(&gridPlace + 1) - 1;
+    for (const char* p = reinterpret_cast<const char*>(&engine); p <= last; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(last);
+  }
+  void prefetchLinked() const {
+    __builtin_prefetch(currAnimation.get());
+    __builtin_prefetch(mouseOverListeners.get());
+    __builtin_prefetch(whenUpdatedListeners.get());
+    __builtin_prefetch(currOffset.get());
+    __builtin_prefetch(body);
+    if (physicsMode != 0) {
+      __builtin_prefetch(&xSpeed);
+      __builtin_prefetch(&groupsToCollideWith);
+    }
+  }
 
   // ---- Position, origin point and following (ActorPosition.cpp) ----
   virtual double getX(bool asInteger = true);
@@ -273,6 +290,12 @@ class Actor : public platform::Sprite {
   virtual void onTweenAngleComplete();
   virtual void onTweenPositionComplete();
   virtual void updateTweenProperties();
+  // Whether updateTweenProperties has anything to do: a tween of the position or the
+  // angle runs, or the body's shapes lag behind the actor's scale.
+  bool tweenPropertiesPending() const {
+    return activeAngleTweens > 0 || activePositionTweens > 0 ||
+           (autoScale && body && (bodyScaleX != realScaleX || bodyScaleY != realScaleY));
+  }
   virtual void updateDrawingMatrix();
 
   // ---- Mouse (ActorMouse.cpp) ----

@@ -221,7 +221,8 @@ void Actor::resetReal(double x, double y) {
 }
 
 void Actor::boxChanged() {
-  if (gridPlace.grid && !inTrialPosition) gridPlace.grid->moved(*this);
+  // An actor already marked as moved in its grid needs nothing more.
+  if (gridPlace.grid && !inTrialPosition && !gridPlace.moved) gridPlace.grid->moved(*this);
 }
 
 }  // namespace com::quentyl::models

@@ -14,35 +14,19 @@ namespace com::quentyl::models {
 
 namespace {
 
+[[gnu::noinline]] bool listedIn(const rt::IntMap& table, int32_t typeID, int32_t groupID) {
+  return table.exists(typeID) || table.exists(groupID + Actor::GROUP_OFFSET);
+}
+
 // Whether the engine keeps a list (even an empty one) under the actor's type or group.
-bool listedFor(const rt::IntMapPtr& table, int32_t typeID, int32_t groupID) {
-  return table && !table->empty() && (table->exists(typeID) || table->exists(groupID + Actor::GROUP_OFFSET));
+// The common case, an engine with no such lists, is answered without a call.
+inline bool listedFor(const rt::IntMapPtr& table, int32_t typeID, int32_t groupID) {
+  return table && !table->empty() && listedIn(*table, typeID, groupID);
 }
 
 }  // namespace
 
 void Actor::update(double elapsedTime) { innerUpdate(elapsedTime, true); }
-
-void Actor::prefetchFields() const {
-  // The object's first line (its class pointer, beside the reference count) and the
-  // fields every step reads, which lie together from engine to gridPlace.
-  __builtin_prefetch(this);
-  const char* last = reinterpret_cast<const char*>(&gridPlace + 1) - 1;
-  for (const char* p = reinterpret_cast<const char*>(&engine); p <= last; p += 64) __builtin_prefetch(p);
-  __builtin_prefetch(last);
-}
-
-void Actor::prefetchLinked() const {
-  __builtin_prefetch(currAnimation.get());
-  __builtin_prefetch(mouseOverListeners.get());
-  __builtin_prefetch(whenUpdatedListeners.get());
-  __builtin_prefetch(currOffset.get());
-  __builtin_prefetch(body);
-  if (physicsMode != 0) {
-    __builtin_prefetch(&xSpeed);
-    __builtin_prefetch(&groupsToCollideWith);
-  }
-}
 
 void Actor::innerUpdate(double elapsedTime, bool hudCheck) {
   if (paused || isCamera || dying || dead || destroyed) return;
@@ -100,7 +84,7 @@ void Actor::internalUpdate(double elapsedTime, bool animate) {
   lastScaleX = realScaleX;
   lastScaleY = realScaleY;
   if (animate && currAnimation) currAnimation->update(elapsedTime);
-  updateTweenProperties();
+  if (tweenPropertiesPending()) updateTweenProperties();
 }
 
 }  // namespace com::quentyl::models
