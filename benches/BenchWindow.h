@@ -1,7 +1,6 @@
 #pragma once
 // What the drawing benchmarks share: one hidden 1920 by 1080 window on the offscreen
-// video driver (no vsync), made on first use; the CPU time of the calling thread,
-// which other processes on the machine do not inflate, and the wall clock; and the
+// video driver (no vsync), made on first use; the clocks (BenchClock.h); and the
 // renderer's counts summed over the frames rendered.
 //
 // A rendered frame ends with glFinish, so that the GPU's share of a frame (with Mesa's
@@ -16,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchClock.h"
 #include "platform/display/Stage.h"
 #include "platform/render/GLES.h"
 #include "platform/window/Window.h"
@@ -34,16 +34,6 @@ inline platform::Window& window() {
     return platform::Window::create(o);
   }();
   return *w;
-}
-
-inline double threadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-inline double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Renders stages into the window and keeps the renderer's counts: times summed over

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchClock.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Sound.h"
 
@@ -49,12 +50,6 @@ double otherThreadsCpuSeconds() {
   return total;
 }
 
-double threadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 platform::SoundPtr sampleSound(const std::string& folder, int id) {
   return platform::Sound::load(std::string(PL_GAME_DATA_DIR) + "/assets/" + folder + "/sound-" + std::to_string(id) + ".aud",
                                folder == "music");
@@ -82,14 +77,14 @@ void BM_Mix32Channels(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     auto elapsed = [&t0] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
     for (int frame = 1; elapsed() < 1.0; ++frame) {
-      const double p0 = threadCpuSeconds();
+      const double p0 = bench::threadSeconds();
       platform::Audio::poll();
       for (size_t i = music.size(); i < playing.size(); ++i)
         if (!playing[i]->isPlaying()) {
           playing[i] = effects[i - music.size()]->play();
           ++restarts;
         }
-      polling += threadCpuSeconds() - p0;
+      polling += bench::threadSeconds() - p0;
       std::this_thread::sleep_until(t0 + std::chrono::microseconds(frame * 1000000 / 65));
     }
     const double spent = processCpuSeconds() - cpu0;

@@ -5,14 +5,16 @@
 // contacts, regions and the actors' updates); BM_EngineWorldStep runs only its physics
 // world's step (the active-area pass, Box2D's step with the engine's contact listener
 // and filter, deferred changes and checks); BM_RawBox2DStep steps a plain b2World built
-// from copies of the same bodies and fixtures. Target: the engine's step at most 1.3
-// times the raw step (Release; compare CPU times of one run, repetitions interleaved).
+// from copies of the same bodies and fixtures; BM_SideBySide runs an engine step and a
+// raw step in turn and reports the medians of each and their ratio. Target: the
+// engine's step at most 1.3 times the raw step (Release).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "BenchClock.h"
 #include "RunningEngine.h"
 #include "engine/io/SpriteReader.h"
 #include "engine/models/Actor.h"
@@ -163,8 +165,33 @@ void BM_RawBox2DStep(benchmark::State& state) {
   state.counters["touching"] = touching(*world);
 }
 
+// The engine's step and the raw step in turn, each timed alone (CPU time of this
+// thread), so that both meet the same state of the machine: reports the medians over
+// steps and their ratio, the figure the target is taken on.
+void BM_SideBySide(benchmark::State& state) {
+  Bodies bodies(static_cast<int>(state.range(0)));
+  Engine& e = *bodies.run.engine;
+  auto world = rawCopy(*e.world);
+  for (int i = 0; i < 2; ++i) world->Step(0.01f, 3, 3);
+  std::vector<double> engineUs, rawUs;
+  for (auto _ : state) {
+    const double t0 = bench::threadSeconds();
+    e.update(Engine::STEP_SIZE);
+    const double t1 = bench::threadSeconds();
+    world->Step(0.01f, 3, 3);
+    const double t2 = bench::threadSeconds();
+    engineUs.push_back((t1 - t0) * 1e6);
+    rawUs.push_back((t2 - t1) * 1e6);
+  }
+  const double engine = bench::median(engineUs), raw = bench::median(rawUs);
+  state.counters["engine_us"] = engine;
+  state.counters["raw_us"] = raw;
+  state.counters["ratio"] = raw > 0 ? engine / raw : 0;
+}
+
 BENCHMARK(BM_EngineStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineWorldStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DStep)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SideBySide)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

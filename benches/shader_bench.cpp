@@ -244,11 +244,6 @@ void floorFrames(benchmark::State& state) {
   }
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // The engine's frame and the floor's frame one after the other, so that both meet the
 // same state of the machine: the median over frames of the passes' time in each, and
 // their ratio (the engine's passes should cost at most 1.2 times the floor's).
@@ -266,7 +261,7 @@ void sideBySide(benchmark::State& state) {
     engineMs.push_back((timed.clock.wall - e0) * 1e3);
     floorMs.push_back((floor.clock.wall - f0) * 1e3);
   }
-  const double e = median(engineMs), f = median(floorMs);
+  const double e = bench::median(engineMs), f = bench::median(floorMs);
   state.counters["engine_passes_ms"] = e;
   state.counters["floor_passes_ms"] = f;
   state.counters["ratio"] = f > 0 ? e / f : 0;
