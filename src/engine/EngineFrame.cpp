@@ -30,15 +30,38 @@ using models::Actor;
 namespace {
 constexpr double kFrameCap = 200;
 
-// The actors of a table as they are now, so that the walk survives removals.
-std::vector<std::shared_ptr<Actor>> snapshot(const rt::IntMapPtr& table) {
-  std::vector<std::shared_ptr<Actor>> out;
-  if (!table) return out;
-  out.reserve(table->size());
-  for (auto& [id, value] : *table)
-    if (auto a = value.as<Actor>()) out.push_back(std::move(a));
-  return out;
-}
+// The actors of a table as they are now, for a walk that survives what the code it
+// calls does to the table. The walk holds the table and pins it, so that actors that
+// leave it (removed, recycled, dropped from the pool, or the table cleared) stay alive
+// until the walk ends; that lets it keep plain pointers instead of a counted
+// reference to each actor.
+class ActorWalk {
+ public:
+  explicit ActorWalk(rt::IntMapPtr table) : table_(std::move(table)) {
+    if (!table_) return;
+    table_->pin();
+    actors_.reserve(table_->size());
+    for (auto& [id, value] : *table_)
+      if (auto* a = value.ptr<Actor>()) actors_.push_back(a);
+  }
+  ~ActorWalk() {
+    if (table_) table_->unpin();
+  }
+  ActorWalk(const ActorWalk&) = delete;
+  ActorWalk& operator=(const ActorWalk&) = delete;
+
+  size_t size() const { return actors_.size(); }
+  Actor* operator[](size_t i) const { return actors_[i]; }
+  auto begin() const { return actors_.begin(); }
+  auto end() const { return actors_.end(); }
+
+ private:
+  rt::IntMapPtr table_;
+  std::vector<Actor*> actors_;
+};
+
+// A counted reference to an actor reached by a walk, for calls that keep it.
+std::shared_ptr<Actor> counted(Actor* a) { return std::static_pointer_cast<Actor>(a->shared_from_this()); }
 }  // namespace
 
 void Engine::onUpdate(const platform::EventPtr&) {
@@ -69,10 +92,10 @@ void Engine::postUpdate(double now) {
   }
   lastTime = now;
   if (allActors && !allActors->empty()) {
-    for (auto& a : snapshot(allActors)) {
+    for (Actor* a : ActorWalk(allActors)) {
       // Dead and dying actors leave whether or not they have a body.
       if (a->dead || a->dying) {
-        removeActor(a);
+        removeActor(counted(a));
         continue;
       }
       if (a->physicsMode == 0 && !a->body) continue;
@@ -139,7 +162,7 @@ void Engine::update(double step) {
     world->step(static_cast<float>(STEP_SIZE) / MS_PER_SEC, ITERATIONS, ITERATIONS, screenBox);
     if (DEBUG_DRAW) drawPhysics();
   }
-  for (auto& region : snapshot(regions)) region->innerUpdate(step, true);
+  for (Actor* region : ActorWalk(regions)) region->innerUpdate(step, true);
   if (disableCollisionList) disableCollisionList->clear();
   if (collisionPairs) collisionPairs->clear();
   models::actor::Animation::updateAll(step);
@@ -211,15 +234,7 @@ void Engine::walkTasks() {
 
 void Engine::updateActors(double step) {
   if (!allActors) return;
-  // The walk goes over the actors as they are now. It holds the table and pins it, so
-  // that actors the updates remove stay alive until the walk ends; that lets it keep
-  // plain pointers instead of a counted reference to each actor.
-  rt::IntMapPtr table = allActors;
-  rt::IntMap::Pin pin(*table);
-  std::vector<Actor*> actors;
-  actors.reserve(table->size());
-  for (auto& [id, value] : *table)
-    if (auto* a = value.ptr<Actor>()) actors.push_back(a);
+  const ActorWalk actors(allActors);
 
   // The on-screen area with its margins, in the actors' coordinates.
   const double left = -cameraX / SCALE, top = -cameraY / SCALE;
@@ -260,22 +275,22 @@ void Engine::updateActors(double step) {
       else if (onScreen || a->alwaysSimulate || a->isHUD)
         a->innerUpdate(step, false);
     }
-    if (recycle) recycleActor(std::static_pointer_cast<Actor>(a->shared_from_this()));
+    if (recycle) recycleActor(counted(a));
     if (a->dead && disableCollisionList)
-      disableCollisionList->push(rt::Value(std::static_pointer_cast<Actor>(a->shared_from_this())));
+      disableCollisionList->push(rt::Value(counted(a)));
   }
 }
 
 void Engine::pause() {
   if (isTransitioning()) return;
   paused = true;
-  for (auto& a : snapshot(allActors)) a->pause();
+  for (Actor* a : ActorWalk(allActors)) a->pause();
   if (whenPausedListeners) invokeListeners2(whenPausedListeners, true);
 }
 
 void Engine::unpause() {
   paused = false;
-  for (auto& a : snapshot(allActors)) a->unpause();
+  for (Actor* a : ActorWalk(allActors)) a->unpause();
   if (whenPausedListeners) invokeListeners2(whenPausedListeners, false);
 }
 
