@@ -6,6 +6,7 @@
 // motor but also holds the two bodies' angle.
 
 #include <cfloat>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
@@ -118,6 +119,9 @@ Engine::JointPtr Engine::createSlidingJoint(b2Body* one, b2Body* two, const b2Ve
   def.enableMotor = motor;
   def.lowerTranslation = PhysicsLimits::magnitude(toPhysicalUnits(lower));
   def.upperTranslation = PhysicsLimits::magnitude(toPhysicalUnits(upper));
+  // Limits given the wrong way round bound the same stretch of the line (Box2D's
+  // prismatic joint takes them only in order).
+  if (def.lowerTranslation > def.upperTranslation) std::swap(def.lowerTranslation, def.upperTranslation);
   def.maxMotorForce = PhysicsLimits::nonNegative(force);
   def.motorSpeed = PhysicsLimits::magnitude(toPhysicalUnits(speed));
   return enterJoint(world->createJoint(def), jointID);

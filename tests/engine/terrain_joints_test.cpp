@@ -138,6 +138,13 @@ TEST(TerrainAndJoints, JointOperations) {
   auto slideUp = e.createSlidingJoint(a->body, b->body, &up, 5);
   EXPECT_EQ(static_cast<b2PrismaticJoint*>(slideUp->joint)->GetLocalAxisA(), b2Vec2(0, 1));
   EXPECT_EQ(slideUp->ID, 5);
+  // Limits the wrong way round bound the same stretch.
+  auto reversed = e.createSlidingJoint(b->body, nullptr, nullptr, 9, false, true, false, 30, -10);
+  ASSERT_TRUE(reversed);
+  auto* prismatic = static_cast<b2PrismaticJoint*>(reversed->joint);
+  EXPECT_FLOAT_EQ(prismatic->GetLowerLimit(), static_cast<float>(e.toPhysicalUnits(-10)));
+  EXPECT_FLOAT_EQ(prismatic->GetUpperLimit(), static_cast<float>(e.toPhysicalUnits(30)));
+  e.destroyJoint(reversed);
   EXPECT_EQ(e.nextJointID(), 6);
   auto stick = e.createStickJoint(a->body, b->body);
   EXPECT_EQ(stick->ID, 6);
