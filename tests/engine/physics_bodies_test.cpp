@@ -151,6 +151,26 @@ TEST(PhysicsBodies, ShapesBox2DCannotTakeAreLeftOut) {
   EXPECT_TRUE(std::isfinite(a->body->GetLinearVelocity().x));
 }
 
+// A body whose state stops being a number is stopped after the step, and so is a
+// static body that the solver gave the same numbers through a joint (Box2D takes no
+// speed for a static body, so the speed it was given stays unless cleared).
+TEST(PhysicsBodies, BodiesWhoseStateStopsBeingANumberAreStopped) {
+  PhysicsScene s;
+  auto still = s.body({.group = kCrates, .type = b2_staticBody}, 200, 100);
+  auto mover = s.body({.group = kCrates, .type = b2_kinematicBody}, 230, 100);
+  ASSERT_TRUE(s.h.engine->createHingeJoint(mover->body, still->body));
+  mover->body->SetLinearVelocity(b2Vec2(NAN, NAN));  // as Box2D's solver can leave it
+  Traces traces;
+  s.steps(3);
+  for (auto* b : {still->body, mover->body}) {
+    EXPECT_TRUE(std::isfinite(b->GetPosition().x) && std::isfinite(b->GetPosition().y));
+    EXPECT_TRUE(std::isfinite(b->GetLinearVelocity().x) && std::isfinite(b->GetLinearVelocity().y));
+    EXPECT_TRUE(std::isfinite(b->GetAngle()) && std::isfinite(b->GetAngularVelocity()));
+  }
+  EXPECT_EQ(still->body->GetType(), b2_staticBody);
+  EXPECT_GE(traces.count("A body's position or speed stopped being a number; it is stopped where it was last finite"), 1);
+}
+
 TEST(PhysicsBodies, ForcesAndImpulsesPushBodies) {
   PhysicsScene s;
   auto a = s.body({.group = kCrates}, 100, 100);

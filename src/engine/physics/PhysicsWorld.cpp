@@ -223,8 +223,15 @@ void PhysicsWorld::repairBodies() {
       continue;
     RT_TRACE("A body's position or speed stopped being a number; it is stopped where it was last finite");
     b->SetTransform(finite(p) ? p : b2Vec2(0, 0), std::isfinite(a) ? a : 0.0f);
-    b->SetLinearVelocity(b2Vec2(0, 0));
-    b->SetAngularVelocity(0);
+    if (b->GetType() == b2_staticBody) {
+      // The solver can hand a static body the numbers of a body joined to it, but
+      // Box2D sets no speed on a static body; making it static anew clears its speed.
+      b->SetType(b2_kinematicBody);
+      b->SetType(b2_staticBody);
+    } else {
+      b->SetLinearVelocity(b2Vec2(0, 0));
+      b->SetAngularVelocity(0);
+    }
   }
 }
 
