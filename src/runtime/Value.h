@@ -108,17 +108,6 @@ class Value {
   ObjectMapPtr objectMap() const { return ref<ObjectMapPtr>(); }
   FunctionPtr function() const { return ref<FunctionPtr>(); }
   ObjectPtr object() const { return ref<ObjectPtr>(); }
-  // The referenced object, unchecked and uncounted (null for other kinds): for walks
-  // that keep the object alive another way and cast it when they reach it.
-  Object* rawObject() const {
-    auto* p = std::get_if<ObjectPtr>(&v_);
-    return p ? p->get() : nullptr;
-  }
-  // An object reached through rawObject as a T, or null when it is none.
-  template <class T>
-  static T* objectAs(Object* o) {
-    return o ? downcast<T>(o) : nullptr;
-  }
   // The referenced object as a T, or null when it is none. An object of exactly class
   // T (the common case in walks over actors) skips the general cast.
   template <class T>
