@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <box2d/box2d.h>
 
@@ -39,16 +40,11 @@ class ActorWalk {
  public:
   explicit ActorWalk(rt::IntMapPtr table) : table_(std::move(table)) {
     if (!table_) return;
-    table_->pin();
+    pin_.emplace(*table_);
     actors_.reserve(table_->size());
     for (auto& [id, value] : *table_)
       if (auto* a = value.ptr<Actor>()) actors_.push_back(a);
   }
-  ~ActorWalk() {
-    if (table_) table_->unpin();
-  }
-  ActorWalk(const ActorWalk&) = delete;
-  ActorWalk& operator=(const ActorWalk&) = delete;
 
   size_t size() const { return actors_.size(); }
   Actor* operator[](size_t i) const { return actors_[i]; }
@@ -57,6 +53,7 @@ class ActorWalk {
 
  private:
   rt::IntMapPtr table_;
+  std::optional<rt::IntMap::Pin> pin_;  // ends before the table is let go
   std::vector<Actor*> actors_;
 };
 

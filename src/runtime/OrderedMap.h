@@ -63,19 +63,17 @@ class OrderedMap {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
-  // While pinned (pins nest), values that leave the map (removed, cleared or set over)
-  // are kept alive until the last unpin, so that a walk over raw pointers to the
-  // map's objects can survive changes made by the code it calls.
-  void pin() { ++pins_; }
-  void unpin() {
-    if (pins_ > 0 && --pins_ == 0 && kept_) {
-      auto kept = std::move(kept_);  // released after the map is consistent again
-    }
-  }
+  // While a Pin lives (pins nest), values that leave the map (removed, cleared or set
+  // over) are kept alive until the last pin ends, so that a walk over raw pointers to
+  // the map's objects can survive changes made by the code it calls.
   class Pin {
    public:
-    explicit Pin(OrderedMap& map) : map_(map) { map_.pin(); }
-    ~Pin() { map_.unpin(); }
+    explicit Pin(OrderedMap& map) : map_(map) { ++map_.pins_; }
+    ~Pin() {
+      if (--map_.pins_ == 0 && map_.kept_) {
+        auto kept = std::move(map_.kept_);  // released after the map is consistent again
+      }
+    }
     Pin(const Pin&) = delete;
     Pin& operator=(const Pin&) = delete;
 
