@@ -55,6 +55,10 @@ TEST(PngCheck, FilesThatCannotBeTheGamesImagesAreTurnedDownWithTheirReason) {
   cases.push_back(
       {"no signature, huge other format", fixture("tiny-file-2400MB-decode.bin"), "not a PNG file (no PNG signature)"});
   cases.push_back({"chunk of 2 GB", fixture("slow-png-128x64.png"), "a PNG chunk runs past the end of the file"});
+  // Found by fuzzing: the header of a last chunk of 1.2 GB, cut short within its 12
+  // bytes of frame, made the decoder allocate 2 GB.
+  cases.push_back({"last chunk header of 1.2 GB", fixture("chunk-header-cut-short.png"),
+                   "a PNG chunk runs past the end of the file"});
   cases.push_back({"another format", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "no PNG signature"});
   Bytes b = smallPng();
   cases.push_back({"signature only", Bytes(b.begin(), b.begin() + 8), "the PNG image header is missing"});
@@ -81,6 +85,15 @@ TEST(PngCheck, FilesThatCannotBeTheGamesImagesAreTurnedDownWithTheirReason) {
   b = smallPng();
   b.resize(b.size() - 20);
   cases.push_back({"cut short", b, "a PNG chunk runs past the end of the file"});
+  b = smallPng();
+  b.resize(b.size() - 12);
+  cases.push_back({"no end chunk", b, "the PNG file has no end chunk"});
+  // Found by fuzzing: an image data chunk of no bytes made the decoder copy into a
+  // block it had not made.
+  cases.push_back({"empty image data chunk", fixture("empty-image-data-chunk.png"), "a PNG image data chunk is empty"});
+  b = smallPng();
+  b.erase(b.begin() + 33, b.end() - 12);  // every chunk between the header and the end
+  cases.push_back({"no image data", b, "the PNG file has no image data"});
   for (auto& c : cases) EXPECT_NE(refusal(c.bytes).find(c.reason), std::string::npos) << c.name;
 }
 

@@ -49,15 +49,26 @@ std::string checkPng(const uint8_t* bytes, size_t size, int64_t maxPixels, PngSi
   if (pixels > static_cast<uint64_t>(maxPixels))
     return "the PNG image is too large (" + std::to_string(width) + " by " + std::to_string(height) + ")";
 
+  // Every chunk up to the end chunk whole (its length, type, data and check value);
+  // what follows the end chunk is never read.
   uint64_t imageData = 0;
-  while (size - pos >= 12) {
+  bool ended = false;
+  while (!ended && pos < size) {
+    if (size - pos < 12) return "a PNG chunk runs past the end of the file";
     const uint32_t length = read32(bytes + pos);
     if (length > size - pos - 12) return "a PNG chunk runs past the end of the file";
     const uint8_t* type = bytes + pos + 4;
-    if (std::memcmp(type, "IDAT", 4) == 0) imageData += length;
+    if (std::memcmp(type, "IDAT", 4) == 0) {
+      // The decoder copies each image data chunk into a block it makes for the first
+      // bytes it gets, and is not ready for a chunk of none.
+      if (length == 0) return "a PNG image data chunk is empty";
+      imageData += length;
+    }
+    ended = std::memcmp(type, "IEND", 4) == 0;
     pos += 12 + static_cast<size_t>(length);
-    if (std::memcmp(type, "IEND", 4) == 0) break;
   }
+  if (!ended) return "the PNG file has no end chunk";
+  if (imageData == 0) return "the PNG file has no image data";
   // Each row starts with its filter byte; an interlaced image needs more than this.
   const uint64_t rowBytes = (uint64_t{width} * channels * depth + 7) / 8;
   const uint64_t needed = uint64_t{height} * (1 + rowBytes);

@@ -1,11 +1,11 @@
 #pragma once
 // Looks over a PNG file's structure before the image decoder sees it. The decoder
-// reads many formats (some with no signature at all) and allocates what a header or
-// chunk claims before it reads it, so a few hundred bytes could make it allocate
-// gigabytes and work for seconds. Accepted: the PNG signature, an image header first
-// with a valid colour type and depth, a size of at most maxPixels, every chunk within
-// the file, and enough compressed image data for the declared size (deflate makes at
-// most 1032 bytes of one).
+// allocates what a header or chunk claims before it reads it, so a few hundred bytes
+// could make it allocate gigabytes and work for seconds. Accepted: the PNG signature,
+// an image header first with a valid colour type and depth, a size of at most
+// maxPixels, every chunk up to the end chunk whole within the file, and enough
+// compressed image data for the declared size (deflate makes at most 1032 bytes of
+// one).
 
 #include <cstddef>
 #include <cstdint>
