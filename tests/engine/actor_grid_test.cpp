@@ -83,11 +83,13 @@ TEST(ActorGrid, PiledGroupsMeetOnlyTheirOwnMembers) {
   }
   auto itemGroup = s.h.engine->getGroup(kItems);
   auto doorGroup = s.h.engine->getGroup(engine_testing::kDoors);
+  // Out of spatial order: shuffled in place, then placed anew.
+  std::shuffle(itemGroup->list->items.begin(), itemGroup->list->items.end(), random);
+  itemGroup->useGrid(s.h.engine->actorGrid);
   for (int i = 0; i < 6; ++i) itemGroup->addChild(rt::Value(doors[static_cast<size_t>(i) * 5]));
   for (int i = 0; i < 3; ++i) doorGroup->addChild(rt::Value(items[static_cast<size_t>(i) * 7]));
   itemGroup->removeChild(rt::Value(items[3]));
   doorGroup->list->items.erase(doorGroup->list->items.begin() + 2);  // by the script, in place
-  std::shuffle(itemGroup->list->items.begin(), itemGroup->list->items.end(), random);
   auto mover = s.square(kPlayers, 0, 0);
 
   int met = 0;
