@@ -21,33 +21,34 @@ brightness() {
   convert "$work/second.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -format "%[fx:mean]" info:
 }
 # The scene at scale 4: lanterns at y 12..44 and moths at y 62..116 (scene pixels; the
-# moths' half-second frames differ in any two shots 0.5 to 1.5 s apart); clocks at
-# y 132..156 and doors at y 170..218.
+# moths' half-second frames differ in any two shots 0.5 to 1.5 s of game time apart);
+# clocks at y 132..156 and doors at y 170..218.
 animated_band() { changed 0 40 1920 440; }
 still_band() { changed 0 524 1920 360; }
 
 start_xvfb 1920x1080
 start_game env PL_START_SCENE=9800 "$binary"
-wait_window "$title" "Load Atlas: 1"
-sleep 1  # the fade-in and most of the clocks' single play
-# A slow machine stretches the game's time: wait until the still band settles.
-settled=""
-for _ in $(seq 1 40); do
+wait_window "$title"
+wait_presented 9800
+# The doors and clocks are at rest once their band stays the same over twenty frames
+# (more game time than a frame of the clocks' single play lasts).
+still_band_rests() {
   shot first
-  sleep 0.5
+  wait_frames 20
   shot second
-  awk -v n="$(still_band)" 'BEGIN { exit !(n < 50) }' && { settled=1; break; }
-done
-[ -n "$settled" ] || fail "the doors and clocks never came to rest"
+  awk -v n="$(still_band)" 'BEGIN { exit !(n < 50) }'
+}
+wait_until 60 "the doors and clocks never came to rest" still_band_rests
 
 # Loops of different lengths can all come back to the frame they showed at one
-# moment, so the looping band is compared at three uneven delays and the largest
-# change counts; the still band must stay still at every one.
+# moment, so the looping band is compared after three uneven runs of frames (about a
+# quarter, two thirds and one second of game time in all) and the largest change
+# counts; the still band must stay still at every one.
 shot first
 animated=0
 still=0
-for delay in 0.25 0.35 0.45; do
-  sleep "$delay"
+for frames in 16 23 29; do
+  wait_frames "$frames"
   shot second
   animated=$(awk -v a="$(animated_band)" -v m="$animated" 'BEGIN { print (a + 0 > m + 0) ? a : m }')
   still=$(awk -v s="$(still_band)" -v m="$still" 'BEGIN { print (s + 0 > m + 0) ? s : m }')

@@ -30,10 +30,13 @@ slot_shows_hammer() { pixel "$1" 376 1008 | awk '{ exit !($3 > 130 && $3 > $1 + 
 # a while to run the pickup or the restore).
 shot_shows_hammer() { shot "$1" && slot_shows_hammer "$1"; }
 
+# Starts the game in the room and waits until the room is past its fade-in (the
+# inventory page's first slot at rest).
 run_room() {
   start_game env PL_START_SCENE=9834 "$binary"
-  wait_window "$title" "Load Atlas: 0"
-  sleep 1.5  # past the room's fade-in
+  wait_window "$title"
+  wait_presented 9834
+  wait_still 340 970 80 80
 }
 
 close_game() {
@@ -48,12 +51,10 @@ start_xvfb 1920x1080
 run_room
 shot empty
 slot_shows_hammer empty && fail "the first slot shows the hammer before it was picked up"
-xdotool mousemove --sync 928 528
-sleep 0.3
-xdotool click 1
-wait_until 10 "no hammer icon on the first slot after the pickup" shot_shows_hammer picked
+click_at 928 528
+wait_until 60 "no hammer icon on the first slot after the pickup" shot_shows_hammer picked
 xdotool key s
-wait_until 10 "the save store does not hold the hammer after S" grep -qs "Hammer" "$work/store/mySave.sol"
+wait_until 60 "the save store does not hold the hammer after S" grep -qs "Hammer" "$work/store/mySave.sol"
 close_game
 
 # Second run: the page is empty until slot 1 is restored.
@@ -61,6 +62,6 @@ run_room
 shot fresh
 slot_shows_hammer fresh && fail "the first slot shows the hammer before the slot was restored"
 xdotool key l
-wait_until 10 "no hammer icon on the first slot after restoring slot 1" shot_shows_hammer restored
+wait_until 60 "no hammer icon on the first slot after restoring slot 1" shot_shows_hammer restored
 close_game
 echo "ok (inventory and save: hammer $(pixel picked 376 1008), restored $(pixel restored 376 1008))"

@@ -24,17 +24,8 @@ store="$work/store/mySave.sol"
 
 # Stage points (scale 4): the save button (type 92 at (165, 82), 150 by 30), slot 1's
 # box (type 773 at (47, 63), 440 by 36) and the yes button (type 433 at (180, 130),
-# 40 by 16). The pointer rests on the place before the press (actors see a move one
-# step late) and the button is held a moment (menu buttons take a press and a release
-# in different steps), long enough for a slow machine's frames.
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  sleep 0.4
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.2
-}
+# 40 by 16). Menu buttons take a press and a release in different steps: click_at holds
+# the button over some frames.
 save_button() { click_at 960 388; }
 slot1() { click_at 1068 324; }
 yes_button() { click_at 800 552; }
@@ -49,51 +40,58 @@ differ() {
 # Slot 1's row (stage 47..475 by 63..99).
 row_changed() { differ "$1" "$2" 188 252 1712 144; }
 
+# Waits until the whole screen is at rest (a menu done opening) and keeps it as the
+# shot of the given name.
+at_rest() {
+  wait_still 0 0 1920 1080
+  mv "$work/second.png" "$work/$1.png"
+}
+
 start_xvfb 1920x1080
 start_game env PL_START_SCENE=9836 "$binary"
-wait_window "$title" "Load Atlas: 0"
-sleep 1.5  # past the room's fade-in
+wait_window "$title"
+wait_presented 9836
+at_rest room
 
-shot room
 xdotool key Escape
 # The screen between the room and the list: the pause menu over the room.
 menu_shown() { shot paused; moved=$(differ room paused 200 0 1520 1080); [ "$moved" -gt 50000 ]; }
-wait_until 20 "Escape did not bring the pause menu" menu_shown
-sleep 0.5  # the menu's opening settles
-shot paused
+wait_until 60 "Escape did not bring the pause menu" menu_shown
+at_rest paused
 
 save_button
 list_open() { shot list_empty; [ "$(row_changed paused list_empty)" -gt 5000 ]; }
-wait_until 20 "the save button did not open the slot list" list_open
-sleep 0.5
-shot list_empty
+wait_until 60 "the save button did not open the slot list" list_open
+at_rest list_empty
 [ -e "$store" ] && fail "a store exists before any save"
 slot1
-wait_until 20 "no save store after a click on the free slot 1" test -s "$store"
-sleep 0.5  # the store's write completes
-grep -q "SaveDate" "$store" || fail "the store holds no save date"
+# The store is written whole: it holds the save date once it is complete.
+saved() { grep -qs "SaveDate" "$store"; }
+wait_until 60 "no save store with a save date after a click on the free slot 1" saved
 cp "$store" "$work/first_save.sol"
+saved_at=$(date +%s)
 
-sleep 1.2  # the next save falls in a later second
+# The next save falls in a later second of the clock.
+later_second() { [ "$(date +%s)" -gt "$saved_at" ]; }
+wait_until 10 "the clock did not move on" later_second
 save_button
 row_drawn() { shot list_saved; drawn=$(row_changed list_empty list_saved); [ "$drawn" -gt 200 ]; }
-wait_until 20 "slot 1's row does not show the save" row_drawn
-sleep 0.5
-shot list_saved
+wait_until 60 "slot 1's row does not show the save" row_drawn
+at_rest list_saved
 
 slot1
 asks() { shot prompt; asked=$(differ list_saved prompt 0 0 1920 1080); [ "$asked" -gt 200 ]; }
-wait_until 20 "a click on the occupied slot 1 did not ask" asks
-sleep 0.5  # the question's opening settles
+wait_until 60 "a click on the occupied slot 1 did not ask" asks
+at_rest prompt  # the question's opening settles
 cmp -s "$store" "$work/first_save.sol" || fail "the occupied slot was written before the question was answered"
 yes_button
-overwritten() { ! cmp -s "$store" "$work/first_save.sol"; }
-wait_until 20 "the yes button did not overwrite slot 1" overwritten
-sleep 0.5
+overwritten() { ! cmp -s "$store" "$work/first_save.sol" && grep -qs "SaveDate" "$store"; }
+wait_until 60 "the yes button did not overwrite slot 1" overwritten
+wait_frames 6
 
 save_button
 row_redrawn() { shot list_overwritten; redrawn=$(row_changed list_saved list_overwritten); [ "$redrawn" -gt 20 ]; }
-wait_until 20 "slot 1's row does not show the new save" row_redrawn
+wait_until 60 "slot 1's row does not show the new save" row_redrawn
 
 "$close_window" "$window"
 wait_game 60

@@ -30,13 +30,12 @@ check_screen() {
   local w=$window
 
   # The window covers the whole screen (it may take a moment to get there).
-  local geometry=""
-  for _ in $(seq 1 100); do
+  geometry=""
+  covers_screen() {
     geometry=$(xdotool getwindowgeometry --shell "$w" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
-    [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] && break
-    sleep 0.05
-  done
-  [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] || fail "window geometry is $geometry"
+    [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ]
+  }
+  wait_until 30 "the window does not cover the screen" covers_screen
 
   local names
   names=$(xprop -id "$w" WM_NAME _NET_WM_NAME)
@@ -58,7 +57,7 @@ $expected"
 # An injected error: the message and a stack on standard error, and the exit code.
 check_fault() {
   local fault=$1 code=$2
-  start_xvfb 1920x1080
+  start_xvfb 640x360
   start_game env PL_FAULT="$fault" "$binary"
   wait_game 60
   [ "$rc" = "$code" ] || fail "exit code $rc, expected $code"
@@ -103,7 +102,7 @@ Scale Y: 1.42222222222222"
   fault-frame)
     check_fault frame 1
     # The start-up before it completed: the traces are all there.
-    messages | grep -q '^Scale Y: 1$' || fail "start-up did not complete before the frame"
+    messages | grep -q '^Scale Y: ' || fail "start-up did not complete before the frame"
     ;;
   fault-before-window)
     # No display at all: the message box falls back to standard error.
@@ -124,7 +123,7 @@ Scale Y: 1.42222222222222"
     # The binary alone in a folder (a hard link: its own folder is the working folder).
     mkdir "$work/bare"
     ln "$binary" "$work/bare/pale_lantern" 2>/dev/null || cp "$binary" "$work/bare/pale_lantern"
-    start_xvfb 1920x1080
+    start_xvfb 640x360
     start_game "$work/bare/pale_lantern"
     wait_game 60
     messages | grep -qx 'Warning: Could not load asset manifest (bytes was null)' || fail "no manifest warning"
