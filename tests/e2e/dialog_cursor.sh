@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the custom cursor and a dialog line: the real game binary under a
 # private Xvfb server, started in the sample room (scene 9830, through the test-only
-# PL_START_SCENE) at drawing scale 4. The cursor's image (12 by 12 scene pixels, one
+# PL_START_SCENE) at drawing scale 2. The cursor's image (12 by 12 scene pixels, one
 # colour) is drawn with its corner at the pointer wherever xdotool moves it; a click
 # shows the room's line on the dialog panel, and about five seconds later the line and
 # its panel are gone.
@@ -28,23 +28,26 @@ light_pixels() {
 }
 
 # The panel lies at (49.25, 181) in scene pixels, 380 by 60; the line at y 202.
-panel_box="197 724 1520 240"
-text_box="200 800 1520 40"
+scale=2
+panel_box="$((49 * scale)) $((181 * scale)) $((380 * scale)) $((60 * scale))"
+text_box="$((50 * scale)) $((200 * scale)) $((380 * scale)) $((10 * scale))"
 
-start_xvfb 1920x1080
+start_xvfb $((480 * scale))x$((270 * scale))
 start_game env PL_START_SCENE=9830 "$binary"
 wait_window "$title"
 wait_presented 9830
 # shellcheck disable=SC2086
 wait_still $panel_box  # past the room's fade-in
 
-# The cursor follows the pointer: its corner at the pointer, 48 screen pixels across.
-for spot in "800 400" "300 900"; do
+# The cursor follows the pointer: its corner at the pointer, 12 scene pixels across.
+half=$((6 * scale))
+for spot in "200 100" "75 225"; do
   read -r x y <<<"$spot"
+  x=$((x * scale)) y=$((y * scale))
   xdotool mousemove --sync "$x" "$y"
-  cursor_there() { shot cursor && is_cursor cursor $((x + 24)) $((y + 24)); }
-  wait_until 30 "no cursor at ($x, $y)" cursor_there
-  is_cursor cursor $((x - 24)) $((y - 24)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
+  cursor_there() { shot cursor && is_cursor cursor $((x + half)) $((y + half)); }
+  wait_until 60 "no cursor at ($x, $y)" cursor_there
+  is_cursor cursor $((x - half)) $((y - half)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
 done
 mv "$work/cursor.png" "$work/first.png"
 
@@ -55,7 +58,8 @@ line_shown() {
   panel_changed=$(changed $panel_box)
   # shellcheck disable=SC2086
   text=$(light_pixels second $text_box)
-  awk -v n="$panel_changed" -v t="$text" -v b="$before" 'BEGIN { exit !(n > 100000 && t > b + 200) }'
+  awk -v n="$panel_changed" -v t="$text" -v b="$before" -v s="$scale" \
+    'BEGIN { exit !(n > 6000 * s * s && t > b + 12 * s * s) }'
 }
 shows_line() { shot second && line_shown; }
 panel_changed=0
@@ -64,7 +68,7 @@ clicked=$(now_us)
 xdotool mousedown 1
 wait_frames 3
 xdotool mouseup 1
-wait_until 30 "no line on a dialog panel after the click" shows_line
+wait_until 60 "no line on a dialog panel after the click" shows_line
 shown="$panel_changed pixels, line $text light pixels"
 
 # The line lasts five seconds of the game's time, which never runs ahead of the clock:
@@ -80,7 +84,7 @@ panel_gone() {
   shot second
   # shellcheck disable=SC2086
   left=$(changed $panel_box)
-  awk -v n="$left" 'BEGIN { exit !(n < 2000) }'
+  awk -v n="$left" -v s="$scale" 'BEGIN { exit !(n < 120 * s * s) }'
 }
 wait_until 60 "the panel is still there after the line ran out" panel_gone
 

@@ -184,12 +184,12 @@ light_pixels() {
 }
 
 # The number of pixels that differ between the shots "first" and "second" inside a box
-# of the screen (x, y, w, h).
+# of the screen (x, y, w, h), as a whole number.
 changed() {
   local geometry="$3x$4+$1+$2"
   convert "$work/first.png" -crop "$geometry" +repage "$work/a.png"
   convert "$work/second.png" -crop "$geometry" +repage "$work/b.png"
-  compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true
+  { compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true; } | awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'
 }
 
 # Waits until a box of the screen (x, y, w, h) is at rest: fewer than the given number
@@ -201,7 +201,7 @@ wait_still() {
     wait_frames 6
     shot second
     # shellcheck disable=SC2086
-    awk -v n="$(changed $_ws_box)" -v m="$_ws_most" 'BEGIN { exit !(n + 0 < m) }'
+    [ "$(changed $_ws_box)" -lt "$_ws_most" ]
   }
   wait_until 60 "the screen at ($_ws_box) did not come to rest" box_still
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end checks of the content warning and the intro slides in the real game binary
-# under a private Xvfb server at 1920 by 1080 (drawing scale 4), started in the scene
+# under a private Xvfb server at 960 by 540 (drawing scale 2), started in the scene
 # under test through the test-only PL_START_SCENE.
 #
 #   warning-click: the content warning (scene 114) goes on to the title screen when
@@ -26,7 +26,7 @@ source "$(dirname "$0")/lib.sh"
 differ() {
   convert "$work/$1.png" -crop "$5x$6+$3+$4" +repage "$work/a.png"
   convert "$work/$2.png" -crop "$5x$6+$3+$4" +repage "$work/b.png"
-  compare -metric AE -fuzz 10% "$work/a.png" "$work/b.png" null: 2>&1 || true
+  { compare -metric AE -fuzz 10% "$work/a.png" "$work/b.png" null: 2>&1 || true; } | awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'
 }
 
 start_in() {
@@ -41,24 +41,25 @@ stop_game() {
   [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 }
 
+scale=2
 # The warning's lines stand between stage y 160 and 240, centred.
-warning_box="200 620 1520 340"
+warning_box="$((50 * scale)) $((155 * scale)) $((380 * scale)) $((85 * scale))"
 
 case "$scenario" in
   warning-click)
-    start_xvfb 1920x1080
+    start_xvfb $((480 * scale))x$((270 * scale))
     start_in 114
     text=0
     warning_shows() {
       shot warning
       # shellcheck disable=SC2086
       text=$(light_pixels warning $warning_box)
-      awk -v t="$text" 'BEGIN { exit !(t > 2000) }'
+      [ "$text" -gt $((125 * scale * scale)) ]
     }
     wait_until 60 "no warning text on the screen ($text light pixels)" warning_shows
     # Clicks are taken from 1.5 s of game time on: click until one is.
     clicked_on() {
-      click_at 960 540
+      click_at $((240 * scale)) $((135 * scale))
       has_trace "^Switching to scene 42\$"
     }
     wait_until 120 "a click did not lead to the title screen" clicked_on
@@ -68,7 +69,7 @@ case "$scenario" in
       shot title
       # shellcheck disable=SC2086
       changed=$(differ warning title $warning_box)
-      awk -v n="$changed" 'BEGIN { exit !(n > 100000) }'
+      awk -v n="$changed" -v s="$scale" 'BEGIN { exit !(n > 6000 * s * s) }'
     }
     wait_until 60 "the warning is still on the screen ($changed pixels changed)" title_shows
     [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/*.png "$PL_E2E_KEEP"/
@@ -99,10 +100,10 @@ case "$scenario" in
     echo "ok (ESC quit with exit code 0)"
     ;;
   slides)
-    start_xvfb 1920x1080
+    start_xvfb $((480 * scale))x$((270 * scale))
     # The first line of every slide stands at stage y 10 from x 10; the box holds a
     # stretch of it where no picture of the slides lies.
-    text_box="560 36 440 76"
+    text_box="$((140 * scale)) $((9 * scale)) $((110 * scale)) $((19 * scale))"
     for scene in 43 44 45 46; do
       start_in "$scene"
       # shellcheck disable=SC2086
@@ -116,7 +117,7 @@ case "$scenario" in
         shot "slide$scene"
         # shellcheck disable=SC2086
         now=$(light_pixels "slide$scene" $text_box)
-        awk -v n="$now" -v b="$before" 'BEGIN { exit !(n > b + 400) }'
+        [ "$now" -gt $((before + 25 * scale * scale)) ]
       }
       wait_until 120 "no text appeared on slide $scene ($before light pixels before)" text_shows
       shown=$now
@@ -130,7 +131,7 @@ case "$scenario" in
       read -r a b <<<"$pair"
       # shellcheck disable=SC2086
       n=$(differ "slide$a" "slide$b" $text_box)
-      awk -v n="$n" 'BEGIN { exit !(n > 400) }' || fail "slides $a and $b show the same text ($n pixels differ)"
+      awk -v n="$n" -v s="$scale" 'BEGIN { exit !(n > 25 * s * s) }' || fail "slides $a and $b show the same text ($n pixels differ)"
     done
     [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/slide*.png "$PL_E2E_KEEP"/
     echo "ok (each slide shows its own text)"

@@ -55,14 +55,18 @@ expect_colour "block rim (outer corner of the block at column 5, row 3)" "232 22
 expect_colour "block inside (no rim between joined cells)" "186 170 106" 200 110 8 8
 expect_colour "backdrop behind empty cells" "40 48 64" 360 150 8 8
 
-# The candles' frames last 100 ms: a later shot catches the other frame.
+# The candles' frames last 100 ms: a later shot catches the other frame. Only the candle
+# of row 6, column 3 is shot, to poll often.
+candle="128x128+384+768"
+convert "$work/first.png" -crop "$candle" +repage "$work/candle_first.png"
 candles=0
 candle_changed() {
-  shot second
-  candles=$(changed 384 768 128 128)  # the candle of row 6, column 3
-  awk -v n="$candles" 'BEGIN { exit !(n > 20) }'
+  import -window root -crop "$candle" +repage "$work/candle.png" 2>/dev/null || fail "no screenshot"
+  candles=$({ compare -metric AE -fuzz 2% "$work/candle_first.png" "$work/candle.png" null: 2>&1 || true; } | awk '{ printf "%d", $1 }')
+  [ "$candles" -gt 20 ]
 }
-wait_until 30 "the candle did not animate ($candles pixels changed)" candle_changed
+wait_until 60 "the candle did not animate" candle_changed
+shot second
 still=$(changed 0 896 256 128)  # two planks of the floor
 awk -v n="$still" 'BEGIN { exit !(n < 20) }' || fail "the floor changed ($still pixels)"
 

@@ -4,6 +4,8 @@
 // of transition, 3 seconds in all, in green where the kind takes a colour. It traces
 //   "probe ready"                    once the first scene is up;
 //   "probe: <kind> started"          when the switch is asked for;
+//   "probe: <kind> at <ms> ms"       in each frame of the switch, the time since it was
+//                                    asked for on the clock its transitions run on;
 //   "probe: <kind> done"             once the new scene shows with no transition left;
 //   "probe: all done"                after the last kind.
 // Usage: transition_probe [game data folder]; the folder defaults to the build's sample.
@@ -18,6 +20,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Scene.h"
+#include "platform/Clock.h"
 #include "platform/events/MouseEvent.h"
 #include "runtime/Trace.h"
 
@@ -53,6 +56,7 @@ const std::vector<Kind>& kinds() {
 std::string dataFolder;
 size_t next = 0;
 int32_t target = -1;  // the scene being switched to
+double switchStart = 0;  // the clock's milliseconds when the switch was asked for
 rt::FunctionPtr onClick, onFrame;
 
 void click() {
@@ -60,13 +64,17 @@ void click() {
   if (target != -1 || next >= kinds().size() || engine.isTransitioning() || engine.leave) return;
   const Kind& k = kinds()[next];
   target = engine.scene->ID == 9861 ? 9810 : 9861;
+  switchStart = static_cast<double>(platform::Clock::millis());
   RT_TRACE(std::string("probe: ") + k.name + " started");
   Script::switchScene(target, k.leave ? k.leave() : nullptr, k.enter ? k.enter() : nullptr);
 }
 
 void frame() {
   auto& engine = *Engine::engine;
-  if (target == -1 || engine.scene->ID != target || engine.leave || engine.enter || engine.isTransitioning()) return;
+  if (target == -1) return;
+  const auto at = static_cast<int64_t>(static_cast<double>(platform::Clock::millis()) - switchStart);
+  RT_TRACE(std::string("probe: ") + kinds()[next].name + " at " + std::to_string(at) + " ms");
+  if (engine.scene->ID != target || engine.leave || engine.enter || engine.isTransitioning()) return;
   RT_TRACE(std::string("probe: ") + kinds()[next].name + " done");
   target = -1;
   if (++next == kinds().size()) RT_TRACE("probe: all done");

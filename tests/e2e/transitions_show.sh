@@ -23,7 +23,7 @@ wait_presented 9861
 # A screenshot of the probe's window as $work/<name>.png.
 window_shot() { import -window "$window" "$work/$1.png" 2>/dev/null || fail "no screenshot of the window"; }
 # The number of pixels that differ between two window shots.
-differing() { compare -metric AE -fuzz 4% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+differing() { { compare -metric AE -fuzz 4% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'; }
 # Whether the window's picture is at rest: all but unchanged over six frames. Leaves it as
 # the shot of the given name.
 window_still() {
@@ -32,10 +32,20 @@ window_still() {
   window_shot still
   [ "$(differing "$1" still)" -lt 20 ]
 }
-# Whether a shot taken now, before the switch is done, differs from the scene before.
-in_the_middle() {
-  window_shot middle
-  ! has_trace "^probe: $kind done\$" && [ "$(differing before middle)" -gt 1000 ]
+# The time of the switch's last frame begun, in ms (0 before its first).
+switch_ms() { messages | sed -n "s/^probe: $kind at \([0-9]*\) ms\$/\1/p" | tail -n1 | sed 's/^$/0/'; }
+past_a_third() { [ "$(switch_ms)" -ge 900 ]; }
+# A shot of the middle of the 3 s switch: once a frame past 0.9 s has begun, the probe
+# is stopped while the shot is taken, so that the shot shows a frame between about a
+# third and two thirds of the way, however fast the machine.
+shoot_the_middle() {
+  wait_until 60 "$kind: the switch did not get a third of the way" past_a_third
+  kill -STOP "$game_pid"
+  local at
+  at=$(switch_ms)
+  if [ "$at" -le 2100 ]; then window_shot middle; fi
+  kill -CONT "$game_pid"
+  [ "$at" -le 2100 ] || fail "$kind: the switch went from under 0.9 s to $at ms in one frame"
 }
 
 # The first scene's own fade-in is over once the picture stands still.
@@ -44,7 +54,7 @@ report=""
 for kind in fade crossfade circle bubbles blinds rectangle slide pixelize; do
   xdotool mousemove --window "$window" 240 135 click 1
   wait_trace "^probe: $kind started\$" 30
-  wait_until 30 "$kind: no shot in the middle of the transition differs from the scene before" in_the_middle
+  shoot_the_middle
   wait_trace "^probe: $kind done\$" 60
   wait_until 60 "$kind: the scene after did not come to rest" window_still after
   from_before=$(differing before middle)
