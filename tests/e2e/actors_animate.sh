@@ -68,6 +68,6 @@ done
 messages | grep -q "^Could not load scene" && fail "the showcase did not load"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (actors animate: $animated pixels changed where actors loop, $still where they are still)"

@@ -89,6 +89,6 @@ panel_gone() {
 wait_until 60 "the panel is still there after the line ran out" panel_gone
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (dialog and cursor: panel $shown, $left left after it)"

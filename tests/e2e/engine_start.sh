@@ -2,9 +2,9 @@
 # End-to-end check of the engine's start: the real binary under a private Xvfb server
 # enters the first scene (61) under a black fade-in of 0.5 s. The window is black while
 # the start runs (a cleared frame); once the first frame of scene 61 has been shown, the
-# scene comes out of the black. The first scene is loaded
-# without a scene switch, so no "Switching to scene " line is traced. Nothing here looks
-# at drawing scale 4, so the screen is small.
+# scene comes out of the black. The first scene is loaded without a scene switch, so no
+# "Switching to scene " line is traced before its first frame. Nothing here looks at
+# drawing scale 4, so the screen is small.
 #
 # Usage: engine_start.sh <pale_lantern binary> <close_window tool>
 set -euo pipefail
@@ -35,10 +35,12 @@ scene_shows() {
 wait_until 60 "the scene does not come out of the black (brightness $late)" scene_shows
 
 messages | grep -qx "Load Atlas: 0" || fail "the atlases for every scene were not loaded"
-messages | grep -q "^Switching to scene " && fail "a scene switch at the start"
+# (The splash goes on by itself after a while: only a switch before it counts.)
+messages | awk '/^Presented first frame of scene 61$/ { exit } /^Switching to scene / { found = 1 } END { exit !found }' &&
+  fail "a scene switch at the start"
 messages | grep -q "^Could not load scene" && fail "the first scene did not load"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (engine start: brightness $early, then $late)"

@@ -109,7 +109,7 @@ title_loudness() {
 
 quit_from_menu() {
   click_stage 120 219  # Quit
-  wait_game 60
+  wait_game
   [ "$rc" -eq 0 ] || fail "Quit ended the game with exit code $rc"
 }
 
@@ -135,7 +135,7 @@ slide_shows() {
 }
 wait_until 60 "the first intro slide does not show ($slide_label light pixels where the title has $title_label)" slide_shows
 "$close_window" "$window"
-wait_game 60
+wait_game
 
 # ---- 2: music off in the settings, then Quit ---------------------------------------------
 start_in

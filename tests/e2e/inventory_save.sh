@@ -43,7 +43,7 @@ run_room() {
 
 close_game() {
   "$close_window" "$window"
-  wait_game 60
+  wait_game
   [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 }
 

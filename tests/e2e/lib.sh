@@ -99,10 +99,11 @@ start_game() {
   game_pid=$!
 }
 
-# Waits up to the given seconds (a fraction allowed) for the program to end and sets rc
-# to its exit code.
+# Waits up to the given seconds (a fraction allowed; by default three minutes: a
+# sanitizer build's way out holds its leak scan, which takes seconds, and many more on a
+# loaded machine) for the program to end, and sets rc to its exit code.
 wait_game() {
-  local seconds=$1 deadline
+  local seconds=${1:-180} deadline
   deadline=$(deadline_in "$seconds")
   while kill -0 "$game_pid" 2>/dev/null; do
     past "$deadline" && fail "the program did not end within ${seconds}s"
@@ -113,8 +114,9 @@ wait_game() {
   game_pid=""
 }
 
-# The trace messages, without their "<file>:<line>: " origin.
-messages() { sed -E 's/^[^:]*:[0-9]+: //' "$work/out" 2>/dev/null; }
+# The trace messages, without their "<file>:<line>: " origin and without the frame
+# traces. (A reader that stops early, grep -q, ends it with SIGPIPE: that is no failure.)
+messages() { sed -E '/: Test hook: frame [0-9]+$/d; s/^[^:]*:[0-9]+: //' "$work/out" 2>/dev/null || true; }
 has_trace() { messages | grep -qE "$1"; }
 
 # Waits up to the given seconds (default 120) for a trace message matching the

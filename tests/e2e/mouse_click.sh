@@ -37,6 +37,6 @@ others=$(messages | grep -E "^probe: actor [0-9]+ state (3|4|5) " | grep -vc "^p
 [ "$others" = 0 ] || fail "another actor heard the click"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (mouse click: $(messages | grep -x "probe: actor $actor state 5 in step [0-9]*"))"

@@ -103,6 +103,6 @@ row_redrawn() { shot list_overwritten; redrawn=$(row_changed list_saved list_ove
 wait_until 60 "slot 1's row does not show the new save" row_redrawn
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (pause and save: menu $moved px, list $(row_changed paused list_empty) px, first save $drawn px, question $asked px, overwrite $redrawn px)"

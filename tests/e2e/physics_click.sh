@@ -61,6 +61,6 @@ others=$(messages | grep "^Clicked region " | grep -vc "^Clicked region Door$" |
 [ "$others" = 0 ] || fail "another region heard a click"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (physics click: the statue and the door region each heard their clicks)"

@@ -8,7 +8,7 @@
 # them; the other end-to-end checks scan for leaks.
 #
 # Usage: quit_paths.sh <scenario> <pale_lantern binary>
-#   display-lost   the X server is killed under the game: it ends at once with exit
+#   display-lost   the X server is killed under the game: it ends soon with exit
 #                  code 1 and a message on standard error
 #   sigterm        SIGTERM once the first scene shows: the main loop closes at once
 #   sigint         SIGINT as soon as the window is up, while the start callback runs:
@@ -67,7 +67,7 @@ case "$scenario" in
     kill -9 "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=""
-    wait_game 10
+    wait_game 30
     [ "$rc" = 1 ] || fail "exit code $rc after the display was lost, expected 1"
     grep -q "connection to the display was lost" "$work/err" || fail "no message on standard error"
     ;;

@@ -50,7 +50,7 @@ $expected"
 
   # The window's close button ends the process with 0.
   "$close_window" "$w"
-  wait_game 60
+  wait_game
   [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 }
 
@@ -59,7 +59,7 @@ check_fault() {
   local fault=$1 code=$2
   start_xvfb 640x360
   start_game env PL_FAULT="$fault" "$binary"
-  wait_game 60
+  wait_game
   [ "$rc" = "$code" ] || fail "exit code $rc, expected $code"
   [ "$(head -n1 "$work/err")" = "Injected fault: $fault" ] || fail "standard error does not start with the message"
   grep -q '^Called from ' "$work/err" || fail "no call stack"
@@ -107,7 +107,7 @@ Scale Y: 1.42222222222222"
   fault-before-window)
     # No display at all: the message box falls back to standard error.
     start_game env -u DISPLAY -u WAYLAND_DISPLAY PL_FAULT=before-window "$binary"
-    wait_game 60
+    wait_game
     [ "$rc" = 255 ] || fail "exit code $rc, expected 255"
     [ "$(cat "$work/err")" = "Error: Injected fault: before-window" ] || fail "standard error"
     [ ! -s "$work/out" ] || fail "start-up went on"
@@ -115,7 +115,7 @@ Scale Y: 1.42222222222222"
   no-display)
     # SDL would fall back to its offscreen driver and run a game no one can see.
     start_game env -u DISPLAY -u WAYLAND_DISPLAY "$binary"
-    wait_game 60
+    wait_game
     [ "$rc" != 0 ] || fail "exit code 0 without a display"
     grep -q 'cannot start video: no display could be opened' "$work/err" || fail "no display error on standard error"
     ;;
@@ -125,7 +125,7 @@ Scale Y: 1.42222222222222"
     ln "$binary" "$work/bare/pale_lantern" 2>/dev/null || cp "$binary" "$work/bare/pale_lantern"
     start_xvfb 640x360
     start_game "$work/bare/pale_lantern"
-    wait_game 60
+    wait_game
     messages | grep -qx 'Warning: Could not load asset manifest (bytes was null)' || fail "no manifest warning"
     # Start-up went on to screen scaling, which needs game.xml.
     [ "$rc" = 1 ] || fail "exit code $rc, expected 1"

@@ -37,7 +37,7 @@ start_in() {
 
 stop_game() {
   "$close_window" "$window"
-  wait_game 60
+  wait_game
   [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 }
 
@@ -94,7 +94,7 @@ case "$scenario" in
       ! kill -0 "$game_pid" 2>/dev/null
     }
     wait_until 60 "ESC after 1.5 s did not quit the game" escape_quits
-    wait_game 30
+    wait_game
     [ "$rc" = 0 ] || fail "exit code $rc after ESC"
     grep -q "Switching to scene" "$work/out" && fail "ESC switched scenes instead of quitting"
     echo "ok (ESC quit with exit code 0)"
@@ -106,26 +106,22 @@ case "$scenario" in
     text_box="$((140 * scale)) $((9 * scale)) $((110 * scale)) $((19 * scale))"
     for scene in 43 44 45 46; do
       start_in "$scene"
-      # shellcheck disable=SC2086
-      wait_still $text_box  # past the fade-in
-      cp "$work/second.png" "$work/empty$scene.png"
-      # shellcheck disable=SC2086
-      before=$(light_pixels "empty$scene" $text_box)
-      # The first group comes at 18 s on the first slide and at 4 s on the others.
+      # The first group comes at 18 s on the first slide and at 4 s on the others, where
+      # the box holds nothing before.
       now=0
       text_shows() {
         shot "slide$scene"
         # shellcheck disable=SC2086
         now=$(light_pixels "slide$scene" $text_box)
-        [ "$now" -gt $((before + 25 * scale * scale)) ]
+        [ "$now" -gt $((25 * scale * scale)) ]
       }
-      wait_until 120 "no text appeared on slide $scene ($before light pixels before)" text_shows
+      wait_until 120 "no text appeared on slide $scene" text_shows
       shown=$now
       # shellcheck disable=SC2086
       wait_still $text_box  # fully faded in
       cp "$work/second.png" "$work/slide$scene.png"
       stop_game
-      echo "slide $scene: $before light pixels before the text, $shown once it shows"
+      echo "slide $scene: $shown light pixels once the text shows"
     done
     for pair in "43 44" "44 45" "45 46" "43 46"; do
       read -r a b <<<"$pair"

@@ -74,6 +74,6 @@ messages | grep -q "^Could not load scene" && fail "the room did not load"
 messages | grep -q "^Tile file of scene" && fail "the room's tile file was not read cleanly: $(messages | grep '^Tile file')"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (tiles show: floor, autotiled walls and the backdrop in place; $candles pixels of the candle changed)"

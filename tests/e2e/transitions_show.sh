@@ -32,20 +32,18 @@ window_still() {
   window_shot still
   [ "$(differing "$1" still)" -lt 20 ]
 }
-# The time of the switch's last frame begun, in ms (0 before its first).
-switch_ms() { messages | sed -n "s/^probe: $kind at \([0-9]*\) ms\$/\1/p" | tail -n1 | sed 's/^$/0/'; }
-past_a_third() { [ "$(switch_ms)" -ge 900 ]; }
-# A shot of the middle of the 3 s switch: once a frame past 0.9 s has begun, the probe
-# is stopped while the shot is taken, so that the shot shows a frame between about a
-# third and two thirds of the way, however fast the machine.
+# A shot of the middle of the 3 s switch: the probe holds its first frame past 1 s on
+# the screen until the shot is taken, so the shot shows a frame between a third and
+# (unless a single frame took longer than 1.5 s) five sixths of the way, however fast the
+# machine.
+export PL_PROBE_RESUME="$work/resume"
 shoot_the_middle() {
-  wait_until 60 "$kind: the switch did not get a third of the way" past_a_third
-  kill -STOP "$game_pid"
+  wait_trace "^probe: $kind middle at [0-9]+ ms\$" 60
   local at
-  at=$(switch_ms)
-  if [ "$at" -le 2100 ]; then window_shot middle; fi
-  kill -CONT "$game_pid"
-  [ "$at" -le 2100 ] || fail "$kind: the switch went from under 0.9 s to $at ms in one frame"
+  at=$(messages | sed -n "s/^probe: $kind middle at \([0-9]*\) ms\$/\1/p")
+  window_shot middle
+  touch "$PL_PROBE_RESUME"
+  [ "$at" -le 2500 ] || fail "$kind: the first frame past 1 s of the switch came at $at ms"
 }
 
 # The first scene's own fade-in is over once the picture stands still.
@@ -69,6 +67,6 @@ done
 wait_trace "^probe: all done\$" 30
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (transitions show; pixels of the middle differing from before/after:$report)"
