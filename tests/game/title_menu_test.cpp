@@ -91,6 +91,25 @@ TEST_F(TitleMenu, MenuMessagesAreIgnoredWhileAPanelIsOpen) {
   EXPECT_TRUE(platform::Application::current()->running());
 }
 
+// The new game's start sequence leaves the settings, credits and quit buttons faded
+// but reporting clicks; while the camera zooms toward the house the title ignores them.
+TEST_F(TitleMenu, MenuMessagesAreIgnoredWhileTheNewGameZooms) {
+  game.shout("_customEvent_NewGamePressed");
+  game.wait(150);
+  ASSERT_TRUE(flag(game, "_IsZooming"));
+  game.records.clear();
+  for (const char* m : {"_customEvent_SettingsPressed", "_customEvent_CreditsPressed", "_customEvent_QuitPressed",
+                        "_customEvent_ContinuePressed", "_customEvent_NewGamePressed"})
+    game.shout(m);
+  EXPECT_TRUE(game.records.soundsOn(16).empty());
+  for (const char* panel : {"_SettingsMenuOpen", "_CreditsMenuOpen", "_LoadPromptOpen", "_ConfPromptOpen"})
+    EXPECT_FALSE(flag(game, panel)) << panel;
+  EXPECT_TRUE(platform::Application::current()->running());
+  game.wait(2000);
+  ASSERT_EQ(game.records.switches.size(), 1u) << "the start sequence goes on to the first intro slide";
+  EXPECT_EQ(game.records.switches[0].scene, 43);
+}
+
 TEST_F(TitleMenu, AnAnswerWithTwoPromptsOpenOnlyClicks) {
   game.shout("_customEvent_OpenConfPrompt");
   game.shout("_customEvent_OpenTutorialPrompt");

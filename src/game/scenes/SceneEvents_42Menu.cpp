@@ -58,9 +58,11 @@ void recycleEach(std::initializer_list<int32_t> types) {
 
 // ---- The main menu ----------------------------------------------------------------
 
+// The main-menu guard: while the new game's start sequence zooms toward the house the
+// faded buttons still report clicks, and they are ignored too.
 bool SceneEvents_42::mainMenuShown() const {
-  return !_LoadPromptOpen && !_TutPromptOpen && !_ConfPromptOpen && !_DeleteConfPromptOpen && !_LoadConfPromptOpen &&
-         !_SettingsMenuOpen && !_CreditsMenuOpen;
+  return !_IsZooming && !_LoadPromptOpen && !_TutPromptOpen && !_ConfPromptOpen && !_DeleteConfPromptOpen &&
+         !_LoadConfPromptOpen && !_SettingsMenuOpen && !_CreditsMenuOpen;
 }
 
 void SceneEvents_42::menuClick() { kit::playOnChannel(MENU_CLICK_SOUND, MENU_CLICK_CHANNEL); }
