@@ -143,6 +143,7 @@ TEST_F(NewGame, TheItemMapGivesEveryItemItsIconAfterANewGameAndARestore) {
   for (const char* road : {"_customEvent_NewGamePressed", "_customEvent_LoadSlot0"}) {
     SCOPED_TRACE(road);
     game.enter(kTitle);
+    game.wait(100);  // the title has restored the store, automatic slot included
     game.setAttribute("Inv_Map", rt::Value(rt::makeStringMap()));
     game.shout(road);
     auto icons = game.attribute("Inv_Map").stringMap();

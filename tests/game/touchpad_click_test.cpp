@@ -84,7 +84,8 @@ TEST_F(TouchpadClick, OnAnItemIconSelectsAndDeselects) {
 TEST_F(TouchpadClick, OnARegionAndAnActorOfThePhysicsHall) {
   GameHarness game(9820);
   std::shared_ptr<com::quentyl::models::Region> door;
-  for (auto& value : Script::getAllRegions()->items)
+  const auto regions = Script::getAllRegions();
+  for (auto& value : regions->items)
     if (auto region = value.as<com::quentyl::models::Region>(); region && region->getName() == "Door") door = region;
   ASSERT_NE(door, nullptr);
   const double x = door->getX() + door->getWidth() / 2, y = door->getY() + door->getHeight() / 2;
