@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -121,6 +122,16 @@ TEST_F(TitleMenu, AnAnswerWithTwoPromptsOpenOnlyClicks) {
   EXPECT_TRUE(flag(game, "_ConfPromptOpen"));
   EXPECT_TRUE(flag(game, "_TutPromptOpen"));
   EXPECT_TRUE(game.records.switches.empty());
+  // A load or delete confirmation open beside them is answered only with both closed.
+  for (auto [open, close, field] :
+       {std::tuple{"_customEvent_OpenLoadConfPrompt", "_customEvent_CloseLoadConfPrompt", "_LoadConfPromptOpen"},
+        {"_customEvent_OpenDelConfPrompt", "_customEvent_CloseDelConfPrompt", "_DeleteConfPromptOpen"}}) {
+    game.shout(open);
+    game.shout("_customEvent_NoPressed");
+    EXPECT_TRUE(flag(game, field)) << field;
+    EXPECT_FALSE(flag(game, "_LoadPromptOpen")) << field;
+    game.shout(close);
+  }
 }
 
 TEST_F(TitleMenu, TheTutorialOfferSetsTheChoiceAndStartsTheGame) {
