@@ -15,6 +15,7 @@
 #include "game/kit/Resources.h"
 #include "platform/app/Application.h"
 #include "support/game/GameHarness.h"
+#include "support/game/RoomHarness.h"
 #include "support/game/SaveFixture.h"
 #include "support/game/SceneTime.h"
 
@@ -102,6 +103,22 @@ TEST_F(TouchpadClick, OnARegionAndAnActorOfThePhysicsHall) {
   game_testing::pointAt(game, statue->getXCenter(), statue->getYCenter());
   tap(game, statue->getXCenter(), statue->getYCenter());
   EXPECT_EQ(countOf(game.traces.messages(), "Clicked statue"), 1u);
+}
+
+// In the sample parlour, a room made of the room kit: a tap on a hotspot that the click
+// probe serves (the chest) and on one that takes the release itself (the painting).
+TEST_F(TouchpadClick, OnTheHotspotsOfARoom) {
+  using game_testing::Said;
+  constexpr int32_t kParlour = 9838, CHEST = 6, PAINTING = 2;
+  for (auto [region, said] : {std::pair{CHEST, Said("It's locked.")}, {PAINTING, Said("What a creepy picture")}}) {
+    game_testing::RoomHarness room(kParlour);
+    const auto at = room.centreOfRegion(region);
+    ASSERT_TRUE(at);
+    room.hoverAt(*at);
+    tap(room, at->x, at->y);
+    room.step();
+    EXPECT_EQ(room.lastLine(), said) << "region " << region;
+  }
 }
 
 }  // namespace
