@@ -122,6 +122,7 @@ void Engine::cleanup() {
   behavior::Script::lastCreatedJoint = rt::Value();
   behavior::Script::lastCreatedRegion = rt::Value();
   behavior::Script::lastCreatedTerrainRegion = rt::Value();
+  Input::dropHeldBackReleases();
   Input::update();
   world = nullptr;
 }
