@@ -186,9 +186,12 @@ void S::init() {
   showHoverLabels(HOVER);
 }
 
+// A region removed on entry (the machine's, once it was moved) gets no listener.
 void S::onRelease(int32_t region, void (S::*handler)()) {
+  auto target = Script::getRegion(region);
+  if (!target) return;
   auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
-  onMouseWhileEnabled(*this, ActorPtr(Script::getRegion(region)), [weak, handler](int32_t state) {
+  onMouseWhileEnabled(*this, ActorPtr(target), [weak, handler](int32_t state) {
     auto self = weak.lock();
     if (self && state == 5 && passes(HOTSPOT_GATE)) ((*self).*handler)();
   });
