@@ -132,6 +132,14 @@ TEST(LaterDiningRoomHotspots, RepliesWithAndWithoutAnItem) {
   }
 }
 
+// No value at all in Selected_Item counts as an item held.
+TEST(LaterDiningRoomHotspots, NoSelectionValueCountsAsAnItem) {
+  RoomHarness room(kDiningRoom, {{"Selected_Item", rt::Value()}});
+  room.clickAt({60, 50});
+  EXPECT_EQ(room.lastLine(), Said("I can't use these two items together"));
+  EXPECT_EQ(room.text("Selected_Item"), "none");
+}
+
 TEST(LaterDiningRoomHotspots, NothingAnswersDuringACutsceneOrAnExamineView) {
   for (const char* state : {"Cutscene", "Examining"}) {
     RoomHarness room(kDiningRoom, {{state, true}});
@@ -280,6 +288,21 @@ TEST(LaterDiningRoomChase, APlayerWhoStaysIsCaught) {
     EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 2);
     EXPECT_DOUBLE_EQ(room.records.switches.back().enterSeconds, 2);
   }
+}
+
+// The pause holds the chain's clock: the window opens 2200 ms of play after the start.
+TEST(LaterDiningRoomChase, ThePauseHoldsTheChase) {
+  RoomHarness room(kDiningRoom, {{"Hall1_DoorBrokenFound", true}});
+  room.shout("_customEvent_StartChase");
+  room.wait(1000);
+  room.pause();
+  room.wait(3000);
+  EXPECT_TRUE(room.flag("Cutscene"));
+  room.unpause();
+  room.wait(1150);
+  EXPECT_TRUE(room.flag("Cutscene"));
+  room.wait(100);
+  EXPECT_FALSE(room.flag("Cutscene"));
 }
 
 // Leaving through "Turn around" in the window ends the chain: the chaser never comes.
