@@ -10,4 +10,11 @@ namespace gen {
 constexpr int kParlourScene = 9838;
 void addSampleParlour(GameDescription& g);
 
+// Scene 55 "Scene_DiningRoom02", the dining room on later visits.
+constexpr int kLaterDiningRoomScene = 55;
+void addLaterDiningRoom(GameDescription& g);
+// Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
+constexpr int kUtilityRoomScene = 47;
+void addUtilityRoom(GameDescription& g);
+
 }  // namespace gen
