@@ -16,5 +16,8 @@ void addLaterDiningRoom(GameDescription& g);
 // Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
 constexpr int kUtilityRoomScene = 47;
 void addUtilityRoom(GameDescription& g);
+// Scene 28 "Scene_Bedroom", the aunt's bedroom upstairs.
+constexpr int kBedroomScene = 28;
+void addBedroom(GameDescription& g);
 
 }  // namespace gen
