@@ -19,5 +19,8 @@ void addUtilityRoom(GameDescription& g);
 // Scene 28 "Scene_Bedroom", the aunt's bedroom upstairs.
 constexpr int kBedroomScene = 28;
 void addBedroom(GameDescription& g);
+// Scene 27 "Scene_Corridor1", the stairs corridor upstairs.
+constexpr int kStairsCorridorScene = 27;
+void addStairsCorridor(GameDescription& g);
 
 }  // namespace gen

@@ -390,6 +390,7 @@ GameDescription sampleGame() {
   addLaterDiningRoom(g);
   addUtilityRoom(g);
   addBedroom(g);
+  addStairsCorridor(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
