@@ -22,5 +22,8 @@ void addBedroom(GameDescription& g);
 // Scene 27 "Scene_Corridor1", the stairs corridor upstairs.
 constexpr int kStairsCorridorScene = 27;
 void addStairsCorridor(GameDescription& g);
+// Scene 26 "Scene_Corridor3", the east corridor upstairs.
+constexpr int kEastCorridorScene = 26;
+void addEastCorridor(GameDescription& g);
 
 }  // namespace gen

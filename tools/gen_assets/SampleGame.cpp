@@ -391,6 +391,7 @@ GameDescription sampleGame() {
   addUtilityRoom(g);
   addBedroom(g);
   addStairsCorridor(g);
+  addEastCorridor(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
