@@ -25,5 +25,8 @@ void addStairsCorridor(GameDescription& g);
 // Scene 26 "Scene_Corridor3", the east corridor upstairs.
 constexpr int kEastCorridorScene = 26;
 void addEastCorridor(GameDescription& g);
+// Scene 24 "Scene_Corridor2", the west corridor upstairs, with the corridor light's and
+// the portrait's behaviours.
+void addWestCorridor(GameDescription& g);
 
 }  // namespace gen

@@ -374,7 +374,6 @@ GameDescription sampleGame() {
   addDialogVariantRooms(g);
   addInventoryRoom(g);
   addEncountersRoom(g);
-  addCorridorRoom(g);
   addPauseMenus(g);
   addTransitionRooms(g);
   addLoadingScenes(g);
@@ -392,6 +391,7 @@ GameDescription sampleGame() {
   addBedroom(g);
   addStairsCorridor(g);
   addEastCorridor(g);
+  addWestCorridor(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
