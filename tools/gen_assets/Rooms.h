@@ -10,4 +10,7 @@ namespace gen {
 constexpr int kParlourScene = 9838;
 void addSampleParlour(GameDescription& g);
 
+// Scene 22 "Scene_Livingroom1", the living room.
+void addLivingRoom(GameDescription& g);
+
 }  // namespace gen
