@@ -388,6 +388,10 @@ GameDescription sampleGame() {
   addRoomFrame(g);
   addSampleParlour(g);
   addLivingRoom(g);
+  addKillScene(g);
+  addKidRoom(g);
+  addClosetHidingPlace(g);
+  addBedHidingPlace(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
