@@ -13,6 +13,8 @@ void addSampleParlour(GameDescription& g);
 // Scene 22 "Scene_Livingroom1", the living room.
 void addLivingRoom(GameDescription& g);
 
+// Scene 20 "Scene_Puzzle_Books", the book-shelf close-up.
+void addBookShelf(GameDescription& g);
 
 // Scene 23 "Scene_Hall01_Death01", the kill scene in the hall.
 void addKillScene(GameDescription& g);

@@ -388,6 +388,7 @@ GameDescription sampleGame() {
   addRoomFrame(g);
   addSampleParlour(g);
   addLivingRoom(g);
+  addBookShelf(g);
   addKillScene(g);
   addKidRoom(g);
   addClosetHidingPlace(g);
