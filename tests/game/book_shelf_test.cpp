@@ -10,6 +10,7 @@
 #include "engine/models/Actor.h"
 #include "game/kit/BookShelfTable.h"
 #include "game/scenes/SceneEvents_20.h"
+#include "game/scenes/SceneEvents_50.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
@@ -215,6 +216,27 @@ TEST(BookShelf, ThePuzzleMusicStartsOnce) {
   Shelf again({{"BackgroundMusic", rt::Value("Puzzle")}});
   again.wait(150);
   EXPECT_TRUE(again.records.soundsOn(1).empty());
+}
+
+// The journal's third page tells the answer: the three books of the answer, by the
+// words of their titles, in the order they are to be taken down.
+TEST(BookShelf, TheJournalsClueNamesTheAnswer) {
+  std::string clue;
+  for (const auto& page : scripts::SceneEvents_50::READABLE)
+    if (page.number == 3)
+      for (const char* line : page.lines) clue += std::string(line ? line : "") + " ";
+  size_t from = 0;
+  for (const char* words : {"Grimoire", "Heart", "Meaning of Death"}) {
+    const size_t at = clue.find(words, from);
+    ASSERT_NE(at, std::string::npos) << words;
+    from = at;
+  }
+  std::vector<std::string> titles;
+  for (const char* name : scripts::kit::SHELF_ANSWER)
+    for (const auto& book : scripts::kit::SHELF_BOOKS)
+      if (std::string(book.name) == name) titles.push_back(book.title);
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"Grimoire Occultorum", "Human Anatomy: The Heart", "The Meaning of Death"}));
 }
 
 }  // namespace
