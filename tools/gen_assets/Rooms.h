@@ -23,5 +23,11 @@ void addKidRoom(GameDescription& g);
 // Scenes 103 "Scene_ClosetDoor" and 106 "Scene_UnderBed", the hiding places.
 void addClosetHidingPlace(GameDescription& g);
 void addBedHidingPlace(GameDescription& g);
+// Scene 55 "Scene_DiningRoom02", the dining room on later visits.
+constexpr int kLaterDiningRoomScene = 55;
+void addLaterDiningRoom(GameDescription& g);
+// Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
+constexpr int kUtilityRoomScene = 47;
+void addUtilityRoom(GameDescription& g);
 
 }  // namespace gen

@@ -393,6 +393,8 @@ GameDescription sampleGame() {
   addKidRoom(g);
   addClosetHidingPlace(g);
   addBedHidingPlace(g);
+  addLaterDiningRoom(g);
+  addUtilityRoom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

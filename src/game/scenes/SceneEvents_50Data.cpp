@@ -197,4 +197,21 @@ const std::vector<ReadablePage> SceneEvents_50::READABLE = {
          }},
 };
 
+const std::array<const char*, 14> SceneEvents_50::PAGE_05_LINES = {
+    "3rd of January 2014,",
+    "",
+    "I had a combination lock put on the trapdoor in the",
+    "utility room today. Nobody must go down into the garage",
+    "again, not after what we heard there last winter.",
+    "I chose the day my brother's parcel came, so that I",
+    "would never forget it: 29 02 00.",
+    "If I forget that day, I will have forgotten everything.",
+    "",
+    "[So the combination of the trapdoor must be 2-9-0-2-0-0.]",
+    "",
+    "",
+    "",
+    "",
+};
+
 }  // namespace scripts
