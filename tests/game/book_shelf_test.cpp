@@ -70,6 +70,17 @@ TEST(BookShelf, TitlesShowUnderThePointer) {
   EXPECT_EQ(room.records.messages.back().name, "_customEvent_CursorOFF");
 }
 
+// The shelf's 58 regions: the 51 books and the 7 rectangles that some of them lift.
+TEST(BookShelf, EveryBookAndEveryLiftedRectangleIsARegion) {
+  Shelf room;
+  std::vector<int32_t> missing;
+  for (const auto& book : scripts::kit::SHELF_BOOKS)
+    for (int32_t region : {book.region, book.lifted})
+      if (!room.regionExists(region)) missing.push_back(region);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  for (int32_t region = 0; region < 58; ++region) EXPECT_TRUE(room.regionExists(region)) << region;
+}
+
 // The pressed books lift in the order of the presses; a press on a lifted book (or on
 // the other "b6") plays nothing; the sounds alternate, starting with 1180.
 TEST(BookShelf, PressesLiftBooksIntoTheSlots) {
