@@ -181,6 +181,19 @@ TEST(BookShelf, TheLiftedCopyIsThePressedBookAtTheDrawingScale) {
   EXPECT_TRUE(room.shelf()->_BookImageInstance1->parent()) << "shown on the layer \"Noise\"";
 }
 
+TEST(BookShelf, ThePauseHidesTheTitlesAndHoldsThePresses) {
+  Shelf room;
+  room.pointAtBook(11);
+  room.pause();
+  room.step(2);
+  EXPECT_EQ(room.label(), "null");
+  room.clickRegion(16);
+  EXPECT_TRUE(room.selected().empty());
+  room.unpause();
+  room.clickRegion(16);
+  EXPECT_EQ(room.selected(), std::vector<std::string>{"b8"});
+}
+
 TEST(BookShelf, AfterThePuzzleIsSolvedNothingLifts) {
   Shelf room({{"Living1PuzzleSolved", rt::Value(true)}});
   room.pointAtBook(11);

@@ -32,6 +32,30 @@ struct LivingRoomVisit : RoomHarness {
   }
 };
 
+// The entry task, 100 ms after entry: the autosave when saving is allowed, then the room
+// music (its loops) unless a chase runs or it plays already.
+TEST(LivingRoom, TheEntrySavesAndStartsTheMusic) {
+  struct Case {
+    bool canSave, chased;
+    const char* music;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {true, false, "none", {"359@1", "1005@4"}},
+      {false, false, "Ingame10", {}},
+      {true, true, "none", {}},
+  };
+  for (const auto& c : cases) {
+    LivingRoomVisit room{{{"Can_Save", c.canSave}, {"Chased", c.chased}, {"BackgroundMusic", rt::Value(c.music)}}};
+    room.wait(150);
+    EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), c.canSave ? 1 : 0) << c.music;
+    std::vector<std::string> loops;
+    for (const auto& op : room.records.sounds)
+      if (op.op == "loop") loops.push_back(std::to_string(op.sound) + "@" + std::to_string(op.channel));
+    EXPECT_EQ(loops, c.sounds) << c.music << " chased " << c.chased;
+  }
+}
+
 TEST(LivingRoom, EachHotspotShowsItsLabel) {
   RoomHarness room(kLivingRoom);
   const std::pair<int32_t, const char*> rows[] = {
