@@ -10,4 +10,7 @@ namespace gen {
 constexpr int kParlourScene = 9838;
 void addSampleParlour(GameDescription& g);
 
+// Scene 21 "Scene_Hall01", the main hall (Room21.cpp).
+void addHall(GameDescription& g);
+
 }  // namespace gen

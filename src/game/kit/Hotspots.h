@@ -21,6 +21,9 @@
 // - an item the hotspot knows: that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
 // and after a reply or a refusal the item is put back (deselect).
+// A hotspot that `takesItems` runs its action whatever the player holds: its handler
+// looks at the room first (a chaser in the room kills whatever the player holds) and
+// then dispatches items itself, often on a table of its own state.
 
 #include <cstdint>
 #include <span>
@@ -58,6 +61,7 @@ struct Hotspot {
   std::span<const Reply> replies{};
   Do refusal{};  // Nothing: "_customEvent_RandomDialog"
   Gate gate = HOTSPOT_GATE;
+  bool takesItems = false;  // the action runs with or without an item
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -73,6 +77,13 @@ constexpr Hotspot direct(int32_t region, Do action, std::span<const Reply> repli
 }
 constexpr Hotspot direct(int32_t region, Do action, Do refusal, Gate gate = HOTSPOT_GATE) {
   return {region, Protocol::Direct, action, {}, refusal, gate};
+}
+// Hotspots whose action runs whatever the player holds.
+constexpr Hotspot probeAny(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, {}, {}, gate, true};
+}
+constexpr Hotspot directAny(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, {}, {}, gate, true};
 }
 constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> replies = {}, Do refusal = {},
                               Gate gate = HOTSPOT_GATE) {
