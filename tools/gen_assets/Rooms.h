@@ -12,5 +12,7 @@ void addSampleParlour(GameDescription& g);
 
 // Scene 21 "Scene_Hall01", the main hall (Room21.cpp).
 void addHall(GameDescription& g);
+// Scene 25 "Scene_Hall02", the front-door side of the hall (Room25.cpp).
+void addFrontDoorSide(GameDescription& g);
 
 }  // namespace gen

@@ -388,6 +388,7 @@ GameDescription sampleGame() {
   addRoomFrame(g);
   addSampleParlour(g);
   addHall(g);
+  addFrontDoorSide(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

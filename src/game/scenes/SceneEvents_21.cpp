@@ -42,7 +42,14 @@ void S::init() {
   createClickProbe();
   assign(*this, "_CoatHX", _CoatHX, HANGER_X);
   assign(*this, "_CoatHY", _CoatHY, HANGER_Y);
+  if (holdsNumberEqualTo(attribute("VisionIntro"), 1)) {
+    setAttribute("Can_Save", rt::Value(false));
+    setAttribute("Cutscene", rt::Value(true));
+    setAttribute("VisionIntro", rt::Value(2));
+    _customEvent_Vision2();
+  }
   playDoorSoundIfDue();
+  // Can_Save is read when the entry task runs: the broken door found below holds it.
   scheduleEntry(EntryTask::Save);
   if (auntInTheHall())
     later(*this, AUNT_TIMEOUT_MS, [](S& room) {
@@ -52,8 +59,16 @@ void S::init() {
   restoreAfterEscape();
   if (attributeIsTrue("WiresPuzzle_Solved")) {
     act(recycle(HANGER));
-    if (!attributeIsTrue("Hall1_DoorBrokenFound") && attributeIsTrue("Chased"))
-      setAttribute("Hall1_DoorBrokenFound", rt::Value(true));
+    if (!attributeIsTrue("Hall1_DoorBrokenFound")) {
+      // Entering during a chase marks the door found without the scene.
+      if (attributeIsTrue("Chased")) {
+        setAttribute("Hall1_DoorBrokenFound", rt::Value(true));
+      } else {
+        setAttribute("Can_Save", rt::Value(false));
+        setAttribute("Cutscene", rt::Value(true));
+        _customEvent_DoorBrokenFound();
+      }
+    }
   } else {
     act(toTop(CLOSED_DOOR));
   }
@@ -91,7 +106,7 @@ void S::restoreAfterEscape() {
     act(toTop(HANGER));
   }
   // The coat goes on the layer of id 0, the room's backmost.
-  if (auto type = actorType(COAT_TYPE)) Script::createRecycledActorOnLayer(type, 238, 200, 0, "0");
+  act(createOnLayerId(COAT_TYPE, 238, 200, 0));
   assign(*this, "_CoatExists", _CoatExists, true);
   if (!attributeIsTrue("Buttons_PickedUp")) act(create(BUTTONS_TYPE, 274, 220, "Scene2"));
   if (!wires) act(recycle(HANGING_COAT));
@@ -131,7 +146,11 @@ RT_SCRIPT(S, "scripts.SceneEvents_21", com::quentyl::behavior::SceneScript) {
       .attribute("Coat_Exists", &S::_CoatExists)
       .attribute("Cursor", &S::_Cursor)
       .attribute("CoatH_X", &S::_CoatHX)
-      .attribute("CoatH_Y", &S::_CoatHY);
+      .attribute("CoatH_Y", &S::_CoatHY)
+      .event("Vision2", &S::_customEvent_Vision2)
+      .event("DoorBrokenFound", &S::_customEvent_DoorBrokenFound)
+      .event("StartChase", &S::_customEvent_StartChase)
+      .event("ChaseDeath", &S::_customEvent_ChaseDeath);
 }
 
 }  // namespace scripts

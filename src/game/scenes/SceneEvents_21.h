@@ -9,9 +9,13 @@
 //                                the glyph
 //   SceneEvents_21Cutscenes.cpp  the click-driven cut-scenes (the escape's lines, the
 //                                fire, the boards, the wallpaper, the broken door)
+//   SceneEvents_21Vision.cpp     the timed scenes init starts: the vision of the aunt
+//                                and the discovery of the broken door
+//   SceneEvents_21Chase.cpp      the aunt's chase and the chase death in the hall
 
 #include <span>
 
+#include "game/kit/Chases.h"
 #include "game/kit/CutsceneDriver.h"
 #include "game/kit/Hotspots.h"
 #include "game/scenes/RoomScript.h"
@@ -23,6 +27,14 @@ class SceneEvents_21 : public RoomScript {
   RT_OBJECT(SceneEvents_21)
  public:
   void init() override;
+
+  // The vision of the aunt (init, with VisionIntro 1), the broken door found (init,
+  // once the wires puzzle is solved), the aunt's chase (the encounters' roll) and the
+  // death of a chase that ends in the hall.
+  void _customEvent_Vision2();
+  void _customEvent_DoorBrokenFound();
+  void _customEvent_StartChase();
+  void _customEvent_ChaseDeath();
 
   // Declared for the game data; the hall neither reads nor writes them.
   double _Invslot = 0;
@@ -45,6 +57,11 @@ class SceneEvents_21 : public RoomScript {
   static std::span<const kit::Hotspot> hotspots();
   static std::span<const kit::LensRow> lensLabels();
   static std::span<const kit::CutsceneStep> cutsceneSteps();
+  static std::span<const kit::Step> visionSteps();
+  static std::span<const kit::Step> doorBrokenSteps();
+  // The chain of chase type 3 or 4 (empty for any other type).
+  static std::span<const kit::Step> chaseSteps(int type);
+  static const kit::DeathPlan& deathPlan();
 
   // ---- Hotspot handlers (SceneEvents_21Hotspots.cpp) ----
   // While the aunt is in the hall (Chased_By_Vero) the player dies whatever they hold;
