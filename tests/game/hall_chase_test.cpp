@@ -189,6 +189,7 @@ TEST(HallChase, WithoutMusicTheGameOverMusicStartsUnfaded) {
 TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_SFXEnabled", true}});
   double start = startChaseOfType(room, 3);
+  auto script = hall(room);  // the hall is left below
   waitUntil(room, start, 5000);
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.switchedTo(), 107);
@@ -197,7 +198,7 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   waitUntil(room, start, 9000);
   EXPECT_EQ(playsOn(room, 13).size() + playsOn(room, 20).size(), stepsBefore) << "the chain ended";
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 0);
-  EXPECT_EQ(hall(room)->_ChaseActor->getAnimation(), "Standing");
+  EXPECT_EQ(script->_ChaseActor->getAnimation(), "Standing");
 
   RoomHarness late(kHall, {{"Hall1_DoorBrokenFound", true}});
   start = startChaseOfType(late, 3);

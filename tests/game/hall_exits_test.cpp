@@ -145,7 +145,8 @@ TEST(HallExits, TheDiningRoomDoorFollowsTheStory) {
   };
   // One hall per story state; its cases in table order (the one that leaves last).
   for (const auto& [escaped, wires] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-    RoomHarness room(kHall, {{"Escaped_From_vero", escaped}, {"WiresPuzzle_Solved", wires}});
+    RoomHarness room(kHall,
+                     {{"Escaped_From_vero", escaped}, {"WiresPuzzle_Solved", wires}, {"Hall1_DoorBrokenFound", true}});
     for (const auto& c : cases) {
       if (c.escaped != escaped || c.wires != wires) continue;
       room.records.clear();

@@ -66,6 +66,7 @@ TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
   for (int32_t type : {225, 1121, 921, 381}) EXPECT_TRUE(room.actorsOfType(type).empty()) << type;
 
   room.reenter();
+  room.records.clear();
   room.wait(3000);
   EXPECT_TRUE(room.linesShown().empty()) << "VisionIntro 2 plays nothing";
 }
@@ -87,7 +88,9 @@ TEST(HallVision, TheAuntAppearsFarThenNear) {
   EXPECT_EQ(near->typeID, 921);
   EXPECT_DOUBLE_EQ(near->realScaleX, 0.7);
   EXPECT_TRUE(room.actorsOfType(1121).empty());
-  room.wait(3000);  // 15100
+  // The lunge at 15000 ms is the 9th link of the chain, the figure's end at 15150 the
+  // 10th: between the two.
+  room.wait(2920);  // 15020
   EXPECT_DOUBLE_EQ(near->realScaleX, 1.5);
   EXPECT_DOUBLE_EQ(near->getX(), 144);
   EXPECT_DOUBLE_EQ(near->getY(), 106);
@@ -101,11 +104,11 @@ TEST(HallVision, APauseHoldsTheVision) {
   room.pause();
   room.wait(3000);
   room.unpause();
-  room.wait(13500);  // 19500: the save was due at 16650 + 3000
+  room.wait(14500);  // 20500: the save is due at 16650 + 3000
   const auto saves = room.messageTimes("Inventory_Behaviour", "_customEvent_SaveGame");
   ASSERT_EQ(saves.size(), 1u);
-  EXPECT_NEAR(saves[0], 19650, 150);
-  EXPECT_GT(saves[0], 19500);
+  EXPECT_LE(saves[0], 19650);
+  EXPECT_GE(saves[0], 19650 - 10.0 * scripts::kit::linksOf(SceneEvents_21::visionSteps()).back());
   const auto times = lineTimes(room);
   ASSERT_EQ(times.size(), 4u);
   EXPECT_NEAR(times[0], 2000, 20);
@@ -140,6 +143,7 @@ TEST(HallBrokenDoor, TheOpenDoorIsFoundOnce) {
   EXPECT_TRUE(room.flag("Can_Save"));
 
   room.reenter();
+  room.records.clear();
   room.wait(5000);
   EXPECT_TRUE(room.cutsceneLines().empty());
 }

@@ -44,6 +44,7 @@ void addHall(GameDescription& g) {
       .actor({9, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30})
       .actor({10, 13217, 35, 150, "Scene2", {"Animation 0"}, 60, 40})
       .actor({11, 13218, 277, 90, "Scene2", {"Animation 0"}, 16, 10})
+      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
       .with(kLensBehaviour)
       .with(kEncountersBehaviour)
       .attribute({"number", "VisionIntro", "0"})
