@@ -245,19 +245,19 @@ constexpr Hotspot GLYPH_TALKS = direct(GLYPH, say("This must be the glyph mentio
 
 // ---- The hotspots, in the order the hall registers them ----
 constexpr Hotspot HOTSPOTS[] = {
-    directAny(LIVING_ROOM, handle<&S::auntFirst<LIVING_ROOM_WAY>>(), MOVING_GATE),
-    probeAny(STAIRS, handle<&S::auntFirst<STAIRS_UP>>()),
+    directByState(LIVING_ROOM, handle<&S::auntFirst<LIVING_ROOM_WAY>>(), MOVING_GATE),
+    probeByState(STAIRS, handle<&S::auntFirst<STAIRS_UP>>()),
     // The hanger does not wait for a running transition.
-    probeAny(HANGER, handle<&S::coatHanger>(), Gate{.transition = false}),
-    probeAny(COAT, handle<&S::coat>()),
-    probeAny(PAINTING, handle<&S::auntFirst<PAINTING_TALKS>>(), MOVING_GATE),
-    directAny(DINING_DOOR, handle<&S::diningRoomDoor>(), MOVING_GATE),
-    directAny(CLOSET, handle<&S::closetDoor>(), MOVING_GATE),
-    directAny(TURN_AROUND, handle<&S::auntFirst<BACK_TO_FRONT_DOOR>>(), MOVING_GATE),
-    directAny(MATCHBOX, handle<&S::auntFirst<MATCHBOX_TAKEN>>()),
-    directAny(FIREPLACE, handle<&S::fireplace>()),
+    probeByState(HANGER, handle<&S::coatHanger>(), Gate{.transition = false}),
+    probeByState(COAT, handle<&S::coat>()),
+    probeByState(PAINTING, handle<&S::auntFirst<PAINTING_TALKS>>(), MOVING_GATE),
+    directByState(DINING_DOOR, handle<&S::diningRoomDoor>(), MOVING_GATE),
+    directByState(CLOSET, handle<&S::closetDoor>(), MOVING_GATE),
+    directByState(TURN_AROUND, handle<&S::auntFirst<BACK_TO_FRONT_DOOR>>(), MOVING_GATE),
+    directByState(MATCHBOX, handle<&S::auntFirst<MATCHBOX_TAKEN>>()),
+    directByState(FIREPLACE, handle<&S::fireplace>()),
     direct(WALLPAPER, handle<&S::wallpaper>(), WALLPAPER_REPLIES),
-    directAny(GLYPH, handle<&S::glyph>()),
+    directByState(GLYPH, handle<&S::glyph>()),
 };
 
 bool auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }

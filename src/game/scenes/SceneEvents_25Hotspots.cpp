@@ -141,16 +141,16 @@ constexpr Hotspot LUGGAGE_CONTENTS = direct(OPEN_LUGGAGE, Do{}, OPEN_LUGGAGE_REP
 
 // ---- The hotspots, in the order the room registers them ----
 constexpr Hotspot HOTSPOTS[] = {
-    directAny(FRONT_DOOR, handle<&S::frontDoor>()),
+    directByState(FRONT_DOOR, handle<&S::frontDoor>()),
     direct(WAY_BACK, leave(TO_HALL)),
     direct(WAY_BACK_TOO, leave(TO_HALL)),
     direct(PORTRAIT, say("\"Portrait of Count Amadeus III of Redezadi\"", "Oil on canvas, 1784 - by Zazavi' Vov Arev."),
            PORTRAIT_REPLIES),
     direct(MIRROR, say("It's an old dirty mirror."), MIRROR_REPLIES),
-    directAny(UMBRELLA_STAND, handle<&S::umbrellaStand>()),
-    directAny(LUGGAGE, handle<&S::luggage>()),
-    directAny(OPEN_LUGGAGE, handle<&S::luggageContents>()),
-    directAny(WINDOW, handle<&S::window>()),
+    directByState(UMBRELLA_STAND, handle<&S::umbrellaStand>()),
+    directByState(LUGGAGE, handle<&S::luggage>()),
+    directByState(OPEN_LUGGAGE, handle<&S::luggageContents>()),
+    directByState(WINDOW, handle<&S::window>()),
 };
 
 bool escaped() { return attributeIsTrue("Escaped_From_vero"); }
