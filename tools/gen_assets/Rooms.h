@@ -10,4 +10,10 @@ namespace gen {
 constexpr int kParlourScene = 9838;
 void addSampleParlour(GameDescription& g);
 
+// The opening rooms: 31 the arrival in the entrance hall, 29 the dining room, 51 the
+// bedroom of the tutorial.
+void addArrivalHall(GameDescription& g);
+void addDiningRoom(GameDescription& g);
+void addTutorialBedroom(GameDescription& g);
+
 }  // namespace gen

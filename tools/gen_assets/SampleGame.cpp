@@ -386,6 +386,9 @@ GameDescription sampleGame() {
   // The rooms, after every other part, which may declare the room types first.
   addRoomFrame(g);
   addSampleParlour(g);
+  addArrivalHall(g);
+  addDiningRoom(g);
+  addTutorialBedroom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -20,7 +20,9 @@
 // - "none": the hotspot's action, and nothing is reset;
 // - an item the hotspot knows: that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect).
+// and after a reply or a refusal the item is put back (deselect). A hotspot made with
+// `whateverHeld` skips the dispatch: its action runs whatever is held, and the item
+// stays held unless the action puts it back.
 
 #include <cstdint>
 #include <span>
@@ -58,6 +60,7 @@ struct Hotspot {
   std::span<const Reply> replies{};
   Do refusal{};  // Nothing: "_customEvent_RandomDialog"
   Gate gate = HOTSPOT_GATE;
+  bool anyItem = false;  // the action runs whatever is held (see whateverHeld)
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -77,6 +80,12 @@ constexpr Hotspot direct(int32_t region, Do action, Do refusal, Gate gate = HOTS
 constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> replies = {}, Do refusal = {},
                               Gate gate = HOTSPOT_GATE) {
   return {actor, Protocol::DirectActor, action, replies, refusal, gate};
+}
+
+// The hotspot's action runs with or without an item held, and leaves the item held.
+constexpr Hotspot whateverHeld(Hotspot hotspot) {
+  hotspot.anyItem = true;
+  return hotspot;
 }
 
 // A region that names what the lens (actors of type 243) finds in it.
