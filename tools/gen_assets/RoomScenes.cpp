@@ -13,7 +13,7 @@ namespace gen {
 namespace {
 
 // Sprite ids of the rooms' placeholder types.
-constexpr int kFirstRoomSprite = 15000, kEndRoomSprite = 17000;
+constexpr int kFirstRoomSprite = 16000, kEndRoomSprite = 18000;
 
 // The scene's name label stays behind the room layers.
 constexpr int kLabelLayer = 11;
@@ -86,6 +86,11 @@ RoomScene& RoomScene::actor(const Placed& p) {
 
 RoomScene& RoomScene::with(int behaviour, std::vector<ValueDesc> values) {
   scene().snippets.push_back(attach(behaviour, std::move(values)));
+  return *this;
+}
+
+RoomScene& RoomScene::behaviours(std::vector<SnippetDesc> inOrder) {
+  scene().snippets = std::move(inOrder);
   return *this;
 }
 

@@ -17,7 +17,7 @@
 // Region names are kept in the description, so the art can label each region.
 //
 // Ids: a room's own placeholder types are 13000 + 10 x the scene id + n (n < 10);
-// placeholder sprites are made from 15000 up.
+// placeholder sprites are made from 16000 up.
 
 #include <string>
 #include <vector>
@@ -51,6 +51,8 @@ class RoomScene {
   RoomScene& polygon(int id, const std::string& name, double x, double y, double w, double h, const std::string& pts);
   RoomScene& actor(const Placed& placed);
   RoomScene& with(int behaviour, std::vector<ValueDesc> values = {});
+  // The scene's behaviours exactly these, in this order, instead of the rooms' usual set.
+  RoomScene& behaviours(std::vector<SnippetDesc> inOrder);
   RoomScene& attribute(const GameAttributeDesc& attribute);
 
   SceneDesc& scene();

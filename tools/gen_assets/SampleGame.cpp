@@ -9,6 +9,7 @@
 
 #include "SampleGame.h"
 
+#include "ActorScripts.h"
 #include "AtlasIds.h"
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
@@ -393,6 +394,7 @@ GameDescription sampleGame() {
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
   addTitleScreen(g);
+  addActorScripts(g);
   return g;
 }
 

@@ -180,7 +180,12 @@ void perform(Script& room, const Do& d, const std::shared_ptr<Chain>& chain) {
       switchToScene(d.id, Script::createFadeOut(d.n[0], colour), Script::createFadeIn(d.n[1], colour));
       return;
     }
-    case Op::Create: return keep(room, d.actor, createOnLayer(d.id, d.n[0], d.n[1], d.text));
+    case Op::Create:
+      if (d.text) return keep(room, d.actor, createOnLayer(d.id, d.n[0], d.n[1], d.text));
+      if (auto type = actorType(d.id))
+        keep(room, d.actor,
+             Script::createRecycledActorOnLayer(type, d.n[0], d.n[1], 0, std::to_string(static_cast<int32_t>(d.n[2]))));
+      return;
     case Op::RemoveRegion:
       if (Script::getRegion(d.id)) Script::removeRegion(d.id);
       return;

@@ -211,6 +211,10 @@ constexpr Do gameOver() { return switchTo(15, 2, 2, 0xFF0000); }
 constexpr Do create(int32_t type, double x, double y, const char* layer, ActorRef into = {}) {
   return {.op = Op::Create, .actor = into, .text = layer, .id = type, .n = {x, y, KEEP, KEEP}};
 }
+// The same on the layer of that id.
+constexpr Do createOnLayerId(int32_t type, double x, double y, int32_t layer, ActorRef into = {}) {
+  return {.op = Op::Create, .actor = into, .id = type, .n = {x, y, static_cast<double>(layer), KEEP}};
+}
 constexpr Do recycle(ActorRef actor) { return {.op = Op::Recycle, .actor = actor}; }
 constexpr Do animate(ActorRef actor, const char* animation) {
   return {.op = Op::Animate, .actor = actor, .text = animation};

@@ -21,7 +21,7 @@ struct Plan {
     size_t first = 0, count = 0;
     bool guarded = false;
     int32_t links = 0;
-    std::vector<size_t> next;
+    std::vector<size_t> next{};
   };
   std::vector<Step> rows;
   std::vector<Group> groups;

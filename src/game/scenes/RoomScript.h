@@ -3,17 +3,20 @@
 // that a room's init calls in its own order. A room is then a file of tables (kit/) and
 // the handlers that are its own:
 //
-//   void SceneEvents_9838::init() {
+//   void SceneEvents_55::init() {
 //     createPointer();
 //     recordScene(true);
 //     createClickProbe();
-//     restore(RESTORE);
-//     scheduleEntry(EntryTask::SaveAndMusic);
+//     restore(DEPTHS);
 //     playDoorSoundIfDue();
+//     kit::autosave();                       // at once in this room
+//     kit::keepRoomMusic(kit::Music::Ingame10Soft);
+//     restore(RESTORE);
 //     listen(HOTSPOTS);
 //     placeClickProbeOnRelease();
+//     lensOver(LENS);
 //     followPointer();
-//     showHoverLabels(HOVER);
+//     showHoverLabels(HOVER, {.gate = kit::HoverGate::CutsceneOnly});
 //   }
 //
 // Each room still declares its own attributes in its own order in its RT_SCRIPT table

@@ -146,18 +146,9 @@ constexpr DeathPlan DEATHS{.rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS};
 }  // namespace
 
 void S::init() {
-  createPointer();
-  recordScene(true);
-  createClickProbe();
-  restore(RESTORE);
-  playDoorSoundIfDue();
-  scheduleEntry(EntryTask::SaveAndMusic);
-  listen(HOTSPOTS);
-  placeClickProbeOnRelease();
+  openRoom({.restore = RESTORE, .hotspots = HOTSPOTS, .hover = HOVER});
   lensOver(LENS);
   listenCutsceneSteps(CUTSCENE);
-  followPointer();
-  showHoverLabels(HOVER);
 }
 
 void S::mirror() {
