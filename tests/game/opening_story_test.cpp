@@ -56,7 +56,10 @@ class OpeningStory : public testing::Test {
     ASSERT_TRUE(condition()) << what << " within " << seconds << " s";
   }
   void arriveIn(int32_t scene, double seconds) {
-    stepUntil([scene] { return Script::getCurrentScene() == scene; }, seconds, "scene " + std::to_string(scene));
+    std::string road;
+    for (const auto& s : game->records.switches) road += " " + std::to_string(s.scene);
+    stepUntil([scene] { return Script::getCurrentScene() == scene; }, seconds,
+              "scene " + std::to_string(scene) + " (switches so far:" + road + ")");
   }
   double field(int32_t scene, const char* name) const {
     return game->field("SceneEvents_" + std::to_string(scene), name).toFloat();
@@ -94,8 +97,7 @@ class OpeningStory : public testing::Test {
     EXPECT_TRUE(game->flag("Cutscene"));
     arriveIn(wakeIn, 15);
     EXPECT_TRUE(game->flag("Vero_Dead"));
-    EXPECT_TRUE(game->flag("Can_Save"));
-    EXPECT_FALSE(game->flag("Cutscene"));
+    EXPECT_FALSE(game->flag("Kitchen_Scene01"));
   }
 
   // A monologue line of the bedroom clicked away when it waits.
@@ -109,7 +111,9 @@ class OpeningStory : public testing::Test {
     const auto buttons = game->actorsOfType(kYesButton);
     ASSERT_EQ(buttons.size(), 1u) << "stage " << stage;
     const auto& yes = buttons.front();
-    game->clickAt({yes->getX(true) + yes->getWidth() / 2, yes->getY(true) + yes->getHeight() / 2});
+    const Point centre{yes->getX(true) + yes->getWidth() / 2, yes->getY(true) + yes->getHeight() / 2};
+    game->hoverAt(centre);  // the button sees the pointer over it before the press
+    game->clickAt(centre);
     EXPECT_FALSE(game->field("SceneEvents_51", "_ContinueClickable").toBool()) << "stage " << stage;
   }
   void closePanelAndPlay(double stage) {
@@ -146,12 +150,16 @@ TEST_F(OpeningStory, ANewGameWithTheTutorialPlaysThroughToTheBedroomDoor) {
   arriveIn(kJournal, 3);
 
   // The journal: page 01 read, the page put away, and back through the loading road.
+  auto press = [this](Point p) {
+    game->hoverAt(p);
+    game->clickAt(p);
+  };
   game->wait(600);
-  game->clickAt({70, 55});
+  press({70, 55});
   game->wait(1300);
-  game->clickAt({452, 24});
+  press({452, 24});
   game->wait(700);
-  game->clickAt({452, 248});
+  press({452, 248});
   arriveIn(kTutorialBedroom, 5);
   EXPECT_TRUE(game->flag("JournalPage01_Read"));
 
@@ -196,6 +204,8 @@ TEST_F(OpeningStory, ANewGameWithoutTheTutorialWakesInTheBedroom) {
   play(false);
   readTheArrival();
   visitTheAunt(kBedroom);
+  EXPECT_TRUE(game->flag("Can_Save"));
+  EXPECT_FALSE(game->flag("Cutscene"));
   EXPECT_EQ(game->records.switches.back().leaveSeconds, 4);
   EXPECT_EQ(game->records.switches.back().enterSeconds, 4);
 }
