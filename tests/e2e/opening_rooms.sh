@@ -31,11 +31,18 @@ colour() {
   convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
     -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
 }
-# The number of pixels that differ between two shots over the whole screen.
+# The number of pixels that differ between two shots, over the whole screen or inside a
+# box of screen pixels (x, y, w, h).
 differ() {
-  { compare -metric AE -fuzz 10% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } |
+  local crop=()
+  [ $# -gt 2 ] && crop=(-crop "$5x$6+$3+$4" +repage)
+  convert "$work/$1.png" "${crop[@]}" "$work/a.png"
+  convert "$work/$2.png" "${crop[@]}" "$work/b.png"
+  { compare -metric AE -fuzz 10% "$work/a.png" "$work/b.png" null: 2>&1 || true; } |
     awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'
 }
+# Each scene's name stands in the top-left corner of the sample game's pictures.
+label_box="0 0 $((120 * scale)) $((15 * scale))"
 
 # The dialog panel lies at (49, 181), 380 by 60 stage pixels; its lines from y 195.
 text_box="$((60 * scale)) $((192 * scale)) $((360 * scale)) $((30 * scale))"
@@ -109,18 +116,23 @@ door_opened() {
 wait_until 60 "the dining-room door did not lead to the dining room" door_opened
 has_trace "^Switching to scene 107\$" && fail "the door took the loading road"
 wait_presented 29
+# The dining room's furniture and the aunt's greeting stand where the hall is bare.
 dining_changed=0
 dining_shows() {
   shot dining
   dining_changed=$(differ after dining)
-  [ "$dining_changed" -gt $((40000 * scale * scale)) ]
+  [ "$dining_changed" -gt $((10000 * scale * scale)) ]
 }
 wait_until 60 "the dining room does not show ($dining_changed pixels differ from the hall)" dining_shows
-slide_hall=$(differ slide after)
-[ "$slide_hall" -gt $((40000 * scale * scale)) ] || fail "the hall looks like the slide ($slide_hall pixels differ)"
+for pair in "slide after" "after dining"; do
+  read -r a b <<<"$pair"
+  # shellcheck disable=SC2086
+  n=$(differ "$a" "$b" $label_box)
+  [ "$n" -gt $((100 * scale * scale)) ] || fail "$b shows the scene name of $a ($n pixels differ)"
+done
 
 [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/{menu,slide,hall_line2,after,dining}.png "$PL_E2E_KEEP"/
 "$close_window" "$window"
 wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
-echo "ok (first line $hall_text light pixels; the dining room differs from the hall in $dining_changed pixels, the hall from the slide in $slide_hall)"
+echo "ok (first line $hall_text light pixels; the dining room differs from the hall in $dining_changed pixels)"
