@@ -14,14 +14,22 @@
 
 namespace {
 
+using game_testing::clickTaken;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::clickTaken;
 using game_testing::sinceInit;
 
 constexpr int32_t kHall = 31;
-enum Region { STAIRS = 0, CLOSET_DOOR = 1, TO_LIVING_ROOM = 2, PAINTING = 3, FIREPLACE = 4, DINING_DOOR = 5, BEHIND = 6 };
+enum Region {
+  STAIRS = 0,
+  CLOSET_DOOR = 1,
+  TO_LIVING_ROOM = 2,
+  PAINTING = 3,
+  FIREPLACE = 4,
+  DINING_DOOR = 5,
+  BEHIND = 6
+};
 
 const std::vector<Said> kMonologue = {
     {"The door was unlocked... auntie should really be", "more careful!"},
@@ -144,8 +152,9 @@ TEST(Arrival, TheLabelsWaitForTheEndOfTheMonologueAndTheStairsWinOverTheDoor) {
     int32_t region;
     const char* label;
   };
-  const Case cases[] = {{STAIRS, "Stairs"},       {DINING_DOOR, "Dining room door"}, {CLOSET_DOOR, "Closet door"},
-                        {TO_LIVING_ROOM, "To livingroom"}, {FIREPLACE, "Fireplace"},     {PAINTING, "Painting"},
+  const Case cases[] = {{STAIRS, "Stairs"},           {DINING_DOOR, "Dining room door"},
+                        {CLOSET_DOOR, "Closet door"}, {TO_LIVING_ROOM, "To livingroom"},
+                        {FIREPLACE, "Fireplace"},     {PAINTING, "Painting"},
                         {BEHIND, "Turn around"}};
   RoomHarness room(kHall);
   room.hoverRegion(PAINTING);
@@ -169,8 +178,8 @@ TEST(Arrival, TheHotspotsRemindThePlayerOfTheAunt) {
     const char* item;
     bool reminds;
   };
-  const Case cases[] = {{STAIRS, "none", true},        {TO_LIVING_ROOM, "none", true}, {PAINTING, "none", true},
-                        {PAINTING, "Journal", true},   {CLOSET_DOOR, "none", false},   {FIREPLACE, "none", false},
+  const Case cases[] = {{STAIRS, "none", true},      {TO_LIVING_ROOM, "none", true}, {PAINTING, "none", true},
+                        {PAINTING, "Journal", true}, {CLOSET_DOOR, "none", false},   {FIREPLACE, "none", false},
                         {BEHIND, "Journal", false}};
   RoomHarness room(kHall);
   readTheMonologue(room);

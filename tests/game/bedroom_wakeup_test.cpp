@@ -16,15 +16,24 @@
 
 namespace {
 
+using game_testing::clickTaken;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::clickTaken;
 using game_testing::sinceInit;
 using scripts::SceneEvents_51;
 
 constexpr int32_t kBedroom = 51;
-enum Region { MIRROR = 3, DOOR = 6, FILE_FOLDER = 7, BED = 8, CURTAIN = 10, DRAWER = 11, DOOR_LABEL = 12, DRAWERS = 13 };
+enum Region {
+  MIRROR = 3,
+  DOOR = 6,
+  FILE_FOLDER = 7,
+  BED = 8,
+  CURTAIN = 10,
+  DRAWER = 11,
+  DOOR_LABEL = 12,
+  DRAWERS = 13
+};
 constexpr Point kNowhere{440, 200};
 
 // The room after the wake-up: nothing running, the stage as the test sets it.
@@ -99,7 +108,7 @@ TEST(BedroomWakeUp, TheFolderAlreadyTakenIsGoneAndAnUnreadPageKeepsStageThree) {
 // 500 ms later (counted down from the click's own step).
 struct MonologueRow {
   int32_t counter;
-  int32_t atClick;  // the counter right after the click
+  int32_t atClick;    // the counter right after the click
   const char* first;  // the line shown at the click ("" for none)
   const char* second;
   bool stops;
@@ -139,20 +148,19 @@ TEST_P(BedroomMonologue, EachCounterValueHasItsStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BedroomMonologue,
-    testing::Values(
-        MonologueRow{1, 0, "I must have fallen asleep... but how did I get here?", "I'd better take a look around...",
-                     false, 2, 0},
-        MonologueRow{2, 0, "", "", true, -1, 1},
-        MonologueRow{10, 0, "I'd better look for aunty, she might be able to explain", "what that was about.", false,
-                     11, 0},
-        MonologueRow{11, 0, "", "", true, -1, 4},
-        MonologueRow{12, 0, "Arghh!! It's stuck! I can't manage to open it. Divo!",
-                     "If only I had some grease I could easily open it.", false, 13, 0},
-        MonologueRow{13, 0, "", "", true, -1, 5}, MonologueRow{14, 0, "", "", true, -1, 6},
-        MonologueRow{15, 0, "", "", true, -1, 7}, MonologueRow{16, 0, "", "", true, -1, 8},
-        MonologueRow{17, 0, "", "", true, -1, 9}, MonologueRow{25, 0, "", "", true, -1, 3},
-        MonologueRow{20, 21, "", "", false, -1, 0}, MonologueRow{21, 0, "", "", true, -1, 2},
-        MonologueRow{0, 0, "", "", false, -1, 0}, MonologueRow{3, 3, "", "", false, -1, 0}),
+    testing::Values(MonologueRow{1, 0, "I must have fallen asleep... but how did I get here?",
+                                 "I'd better take a look around...", false, 2, 0},
+                    MonologueRow{2, 0, "", "", true, -1, 1},
+                    MonologueRow{10, 0, "I'd better look for aunty, she might be able to explain",
+                                 "what that was about.", false, 11, 0},
+                    MonologueRow{11, 0, "", "", true, -1, 4},
+                    MonologueRow{12, 0, "Arghh!! It's stuck! I can't manage to open it. Divo!",
+                                 "If only I had some grease I could easily open it.", false, 13, 0},
+                    MonologueRow{13, 0, "", "", true, -1, 5}, MonologueRow{14, 0, "", "", true, -1, 6},
+                    MonologueRow{15, 0, "", "", true, -1, 7}, MonologueRow{16, 0, "", "", true, -1, 8},
+                    MonologueRow{17, 0, "", "", true, -1, 9}, MonologueRow{25, 0, "", "", true, -1, 3},
+                    MonologueRow{20, 21, "", "", false, -1, 0}, MonologueRow{21, 0, "", "", true, -1, 2},
+                    MonologueRow{0, 0, "", "", false, -1, 0}, MonologueRow{3, 3, "", "", false, -1, 0}),
     [](const testing::TestParamInfo<MonologueRow>& info) { return "counter" + std::to_string(info.param.counter); });
 
 TEST(BedroomMonologueClicks, OnlyDuringACutsceneAndNotInThePauseCorner) {
@@ -161,8 +169,8 @@ TEST(BedroomMonologueClicks, OnlyDuringACutsceneAndNotInThePauseCorner) {
     bool cutscene;
     bool movesOn;
   };
-  const Case cases[] = {{{430, 220}, true, false}, {{429, 260}, true, true}, {{470, 219}, true, true},
-                        {{200, 100}, false, false}};
+  const Case cases[] = {
+      {{430, 220}, true, false}, {{429, 260}, true, true}, {{470, 219}, true, true}, {{200, 100}, false, false}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"Cutscene", c.cutscene}}));
     script(room)->_CutsceneDialog = 1;
@@ -179,8 +187,8 @@ TEST(BedroomMusic, TheRoomMusicStartsWhenTheWakeUpEnds) {
     bool chased;
     bool starts;
   };
-  const Case cases[] = {{"none", false, true}, {"Ingame11", false, true}, {"Ingame10", false, false},
-                        {"none", true, false}};
+  const Case cases[] = {
+      {"none", false, true}, {"Ingame11", false, true}, {"Ingame10", false, false}, {"none", true, false}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"Cutscene", true}, {"BackgroundMusic", c.music}, {"Chased", c.chased}}));
     script(room)->_CutsceneDialog = 2;
@@ -226,9 +234,9 @@ TEST(BedroomDoor, TheDoorAnswersOnlyAtItsStages) {
     const char* item;
     const char* outcome;  // "", "bolt", "lotion", "exit"
   };
-  const Case cases[] = {{0, "none", ""},        {3, "none", ""},        {4, "Journal", "bolt"}, {5, "none", ""},
-                        {7, "none", ""},        {8, "none", ""},        {8, "Lotion1", ""},     {8, "Lotion2", "lotion"},
-                        {9, "none", ""},        {10, "none", ""},       {11, "Journal", "exit"}};
+  const Case cases[] = {{0, "none", ""}, {3, "none", ""},  {4, "Journal", "bolt"}, {5, "none", ""},
+                        {7, "none", ""}, {8, "none", ""},  {8, "Lotion1", ""},     {8, "Lotion2", "lotion"},
+                        {9, "none", ""}, {10, "none", ""}, {11, "Journal", "exit"}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"Can_Save", true}}));
     setStage(room, c.stage);
@@ -252,7 +260,8 @@ TEST(BedroomDoor, TheDoorAnswersOnlyAtItsStages) {
       EXPECT_FALSE(room.flag("Can_Save"));
       EXPECT_EQ(counter(room), 12);
     } else {
-      EXPECT_EQ(room.cutsceneLines().back(), Said("Yes! The body lotion worked and I managed to open", "the door bolt!"));
+      EXPECT_EQ(room.cutsceneLines().back(),
+                Said("Yes! The body lotion worked and I managed to open", "the door bolt!"));
       EXPECT_EQ(room.text("Selected_Item"), "none");
       EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv"), 1);
       EXPECT_EQ(counter(room), 17);

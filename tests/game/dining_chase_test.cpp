@@ -19,15 +19,23 @@
 namespace {
 
 using game_testing::ActorPtr;
+using game_testing::clickTaken;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::clickTaken;
 using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
 constexpr int32_t kDiningRoom = 29;
-enum Region { DOOR = 3, CANDLE_HOLDER = 6, AUNT_AT_1 = 7, AUNT_AT_2 = 8, AUNT_AT_3 = 9, LIFELESS_AUNT = 10, TEACUP = 11 };
+enum Region {
+  DOOR = 3,
+  CANDLE_HOLDER = 6,
+  AUNT_AT_1 = 7,
+  AUNT_AT_2 = 8,
+  AUNT_AT_3 = 9,
+  LIFELESS_AUNT = 10,
+  TEACUP = 11
+};
 
 const RoomHarness::Attributes kReturnVisit = {{"Vero_Dead", true}, {"Escaped_From_vero", false}, {"Can_Move", true}};
 
@@ -255,30 +263,29 @@ TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Approaches, DiningApproach,
-    testing::Values(ApproachCase{"A",
-                                 {{0, 0.75, 359, 236, -21, "1143@13"},
-                                  {300, 0.85, 0, 262, -11, ""},
-                                  {600, 1, 1, 296, 1, "1144@20"},
-                                  {900, 1.5, 0, 356, 41, ""}},
-                                 1300,
-                                 "1143@13"},
-                    ApproachCase{"B",
-                                 {{0, 0.75, 0, 236, -21, "1144@20"},
-                                  {300, 0.85, 359, 262, -11, ""},
-                                  {600, 1, 0, 296, 1, "1143@13"},
-                                  {900, 1.5, 1, 356, 41, ""}},
-                                 1300,
-                                 "1144@20"},
-                    ApproachCase{"C",
-                                 {{0, 0.75, 0, 236, -21, ""},
-                                  {200, 0.85, 359, 262, -11, ""},
-                                  {400, 1, 0, 296, 1, ""},
-                                  {600, 1.5, 1, 356, 41, ""}},
-                                 800,
-                                 "1200@14"}),
-    [](const testing::TestParamInfo<ApproachCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Approaches, DiningApproach,
+                         testing::Values(ApproachCase{"A",
+                                                      {{0, 0.75, 359, 236, -21, "1143@13"},
+                                                       {300, 0.85, 0, 262, -11, ""},
+                                                       {600, 1, 1, 296, 1, "1144@20"},
+                                                       {900, 1.5, 0, 356, 41, ""}},
+                                                      1300,
+                                                      "1143@13"},
+                                         ApproachCase{"B",
+                                                      {{0, 0.75, 0, 236, -21, "1144@20"},
+                                                       {300, 0.85, 359, 262, -11, ""},
+                                                       {600, 1, 0, 296, 1, "1143@13"},
+                                                       {900, 1.5, 1, 356, 41, ""}},
+                                                      1300,
+                                                      "1144@20"},
+                                         ApproachCase{"C",
+                                                      {{0, 0.75, 0, 236, -21, ""},
+                                                       {200, 0.85, 359, 262, -11, ""},
+                                                       {400, 1, 0, 296, 1, ""},
+                                                       {600, 1.5, 1, 356, 41, ""}},
+                                                      800,
+                                                      "1200@14"}),
+                         [](const testing::TestParamInfo<ApproachCase>& info) { return std::string(info.param.name); });
 
 // Each death is counted under its cause 1000 ms after the kill; the game-over hint of
 // the cause is written once its count reaches 3.
@@ -299,9 +306,9 @@ TEST(DiningChaseDeath, EachDeathIsCountedUnderItsCauseWithItsHint) {
     auto counts = std::make_shared<rt::List>(std::vector<rt::Value>{rt::Value(0), rt::Value(0), rt::Value(0)});
     counts->set(c.cause, rt::Value(c.countBefore));
     RoomHarness room(kDiningRoom, returnVisitWith({{"CandleHolder_PickedUp", c.candleHolder},
-                                                    {"DeathsCount", rt::Value(counts)},
-                                                    {"GameOverHint", 7},
-                                                    {"OPT_SFXEnabled", true}}));
+                                                   {"DeathsCount", rt::Value(counts)},
+                                                   {"GameOverHint", 7},
+                                                   {"OPT_SFXEnabled", true}}));
     startApproach(room, c.approach);
     room.wait(2400);
     const auto counted = room.records.messages;

@@ -19,15 +19,23 @@
 namespace {
 
 using com::quentyl::Engine;
+using game_testing::clickTaken;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::clickTaken;
 using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
 constexpr int32_t kDiningRoom = 29;
-enum Region { DOOR = 3, CANDLE_HOLDER = 6, AUNT_AT_1 = 7, AUNT_AT_2 = 8, AUNT_AT_3 = 9, LIFELESS_AUNT = 10, TEACUP = 11 };
+enum Region {
+  DOOR = 3,
+  CANDLE_HOLDER = 6,
+  AUNT_AT_1 = 7,
+  AUNT_AT_2 = 8,
+  AUNT_AT_3 = 9,
+  LIFELESS_AUNT = 10,
+  TEACUP = 11
+};
 constexpr Point kNowhere{60, 240};
 
 const std::vector<Said> kGreeting = {
@@ -309,10 +317,14 @@ TEST(DiningRoomLabels, TheAuntsLabelFollowsTheChase) {
     int32_t region;
     const char* label;
   };
-  const Case cases[] = {{0, LIFELESS_AUNT, "Aunt Hillary"}, {1, LIFELESS_AUNT, "null"},
-                        {1, AUNT_AT_1, "Aunt Hillary?!"},   {2, AUNT_AT_1, "null"},
-                        {2, AUNT_AT_2, "Aunt Hillary?!"},   {3, AUNT_AT_3, "Aunt Hillary?!"},
-                        {0, DOOR, "Door"},                  {2, CANDLE_HOLDER, "Candle holder"},
+  const Case cases[] = {{0, LIFELESS_AUNT, "Aunt Hillary"},
+                        {1, LIFELESS_AUNT, "null"},
+                        {1, AUNT_AT_1, "Aunt Hillary?!"},
+                        {2, AUNT_AT_1, "null"},
+                        {2, AUNT_AT_2, "Aunt Hillary?!"},
+                        {3, AUNT_AT_3, "Aunt Hillary?!"},
+                        {0, DOOR, "Door"},
+                        {2, CANDLE_HOLDER, "Candle holder"},
                         {0, TEACUP, "Teacup"}};
   RoomHarness room(kDiningRoom, {{"Vero_Dead", true}, {"Escaped_From_vero", true}});
   for (const auto& c : cases) {

@@ -23,8 +23,8 @@ using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kIntroLoading = 111, kHall = 31, kDining = 29, kTutorialBedroom = 51, kBedroom = 28,
-                  kJournal = 50, kQuickLoad = 107;
+constexpr int32_t kIntroLoading = 111, kHall = 31, kDining = 29, kTutorialBedroom = 51, kBedroom = 28, kJournal = 50,
+                  kQuickLoad = 107;
 constexpr int32_t kYesButton = 433;
 // Points where no hotspot of the room lies: clicks there only move a monologue on.
 constexpr Point kHallNowhere{440, 20}, kBedroomNowhere{240, 20};
@@ -105,8 +105,7 @@ class OpeningStory : public testing::Test {
 
   // The open panel's yes button, pressed once it may be, and the room given back.
   void closePanel(double stage) {
-    stepUntil([&] { return field(kTutorialBedroom, "_TutorialPhase") == stage; }, 5,
-              "stage " + std::to_string(stage));
+    stepUntil([&] { return field(kTutorialBedroom, "_TutorialPhase") == stage; }, 5, "stage " + std::to_string(stage));
     stepUntil([&] { return game->field("SceneEvents_51", "_ContinueClickable").toBool(); }, 5, "a closable panel");
     const auto buttons = game->actorsOfType(kYesButton);
     ASSERT_EQ(buttons.size(), 1u) << "stage " << stage;

@@ -140,9 +140,9 @@ TEST(TutorialOverlay, TheShadeLeavesOpenWhatTheStageTalksAbout) {
   const std::vector<Rect> whole{{0, 0, 480, 270}};
   const std::vector<Rect> strip{{0, 0, 86, 270}, {86, 0, 304, 232}, {390, 0, 90, 270}};
   const std::vector<Rect> stripAndBox{{0, 0, 86, 220}, {86, 0, 304, 232}, {390, 0, 90, 270}};
-  const std::pair<double, std::vector<Rect>> cases[] = {
-      {1, whole}, {2, whole},  {3, strip}, {4, whole}, {5, whole},  {6, stripAndBox},
-      {7, strip}, {8, strip},  {9, whole}, {10, whole}, {11, whole}, {12, {}}};
+  const std::pair<double, std::vector<Rect>> cases[] = {{1, whole}, {2, whole},       {3, strip},  {4, whole},
+                                                        {5, whole}, {6, stripAndBox}, {7, strip},  {8, strip},
+                                                        {9, whole}, {10, whole},      {11, whole}, {12, {}}};
   for (const auto& [stage, rects] : cases) {
     RoomHarness room(kBedroom, kAwake);
     showPanel(room, stage);

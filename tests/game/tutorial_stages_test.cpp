@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kYes,
                   {{103, 247}},
                   1000},
-        StageCase{4, {"Great job, now try to leave the room by clicking on the door.", "", "", ""}, kYes, {{11, 131}}, 1000},
+        StageCase{
+            4, {"Great job, now try to leave the room by clicking on the door.", "", "", ""}, kYes, {{11, 131}}, 1000},
         StageCase{5,
                   {"Looks like you won't be able to go out so easily.",
                    "Try interacting with the objects in the room, maybe you",
@@ -210,7 +211,9 @@ TEST(TutorialStages, TheSecondStagesHandComesLaterAndTaps) {
 // A second demonstration run never adds a periodic task of its own: one per
 // demonstration, however often it runs.
 TEST(TutorialStages, ADemonstrationRepeatsOnOnePeriodicTask) {
-  RoomHarness room(kBedroom, {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Cutscene", true},
+  RoomHarness room(kBedroom, {{"JustWokeUp", true},
+                              {"Bedroom_JournalDialogShow", true},
+                              {"Cutscene", true},
                               {"Inventory", rt::Value(rt::makeList("Journal", "Lotion1", "Cutter"))}});
   auto repeating = [&room] {
     int n = 0;
@@ -237,7 +240,8 @@ TEST(TutorialStages, TheLotionsHandStartsOnTheLotionsSlot) {
   for (const auto& c : cases) {
     auto list = std::make_shared<rt::List>();
     for (const auto& i : c.items) list->push(rt::Value(i));
-    RoomHarness room(kBedroom, {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Inventory", rt::Value(list)}});
+    RoomHarness room(kBedroom,
+                     {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Inventory", rt::Value(list)}});
     openStage(room, 6);
     EXPECT_EQ(placesOf(room, HAND), (std::vector<Placed>{{c.x, 246}}));
   }
@@ -345,7 +349,8 @@ TEST(TutorialStages, TheLastPanelEndsTheTutorialAndTheHotspotsStillAnswer) {
 
 TEST(TutorialItems, ExaminingTheLotionCountsOnlyAtStageSix) {
   for (double stage : {5.0, 6.0}) {
-    RoomHarness room(kBedroom, {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Lotion1"}});
+    RoomHarness room(kBedroom,
+                     {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Lotion1"}});
     script(room)->_TutorialPhase = stage;
     room.shout("_customEvent_ItemExamined");
     if (stage == 6) {
@@ -364,7 +369,8 @@ TEST(TutorialItems, ExaminingTheLotionCountsOnlyAtStageSix) {
 
 TEST(TutorialItems, CombiningTheLotionAndTheCutterAtStageSeven) {
   for (double stage : {6.0, 7.0}) {
-    RoomHarness room(kBedroom, {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Cutter"}});
+    RoomHarness room(kBedroom,
+                     {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Cutter"}});
     script(room)->_TutorialPhase = stage;
     room.shout("_customEvent_ItemsCombined");
     EXPECT_EQ(room.text("Selected_Item"), "none");
@@ -373,8 +379,8 @@ TEST(TutorialItems, CombiningTheLotionAndTheCutterAtStageSeven) {
       for (const auto& m : room.records.messages)
         if (m.name == "_customBlock_SCENERemoveItemFromInv") removed.push_back(m.args->get(0).toString());
       EXPECT_EQ(removed, (std::vector<std::string>{"Lotion1", "Cutter"}));
-      EXPECT_EQ(room.cutsceneLines().back(), Said("I've cut the lotion bottle in half, but the cutter",
-                                                  "broke while doing so. It's useless now."));
+      EXPECT_EQ(room.cutsceneLines().back(),
+                Said("I've cut the lotion bottle in half, but the cutter", "broke while doing so. It's useless now."));
       EXPECT_EQ(room.text("ShowItem_Animation"), "Lotion2_Inv");
       EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 2);
       room.wait(500);

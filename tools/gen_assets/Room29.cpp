@@ -11,9 +11,9 @@ void addDiningRoom(GameDescription& g) {
   RoomScene room(g, 29);
   room.region(3, "Door", 400, 50, 60, 150)
       .region(6, "Candle holder", 300, 110, 30, 40)
-      .region(7, "Aunt Hillary?!", 150, 60, 60, 90)  // where she sits up
-      .region(8, "Aunt Hillary?!", 125, 20, 50, 70)  // her first step
-      .region(9, "Aunt Hillary?!", 180, 20, 50, 70)  // her second step
+      .region(7, "Aunt Hillary?!", 150, 60, 60, 90)   // where she sits up
+      .region(8, "Aunt Hillary?!", 125, 20, 50, 70)   // her first step
+      .region(9, "Aunt Hillary?!", 180, 20, 50, 70)   // her second step
       .region(10, "Aunt Hillary", 140, 160, 100, 50)  // lying on the floor
       .region(11, "Teacup", 250, 140, 25, 20)
       .actor({1, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})

@@ -19,7 +19,15 @@ using S = SceneEvents_29;
 
 namespace {
 
-enum Region { DOOR = 3, CANDLE_HOLDER = 6, AUNT_AT_1 = 7, AUNT_AT_2 = 8, AUNT_AT_3 = 9, LIFELESS_AUNT = 10, TEACUP = 11 };
+enum Region {
+  DOOR = 3,
+  CANDLE_HOLDER = 6,
+  AUNT_AT_1 = 7,
+  AUNT_AT_2 = 8,
+  AUNT_AT_3 = 9,
+  LIFELESS_AUNT = 10,
+  TEACUP = 11
+};
 constexpr ActorRef TEA_THINGS = sceneActor(9);
 
 // Where regions overlap, the earlier row names the spot; the aunt's labels follow her
@@ -54,28 +62,21 @@ constexpr Hotspot HOTSPOTS[] = {
 // ---- The first visit ----
 // The tea, from the click that ends the greeting: the aunt pours and the player drinks.
 constexpr Step TEA[] = {
-    {1000, alpha(TEA_THINGS, 0)},
-    {1000, effect({1219, 17})},
-    {2000, effect({1221, 19})},
-    {4000, alpha(TEA_THINGS, 1)},
-    {4000, effect({1220, 18})},
-    {5000, handle<&S::_customEvent_Dizzyness>()},
+    {1000, alpha(TEA_THINGS, 0)}, {1000, effect({1219, 17})}, {2000, effect({1221, 19})},
+    {4000, alpha(TEA_THINGS, 1)}, {4000, effect({1220, 18})}, {5000, handle<&S::_customEvent_Dizzyness>()},
 };
 constexpr Step SAY_AUNTIE_1[] = {{0, line("Auntie: My dear, you've come! What's happened is a tragedy,",
                                           "but I'm so glad to see you in these challenging times...")}};
-constexpr Step SAY_AUNTIE_2[] = {
-    {0, line("Auntie: but please, first, take a seat and have a cup", "of tea - you must be exhausted from your journey!")}};
+constexpr Step SAY_AUNTIE_2[] = {{0, line("Auntie: but please, first, take a seat and have a cup",
+                                          "of tea - you must be exhausted from your journey!")}};
 constexpr Step SAY_THANKS[] = {{0, line("Thank you auntie - a cup of tea would be lovely.")}};
 constexpr Step SWAY[] = {{0, handle<&S::_customEvent_Dizzyness>()}};
 // A click moves the greeting on at once, with or without Cutscene; the dizziness
 // lines wait for their sway.
 constexpr CutsceneStep GREETING[] = {
-    {.code = 1, .next = 2, .then = SAY_AUNTIE_1},
-    {.code = 2, .next = 3, .then = SAY_AUNTIE_2},
-    {.code = 3, .next = 4, .then = SAY_THANKS},
-    {.code = 4, .stop = true, .next = 5, .then = TEA},
-    {.code = 6, .stop = true, .next = 7, .then = SWAY},
-    {.code = 8, .stop = true, .next = 9, .then = SWAY},
+    {.code = 1, .next = 2, .then = SAY_AUNTIE_1},       {.code = 2, .next = 3, .then = SAY_AUNTIE_2},
+    {.code = 3, .next = 4, .then = SAY_THANKS},         {.code = 4, .stop = true, .next = 5, .then = TEA},
+    {.code = 6, .stop = true, .next = 7, .then = SWAY}, {.code = 8, .stop = true, .next = 9, .then = SWAY},
 };
 constexpr CutsceneOptions GREETING_CLICKS{.requireCutscene = false, .counterField = "_IntroCutsceneDialog"};
 

@@ -130,10 +130,13 @@ std::vector<Step> approachSteps(const Approach& a) {
 }
 
 // ---- The chase clock: on each tick the first row whose two tests hold acts ----
-constexpr Step STANDS_UP[] = {{0, animate(AUNT, "Standing")}, {0, grow(AUNT, 0.7)},  {0, place(AUNT, 128, -28)},
-                              {0, recycle(PHONE)},             {0, play({1143, 13})}};
+constexpr Step STANDS_UP[] = {{0, animate(AUNT, "Standing")},
+                              {0, grow(AUNT, 0.7)},
+                              {0, place(AUNT, 128, -28)},
+                              {0, recycle(PHONE)},
+                              {0, play({1143, 13})}};
 constexpr Step STEPS_CLOSER[] = {{0, grow(AUNT, 0.7)}, {0, place(AUNT, 181, -28)}, {0, play({1144, 20})}};
-constexpr Step COMES_BACK[] = {{0, fadeTo(AUNT, 1, 0.5)},     {0, fadeTo(FRIGHTENED_AUNT, 0, 0.5)},
+constexpr Step COMES_BACK[] = {{0, fadeTo(AUNT, 1, 0.5)},      {0, fadeTo(FRIGHTENED_AUNT, 0, 0.5)},
                                {0, animate(AUNT, "Standing")}, {0, grow(AUNT, 0.7)},
                                {0, place(AUNT, 181, -28)},     {0, play({1143, 13})}};
 struct ClockRow {
@@ -144,11 +147,8 @@ struct ClockRow {
   int32_t approach = -1;
 };
 constexpr ClockRow CLOCK[] = {
-    {3, 1, 2, STANDS_UP},
-    {5, 2, 3, STEPS_CLOSER},
-    {7, 3, 4, {}, FIRST_APPROACH},
-    {106, 4, 5, COMES_BACK},
-    {107, 5, 6, {}, SECOND_APPROACH},
+    {3, 1, 2, STANDS_UP},    {5, 2, 3, STEPS_CLOSER},          {7, 3, 4, {}, FIRST_APPROACH},
+    {106, 4, 5, COMES_BACK}, {107, 5, 6, {}, SECOND_APPROACH},
 };
 
 rt::Value easing(platform::Ease e) { return platform::easingValue(e); }

@@ -10,12 +10,21 @@ using S = SceneEvents_31;
 
 namespace {
 
-enum Region { STAIRS = 0, CLOSET_DOOR = 1, TO_LIVING_ROOM = 2, PAINTING = 3, FIREPLACE = 4, DINING_DOOR = 5, BEHIND = 6 };
+enum Region {
+  STAIRS = 0,
+  CLOSET_DOOR = 1,
+  TO_LIVING_ROOM = 2,
+  PAINTING = 3,
+  FIREPLACE = 4,
+  DINING_DOOR = 5,
+  BEHIND = 6
+};
 
 // Earlier rows win where regions overlap (the stairs lie over the dining-room door).
 constexpr HoverRow HOVER[] = {
-    {STAIRS, "Stairs"},       {DINING_DOOR, "Dining room door"}, {CLOSET_DOOR, "Closet door"},
-    {TO_LIVING_ROOM, "To livingroom"}, {FIREPLACE, "Fireplace"},  {PAINTING, "Painting"},
+    {STAIRS, "Stairs"},           {DINING_DOOR, "Dining room door"},
+    {CLOSET_DOOR, "Closet door"}, {TO_LIVING_ROOM, "To livingroom"},
+    {FIREPLACE, "Fireplace"},     {PAINTING, "Painting"},
     {BEHIND, "Turn around"},
 };
 
@@ -46,10 +55,11 @@ constexpr Step FIRST_LINE[] = {
     {500, line("The door was unlocked... auntie should really be", "more careful!")},
     {700, counter(1)},
 };
-constexpr Step SECOND_LINE[] = {{0, line("This trip was exhausting, I forgot how far their", "house was from the town.")},
-                                {500, counter(2)}};
+constexpr Step SECOND_LINE[] = {
+    {0, line("This trip was exhausting, I forgot how far their", "house was from the town.")}, {500, counter(2)}};
 constexpr Step THIRD_LINE[] = {{0, line("...")}, {500, counter(3)}};
-constexpr Step FOURTH_LINE[] = {{0, line("What happened to the house?", "This place is in ruins...")}, {500, counter(4)}};
+constexpr Step FOURTH_LINE[] = {{0, line("What happened to the house?", "This place is in ruins...")},
+                                {500, counter(4)}};
 constexpr Step FIFTH_LINE[] = {{0, line("I should look for auntie, I saw the lights", "were on in the dining room...")},
                                {500, counter(5)}};
 // A click moves on one line; between a click and the next step the counter is 0.

@@ -20,11 +20,20 @@ using S = SceneEvents_51;
 
 namespace {
 
-enum Region { MIRROR = 3, DOOR = 6, FILE_FOLDER = 7, BED = 8, CURTAIN = 10, DRAWER = 11, DOOR_LABEL = 12, DRAWERS = 13 };
+enum Region {
+  MIRROR = 3,
+  DOOR = 6,
+  FILE_FOLDER = 7,
+  BED = 8,
+  CURTAIN = 10,
+  DRAWER = 11,
+  DOOR_LABEL = 12,
+  DRAWERS = 13
+};
 constexpr ActorRef FOLDER_ACTOR = sceneActor(4);
 
-constexpr HoverRow HOVER[] = {{DOOR_LABEL, "Door"},  {DRAWER, "Drawer"},   {BED, "Bed"},        {FILE_FOLDER, "Journal"},
-                              {MIRROR, "Mirror"},     {DRAWERS, "Drawers"}, {CURTAIN, "Curtain"}};
+constexpr HoverRow HOVER[] = {{DOOR_LABEL, "Door"}, {DRAWER, "Drawer"},   {BED, "Bed"},        {FILE_FOLDER, "Journal"},
+                              {MIRROR, "Mirror"},   {DRAWERS, "Drawers"}, {CURTAIN, "Curtain"}};
 constexpr HoverOptions HOVER_OPTIONS{.rightClickDeselects = false};
 
 // In the order their listeners are registered. Which stage a hotspot answers at, and
@@ -49,8 +58,9 @@ constexpr RoomExit TO_THE_CORRIDOR{.target = "Scene_Corridor1",
                                    .zoomY = 131};
 
 // ---- The monologues ----
-constexpr Step WAKE_UP[] = {{4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")},
-                            {4500, counter(1)}};
+constexpr Step WAKE_UP[] = {
+    {4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")},
+    {4500, counter(1)}};
 constexpr Step AFTER_THE_JOURNAL[] = {
     {400, line("That was uncles' handwriting... He must have been", "delirious during his last days...")},
     {900, counter(10)}};

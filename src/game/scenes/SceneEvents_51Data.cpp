@@ -38,13 +38,13 @@ using G = Gesture;
 // Stage 1: the hand sweeps across the room and back, as the lens would.
 constexpr Gesture SWEEP[] = {{0, G::MoveBy, 150, 50, 3}, {4000, G::MoveBy, -150, -50, 3}};
 // Stage 6: tap the lotion, tap the selected-item box, back to the lotion.
-constexpr Gesture SELECT_EXAMINE[] = {{0, G::Press},    {300, G::Release},  {500, G::MoveTo, 13, 232, 2},
+constexpr Gesture SELECT_EXAMINE[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 13, 232, 2},
                                       {2300, G::Press}, {300, G::Release}, {500, G::ToLotion, 0, 246, 2}};
 // Stage 7: tap the lotion, tap the cutter beside it, back.
-constexpr Gesture COMBINE_ITEMS[] = {{0, G::Press},    {300, G::Release},  {500, G::MoveTo, 174, 246, 1},
+constexpr Gesture COMBINE_ITEMS[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 174, 246, 1},
                                      {1300, G::Press}, {300, G::Release}, {500, G::MoveTo, 141, 246, 1}};
 // Stage 8: tap the lotion, tap the door, back.
-constexpr Gesture LOTION_ON_DOOR[] = {{0, G::Press},    {300, G::Release},  {500, G::MoveTo, 14, 134, 2},
+constexpr Gesture LOTION_ON_DOOR[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 14, 134, 2},
                                       {2300, G::Press}, {300, G::Release}, {500, G::MoveTo, 141, 246, 2}};
 
 }  // namespace

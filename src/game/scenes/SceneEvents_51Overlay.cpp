@@ -71,12 +71,14 @@ void S::drawTutorialOverlay(G& g) {
   if (fadeStep(_TutorialTextOpacity, _TutorialTextFadeIn, TEXT_MAX, TEXT_STEP))
     propertyChanged("_TutorialTextOpacity", rt::Value(_TutorialTextOpacity));
 
-  const bool drawn = _TutorialPhase >= 1 && _TutorialPhase <= 11 && _TutorialPhase == static_cast<int32_t>(_TutorialPhase);
+  const bool drawn =
+      _TutorialPhase >= 1 && _TutorialPhase <= 11 && _TutorialPhase == static_cast<int32_t>(_TutorialPhase);
   const int32_t stage = drawn ? static_cast<int32_t>(_TutorialPhase) : 0;
   if (_TutorialTextOpacity != 0 && drawn) {
     g.alpha = _TutorialTextOpacity / 100;
-    const com::quentyl::models::Font* font =
-        _DialogsTextFont ? _DialogsTextFont.get() : g.font ? g.font.get() : g.defaultFont.get();
+    const com::quentyl::models::Font* font = _DialogsTextFont ? _DialogsTextFont.get()
+                                             : g.font         ? g.font.get()
+                                                              : g.defaultFont.get();
     const std::array<const std::string*, 4> lines = {&_TutorialText1, &_TutorialText2, &_TutorialText3,
                                                      &_TutorialText4};
     for (size_t i = 0; i < lines.size(); ++i) g.drawString(*lines[i], kit::centredX(font, *lines[i]), LINE_TOPS[i]);

@@ -214,9 +214,8 @@ void S::_customEvent_StepTutorial() {
       // Stage 8's hand is a new one too: the hand of stage 6 was put away with its panel.
       newHand(stage == 6 ? lotionSlotX() : LOTION_FIRST_X, 246, HAND_1);
       later(*this, 2000, [](S& room) { room.enableHand(HAND_1); });
-      later(*this, 1500, [stage](S& room) {
-        startDemonstration(room, stage == 6 ? SELECT_AND_EXAMINE : USE_ON_THE_DOOR);
-      });
+      later(*this, 1500,
+            [stage](S& room) { startDemonstration(room, stage == 6 ? SELECT_AND_EXAMINE : USE_ON_THE_DOOR); });
       break;
     case 7:
       popIn(YES_BUTTON, 200, 75);
