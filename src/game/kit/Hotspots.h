@@ -20,9 +20,7 @@
 // - "none": the hotspot's action, and nothing is reset;
 // - an item the hotspot knows: that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect). A hotspot made with
-// `whateverHeld` skips the dispatch: its action runs whatever is held, and the item
-// stays held unless the action puts it back.
+// and after a reply or a refusal the item is put back (deselect).
 
 #include <cstdint>
 #include <span>
@@ -60,7 +58,13 @@ struct Hotspot {
   std::span<const Reply> replies{};
   Do refusal{};  // Nothing: "_customEvent_RandomDialog"
   Gate gate = HOTSPOT_GATE;
-  bool anyItem = false;  // the action runs whatever is held (see whateverHeld)
+  // The room's own condition, tested after the gate: while it fails a click does
+  // nothing at all, with or without an item.
+  Condition condition{};
+  // The action takes every click that passed the gate, with or without an item, and
+  // dispatches itself: a hotspot whose replies change with the room's state picks the
+  // hotspot row of that state and hands it to dispatch.
+  bool dispatchesItself = false;
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -82,9 +86,18 @@ constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> r
   return {actor, Protocol::DirectActor, action, replies, refusal, gate};
 }
 
-// The hotspot's action runs with or without an item held, and leaves the item held.
-constexpr Hotspot whateverHeld(Hotspot hotspot) {
-  hotspot.anyItem = true;
+// A direct hotspot (a region) whose action takes every click (see dispatchesItself).
+constexpr Hotspot directByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, {}, {}, gate, {}, true};
+}
+constexpr Hotspot probeByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, {}, {}, gate, {}, true};
+}
+
+// The hotspot, answering only while the condition holds:
+//   onlyWhen(direct(4, handle<&Room::takeBottle>()), when("Machine_Moved"))
+constexpr Hotspot onlyWhen(Hotspot hotspot, Condition condition) {
+  hotspot.condition = condition;
   return hotspot;
 }
 

@@ -49,12 +49,12 @@ constexpr Gate TEACUP_GATE{.transition = false};
 
 // In the order their listeners are registered.
 constexpr Hotspot HOTSPOTS[] = {
-    whateverHeld(probe(CANDLE_HOLDER, handle<&S::takeCandleHolder>(), {}, {}, CHASE_GATE)),
-    whateverHeld(probe(LIFELESS_AUNT, handle<&S::auntBody>(), {}, {}, CHASE_GATE)),
-    whateverHeld(probe(AUNT_AT_1, handle<&S::candleHolderOnAuntAt1>(), {}, {}, CHASE_GATE)),
-    whateverHeld(probe(AUNT_AT_2, handle<&S::candleHolderOnAuntAt2>(), {}, {}, CHASE_GATE)),
-    whateverHeld(probe(AUNT_AT_3, handle<&S::candleHolderOnAuntAt3>(), {}, {}, CHASE_GATE)),
-    whateverHeld(direct(DOOR, handle<&S::door>())),
+    probeByState(CANDLE_HOLDER, handle<&S::takeCandleHolder>(), CHASE_GATE),
+    probeByState(LIFELESS_AUNT, handle<&S::auntBody>(), CHASE_GATE),
+    probeByState(AUNT_AT_1, handle<&S::candleHolderOnAuntAt1>(), CHASE_GATE),
+    probeByState(AUNT_AT_2, handle<&S::candleHolderOnAuntAt2>(), CHASE_GATE),
+    probeByState(AUNT_AT_3, handle<&S::candleHolderOnAuntAt3>(), CHASE_GATE),
+    directByState(DOOR, handle<&S::door>()),
     direct(TEACUP, say("What is this?!? Did I drink this earlier?!?"), say("I can't use these two items together."),
            TEACUP_GATE),
 };

@@ -43,10 +43,10 @@ constexpr Step TO_THE_DINING_ROOM[] = {
 
 // Whatever the player holds, these hotspots answer the same and the item stays held.
 constexpr Hotspot HOTSPOTS[] = {
-    whateverHeld(direct(STAIRS, REMINDER)),
-    whateverHeld(direct(TO_LIVING_ROOM, REMINDER)),
-    whateverHeld(direct(DINING_DOOR, handle<&S::toTheDiningRoom>())),
-    whateverHeld(direct(PAINTING, REMINDER)),
+    directByState(STAIRS, REMINDER),
+    directByState(TO_LIVING_ROOM, REMINDER),
+    directByState(DINING_DOOR, handle<&S::toTheDiningRoom>()),
+    directByState(PAINTING, REMINDER),
 };
 
 // ---- The arrival monologue ----

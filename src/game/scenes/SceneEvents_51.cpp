@@ -39,13 +39,13 @@ constexpr HoverOptions HOVER_OPTIONS{.rightClickDeselects = false};
 // In the order their listeners are registered. Which stage a hotspot answers at, and
 // whether the held item matters, is the handlers' own.
 constexpr Hotspot HOTSPOTS[] = {
-    whateverHeld(direct(DOOR, handle<&S::door>())),
+    directByState(DOOR, handle<&S::door>()),
     probe(BED, handle<&S::bed>()),
-    whateverHeld(probe(DRAWERS, handle<&S::chestOfDrawers>())),
+    probeByState(DRAWERS, handle<&S::chestOfDrawers>()),
     probe(CURTAIN, say("It's dark now, I must have been asleep for a few hours")),
     probe(MIRROR, say("An old mirror")),
-    whateverHeld(probe(DRAWER, handle<&S::drawer>())),
-    whateverHeld(direct(FILE_FOLDER, handle<&S::fileFolder>())),
+    probeByState(DRAWER, handle<&S::drawer>()),
+    directByState(FILE_FOLDER, handle<&S::fileFolder>()),
 };
 
 constexpr RoomExit TO_THE_CORRIDOR{.target = "Scene_Corridor1",
