@@ -34,4 +34,10 @@ void addHall(GameDescription& g);
 // Scene 25 "Scene_Hall02", the front-door side of the hall (Room25.cpp).
 void addFrontDoorSide(GameDescription& g);
 
+// The opening rooms: 31 the arrival in the entrance hall, 29 the dining room, 51 the
+// bedroom of the tutorial.
+void addArrivalHall(GameDescription& g);
+void addDiningRoom(GameDescription& g);
+void addTutorialBedroom(GameDescription& g);
+
 }  // namespace gen

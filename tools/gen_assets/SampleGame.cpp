@@ -395,6 +395,9 @@ GameDescription sampleGame() {
   addBedHidingPlace(g);
   addLaterDiningRoom(g);
   addUtilityRoom(g);
+  addArrivalHall(g);
+  addDiningRoom(g);
+  addTutorialBedroom(g);
   addHall(g);
   addFrontDoorSide(g);
   addFixtures(g);
