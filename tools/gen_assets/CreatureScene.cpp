@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ActorScripts.h"
+#include "DescriptionEdits.h"
 #include "DesignedBehaviours.h"
 
 namespace gen {
@@ -127,6 +128,10 @@ void addCreatureScenes(GameDescription& g) {
   stage.actors.clear();
   g.scenes.push_back(placed);
   g.scenes.push_back(stage);
+  // The monster's state, which its body reads as it starts (0 before the first
+  // encounter), and the hall painting's face.
+  addAttributeOnce(g, {"number", "Fogna_Status", "0"});
+  addAttributeOnce(g, {"bool", "Hall1PictureCreepy", "false"});
 }
 
 }  // namespace gen
