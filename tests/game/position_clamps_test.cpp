@@ -21,14 +21,14 @@ constexpr double kBodyPrecision = 1e-4;
 
 struct Case {
   int32_t type;
-  double x, y;              // placed at
+  double x, y;                // placed at
   double clampedX, clampedY;  // after one update
 };
 
 TEST(PositionClamps, AnUpdatedActorIsPutBackOnBothAxesInOneStep) {
   const Case cases[] = {
-      {245, -300, -200, -250, -144}, {245, -249.6, 10, -250, 10},  {245, -249.4, -143.6, -249.4, -144},
-      {243, -50, -50, -36, -36},     {243, -36, 20, -36, 20},      {243, 0, -35.4, 0, -35.4},
+      {245, -300, -200, -250, -144}, {245, -249.6, 10, -250, 10}, {245, -249.4, -143.6, -249.4, -144},
+      {243, -50, -50, -36, -36},     {243, -36, 20, -36, 20},     {243, 0, -35.4, 0, -35.4},
       {116, -600, -300, -498, -241}, {116, 10, -242.4, 10, -241}, {116, 10, -241, 10, -241},
   };
   for (const auto& c : cases) {
