@@ -405,6 +405,7 @@ GameDescription sampleGame() {
   addBootSplash(g);
   addTitleScreen(g);
   addActorScripts(g);
+  addCreatureScenes(g);
   return g;
 }
 
