@@ -82,7 +82,7 @@ void addActorScripts(GameDescription& g) {
     const std::string name = "Type" + std::to_string(row.id);
     addPlaceholderType(g, {row.id, name, 16, 16, colorOf(row.kind), {"Animation 0"}, kRoomsAtlas}, kFirstSprite,
                        kEndSprite);
-    if (row.kind != ActorScriptKind::Behaviour) attachEventsScript(g, typeWithId(g, row.id));
+    attachEventsScript(g, typeWithId(g, row.id));
   }
   addActorScriptsScene(g);
 }

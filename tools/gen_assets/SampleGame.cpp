@@ -394,6 +394,7 @@ GameDescription sampleGame() {
   addBootSplash(g);
   addTitleScreen(g);
   addActorScripts(g);
+  addCreatureScenes(g);
   return g;
 }
 
