@@ -16,5 +16,11 @@ void addLaterDiningRoom(GameDescription& g);
 // Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
 constexpr int kUtilityRoomScene = 47;
 void addUtilityRoom(GameDescription& g);
+// Scene 36 "Scene_Studio", the study with the typewriter.
+constexpr int kStudyScene = 36;
+void addStudy(GameDescription& g);
+// Scene 35 "Scene_Livingroom2", the second living room with the centipede monster.
+constexpr int kSecondLivingRoomScene = 35;
+void addSecondLivingRoom(GameDescription& g);
 
 }  // namespace gen

@@ -389,6 +389,8 @@ GameDescription sampleGame() {
   addSampleParlour(g);
   addLaterDiningRoom(g);
   addUtilityRoom(g);
+  addStudy(g);
+  addSecondLivingRoom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
