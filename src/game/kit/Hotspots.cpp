@@ -8,6 +8,10 @@
 namespace scripts::kit {
 
 void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
+  if (hotspot.answersAll) {
+    perform(room, hotspot.action);
+    return;
+  }
   if (!itemSelected()) {
     perform(room, hotspot.action);
     return;
@@ -16,7 +20,7 @@ void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
   for (const auto& reply : hotspot.replies)
     if (item == reply.item) {
       perform(room, reply.action);
-      deselect();
+      if (!reply.keepsItem) deselect();
       return;
     }
   if (hotspot.refusal.op == Op::Nothing) {

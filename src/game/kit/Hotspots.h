@@ -20,7 +20,8 @@
 // - "none": the hotspot's action, and nothing is reset;
 // - an item the hotspot knows: that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect).
+// and after a reply or a refusal the item is put back (deselect), unless the reply
+// keeps it. A hotspot whose region is gone when the room registers it gets no listener.
 
 #include <cstdint>
 #include <span>
@@ -47,7 +48,11 @@ struct HoverOptions {
 struct Reply {
   const char* item = "";
   Do action{};
+  // The reply decides itself whether the item is put back (it may start a cut-scene
+  // that deselects, or keep the item selected).
+  bool keepsItem = false;
 };
+inline constexpr bool KEEPS_ITEM = true;
 
 enum class Protocol : uint8_t { Probe, Direct, DirectActor };
 
@@ -61,6 +66,9 @@ struct Hotspot {
   // The room's own condition, tested after the gate: while it fails a click does
   // nothing at all, with or without an item.
   Condition condition{};
+  // The action answers every click, with or without an item (a handler that chooses
+  // the room's reply table by the room's state and dispatches it).
+  bool answersAll = false;
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -86,6 +94,13 @@ constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> r
 //   onlyWhen(direct(4, handle<&Room::takeBottle>()), when("Machine_Moved"))
 constexpr Hotspot onlyWhen(Hotspot hotspot, Condition condition) {
   hotspot.condition = condition;
+  return hotspot;
+}
+
+// The hotspot whose action answers every click itself:
+//   answersAll(direct(12, handle<&Room::plate>()))
+constexpr Hotspot answersAll(Hotspot hotspot) {
+  hotspot.answersAll = true;
   return hotspot;
 }
 
