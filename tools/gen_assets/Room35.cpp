@@ -33,6 +33,15 @@ void makeBody(GameDescription& g, int type, const std::string& name, int w, int 
   }
 }
 
+// The type's frames in a colour of their own (the remains stand out from the monster's
+// parts, so that a screenshot tells them apart).
+void paint(GameDescription& g, int type, uint32_t colour) {
+  for (auto& t : g.actorTypes)
+    if (t.id == type)
+      for (auto& sprite : g.sprites)
+        if (sprite.id == t.sprite) sprite.color = colour;
+}
+
 }  // namespace
 
 void addSecondLivingRoom(GameDescription& g) {
@@ -41,6 +50,7 @@ void addSecondLivingRoom(GameDescription& g) {
   ensureRoomType(g, 621, "ToySoldier", {"Animation 0", "Animation 1"}, 24, 24);
   ensureRoomType(g, 1081, "FirstEncounterHead", {"Animation 0"}, 80, 60);
   ensureRoomType(g, 836, "MonsterRemains", {"Animation 0"}, 40, 24);
+  paint(g, 836, 0xFF30C050);
   makeBody(g, 843, "UncleHead", 40, 40, false);
   makeBody(g, 803, "Dentures", 20, 12, true);
   RoomScene room(g, kSecondLivingRoomScene);
