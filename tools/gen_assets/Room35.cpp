@@ -1,5 +1,5 @@
-// Scene 35 "Scene_Livingroom2", the second living room: the two "Go back" regions (0
-// only labels, 1 leads back), the fireplace tools, the grandfather clock's face, body
+// Scene 35 "Scene_Livingroom2", the second living room: the two "Go back" regions on
+// the left edge (0 only labels, 1 leads back), the fireplace tools, the grandfather clock's face, body
 // and door, the cupboards, the piano, the plate, the armchair with the note (actor 9),
 // the spots around the toy soldier's place (14) and the remains' (15), and the
 // monster's region (16) over its body at (154, 70). The types the room creates: the
@@ -54,8 +54,8 @@ void addSecondLivingRoom(GameDescription& g) {
   makeBody(g, 843, "UncleHead", 40, 40, false);
   makeBody(g, 803, "Dentures", 20, 12, true);
   RoomScene room(g, kSecondLivingRoomScene);
-  room.region(0, "Go back", 0, 240, 40, 30)
-      .region(1, "Go back", 40, 245, 400, 25)
+  room.region(0, "Go back", 0, 20, 35, 95)
+      .region(1, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
       .region(4, "Fireplace tools", 60, 140, 30, 60)
       .region(7, "Clock face", 420, 40, 40, 40)
       .region(8, "Clock", 420, 80, 40, 90)
@@ -63,7 +63,7 @@ void addSecondLivingRoom(GameDescription& g) {
       .region(9, "Cupboard", 100, 180, 45, 55)
       .region(10, "Cupboard", 150, 180, 45, 55)
       .region(11, "Piano", 330, 90, 70, 55)
-      .region(12, "Decorative plate", 20, 40, 30, 30)
+      .region(12, "Decorative plate", 50, 30, 30, 30)
       .region(13, "Armchair", 200, 180, 50, 55)
       .region(14, "Soldier's place", 350, 150, 50, 45)
       .region(15, "Remains", 300, 185, 45, 45)
