@@ -16,13 +16,13 @@ source "$(dirname "$0")/lib.sh"
 
 export PL_STORAGE_DIR="$work/store"
 mkdir -p "$PL_STORAGE_DIR"
-start_xvfb 1920x1080
+start_xvfb 960x540
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
 
-# Quit stands at stage (75, 210), 90 by 18, drawn 4 times larger.
-xdotool mousemove --sync 480 876
+# Quit stands at stage (75, 210), 90 by 18, drawn 2 times larger on this screen.
+xdotool mousemove --sync 240 438
 # The title takes a tap from 1 s of its game time on; a slow machine's game time runs
 # late, so the taps go on, some frames apart, until the game ends.
 taps=0

@@ -55,6 +55,7 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a) {
     double r = std::max(2.0, w / 8);
     d.circle(x + r + 3 + (w - 2 * r - 6) * f / std::max(1, a.frames - 1), y + h - r - 3, r, 0xFFFFFFFF);
     d.text(x + 4, y + 4, s(a.id) + ":" + s(f), 1, 0xFF000000);
+    for (const auto& p : sp.patches) d.fill(x + p.x, y + p.y, p.w, p.h, p.color);
   }
   return d;
 }
@@ -158,7 +159,8 @@ void writeArt(const GameDescription& g, AssetWriter& out) {
     for (auto& a : sp.animations) {
       // Copies of a sprite (same name stem and colour) share their pictures.
       std::string key = "sprite-" + s(static_cast<int>(sp.color)) + "-" + s(a.id) + "-" + s(a.frames) + "-" +
-                        s(a.frameWidth) + "-" + s(a.frameHeight) + (sp.plain ? "-plain" : "");
+                        s(a.frameWidth) + "-" + s(a.frameHeight) + (sp.plain ? "-plain" : "") +
+                        (sp.patches.empty() ? "" : "-patched-" + s(sp.id));
       writeAllSets(out, cache, key, "sprite-" + s(sp.id) + "-" + s(a.id) + ".png", animationDrawing(sp, a));
     }
   for (auto& bg : g.backgrounds) {

@@ -387,6 +387,12 @@ GameDescription sampleGame() {
   // The rooms, after every other part, which may declare the room types first.
   addRoomFrame(g);
   addSampleParlour(g);
+  addLivingRoom(g);
+  addBookShelf(g);
+  addKillScene(g);
+  addKidRoom(g);
+  addClosetHidingPlace(g);
+  addBedHidingPlace(g);
   addLaterDiningRoom(g);
   addUtilityRoom(g);
   addStudy(g);

@@ -8,11 +8,7 @@
 namespace scripts::kit {
 
 void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
-  if (hotspot.answersAll) {
-    perform(room, hotspot.action);
-    return;
-  }
-  if (!itemSelected()) {
+  if (!itemSelected() || hotspot.dispatchesItself) {
     perform(room, hotspot.action);
     return;
   }

@@ -66,9 +66,10 @@ struct Hotspot {
   // The room's own condition, tested after the gate: while it fails a click does
   // nothing at all, with or without an item.
   Condition condition{};
-  // The action answers every click, with or without an item (a handler that chooses
-  // the room's reply table by the room's state and dispatches it).
-  bool answersAll = false;
+  // The action takes every click that passed the gate, with or without an item, and
+  // dispatches itself: a hotspot whose replies change with the room's state picks the
+  // hotspot row of that state and hands it to dispatch.
+  bool dispatchesItself = false;
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -90,17 +91,18 @@ constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> r
   return {actor, Protocol::DirectActor, action, replies, refusal, gate};
 }
 
+// A direct hotspot (a region) whose action takes every click (see dispatchesItself).
+constexpr Hotspot directByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, {}, {}, gate, {}, true};
+}
+constexpr Hotspot probeByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, {}, {}, gate, {}, true};
+}
+
 // The hotspot, answering only while the condition holds:
 //   onlyWhen(direct(4, handle<&Room::takeBottle>()), when("Machine_Moved"))
 constexpr Hotspot onlyWhen(Hotspot hotspot, Condition condition) {
   hotspot.condition = condition;
-  return hotspot;
-}
-
-// The hotspot whose action answers every click itself:
-//   answersAll(direct(12, handle<&Room::plate>()))
-constexpr Hotspot answersAll(Hotspot hotspot) {
-  hotspot.answersAll = true;
   return hotspot;
 }
 

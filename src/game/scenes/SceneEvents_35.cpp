@@ -172,9 +172,9 @@ constexpr Hotspot PIANO_WATCHED = probe(PIANO, SHOULD_BE_QUIET, SHOULD_BE_QUIET)
 constexpr Hotspot CLICK_REGIONS[] = {
     probe(ARMCHAIR, handle<&S::armchair>(), ARMCHAIR_REPLIES),
     probe(WAY_BACK, leave(TO_FIRST_LIVING_ROOM), NO_USE),
-    answersAll(probe(FIRST_CUPBOARD, handle<&S::firstCupboard>())),
-    answersAll(probe(SECOND_CUPBOARD, handle<&S::secondCupboard>())),
-    answersAll(probe(PIANO, handle<&S::piano>())),
+    probeByState(FIRST_CUPBOARD, handle<&S::firstCupboard>()),
+    probeByState(SECOND_CUPBOARD, handle<&S::secondCupboard>()),
+    probeByState(PIANO, handle<&S::piano>()),
     onlyWhen(probe(MONSTER, handle<&S::examineMonster>(), MONSTER_REPLIES), WATCHING),
     onlyWhen(probe(SOLDIER_SPOT, say("Looks like the toy soldier is doing a great job", "in keeping it distracted!"),
                    NO_USE),
@@ -182,11 +182,11 @@ constexpr Hotspot CLICK_REGIONS[] = {
     onlyWhen(probe(REMAINS_SPOT, say("I almost feel bad for it..."), NO_USE), DEAD),
 };
 constexpr Hotspot HOTSPOTS[] = {
-    answersAll(direct(FIREPLACE_TOOLS, handle<&S::fireplaceTools>())),
-    answersAll(direct(PLATE, handle<&S::plate>())),
-    answersAll(direct(CLOCK_FACE, handle<&S::clockFace>())),
-    answersAll(direct(CLOCK_DOOR, handle<&S::clockDoor>())),
-    answersAll(direct(CLOCK, handle<&S::clock>())),
+    directByState(FIREPLACE_TOOLS, handle<&S::fireplaceTools>()),
+    directByState(PLATE, handle<&S::plate>()),
+    directByState(CLOCK_FACE, handle<&S::clockFace>()),
+    directByState(CLOCK_DOOR, handle<&S::clockDoor>()),
+    directByState(CLOCK, handle<&S::clock>()),
 };
 
 // ---- The room as the monster's state left it ----
