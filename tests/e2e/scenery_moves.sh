@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks that the title's tree sprites and the end-of-preview slideshows
-# move, in the real game binary under a private Xvfb server at 1920 by 1080 (drawing
-# scale 4), started in the scene under test through the test-only PL_START_SCENE.
+# move, in the real game binary under a private Xvfb server at 960 by 540 (drawing
+# scale 2), started in the scene under test through the test-only PL_START_SCENE, with
+# a save store of its own.
 #
 #   title-trees: once the title's first tree sprite has drawn its size (its trace
 #                lines), the right-hand stretch where the sprites stand (stage x 411
@@ -20,10 +21,21 @@ title="Pale Lantern PREVIEW"
 label="scenery moves ($scenario)"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+export PL_STORAGE_DIR="$work/store"
+mkdir -p "$PL_STORAGE_DIR"
+scale=2
+
+# Boxes of the stage (x y w h, stage pixels, four numbers a box) in screen pixels.
+on_screen() {
+  local out="" v
+  for v in "$@"; do out="$out $((v * scale))"; done
+  echo "$out"
+}
 
 start_in() {
   start_game env PL_START_SCENE="$1" "$binary"
-  wait_window "$title" "Load Atlas: 0"
+  wait_window "$title"
+  wait_presented "$1"
   # The end screens' cursor follows the pointer: keep it in a corner.
   xdotool mousemove 0 0
 }
@@ -62,7 +74,7 @@ shot_still() {
   shot second
   moved=$(changed_in "$@")
   lit=$(( $(light_pixels second "$1" "$2" "$3" "$4") + $(light_pixels second "$5" "$6" "$7" "$8") ))
-  [ "$moved" -eq 0 ] && [ "$lit" -gt 200 ] && return 0
+  [ "$moved" -eq 0 ] && [ "$lit" -gt $((50 * scale * scale)) ] && return 0
   cp "$work/second.png" "$work/first.png"
   return 1
 }
@@ -71,27 +83,28 @@ tree_started() { messages | grep -q '^3 = '; }
 
 case "$scenario" in
   title-trees)
-    start_xvfb 1920x1080
+    start_xvfb $((480 * scale))x$((270 * scale))
     start_in 42
     wait_until 90 "no tree sprite drew its size" tree_started
     shot first
     # shellcheck disable=SC2046
-    wait_until 90 "the tree sprites' stretch did not change" shot_differs 300 1644 724 276 120 1856 844 64 156
+    wait_until 90 "the tree sprites' stretch did not change" \
+      shot_differs $((30 * scale * scale)) $(on_screen 411 181 69 30 464 211 16 39)
     [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/first.png "$work"/second.png "$PL_E2E_KEEP"/
     stop_game
     echo "ok ($moved pixels changed where the tree sprites stand)"
     ;;
   preview-slideshows)
-    start_xvfb 1920x1080
+    start_xvfb $((480 * scale))x$((270 * scale))
     start_in 116
-    boxes="1416 548 240 360 296 592 160 280"
+    boxes=$(on_screen 354 137 60 90 74 148 40 70)
     shot first
     # Faded in and standing still: two shots in a row show the boxes alike, with the
     # pictures in them (before the first change, 7.5 s after they come).
     # shellcheck disable=SC2086
     wait_until 90 "the slideshows never stood still" shot_still $boxes
     # shellcheck disable=SC2086
-    wait_until 90 "the slideshows did not change their pictures" shot_differs 300 $boxes
+    wait_until 90 "the slideshows did not change their pictures" shot_differs $((75 * scale * scale)) $boxes
     [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/first.png "$work"/second.png "$PL_E2E_KEEP"/
     stop_game
     echo "ok ($moved pixels changed where the slideshows stand)"

@@ -53,8 +53,8 @@ TEST(MonsterBody, OnlyTheStatusNumbers0To3MakeAHead) {
   const struct {
     rt::Value status;
     bool head;
-  } cases[] = {{rt::Value(1), true},   {rt::Value(1.0), true},  {rt::Value(2), true},   {rt::Value(3.0), true},
-               {rt::Value(4), false},  {rt::Value(), false},    {rt::Value("1"), false}, {rt::Value(1.5), false}};
+  } cases[] = {{rt::Value(1), true},  {rt::Value(1.0), true}, {rt::Value(2), true},    {rt::Value(3.0), true},
+               {rt::Value(4), false}, {rt::Value(), false},   {rt::Value("1"), false}, {rt::Value(1.5), false}};
   for (const auto& c : cases) {
     Monster m(c.status);
     EXPECT_EQ(m.game.actorsOfType(kHead).size(), c.head ? 1u : 0u) << c.status.toString();

@@ -183,7 +183,8 @@ TEST(MonsterHead, TheKillLungesCountsTheDeathPlaysTheGameOverMusicAndSwitchesInR
   EXPECT_DOUBLE_EQ(lair.head->getAngleInDegrees(), 0);
   lair.game.wait(4000);
   const auto sent = lair.game.records.messagesSent();
-  const std::vector<std::string> expected = {"Inventory_Behaviour _customBlock_DeathEffect", "Heartbeat _customEvent_StopHB",
+  const std::vector<std::string> expected = {"Inventory_Behaviour _customBlock_DeathEffect",
+                                             "Heartbeat _customEvent_StopHB",
                                              "shout _customEvent_IncreaseDeathCounter"};
   EXPECT_EQ(sent, expected);
   const auto& messages = lair.game.records.messages;
@@ -234,8 +235,8 @@ TEST(MonsterHead, ItsDeathEatsVomitsShakesAndLeavesItInvisibleInTheRoom) {
   lair.game.watch(script, "head", {"_ShakeOn"});
   lair.tell("FognaHeadDeath");
   EXPECT_EQ(lair.head->getAnimation(), "Eating");
-  const std::vector<Shown> expected = {{1000, "Idle"},     {1990, "Eating"}, {2980, "Idle"}, {3970, "Eating"},
-                                       {4960, "Idle"},     {6950, "Vomiting"}, {8950, "Eating"}};
+  const std::vector<Shown> expected = {{1000, "Idle"}, {1990, "Eating"},   {2980, "Idle"},  {3970, "Eating"},
+                                       {4960, "Idle"}, {6950, "Vomiting"}, {8950, "Eating"}};
   EXPECT_EQ(animationsOver(lair.game, lair.head, 12000), expected);
   const auto shakes = lair.game.records.changesOf("head", "_ShakeOn");
   ASSERT_EQ(shakes.size(), 2u);

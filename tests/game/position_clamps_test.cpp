@@ -16,16 +16,19 @@ using game_testing::createActor;
 using game_testing::GameHarness;
 using game_testing::kCreatureStage;
 
+// The probe (243) is a physics body, whose position holds a float's precision.
+constexpr double kBodyPrecision = 1e-4;
+
 struct Case {
   int32_t type;
-  double x, y;              // placed at
+  double x, y;                // placed at
   double clampedX, clampedY;  // after one update
 };
 
 TEST(PositionClamps, AnUpdatedActorIsPutBackOnBothAxesInOneStep) {
   const Case cases[] = {
-      {245, -300, -200, -250, -144}, {245, -249.6, 10, -250, 10},  {245, -249.4, -143.6, -249.4, -144},
-      {243, -50, -50, -36, -36},     {243, -36, 20, -36, 20},      {243, 0, -35.5, 0, -35.5},
+      {245, -300, -200, -250, -144}, {245, -249.6, 10, -250, 10}, {245, -249.4, -143.6, -249.4, -144},
+      {243, -50, -50, -36, -36},     {243, -36, 20, -36, 20},     {243, 0, -35.4, 0, -35.4},
       {116, -600, -300, -498, -241}, {116, 10, -242.4, 10, -241}, {116, 10, -241, 10, -241},
   };
   for (const auto& c : cases) {
@@ -35,8 +38,8 @@ TEST(PositionClamps, AnUpdatedActorIsPutBackOnBothAxesInOneStep) {
     actor->setX(c.x, false, true);
     actor->setY(c.y, false, true);
     game.step();
-    EXPECT_DOUBLE_EQ(actor->getX(false), c.clampedX) << c.type << " at " << c.x << ", " << c.y;
-    EXPECT_DOUBLE_EQ(actor->getY(false), c.clampedY) << c.type << " at " << c.x << ", " << c.y;
+    EXPECT_NEAR(actor->getX(false), c.clampedX, kBodyPrecision) << c.type << " at " << c.x << ", " << c.y;
+    EXPECT_NEAR(actor->getY(false), c.clampedY, kBodyPrecision) << c.type << " at " << c.x << ", " << c.y;
   }
 }
 
@@ -46,7 +49,7 @@ TEST(PositionClamps, TheProbeIsNotCorrectedWhileTheEngineDoesNotUpdateIt) {
   EXPECT_FALSE(probe->alwaysSimulate);
   probe->setX(-100, false, true);
   game.step(5);
-  EXPECT_EQ(probe->getX(false), -100) << "off the screen";
+  EXPECT_NEAR(probe->getX(false), -100, kBodyPrecision) << "off the screen";
   auto far = createActor(116, 0, 0, "Scene2");
   EXPECT_TRUE(far->alwaysSimulate);
   far->setX(-1000, false, true);

@@ -36,8 +36,8 @@ TEST(Typewriter, WithoutAMessageItStaysStillAndSilentThoughItsTasksRun) {
 TEST(Typewriter, TheMediumRhythmShowsAMovingFrameFor300MsEvery800MsInTurn) {
   Desk desk;
   desk.tell("MoveMed");
-  const std::vector<Shown> expected = {{800, "Moving2"},  {1090, "Idle"}, {1600, "Moving1"},
-                                       {1890, "Idle"},    {2400, "Moving2"}, {2690, "Idle"}};
+  const std::vector<Shown> expected = {{800, "Moving2"}, {1090, "Idle"},    {1600, "Moving1"},
+                                       {1890, "Idle"},   {2400, "Moving2"}, {2690, "Idle"}};
   EXPECT_EQ(animationsOver(desk.game, desk.typewriter, 2700), expected);
 }
 

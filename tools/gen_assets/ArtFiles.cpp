@@ -47,11 +47,12 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a) {
   for (int f = 0; f < a.frames; ++f) {
     double x = (f % a.across) * a.frameWidth, y = (f / a.across) * a.frameHeight;
     double w = a.frameWidth, h = a.frameHeight;
+    const uint32_t color = a.color ? a.color : sp.color;
     if (sp.plain) {
-      d.fill(x, y, w, h, sp.color);
+      d.fill(x, y, w, h, color);
       continue;
     }
-    d.fill(x + 2, y + 2, w - 4, h - 4, sp.color).outline(x + 2, y + 2, w - 4, h - 4, 1, darker(sp.color));
+    d.fill(x + 2, y + 2, w - 4, h - 4, color).outline(x + 2, y + 2, w - 4, h - 4, 1, darker(color));
     double r = std::max(2.0, w / 8);
     d.circle(x + r + 3 + (w - 2 * r - 6) * f / std::max(1, a.frames - 1), y + h - r - 3, r, 0xFFFFFFFF);
     d.text(x + 4, y + 4, s(a.id) + ":" + s(f), 1, 0xFF000000);
@@ -158,8 +159,8 @@ void writeArt(const GameDescription& g, AssetWriter& out) {
   for (auto& sp : g.sprites)
     for (auto& a : sp.animations) {
       // Copies of a sprite (same name stem and colour) share their pictures.
-      std::string key = "sprite-" + s(static_cast<int>(sp.color)) + "-" + s(a.id) + "-" + s(a.frames) + "-" +
-                        s(a.frameWidth) + "-" + s(a.frameHeight) + (sp.plain ? "-plain" : "") +
+      std::string key = "sprite-" + s(static_cast<int>(a.color ? a.color : sp.color)) + "-" + s(a.id) + "-" +
+                        s(a.frames) + "-" + s(a.frameWidth) + "-" + s(a.frameHeight) + (sp.plain ? "-plain" : "") +
                         (sp.patches.empty() ? "" : "-patched-" + s(sp.id));
       writeAllSets(out, cache, key, "sprite-" + s(sp.id) + "-" + s(a.id) + ".png", animationDrawing(sp, a));
     }

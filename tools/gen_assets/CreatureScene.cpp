@@ -1,8 +1,11 @@
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ActorScripts.h"
+#include "DescriptionEdits.h"
 #include "DesignedBehaviours.h"
 
 namespace gen {
@@ -54,8 +57,20 @@ SpriteDesc& spriteOf(GameDescription& g, int typeId) {
   throw std::logic_error("no sprite for actor type " + std::to_string(typeId));
 }
 
-// Adds the named animations the sprite lacks (drawn like its first one) and makes the
-// first name its default.
+// The sprite's colour lightened a quarter of the way to white for each step, so that
+// every animation a script switches to shows on the screen.
+uint32_t lighter(uint32_t color, int steps) {
+  uint32_t out = color & 0xFF000000;
+  for (int shift : {0, 8, 16}) {
+    const uint32_t c = (color >> shift) & 0xFF;
+    const uint32_t lit = 0xFF - static_cast<uint32_t>((0xFF - c) * std::pow(0.75, steps));
+    out |= lit << shift;
+  }
+  return out;
+}
+
+// Adds the named animations the sprite lacks (drawn like its first one, each lighter
+// than the one before) and makes the first name its default.
 void giveAnimations(GameDescription& g, const Creature& c) {
   if (c.animations.empty()) return;
   SpriteDesc& sp = spriteOf(g, c.type);
@@ -66,6 +81,7 @@ void giveAnimations(GameDescription& g, const Creature& c) {
     AnimationDesc a = sp.animations.front();
     a.id = static_cast<int>(sp.animations.size());
     a.name = name;
+    a.color = lighter(sp.color, a.id);
     sp.animations.push_back(a);
   }
   for (auto& a : sp.animations) {
@@ -112,6 +128,10 @@ void addCreatureScenes(GameDescription& g) {
   stage.actors.clear();
   g.scenes.push_back(placed);
   g.scenes.push_back(stage);
+  // The monster's state, which its body reads as it starts (0 before the first
+  // encounter), and the hall painting's face.
+  addAttributeOnce(g, {"number", "Fogna_Status", "0"});
+  addAttributeOnce(g, {"bool", "Hall1PictureCreepy", "false"});
 }
 
 }  // namespace gen

@@ -29,6 +29,7 @@ struct AnimationDesc {
   bool sync = false;
   std::vector<int> durations;  // one per frame, milliseconds
   std::vector<ShapeDesc> shapes;
+  uint32_t color = 0;  // 0: the sprite's colour
 };
 
 struct SpriteDesc {

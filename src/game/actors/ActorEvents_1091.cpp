@@ -15,7 +15,8 @@ class ActorEvents_1091 : public com::quentyl::behavior::ActorScript {
   void init() override {
     actor->makeAlwaysSimulate();
     actor->fadeTo(0.7, 0.9, easing::linear());
-    kit::everyWhileEnabled(*this, 1000, [this](auto&) { pulse(); }, actor);
+    kit::everyWhileEnabled(
+        *this, 1000, [this](auto&) { pulse(); }, actor);
   }
 
  private:

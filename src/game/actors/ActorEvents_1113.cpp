@@ -9,8 +9,8 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
-#include "game/actors/Easings.h"
 #include "game/actors/ActorSteps.h"
+#include "game/actors/Easings.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/Resources.h"
 
@@ -33,7 +33,8 @@ class ActorEvents_1113 : public com::quentyl::behavior::ActorScript {
     actor->growTo(1.5, 1.5, 0, easing::quadInOut());
     actor->growTo(1, 1, 1, easing::quadInOut());
     actor->makeAlwaysSimulate(true);
-    kit::everyWhileEnabled(*this, TICK_MS, [this](auto&) { tick(); }, actor);
+    kit::everyWhileEnabled(
+        *this, TICK_MS, [this](auto&) { tick(); }, actor);
   }
 
   void _customEvent_EnableDripping() { kit::assign(*this, "_DrippingEnabled", _DrippingEnabled, true); }

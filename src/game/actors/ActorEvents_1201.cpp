@@ -9,8 +9,8 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
-#include "game/actors/Easings.h"
 #include "game/actors/ActorSteps.h"
+#include "game/actors/Easings.h"
 #include "game/kit/NumberText.h"
 #include "runtime/Trace.h"
 

@@ -19,7 +19,10 @@ class ActorEvents_266 : public com::quentyl::behavior::ActorScript {
  public:
   static constexpr double CHECK_EVERY_MS = 2000, BREATH_SECONDS = 1.7;
 
-  void init() override { kit::everyWhileEnabled(*this, CHECK_EVERY_MS, [this](auto&) { breathe(); }, actor); }
+  void init() override {
+    kit::everyWhileEnabled(
+        *this, CHECK_EVERY_MS, [this](auto&) { breathe(); }, actor);
+  }
 
  private:
   void breathe() {

@@ -25,8 +25,10 @@ class ActorEvents_311 : public com::quentyl::behavior::ActorScript {
 
   void init() override {
     pulse();
-    kit::everyWhileEnabled(*this, FLICKER_EVERY_MS, [this](auto&) { flicker(); }, actor);
-    kit::everyWhileEnabled(*this, PULSE_EVERY_MS, [this](auto&) { pulse(); }, actor);
+    kit::everyWhileEnabled(
+        *this, FLICKER_EVERY_MS, [this](auto&) { flicker(); }, actor);
+    kit::everyWhileEnabled(
+        *this, PULSE_EVERY_MS, [this](auto&) { pulse(); }, actor);
   }
 
  private:

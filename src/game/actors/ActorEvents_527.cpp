@@ -40,9 +40,12 @@ class ActorEvents_527 : public com::quentyl::behavior::ActorScript, public Monst
   void init() override {
     set("_RandXGrowth", _RandXGrowth, 0);
     set("_RandYGrowth", _RandYGrowth, 0);
-    kit::everyWhileEnabled(*this, 100, [this](auto&) { jitter(); }, actor);
-    kit::everyWhileEnabled(*this, 3000, [this](auto&) { swell(); }, actor);
-    kit::everyWhileEnabled(*this, 4000, [this](auto&) { drift(); }, actor);
+    kit::everyWhileEnabled(
+        *this, 100, [this](auto&) { jitter(); }, actor);
+    kit::everyWhileEnabled(
+        *this, 3000, [this](auto&) { swell(); }, actor);
+    kit::everyWhileEnabled(
+        *this, 4000, [this](auto&) { drift(); }, actor);
   }
 
   void _customEvent_IdleHeadMovement() { set("_IdleHeadMovement", _IdleHeadMovement, true); }

@@ -17,7 +17,10 @@ class ActorEvents_621 : public com::quentyl::behavior::ActorScript {
   bool _Moving = false;
   bool _Step = false;
 
-  void init() override { kit::everyWhileEnabled(*this, STEP_EVERY_MS, [this](auto&) { step(); }, actor); }
+  void init() override {
+    kit::everyWhileEnabled(
+        *this, STEP_EVERY_MS, [this](auto&) { step(); }, actor);
+  }
 
   void _customEvent_StartMoving() { kit::assign(*this, "_Moving", _Moving, true); }
   // The soldier keeps the frame it showed last.

@@ -32,9 +32,12 @@ class ActorEvents_740 : public com::quentyl::behavior::ActorScript {
   bool _MoveFast = false;
 
   void init() override {
-    kit::everyWhileEnabled(*this, STRIKE_EVERY_MS, [this](auto&) { strike(); }, actor);
-    kit::everyWhileEnabled(*this, MEDIUM_EVERY_MS, [this](auto&) { typeMedium(); }, actor);
-    kit::everyWhileEnabled(*this, FAST_EVERY_MS, [this](auto&) { typeFast(); }, actor);
+    kit::everyWhileEnabled(
+        *this, STRIKE_EVERY_MS, [this](auto&) { strike(); }, actor);
+    kit::everyWhileEnabled(
+        *this, MEDIUM_EVERY_MS, [this](auto&) { typeMedium(); }, actor);
+    kit::everyWhileEnabled(
+        *this, FAST_EVERY_MS, [this](auto&) { typeFast(); }, actor);
   }
 
   void _customEvent_Stop() {

@@ -12,7 +12,7 @@ namespace scripts {
 
 struct Clamp {
   double minX;
-  double minY;     // tested
+  double minY;  // tested
   double yWritten;
 };
 

@@ -29,8 +29,7 @@ inline ActorPtr createActor(int32_t type, double x, double y, const std::string&
 // The script of the actor's events behaviour "ActorEvents_<type>".
 template <class T = com::quentyl::behavior::Script>
 std::shared_ptr<T> eventsScriptOf(const ActorPtr& actor) {
-  return std::dynamic_pointer_cast<T>(
-      GameHarness::behaviourOf(actor, "ActorEvents_" + std::to_string(actor->typeID)));
+  return std::dynamic_pointer_cast<T>(GameHarness::behaviourOf(actor, "ActorEvents_" + std::to_string(actor->typeID)));
 }
 
 struct Shown {
