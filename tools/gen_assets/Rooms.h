@@ -39,5 +39,11 @@ void addFrontDoorSide(GameDescription& g);
 void addArrivalHall(GameDescription& g);
 void addDiningRoom(GameDescription& g);
 void addTutorialBedroom(GameDescription& g);
+// Scene 36 "Scene_Studio", the study with the typewriter.
+constexpr int kStudyScene = 36;
+void addStudy(GameDescription& g);
+// Scene 35 "Scene_Livingroom2", the second living room with the centipede monster.
+constexpr int kSecondLivingRoomScene = 35;
+void addSecondLivingRoom(GameDescription& g);
 
 }  // namespace gen

@@ -400,6 +400,8 @@ GameDescription sampleGame() {
   addTutorialBedroom(g);
   addHall(g);
   addFrontDoorSide(g);
+  addStudy(g);
+  addSecondLivingRoom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -16,7 +16,7 @@ void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
   for (const auto& reply : hotspot.replies)
     if (item == reply.item) {
       perform(room, reply.action);
-      deselect();
+      if (!reply.keepsItem) deselect();
       return;
     }
   if (hotspot.refusal.op == Op::Nothing) {

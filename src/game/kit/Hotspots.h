@@ -20,7 +20,8 @@
 // - "none": the hotspot's action, and nothing is reset;
 // - an item the hotspot knows: that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect).
+// and after a reply or a refusal the item is put back (deselect), unless the reply
+// keeps it. A hotspot whose region is gone when the room registers it gets no listener.
 
 #include <cstdint>
 #include <span>
@@ -47,7 +48,11 @@ struct HoverOptions {
 struct Reply {
   const char* item = "";
   Do action{};
+  // The reply decides itself whether the item is put back (it may start a cut-scene
+  // that deselects, or keep the item selected).
+  bool keepsItem = false;
 };
+inline constexpr bool KEEPS_ITEM = true;
 
 enum class Protocol : uint8_t { Probe, Direct, DirectActor };
 
