@@ -45,5 +45,17 @@ void addStudy(GameDescription& g);
 // Scene 35 "Scene_Livingroom2", the second living room with the centipede monster.
 constexpr int kSecondLivingRoomScene = 35;
 void addSecondLivingRoom(GameDescription& g);
+// Scene 28 "Scene_Bedroom", the aunt's bedroom upstairs.
+constexpr int kBedroomScene = 28;
+void addBedroom(GameDescription& g);
+// Scene 27 "Scene_Corridor1", the stairs corridor upstairs.
+constexpr int kStairsCorridorScene = 27;
+void addStairsCorridor(GameDescription& g);
+// Scene 26 "Scene_Corridor3", the east corridor upstairs.
+constexpr int kEastCorridorScene = 26;
+void addEastCorridor(GameDescription& g);
+// Scene 24 "Scene_Corridor2", the west corridor upstairs, with the corridor light's and
+// the portrait's behaviours.
+void addWestCorridor(GameDescription& g);
 
 }  // namespace gen

@@ -374,7 +374,6 @@ GameDescription sampleGame() {
   addDialogVariantRooms(g);
   addInventoryRoom(g);
   addEncountersRoom(g);
-  addCorridorRoom(g);
   addPauseMenus(g);
   addTransitionRooms(g);
   addLoadingScenes(g);
@@ -402,6 +401,10 @@ GameDescription sampleGame() {
   addFrontDoorSide(g);
   addStudy(g);
   addSecondLivingRoom(g);
+  addBedroom(g);
+  addStairsCorridor(g);
+  addEastCorridor(g);
+  addWestCorridor(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

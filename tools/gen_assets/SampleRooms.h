@@ -33,9 +33,6 @@ void addDialogVariantRooms(GameDescription& g);
 void addInventoryRoom(GameDescription& g);
 // Scene 9835 "Sample_Encounters": the room layers and the random encounters.
 void addEncountersRoom(GameDescription& g);
-// Scene 24 "Scene_Corridor2": the room layers, the inventory, the dialog, the heartbeat,
-// the corridor light and the painting.
-void addCorridorRoom(GameDescription& g);
 
 // The pause behaviours, the menu actors' types with their scripts, and scenes 9836
 // "Sample_Pause" (the rooms' pause menu and save menu) and 9837 "Sample_OldPause" (the

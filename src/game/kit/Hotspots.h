@@ -18,7 +18,7 @@
 // room watches; it acts on a release over it (state 5). Either then passes its gate
 // (RoomGates.h) and dispatches on Selected_Item:
 // - "none": the hotspot's action, and nothing is reset;
-// - an item the hotspot knows: that reply;
+// - an item the hotspot knows (its reply's condition holding): that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
 // and after a reply or a refusal the item is put back (deselect), unless the reply
 // keeps it. A hotspot whose region is gone when the room registers it gets no listener.
@@ -45,11 +45,13 @@ struct HoverOptions {
   bool rightClickDeselects = true;
 };
 
+// The answer to an item: the first row whose item is held and whose condition holds
+// wins. The item is put back after it, unless `keepsItem` (a row whose action puts it
+// back itself, in its own order, or one that leaves it in hand).
 struct Reply {
   const char* item = "";
   Do action{};
-  // The reply decides itself whether the item is put back (it may start a cut-scene
-  // that deselects, or keep the item selected).
+  Condition condition{};
   bool keepsItem = false;
 };
 inline constexpr bool KEEPS_ITEM = true;

@@ -71,12 +71,12 @@ constexpr HoverRow HOVER[] = {
 constexpr Do KILLS = shoutTo(CENTIPEDE, "_customEvent_Death");
 constexpr Do MAKE_UP = say("Make up will not improve its looks.");
 constexpr Reply MONSTER_REPLIES[] = {
-    {"ToySoldier2", handle<&S::distract>(), KEEPS_ITEM},
-    {"Poison", handle<&S::_customEvent_FognaDeath>(), KEEPS_ITEM},
-    {"Hammer", KILLS, KEEPS_ITEM},
-    {"LetterOpener", KILLS, KEEPS_ITEM},
-    {"Screwdriver", KILLS, KEEPS_ITEM},
-    {"Paperweight", KILLS, KEEPS_ITEM},
+    {"ToySoldier2", handle<&S::distract>(), {}, KEEPS_ITEM},
+    {"Poison", handle<&S::_customEvent_FognaDeath>(), {}, KEEPS_ITEM},
+    {"Hammer", KILLS, {}, KEEPS_ITEM},
+    {"LetterOpener", KILLS, {}, KEEPS_ITEM},
+    {"Screwdriver", KILLS, {}, KEEPS_ITEM},
+    {"Paperweight", KILLS, {}, KEEPS_ITEM},
     {"Brush", MAKE_UP},
     {"Paint", MAKE_UP},
     {"BrushWithPaint", MAKE_UP},
@@ -154,8 +154,8 @@ constexpr Do AUNTYS_PIANO =
     say("This is aunty's piano. I remember she was very ", "fond of it and would never let me play it.");
 constexpr Do SHOULD_BE_QUIET = say("The monster seems distracted,", "I shouldn't make any noise!");
 constexpr Reply PIANO_NOISES[] = {
-    {"Hammer", handle<&S::wakeMonster>(), KEEPS_ITEM},
-    {"Paperweight", handle<&S::wakeMonster>(), KEEPS_ITEM},
+    {"Hammer", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
+    {"Paperweight", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
     {"BlankPaper", say("The paper is blank, I have no use for it here.")},
     {"Brush", say("It's very dusty but I don't have time to clean it.")},
     {"Screwdriver", say("I don't want to take it apart.")},

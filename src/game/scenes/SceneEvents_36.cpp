@@ -63,7 +63,7 @@ constexpr HoverRow HOVER[] = {
 constexpr Do DONT_BREAK_IT = say("I don't want to break it.");
 constexpr Do NOTHING_HAPPENS = say("Nothing is happening...");
 constexpr Reply TYPEWRITER_REPLIES[] = {
-    {"BlankPaper", handle<&S::feedPaper>(), KEEPS_ITEM},
+    {"BlankPaper", handle<&S::feedPaper>(), {}, KEEPS_ITEM},
     {"Brush", say("It's very dusty yes, but I don't have", "time to clean it.")},
     {"Hammer", DONT_BREAK_IT},
     {"Paperweight", DONT_BREAK_IT},
@@ -76,7 +76,7 @@ constexpr Reply TYPEWRITER_REPLIES[] = {
 // ---- The desk drawer ----
 constexpr Do ALREADY_OPEN = say("It's already open.");
 constexpr Reply DRAWER_REPLIES[] = {
-    {"StudioDrawerKey", handle<&S::drawerKey>(), KEEPS_ITEM},
+    {"StudioDrawerKey", handle<&S::drawerKey>(), {}, KEEPS_ITEM},
     {"LetterOpener", handle<&S::letterOpenerOnDrawer>()},
     {"Paperweight", say("I can't open the drawer with this.")},
     {"BathroomKey", ALREADY_OPEN},
@@ -104,7 +104,7 @@ constexpr Reply BOOKCASE_DRAWER_REPLIES[] = {
 constexpr Do ALREADY_BROKEN = say("It's already broken.");
 constexpr Do NO_TIME_TO_FIX = say("I have no time to try and fix it.");
 constexpr Reply LAMP_REPLIES[] = {
-    {"Pliers", handle<&S::pliersOnLamp>(), KEEPS_ITEM},
+    {"Pliers", handle<&S::pliersOnLamp>(), {}, KEEPS_ITEM},
     {"Hammer", ALREADY_BROKEN},
     {"Screwdriver", NO_TIME_TO_FIX},
     {"Paperweight", ALREADY_BROKEN},
@@ -117,7 +117,7 @@ constexpr Reply WINDOW_REPLIES[] = {
     {"Hammer", BARS_BLOCK}, {"Paperweight", BARS_BLOCK}, {"Shovel", BARS_BLOCK}, {"Brick", BARS_BLOCK}};
 
 constexpr RoomExit TO_CORRIDOR{.target = "Scene_Corridor3", .sound = 430, .doorCloses = true};
-constexpr Reply DOOR_REPLIES[] = {{"Screwdriver", handle<&S::screwdriverOnDoor>(), KEEPS_ITEM}};
+constexpr Reply DOOR_REPLIES[] = {{"Screwdriver", handle<&S::screwdriverOnDoor>(), {}, KEEPS_ITEM}};
 
 // In the order init registers them.
 constexpr Hotspot HOTSPOTS[] = {
