@@ -49,7 +49,7 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a, const Sub
 
 }  // namespace
 
-void writeSprites(const GameDescription& g, AssetWriter& out, PngCache& cache) {
+void writeSprites(const GameDescription& g, PngCache& cache) {
   const auto types = typesBySprite(g);
   for (const auto& sp : g.sprites) {
     auto it = types.find(sp.id);
@@ -58,7 +58,7 @@ void writeSprites(const GameDescription& g, AssetWriter& out, PngCache& cache) {
     own.name = original(sp.name);
     const Subject subject = subjectOf(own, type.name, type.group, g.name);
     for (const auto& a : sp.animations)
-      writeAllSets(out, cache, "sprite-" + std::to_string(sp.id) + "-" + std::to_string(a.id) + ".png",
+      writeAllSets(cache, "sprite-" + std::to_string(sp.id) + "-" + std::to_string(a.id) + ".png",
                    animationDrawing(sp, a, subject));
   }
 }

@@ -41,9 +41,10 @@ void writeSounds(const GameDescription& g, AssetWriter& out) {
 
 void writeArt(const GameDescription& g, AssetWriter& out) {
   PngCache cache;
-  writeSprites(g, out, cache);
-  writeBackgrounds(g, out, cache);
-  for (auto& t : g.tilesets) writeTileset(t, g, out, cache);
+  writeSprites(g, cache);
+  writeBackgrounds(g, cache);
+  for (auto& t : g.tilesets) writeTileset(t, g, cache);
+  cache.flush(out);
   writeFonts(g, out);
   writeJoystick(out);
   writeSounds(g, out);

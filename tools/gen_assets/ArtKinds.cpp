@@ -123,6 +123,8 @@ Subject subjectOf(const SpriteDesc& sprite, const std::string& typeName, int gro
   s.kind = kindOf(sprite, w, group);
   s.direction = directionOf(w);
   s.label = displayName(name);
+  // A sprite known only by its number ("Sheet1140") has no name to show.
+  if (s.label.find_first_not_of("0123456789 ") == std::string::npos) s.label.clear();
   switch (s.kind) {
     case ArtKind::Effect:
     case ArtKind::Glow: s.color = sprite.color; break;

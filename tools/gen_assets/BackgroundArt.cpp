@@ -48,15 +48,15 @@ const SceneDesc* sceneOf(const GameDescription& g, int id) {
 
 }  // namespace
 
-void writeBackgrounds(const GameDescription& g, AssetWriter& out, PngCache& cache) {
+void writeBackgrounds(const GameDescription& g, PngCache& cache) {
   for (const auto& bg : g.backgrounds) {
     const SceneDesc* room = bg.room ? sceneOf(g, bg.room) : nullptr;
     for (int f = 0; f < std::max(1, bg.frames); ++f) {
       const std::string file = "background-" + std::to_string(bg.id) + "-" + std::to_string(f) + ".png";
       if (room)
-        writeAllSets(out, cache, file, roomDrawing(*room));
+        writeAllSets(cache, file, roomDrawing(*room));
       else
-        writeAllSets(out, cache, file, isSky(bg) ? skyDrawing(bg) : backgroundDrawing(bg, f));
+        writeAllSets(cache, file, isSky(bg) ? skyDrawing(bg) : backgroundDrawing(bg, f));
     }
   }
 }

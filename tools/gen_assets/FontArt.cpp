@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "ArtFiles.h"
 #include "GameWriter.h"
@@ -25,9 +26,14 @@ FontFiles fontFiles(const std::string& faceName, const std::string& imageFile, c
                     uint32_t color) {
   constexpr int perRow = 16;
   const int shadow = std::max(1, dot / 2);
-  const int count = PixelFace::kLast - PixelFace::kFirst + 1;
+  // Only the characters the face draws: a character it lacks is missing from the font
+  // rather than a box, so that the font tests name it.
+  std::vector<char> chars;
+  for (char c = PixelFace::kFirst; c <= PixelFace::kLast; ++c)
+    if (face.has(c)) chars.push_back(c);
+  const int count = static_cast<int>(chars.size());
   int widest = 0;
-  for (char c = PixelFace::kFirst; c <= PixelFace::kLast; ++c) widest = std::max(widest, face.glyph(c).width);
+  for (char c : chars) widest = std::max(widest, face.glyph(c).width);
   const int cw = widest * dot + shadow + 1, ch = face.height() * dot + shadow + 1;
   Raster sheet(perRow * cw, ((count + perRow - 1) / perRow) * ch, 0);
   XmlWriter x;
@@ -41,7 +47,7 @@ FontFiles fontFiles(const std::string& faceName, const std::string& imageFile, c
   x.open("pages").leaf("page", {{"id", "0"}, {"file", imageFile}}).end();
   x.open("chars", {{"count", s(count)}});
   for (int i = 0; i < count; ++i) {
-    const char c = static_cast<char>(PixelFace::kFirst + i);
+    const char c = chars[static_cast<size_t>(i)];
     const Glyph& g = face.glyph(c);
     const int gx = (i % perRow) * cw, gy = (i / perRow) * ch;
     const std::string one(1, c);

@@ -73,7 +73,8 @@ void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look,
     d.fill(b.x + 1 + (b.w - 4) * phase, b.y + b.h - 2, 2, 1, inkOn(color));  // the pose marker
 
   const std::string label = look.label.empty() ? s.label : look.label;
-  if (!label.empty() && labelBox.w >= 3 && labelBox.h >= 3) {
+  // A box too small for the small face's capitals gets no label.
+  if (!label.empty() && labelBox.w >= 8 && labelBox.h >= 5) {
     if (s.kind != ArtKind::Logo) style.color = inkOn(ground);
     style.shadow = inkShadowOn(ground);
     if (s.kind == ArtKind::House || s.kind == ArtKind::Tree || s.kind == ArtKind::Clouds || s.kind == ArtKind::Fence)

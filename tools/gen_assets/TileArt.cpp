@@ -65,14 +65,14 @@ void blockTemplate(Drawing& d, const TilesetDesc& t, int tileId, double x0) {
 
 }  // namespace
 
-void writeTileset(const TilesetDesc& t, const GameDescription& g, AssetWriter& out, PngCache& cache) {
+void writeTileset(const TilesetDesc& t, const GameDescription& g, PngCache& cache) {
   Drawing sheet(t.across * t.tileWidth, t.down * t.tileHeight);
   for (auto& tile : t.tiles) {
     int f = tile.frameIndex;
     if (f < 0 || f >= t.across * t.down) continue;
     tileCell(sheet, t, tile, (f % t.across) * t.tileWidth, (f / t.across) * t.tileHeight);
   }
-  writeAllSets(out, cache, "tileset-" + s(t.id) + ".png", sheet);
+  writeAllSets(cache, "tileset-" + s(t.id) + ".png", sheet);
   // Animated tiles and autotiles have an image of their own: the frames side by side,
   // each one tile, or for an autotile the format's template of across by down tiles. A
   // flame grows from frame to frame.
@@ -96,7 +96,7 @@ void writeTileset(const TilesetDesc& t, const GameDescription& g, AssetWriter& o
       }
     }
     std::string file = "tileset-" + s(t.id) + "-" + s(tile.id) + ".png";
-    writeAllSets(out, cache, file, own);
+    writeAllSets(cache, file, own);
   }
 }
 
