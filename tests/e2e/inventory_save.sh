@@ -2,7 +2,7 @@
 # End-to-end check of the inventory and a manual save: the real game binary under a
 # private Xvfb server, started in the sample inventory room (scene 9834, through the
 # test-only PL_START_SCENE) at drawing scale 4, with its saves in a folder of its own.
-# A click on the hammer lying in the room puts its icon (a plain blue square) on the
+# A click on the hammer lying in the room puts its icon (a gold item tile) on the
 # first slot of the inventory page; S saves into slot 1. After the game is closed and
 # started again the page is empty until L restores slot 1, and then the hammer's icon is
 # back on its slot.
@@ -24,8 +24,8 @@ export PL_STORAGE_DIR="$work/store"
 # The colour of a pixel of a shot as "r g b".
 pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 # Whether the first inventory slot (the icon at (80, 238), 28 by 28 scene pixels) shows
-# the hammer's blue.
-slot_shows_hammer() { pixel "$1" 376 1008 | awk '{ exit !($3 > 130 && $3 > $1 + 50) }'; }
+# the gold of an item's tile (read near its lower left corner, clear of its label).
+slot_shows_hammer() { pixel "$1" 338 1046 | awk '{ exit !($1 > 150 && $2 > 130 && $3 < $1 - 30) }'; }
 # Takes the shot again until the first slot shows the hammer (a loaded machine may take
 # a while to run the pickup or the restore).
 shot_shows_hammer() { shot "$1" && slot_shows_hammer "$1"; }
@@ -63,4 +63,4 @@ slot_shows_hammer fresh && fail "the first slot shows the hammer before the slot
 xdotool key l
 wait_until 10 "no hammer icon on the first slot after restoring slot 1" shot_shows_hammer restored
 close_game
-echo "ok (inventory and save: hammer $(pixel picked 376 1008), restored $(pixel restored 376 1008))"
+echo "ok (inventory and save: hammer $(pixel picked 338 1046), restored $(pixel restored 338 1046))"

@@ -101,7 +101,6 @@ uint32_t kindColor(ArtKind k) {
     case ArtKind::Button:
     case ArtKind::Arrow: return 0xFF44546E;
     case ArtKind::Close: return 0xFF8A3A3A;
-    case ArtKind::Pointer: return 0xFFF0ECE0;
     case ArtKind::Panel: return 0xFF2C2436;
     default: return 0xFF808080;
   }
@@ -127,7 +126,8 @@ Subject subjectOf(const SpriteDesc& sprite, const std::string& typeName, int gro
   if (s.label.find_first_not_of("0123456789 ") == std::string::npos) s.label.clear();
   switch (s.kind) {
     case ArtKind::Effect:
-    case ArtKind::Glow: s.color = sprite.color; break;
+    case ArtKind::Glow:
+    case ArtKind::Pointer: s.color = sprite.color; break;
     case ArtKind::Button: s.color = tinted(kindColor(s.kind), sprite.color, 0.45); break;
     case ArtKind::Panel: s.color = (sprite.color & 0xFF000000) | (kindColor(s.kind) & 0xFFFFFF); break;
     default: s.color = tinted(kindColor(s.kind), sprite.color, 0.3); break;
@@ -145,9 +145,6 @@ Subject subjectOf(const SpriteDesc& sprite, const std::string& typeName, int gro
   if (s.kind == ArtKind::Panel) s.label = hasAny(w, {"notice"}) ? "Saved" : "";
   s.picture = hasAny(w, {"photo", "picture", "painting", "portrait", "splash"});
   if (s.kind == ArtKind::Paper && hasAny(w, {"page", "splash"})) s.label.clear();
-  // The slot rows stand 13 pixels left of the save menu's frame (x 47 against its first
-  // column, x 60) and 30 pixels right of the load list's: the row is drawn from x 18.
-  if (hasAny(w, {"slot"}) && hasAny(w, {"box"})) s.marginLeft = 18;
   if (s.kind == ArtKind::Item && namesThings(sprite)) s.label.clear();
   return s;
 }

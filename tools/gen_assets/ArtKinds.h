@@ -38,8 +38,6 @@ struct Subject {
   uint32_t color = 0xFF808080;
   // Arrows: 0 left, 1 right, 2 up, 3 down.
   int direction = 0;
-  // Game pixels on the left of the picture that the shape leaves empty.
-  double marginLeft = 0;
   // Paper: a framed picture rather than a sheet.
   bool picture = false;
 };

@@ -32,7 +32,6 @@ void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look,
   const bool evil = look.state == Look::Evil;
   // A pressed control sinks by one pixel.
   Box b = box;
-  b.x += s.marginLeft, b.w -= s.marginLeft;
   if (look.state == Look::Pressed) b.y += 1, b.h -= 1;
   Box labelBox;
   uint32_t ground = color;
