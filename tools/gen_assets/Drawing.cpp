@@ -36,10 +36,6 @@ Drawing& Drawing::line(double x0, double y0, double x1, double y1, double t, uin
   const double nx = -dy / len * t / 2, ny = dx / len * t / 2;
   return polygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, argb);
 }
-Drawing& Drawing::text(double x, double y, std::string text, double dot, uint32_t argb) {
-  ops_.push_back({Op::Text, x, y, 0, 0, dot, argb, std::move(text), {}, {}});
-  return *this;
-}
 Drawing& Drawing::label(double x, double y, double w, double h, std::string text, LabelStyle style) {
   ops_.push_back({Op::Label, x, y, w, h, 0, style.color, std::move(text), {}, style});
   return *this;
@@ -49,8 +45,8 @@ std::string Drawing::key() const {
   std::string k = std::to_string(width_) + "x" + std::to_string(height_) + "/" + std::to_string(background_);
   char buf[160];
   for (const auto& op : ops_) {
-    std::snprintf(buf, sizeof buf, "|%d %.4f %.4f %.4f %.4f %.4f %08x %08x %d %d ", static_cast<int>(op.kind), op.x,
-                  op.y, op.w, op.h, op.t, op.argb, op.style.shadow, op.style.dots, op.style.top ? 1 : 0);
+    std::snprintf(buf, sizeof buf, "|%d %.4f %.4f %.4f %.4f %.4f %08x %08x %d ", static_cast<int>(op.kind), op.x, op.y,
+                  op.w, op.h, op.t, op.argb, op.style.shadow, op.style.dots);
     k += buf;
     k += op.text;
     for (auto& [px, py] : op.points) {
@@ -66,7 +62,7 @@ void Drawing::renderLabel(Raster& r, const Op& op, double s) const {
   const int w = scaled(op.x + op.w, s) - x, h = scaled(op.y + op.h, s) - y;
   const LabelLines fit = fitLabel(op.text, w, h, std::max(1, scaled(op.style.dots, s)));
   const int step = fit.lineStep() * fit.dot;
-  int top = op.style.top ? y : y + (h - fit.height()) / 2;
+  int top = y + (h - fit.height()) / 2;
   const int shadow = std::max(1, fit.dot / 2);
   for (const auto& line : fit.lines) {
     const int left = x + (w - fit.face->textWidth(line) * fit.dot) / 2;
@@ -92,9 +88,6 @@ Raster Drawing::render(double s) const {
         r.fillPolygon(pts, op.argb);
         break;
       }
-      case Op::Text:
-        r.drawText(x, y, op.text, std::max(1, scaled(op.t, s)), op.argb);
-        break;
       case Op::Label: renderLabel(r, op, s); break;
     }
   }

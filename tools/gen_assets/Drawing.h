@@ -18,7 +18,6 @@ struct LabelStyle {
   uint32_t color = 0xFFFFFFFF;
   uint32_t shadow = 0;  // a copy one step down and right, behind the text (0: none)
   int dots = 1;         // the largest dot in game pixels
-  bool top = false;     // on the box's top line instead of its middle
 };
 
 class Drawing {
@@ -33,8 +32,6 @@ class Drawing {
   Drawing& polygon(std::vector<std::pair<double, double>> points, uint32_t argb);
   // A straight stroke of the given thickness from (x0, y0) to (x1, y1).
   Drawing& line(double x0, double y0, double x1, double y1, double thickness, uint32_t argb);
-  // Text in the regular face with its cell's top-left at (x, y).
-  Drawing& text(double x, double y, std::string text, double dot, uint32_t argb);
   // Text fitted into the box: centred, broken into lines at blanks, in the largest
   // whole dots (up to style.dots game pixels) of the regular face that fit, else of the
   // small face; a word too long for any line is cut with a hyphen.
@@ -51,7 +48,7 @@ class Drawing {
 
  private:
   struct Op {
-    enum Kind { Fill, Outline, RoundRect, Ellipse, Polygon, Text, Label } kind;
+    enum Kind { Fill, Outline, RoundRect, Ellipse, Polygon, Label } kind;
     double x, y, w, h, t;
     uint32_t argb;
     std::string text;

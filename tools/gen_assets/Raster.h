@@ -31,10 +31,10 @@ class Raster {
   // pen's end x.
   int drawText(int x, int y, const std::string& text, int dot, uint32_t argb,
                const PixelFace& face = PixelFace::regular());
-  // Sets one pixel, replacing what is there.
-  void put(int x, int y, uint32_t argb);
 
  private:
+  // Sets one pixel, replacing what is there.
+  void put(int x, int y, uint32_t argb);
   void paint(int x, int y, uint32_t argb);
   void span(int y, int x0, int x1, uint32_t argb);
   int width_, height_;
