@@ -8,6 +8,7 @@
 
 #include "engine/GameConfig.h"
 #include "runtime/Error.h"
+#include "runtime/Trace.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ constexpr const char* kBeforeWindow = "before-window";
 constexpr const char* kInStart = "start";
 constexpr const char* kInFrame = "frame";
 constexpr const char* kStuckFrame = "stuck-frame";
+constexpr const char* kStuckStart = "stuck-start";
 
 bool faultAt(const char* point) {
   const char* fault = std::getenv(TestHooks::FAULT);
@@ -24,6 +26,12 @@ bool faultAt(const char* point) {
 }
 
 [[noreturn]] void raise(const char* point) { rt::throwText(std::string("Injected fault: ") + point); }
+
+// Says where the process is held, then never returns.
+[[noreturn]] void hold(const char* what) {
+  RT_TRACE(std::string("Test hook: ") + what);
+  for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
 }  // namespace
 
@@ -35,10 +43,18 @@ void TestHooks::beforeStart(platform::Stage& stage) {
   if (faultAt(kInFrame))
     stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { raise(kInFrame); });
   if (faultAt(kStuckFrame))
-    stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) {
-      for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    });
+    stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { hold("the frame is stuck"); });
+  traceFrames(stage);
   applyStartScene();
+  if (faultAt(kStuckStart)) hold("the start is held");
+}
+
+void TestHooks::traceFrames(platform::Stage& stage) {
+  const char* wanted = std::getenv(TRACE_FRAMES);
+  if (!wanted || std::strcmp(wanted, "1") != 0) return;
+  stage.addEventListener(platform::Event::ENTER_FRAME, [frame = 0](platform::Event&) mutable {
+    RT_TRACE("Test hook: frame " + std::to_string(++frame));
+  });
 }
 
 void TestHooks::afterStart() {

@@ -5,7 +5,13 @@
 //   PL_FAULT=before-window  an error before the window is requested (message box, exit -1)
 //   PL_FAULT=start          an error at the end of the start callback (standard error, exit 1)
 //   PL_FAULT=frame          an error in the first frame event (standard error, exit 1)
-//   PL_FAULT=stuck-frame    the first frame event never returns (only a signal ends the run)
+//   PL_FAULT=stuck-frame    the first frame event traces "Test hook: the frame is stuck"
+//                           and never returns (only a signal ends the run)
+//   PL_FAULT=stuck-start    the start callback traces "Test hook: the start is held" once
+//                           the window and the stage exist, and never returns
+//   PL_TRACE_FRAMES=1       every frame event traces "Test hook: frame <n>" (n from 1)
+//                           before the game's own frame work, so that a check can wait
+//                           for frames to pass rather than for time
 //   PL_START_SCENE=<id>     the engine enters this scene first instead of the project
 //                           tables' first scene (a look at a scene the game reaches only
 //                           later, or never, like the sample showcases)
@@ -18,12 +24,16 @@ class TestHooks {
  public:
   static constexpr const char* FAULT = "PL_FAULT";
   static constexpr const char* START_SCENE = "PL_START_SCENE";
+  static constexpr const char* TRACE_FRAMES = "PL_TRACE_FRAMES";
 
   // Before the window is requested: PL_FAULT=before-window raises a text error.
   static void beforeWindow();
   // In the start callback once the stage exists, before the game starts: arms the frame
-  // faults on the stage and applies the start scene.
+  // faults and the frame trace on the stage, applies the start scene, and holds the
+  // start.
   static void beforeStart(platform::Stage& stage);
+  // PL_TRACE_FRAMES=1: traces each frame event of the stage from now on.
+  static void traceFrames(platform::Stage& stage);
   // At the end of the start callback: PL_FAULT=start raises a text error.
   static void afterStart();
 

@@ -124,7 +124,9 @@ void Data::loadResources() {
 void Data::readResourceXML(const XmlElement& root) {
   resources = rt::makeIntMap();
   {
-    // Made without their graphics, which load below with their images decoded together.
+    // Made without their graphics, which load below once every resource exists. Their
+    // images are read now and decoded when first drawn (or read), so that the start
+    // decodes only what its first frames show.
     struct Hold {
       Hold() { models::Resource::holdGraphics = true; }
       ~Hold() { models::Resource::holdGraphics = false; }
@@ -140,7 +142,6 @@ void Data::readResourceXML(const XmlElement& root) {
   std::vector<models::ResourcePtr> held;
   for (auto& [id, value] : *resources)
     if (auto r = value.as<models::Resource>(); r && r->graphicsLoadAtCreation()) held.push_back(r);
-  decodeAhead(held);
   for (auto& r : held) r->loadGraphics();
 }
 

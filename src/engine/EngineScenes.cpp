@@ -30,12 +30,30 @@
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
+#include "platform/app/Application.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {
 
 using graphics::transitions::Transition;
 using models::Actor;
+
+namespace {
+
+// Traces "Presented first frame of scene <id>" once the first frame that draws the
+// scene just entered is on the screen: from then on the scene can be looked at. A
+// scene left again before any frame showed it is not announced.
+void announceFirstFrame(int32_t sceneID) {
+  static uint64_t entries = 0;
+  const uint64_t entry = ++entries;
+  auto* application = platform::Application::current();
+  if (!application) return;
+  application->afterNextPresent([entry, sceneID] {
+    if (entry == entries) RT_TRACE("Presented first frame of scene " + std::to_string(sceneID));
+  });
+}
+
+}  // namespace
 
 void Engine::switchScene(int32_t sceneID, TransitionPtr leave_, TransitionPtr enter_) {
   if (isTransitioning()) return;
@@ -104,6 +122,7 @@ void Engine::cleanup() {
   behavior::Script::lastCreatedJoint = rt::Value();
   behavior::Script::lastCreatedRegion = rt::Value();
   behavior::Script::lastCreatedTerrainRegion = rt::Value();
+  Input::dropHeldBackReleases();
   Input::update();
   world = nullptr;
 }
@@ -212,6 +231,7 @@ void Engine::loadScene(int32_t sceneID) {
   loadDeferredActors();
   initBehaviors(behaviors, scene->behaviorValues, selfValue(), this, true);
   initActorScripts();
+  announceFirstFrame(scene->ID);
 }
 
 void Engine::reconcileAtlases() {

@@ -113,6 +113,33 @@ void buttonUp(bool& down, bool& up, bool& released) {
   released = true;
 }
 
+// A release that arrives while its press still waits for a step is held back, so that
+// a step sees the press and the next one the release: a click whose two events come
+// together (a touchpad's tap, a synthetic click) reaches every mouse listener and
+// actor as a press and then a release, each once. The button stays down meanwhile.
+void buttonUpOrHold(bool& down, bool& up, bool& pressed, bool& released, bool& heldBack) {
+  if (pressed) {
+    heldBack = true;
+    return;
+  }
+  buttonUp(down, up, released);
+}
+
+// After a step: the held-back release is the next step's.
+void releaseHeldBack(bool& down, bool& up, bool& released, bool& heldBack) {
+  if (!heldBack) return;
+  heldBack = false;
+  buttonUp(down, up, released);
+}
+
+// At a scene's teardown: the button is up, but the new scene is not told.
+void dropHeldBack(bool& down, bool& up, bool& heldBack) {
+  if (!heldBack) return;
+  heldBack = false;
+  down = false;
+  up = true;
+}
+
 int32_t keyCodeOf(const platform::EventPtr& event) {
   auto* key = dynamic_cast<platform::KeyboardEvent*>(event.get());
   return key ? key->keyCode : 0;
@@ -198,6 +225,15 @@ void Input::update() {
   rightMousePressed = rightMouseReleased = false;
   middleMousePressed = middleMouseReleased = false;
   mouseWheelDelta = 0;
+  releaseHeldBack(mouseDown, mouseUp, mouseReleased, mouseReleaseHeldBack_);
+  releaseHeldBack(rightMouseDown, rightMouseUp, rightMouseReleased, rightMouseReleaseHeldBack_);
+  releaseHeldBack(middleMouseDown, middleMouseUp, middleMouseReleased, middleMouseReleaseHeldBack_);
+}
+
+void Input::dropHeldBackReleases() {
+  dropHeldBack(mouseDown, mouseUp, mouseReleaseHeldBack_);
+  dropHeldBack(rightMouseDown, rightMouseUp, rightMouseReleaseHeldBack_);
+  dropHeldBack(middleMouseDown, middleMouseUp, middleMouseReleaseHeldBack_);
 }
 
 void Input::simulateKeyPress(const std::string& controlName) { simulateKey(controlName, true); }
@@ -235,16 +271,20 @@ void Input::onKeyUp(const platform::EventPtr& event) {
 }
 
 void Input::onMouseDown(const platform::EventPtr&) { buttonDown(mouseDown, mouseUp, mousePressed); }
-void Input::onMouseUp(const platform::EventPtr&) { buttonUp(mouseDown, mouseUp, mouseReleased); }
+void Input::onMouseUp(const platform::EventPtr&) {
+  buttonUpOrHold(mouseDown, mouseUp, mousePressed, mouseReleased, mouseReleaseHeldBack_);
+}
 void Input::onRightMouseDown(const platform::EventPtr&) {
   buttonDown(rightMouseDown, rightMouseUp, rightMousePressed);
 }
-void Input::onRightMouseUp(const platform::EventPtr&) { buttonUp(rightMouseDown, rightMouseUp, rightMouseReleased); }
+void Input::onRightMouseUp(const platform::EventPtr&) {
+  buttonUpOrHold(rightMouseDown, rightMouseUp, rightMousePressed, rightMouseReleased, rightMouseReleaseHeldBack_);
+}
 void Input::onMiddleMouseDown(const platform::EventPtr&) {
   buttonDown(middleMouseDown, middleMouseUp, middleMousePressed);
 }
 void Input::onMiddleMouseUp(const platform::EventPtr&) {
-  buttonUp(middleMouseDown, middleMouseUp, middleMouseReleased);
+  buttonUpOrHold(middleMouseDown, middleMouseUp, middleMousePressed, middleMouseReleased, middleMouseReleaseHeldBack_);
 }
 
 void Input::onMouseWheel(const platform::EventPtr& event) {
@@ -267,6 +307,7 @@ void Input::reset() {
   mouseDown = mouseUp = mousePressed = mouseReleased = false;
   rightMouseDown = rightMouseUp = rightMousePressed = rightMouseReleased = false;
   middleMouseDown = middleMouseUp = middleMousePressed = middleMouseReleased = false;
+  mouseReleaseHeldBack_ = rightMouseReleaseHeldBack_ = middleMouseReleaseHeldBack_ = false;
   mouseWheel = false;
   mouseWheelDelta = 0;
   joySensitivity = 0.12;

@@ -5,9 +5,12 @@
 // Input listens to the stage's events once enable() has run. Each press and release
 // is recorded as it arrives and forgotten by update(), which the engine calls after
 // every fixed step and at every scene teardown, so every press and release is seen by
-// exactly one step; keys and buttons that are held stay down. A press and a release
-// that arrive between two steps are both seen by the next step, where the key is no
-// longer down.
+// exactly one step; keys and buttons that are held stay down. A key pressed and
+// released between two steps is seen pressed and released by the next step, where it
+// is no longer down. A mouse button's release that arrives before any step has seen
+// its press (a touchpad's tap, a synthetic click) is held back for one step: the
+// next step sees the press, the one after it the release, so actors and regions see
+// states 3 and then 5 and every button takes the click.
 //
 // Named controls map a name to a list of key codes (Key); -1 in the list means any
 // key. A controller's control (JoystickButton text) can be bound to a named control;
@@ -51,8 +54,13 @@ class Input : public rt::Object {
   static rt::StringMapPtr getControlMap();
   // Position of the first element equal to the value, or -1.
   static int32_t indexOf(const rt::ListPtr& list, int32_t value);
-  // Ages the per-step state; the engine calls it after every step and at teardown.
+  // Ages the per-step state; the engine calls it after every step and at teardown. A
+  // held-back release becomes the next step's.
   static void update();
+  // Lets the buttons whose release is held back go up without a release for any step:
+  // the scene teardown calls it before update(), so that no press or release of the
+  // old scene reaches the new one.
+  static void dropHeldBackReleases();
   // As if the control's first key went down (up): the key state, the any-key
   // listeners and, when the current step has already polled them, the control's
   // key-state listeners react. An unknown control does nothing.
@@ -160,6 +168,10 @@ class Input : public rt::Object {
   static void setUpTouch();
   // Hands the recorded swipe over to the swipe flags and listeners (part of update).
   static void handOverSwipe();
+
+  // A release held back for the next step, per button (see the class comment).
+  static inline bool mouseReleaseHeldBack_ = false, rightMouseReleaseHeldBack_ = false,
+                     middleMouseReleaseHeldBack_ = false;
 
   // Every stage and root listener input installed.
   static inline ListenerSet listeners_;

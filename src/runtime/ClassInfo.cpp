@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "runtime/Error.h"
 #include "runtime/Object.h"
 
 namespace rt {
@@ -93,7 +94,13 @@ std::map<std::string, const ClassInfo*, std::less<>>& table() {
 }
 }  // namespace
 
-void add(const ClassInfo& info) { table()[info.name()] = &info; }
+// A name is defined once: adding the same class again changes nothing, and a second
+// class of a name already taken is refused with a text error naming it, so that two
+// definitions never silently replace one another (the first stays registered).
+void add(const ClassInfo& info) {
+  auto [it, added] = table().emplace(info.name(), &info);
+  if (!added && it->second != &info) throw Error(Value("Class defined twice: " + info.name()));
+}
 
 const ClassInfo* find(std::string_view dottedName) {
   auto it = table().find(dottedName);

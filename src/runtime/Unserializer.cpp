@@ -334,7 +334,12 @@ Value Unserializer::readValue(char tag) {
     case 'w': return readEnum();
     case 'A': return readClass(false);
     case 'B': return readClass(true);
-    case 'x': throw Error(unserialize());
+    case 'x': {
+      const int64_t before = expanded_;
+      Value raised = unserialize();
+      if (expanded_ - before > kMaxRaised) fail("Raised value too large");
+      throw Error(std::move(raised));
+    }
     default: break;
   }
   --pos_;

@@ -12,7 +12,9 @@
 //   reached through "r" add where they are referenced;
 // - the value read may not expand to more than kMaxExpanded units when every shared
 //   object and text is counted each time it is referenced (one unit per value, one
-//   more per 16 bytes of text), nor hold more than kMaxNulls nulls from "u" runs.
+//   more per 16 bytes of text), nor hold more than kMaxNulls nulls from "u" runs;
+// - a raised value ("x") becomes its error's message text at once, so it may expand to
+//   no more than kMaxRaised units.
 
 #include <string>
 #include <string_view>
@@ -25,8 +27,11 @@ namespace rt {
 class Unserializer {
  public:
   static constexpr int kMaxDepth = 256;
-  static constexpr int64_t kMaxNulls = int64_t{1} << 20;
+  // A list of this many nulls is already far beyond any save, and reading one costs
+  // milliseconds, not seconds.
+  static constexpr int64_t kMaxNulls = int64_t{1} << 16;
   static constexpr int64_t kMaxExpanded = int64_t{1} << 22;
+  static constexpr int64_t kMaxRaised = int64_t{1} << 12;
 
   // Reads one value from the start of the text; what follows it is ignored.
   static Value run(std::string_view text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ScreenFixture.h"
@@ -7,6 +8,7 @@
 #include "app/Universal.h"
 #include "engine/Data.h"
 #include "engine/DeferredImage.h"
+#include "engine/behavior/Script.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/events/KeyboardEvent.h"
@@ -93,6 +95,34 @@ TEST_F(StartRoad, PreparesTheStageAndCreatesTheRootAndTheEngine) {
 
 // The start reads the images that the first scene shows and leaves the other
 // preloaded ones filed by path until something needs them.
+// Each scene entered is announced once the first frame that draws it has been shown:
+// not at its loading, nor by a frame's work that is not shown, and only once.
+TEST_F(StartRoad, EachSceneIsAnnouncedOnceItsFirstFrameIsShown) {
+  start(PL_GAME_DATA_DIR);
+  ASSERT_EQ(app_->startResult(), 0);
+  auto announced = [&](int scene) {
+    auto m = traces_.messages();
+    return std::count(m.begin(), m.end(), "Presented first frame of scene " + std::to_string(scene));
+  };
+  EXPECT_EQ(announced(61), 0);
+  app_->tickAt(0.02);
+  EXPECT_EQ(announced(61), 0);
+  app_->frameAt(0.04);
+  EXPECT_EQ(announced(61), 1);
+  app_->frameAt(0.06);
+  EXPECT_EQ(announced(61), 1);
+  double t = 0.06;
+  while (t < 5 && Engine::engine->isTransitioning()) app_->frameAt(t += 0.02);
+  com::quentyl::behavior::Script::switchScene(114);
+  ASSERT_EQ(Engine::engine->sceneToEnter, 114);
+  const double asked = t;
+  while (t < asked + 5 && announced(114) == 0) app_->frameAt(t += 0.02);
+  EXPECT_EQ(announced(114), 1);
+  app_->frameAt(t + 0.02);
+  EXPECT_EQ(announced(114), 1);
+  EXPECT_EQ(announced(61), 1);
+}
+
 TEST_F(StartRoad, TheStartReadsOnlyTheImagesItNeeds) {
   start(PL_GAME_DATA_DIR);
   ASSERT_EQ(app_->startResult(), 0);

@@ -1,11 +1,13 @@
 #pragma once
 // What the small engine programs of the end-to-end checks share: a 480 by 270 window at
 // drawing scale 1, and the engine started on the sample's furnished scene 9861 with
-// physics off, reading the game data from a folder.
+// physics off, reading the game data from a folder; their frames traced as the game's
+// are (PL_TRACE_FRAMES).
 
 #include <memory>
 #include <string>
 
+#include "app/TestHooks.h"
 #include "engine/Engine.h"
 #include "engine/GameConfig.h"
 #include "platform/app/Application.h"
@@ -24,6 +26,7 @@ inline void startEngine(const std::string& dataFolder) {
   application->root()->loaderInfo = std::make_shared<platform::LoaderInfo>();
   platform::Process::setWorkingDirectory(dataFolder);
   platform::Assets::initialize(platform::Process::arguments());
+  app::TestHooks::traceFrames(application->stage());
 
   Engine::IMG_BASE = "1x";
   Engine::SCALE = 1;

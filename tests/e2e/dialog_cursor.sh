@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the custom cursor and a dialog line: the real game binary under a
 # private Xvfb server, started in the sample room (scene 9830, through the test-only
-# PL_START_SCENE) at drawing scale 4. The cursor's image (12 by 12 scene pixels, one
+# PL_START_SCENE) at drawing scale 2. The cursor's image (12 by 12 scene pixels, one
 # colour) is drawn with its corner at the pointer wherever xdotool moves it; a click
 # shows the room's line on the dialog panel, and about five seconds later the line and
 # its panel are gone.
@@ -27,29 +27,30 @@ light_pixels() {
   convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 70% -format "%[fx:int(mean*w*h)]" info:
 }
 
-start_xvfb 1920x1080
-start_game env PL_START_SCENE=9830 "$binary"
-wait_window "$title" "Load Atlas: 2"
-sleep 1  # past the room's fade-in
+# The panel lies at (49.25, 181) in scene pixels, 380 by 60; the line at y 202.
+scale=2
+panel_box="$((49 * scale)) $((181 * scale)) $((380 * scale)) $((60 * scale))"
+text_box="$((50 * scale)) $((200 * scale)) $((380 * scale)) $((10 * scale))"
 
-# The cursor follows the pointer: its corner at the pointer, 48 screen pixels across.
-# A loaded machine may take a while to draw the next frame, so the shot is retaken.
-for spot in "800 400" "300 900"; do
+start_xvfb $((480 * scale))x$((270 * scale))
+start_game env PL_START_SCENE=9830 "$binary"
+wait_window "$title"
+wait_presented 9830
+# shellcheck disable=SC2086
+wait_still $panel_box  # past the room's fade-in
+
+# The cursor follows the pointer: its corner at the pointer, 12 scene pixels across.
+half=$((6 * scale))
+for spot in "200 100" "75 225"; do
   read -r x y <<<"$spot"
+  x=$((x * scale)) y=$((y * scale))
   xdotool mousemove --sync "$x" "$y"
-  for _ in $(seq 1 40); do
-    shot cursor
-    is_cursor cursor $((x + 24)) $((y + 24)) && break
-    sleep 0.25
-  done
-  is_cursor cursor $((x + 24)) $((y + 24)) || fail "no cursor at ($x, $y): $(pixel cursor $((x + 24)) $((y + 24)))"
-  is_cursor cursor $((x - 24)) $((y - 24)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
+  cursor_there() { shot cursor && is_cursor cursor $((x + half)) $((y + half)); }
+  wait_until 60 "no cursor at ($x, $y)" cursor_there
+  is_cursor cursor $((x - half)) $((y - half)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"
 done
 mv "$work/cursor.png" "$work/first.png"
 
-# The panel lies at (49.25, 181) in scene pixels, 380 by 60; the line at y 202.
-panel_box="197 724 1520 240"
-text_box="200 800 1520 40"
 before=$(light_pixels first $text_box)
 # Whether the shot "second" shows the panel with a line on it.
 line_shown() {
@@ -57,38 +58,37 @@ line_shown() {
   panel_changed=$(changed $panel_box)
   # shellcheck disable=SC2086
   text=$(light_pixels second $text_box)
-  awk -v n="$panel_changed" -v t="$text" -v b="$before" 'BEGIN { exit !(n > 100000 && t > b + 200) }'
+  awk -v n="$panel_changed" -v t="$text" -v b="$before" -v s="$scale" \
+    'BEGIN { exit !(n > 6000 * s * s && t > b + 12 * s * s) }'
 }
-now() { date +%s.%N; }
-clicked=$(now)
-xdotool click 1
-for _ in $(seq 1 40); do
-  shot second
-  line_shown && break
-  sleep 0.25
-done
-line_shown || fail "no line on a dialog panel after the click ($panel_changed pixels changed, $text light pixels, $before before)"
+shows_line() { shot second && line_shown; }
+panel_changed=0
+text=0
+clicked=$(now_us)
+xdotool mousedown 1
+wait_frames 3
+xdotool mouseup 1
+wait_until 60 "no line on a dialog panel after the click" shows_line
 shown="$panel_changed pixels, line $text light pixels"
 
-# The line counts down in the game's own time, which never runs ahead of the clock: a
-# shot taken 3 to 4.5 s after the click still shows it (a slower machine may be past
-# that already); within some seconds more the line and its panel are gone.
-sleep "$(awk -v c="$clicked" -v n="$(now)" 'BEGIN { d = c + 3 - n; print (d > 0 ? d : 0) }')"
-taken=$(now)
+# The line lasts five seconds of the game's time, which never runs ahead of the clock:
+# a shot finished within 4.5 s of the click still shows it (a slower machine may be past
+# that already); some time later the line and its panel are gone.
+until awk -v s="$(seconds_since "$clicked")" 'BEGIN { exit !(s >= 3) }'; do sleep 0.05; done
 shot second
-if awk -v c="$clicked" -v t="$taken" 'BEGIN { exit !(t - c < 4.5) }'; then
+if awk -v s="$(seconds_since "$clicked")" 'BEGIN { exit !(s < 4.5) }'; then
   line_shown || fail "the line went before its time ($panel_changed pixels changed, $text light pixels)"
 fi
-for _ in $(seq 1 60); do
+left=0
+panel_gone() {
   shot second
   # shellcheck disable=SC2086
   left=$(changed $panel_box)
-  awk -v n="$left" 'BEGIN { exit !(n < 2000) }' && break
-  sleep 0.25
-done
-awk -v n="$left" 'BEGIN { exit !(n < 2000) }' || fail "the panel is still there after the line ran out ($left pixels differ)"
+  awk -v n="$left" -v s="$scale" 'BEGIN { exit !(n < 120 * s * s) }'
+}
+wait_until 60 "the panel is still there after the line ran out" panel_gone
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (dialog and cursor: panel $shown, $left left after it)"

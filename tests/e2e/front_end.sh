@@ -21,32 +21,13 @@ source "$(dirname "$0")/lib.sh"
 
 export PL_STORAGE_DIR="$work/store"
 mkdir -p "$PL_STORAGE_DIR"
-start_xvfb 1920x1080
+# Nothing here looks at drawing scale 4: the stage is drawn twice as large, on a screen
+# of a quarter of the pixels.
+scale=2
+start_xvfb 960x540
 
-# Waits up to the seconds for a trace message matching the extended expression.
-wait_message() {
-  local regex=$1 seconds=$2
-  for _ in $(seq 1 $((seconds * 20))); do
-    messages | grep -qE "$regex" && return
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for \"$regex\""
-    sleep 0.05
-  done
-  fail "no trace \"$regex\" within ${seconds}s"
-}
-
-# A click at a position of the 480 by 270 stage (drawn 4 times larger), as a hand makes
-# it: the pointer rests on the place before the press (actors see a move one step
-# late), and the button is held for a moment (a button counts a click only when the
-# press and the release reach it in different steps). The pauses are long enough for
-# a slow machine's frames.
-click_stage() {
-  xdotool mousemove "$(($1 * 4))" "$(($2 * 4))"
-  sleep 0.4
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.2
-}
+# A click at a position of the 480 by 270 stage.
+click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
 
 # The loudest sample (0 to 32767) of the recorded sound after the byte offset.
 loudest_after() {
@@ -57,51 +38,78 @@ samples = array.array('h', data[: len(data) // 2 * 2])
 print(max((abs(s) for s in samples), default=0))
 PY
 }
+audio_bytes() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
 
 # Starts the game in the scene (the splash when none is given), its sound recorded.
 start_in() {
-  rm -f "$work/out" "$work/audio.raw"
+  rm -f "$work/audio.raw"
   start_game env ${1:+PL_START_SCENE=$1} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$binary"
-  wait_window "$title" "Load Atlas: 1"
+  wait_window "$title"
+  wait_presented "${1:-61}"
 }
 
-# In the title: waits out its fade-in and first second, then skips the house's rise,
-# so that the whole menu stands at once.
+# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
+colour() {
+  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
+    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
+}
+# The title's menu stands, with no panel over it: the New Game button's bar shows its
+# brown (106, 90, 72) where the scenery is dark before.
+menu_stands() {
+  shot menu
+  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
+}
+# The settings panel stands over the menu: its blue (98, 90, 178) in its middle.
+settings_shown() {
+  shot settings
+  colour settings 200 150 20 10 | awk '{ exit !($3 > $1 + 50) }'
+}
+
+# In the title: clicks until a click skips the house's rise (the title takes clicks from
+# its first second on), so that the whole menu stands at once.
 skip_title_intro() {
-  sleep 2
-  click_stage 240 135
-  sleep 0.3
+  skipped() {
+    click_stage 240 135
+    menu_stands
+  }
+  wait_until 120 "the title's menu does not stand after clicks" skipped
 }
 
 # From the start to the title as a player goes: the splash (left with a click), then
-# the content warning, which takes clicks from 1.5 s of its game time on (a slow
-# machine's game time runs late, so the click is repeated until the title comes).
+# the content warning, which takes clicks from 1.5 s of its game time on: clicks until
+# one leads on.
 to_title() {
-  sleep 1.2
-  shot splash
-  [ "$(screen_brightness)" != "0" ] || fail "the splash shows nothing"
-  click_stage 240 135
-  wait_message "^Switching to scene 114$" 10
-  for _ in $(seq 1 40); do
+  splash_shows() { [ "$(screen_brightness)" != "0" ]; }
+  wait_until 60 "the splash shows nothing" splash_shows
+  left_splash() {
     click_stage 240 135
-    messages | grep -qE "^Switching to scene 42$" && break
-  done
-  wait_message "^Switching to scene 42$" 1
-  sleep 1  # the warning's fade-out and the title's fade-in
+    has_trace "^Switching to scene 114\$"
+  }
+  wait_until 120 "clicks on the splash did not lead to the warning" left_splash
+  wait_presented 114
+  left_warning() {
+    click_stage 240 135
+    has_trace "^Switching to scene 42\$"
+  }
+  wait_until 120 "clicks on the warning did not lead to the title" left_warning
+  wait_presented 42
 }
 
-# The loudest sound of 2.5 s once the title's menu stands.
+# The loudest sound once the title's menu stands, over 2.5 s of sound and at least as
+# many seconds of the game's frames.
 title_loudness() {
   skip_title_intro
-  local skipped
-  skipped=$(stat -c %s "$work/audio.raw")
-  sleep 2.5
-  loudest_after "$skipped"
+  local from frames
+  from=$(audio_bytes)
+  frames=$(($(frame_count) + 163))  # 2.5 s at 65 frames a second
+  heard_long_enough() { [ "$(audio_bytes)" -ge $((from + 44100 * 4 * 5 / 2)) ] && [ "$(frame_count)" -ge "$frames" ]; }
+  wait_until 120 "the title's sound was not recorded" heard_long_enough
+  loudest_after "$from"
 }
 
 quit_from_menu() {
   click_stage 120 219  # Quit
-  wait_game 20
+  wait_game
   [ "$rc" -eq 0 ] || fail "Quit ended the game with exit code $rc"
 }
 
@@ -112,30 +120,40 @@ loud=$(title_loudness)
 [ "$loud" -gt 1000 ] || fail "the title music is not heard with the music on (loudest sample $loud)"
 shot title
 click_stage 120 129  # New Game
-wait_message "^Switching to scene 43$" 10
-sleep 5.5  # the title's 4 s fade-out and the slide's fade-in
-shot slide
+wait_trace "^Switching to scene 43\$" 60
+wait_presented 43
 # The slide's name label stands in the top-left corner, where the title shows none.
-label_box="0 0 344 60"
-# shellcheck disable=SC2086
-slide_label=$(light_pixels slide $label_box)
+label_box="0 0 $((86 * scale)) $((15 * scale))"
 # shellcheck disable=SC2086
 title_label=$(light_pixels title $label_box)
-awk -v s="$slide_label" -v t="$title_label" 'BEGIN { exit !(s > t + 1000) }' ||
-  fail "the first intro slide does not show ($slide_label light pixels where the title has $title_label)"
+slide_label=0
+slide_shows() {
+  shot slide
+  # shellcheck disable=SC2086
+  slide_label=$(light_pixels slide $label_box)
+  [ "$slide_label" -gt $((title_label + 60 * scale * scale)) ]
+}
+wait_until 60 "the first intro slide does not show ($slide_label light pixels where the title has $title_label)" slide_shows
 "$close_window" "$window"
-wait_game 10
+wait_game
 
 # ---- 2: music off in the settings, then Quit ---------------------------------------------
 start_in
 to_title
 skip_title_intro
 click_stage 443 221  # Settings
-sleep 0.8
+wait_until 60 "the settings did not open" settings_shown
+wait_still $((270 * scale)) $((152 * scale)) $((30 * scale)) $((28 * scale))
+cp "$work/second.png" "$work/box_before.png"
 click_stage 285 166  # the music box
-sleep 0.5
+box_toggled() {
+  cp "$work/box_before.png" "$work/first.png"
+  shot second
+  [ "$(changed $((270 * scale)) $((152 * scale)) $((30 * scale)) $((28 * scale)))" -gt 20 ]
+}
+wait_until 60 "the music box did not change at a click" box_toggled
 xdotool key Escape  # the back key closes the settings
-sleep 0.5
+wait_until 60 "the menu is not back after the back key" menu_stands
 quit_from_menu
 grep -rq "OPT_BGMEnabledf" "$PL_STORAGE_DIR" || fail "the store does not hold the music switched off"
 

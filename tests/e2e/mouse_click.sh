@@ -17,7 +17,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb 640x480
 start_game "$binary"
-wait_window "$title" "^[^ ]*: probe ready: "
+wait_window "$title" "^probe ready: "
 
 # The first actor the probe lists, and where its centre lies in the window.
 read -r actor x y < <(messages | sed -nE 's/^probe ready: actor ([0-9]+) at (-?[0-9]+) (-?[0-9]+)$/\1 \2 \3/p' | head -n1)
@@ -25,18 +25,11 @@ read -r actor x y < <(messages | sed -nE 's/^probe ready: actor ([0-9]+) at (-?[
 
 xdotool mousemove --window "$window" "$x" "$y"
 # The pointer is taken in after a step; wait until the actor has seen it enter.
-for _ in $(seq 1 200); do
-  messages | grep -qx "probe: actor $actor state 1 in step [0-9]*" && break
-  sleep 0.05
-done
-messages | grep -qx "probe: actor $actor state 1 in step [0-9]*" || fail "actor $actor never saw the pointer enter"
+wait_trace "^probe: actor $actor state 1 in step [0-9]*\$" 60
 
 xdotool click --window "$window" 1
-for _ in $(seq 1 200); do
-  messages | grep -qx "probe: actor $actor state 5 in step [0-9]*" && break
-  sleep 0.05
-done
-sleep 0.3  # a few more steps, in case the release were reported again
+wait_trace "^probe: actor $actor state 5 in step [0-9]*\$" 60
+wait_frames 10  # some more steps, in case the release were reported again
 
 releases=$(messages | grep -cx "probe: actor $actor state 5 in step [0-9]*" || true)
 [ "$releases" = 1 ] || fail "actor $actor heard the release in $releases steps, not exactly one"
@@ -44,6 +37,6 @@ others=$(messages | grep -E "^probe: actor [0-9]+ state (3|4|5) " | grep -vc "^p
 [ "$others" = 0 ] || fail "another actor heard the click"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (mouse click: $(messages | grep -x "probe: actor $actor state 5 in step [0-9]*"))"

@@ -20,19 +20,20 @@ source "$(dirname "$0")/lib.sh"
 # As the engine start check: leaks are the unit tests' business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# The number of times the message has been traced.
+count() { messages | grep -cx "$1" || true; }
 # Waits until the message has been traced the given number of times.
 wait_count() {
   local message=$1 n=$2
-  for _ in $(seq 1 200); do
-    [ "$(messages | grep -cx "$message" || true)" -ge "$n" ] && return
-    sleep 0.05
-  done
-  fail "\"$message\" was traced $(messages | grep -cx "$message" || true) times, not $n"
+  counted() { [ "$(count "$message")" -ge "$n" ]; }
+  wait_until 60 "\"$message\" was not traced $n times" counted
 }
 
-start_xvfb 1920x1080
+# The positions come from the room's trace: any drawing scale does.
+start_xvfb 960x540
 start_game env PL_START_SCENE=9820 "$binary"
 wait_window "$title" "Physics hall ready: "
+wait_presented 9820
 
 read -r sx sy dx dy < <(messages | sed -nE 's/^Physics hall ready: statue (-?[0-9]+) (-?[0-9]+) door (-?[0-9]+) (-?[0-9]+)$/\1 \2 \3 \4/p' | head -n1)
 [ -n "${dy:-}" ] || fail "the room did not say where the statue and the door are"
@@ -46,13 +47,13 @@ wait_count "Clicked statue" 1
 
 # The door region, twice: the click actor enters it each time.
 xdotool mousemove --window "$window" "$dx" "$dy"
-sleep 0.3
+wait_frames 4
 xdotool click --window "$window" 1
 wait_count "Clicked region Door" 1
-sleep 0.3
+wait_frames 4
 xdotool click --window "$window" 1
 wait_count "Clicked region Door" 2
-sleep 0.3  # a few more steps, in case a click were heard again
+wait_frames 10  # some more steps, in case a click were heard again
 
 [ "$(messages | grep -cx "Clicked statue" || true)" = 1 ] || fail "the statue heard its click more than once"
 [ "$(messages | grep -cx "Clicked region Door" || true)" = 2 ] || fail "the door heard two clicks a wrong number of times"
@@ -60,6 +61,6 @@ others=$(messages | grep "^Clicked region " | grep -vc "^Clicked region Door$" |
 [ "$others" = 0 ] || fail "another region heard a click"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (physics click: the statue and the door region each heard their clicks)"

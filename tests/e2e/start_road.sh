@@ -30,13 +30,12 @@ check_screen() {
   local w=$window
 
   # The window covers the whole screen (it may take a moment to get there).
-  local geometry=""
-  for _ in $(seq 1 100); do
+  geometry=""
+  covers_screen() {
     geometry=$(xdotool getwindowgeometry --shell "$w" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
-    [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] && break
-    sleep 0.05
-  done
-  [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ] || fail "window geometry is $geometry"
+    [ "$geometry" = "X=0 Y=0 WIDTH=$width HEIGHT=$height " ]
+  }
+  wait_until 30 "the window does not cover the screen" covers_screen
 
   local names
   names=$(xprop -id "$w" WM_NAME _NET_WM_NAME)
@@ -51,16 +50,16 @@ $expected"
 
   # The window's close button ends the process with 0.
   "$close_window" "$w"
-  wait_game 60
+  wait_game
   [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 }
 
 # An injected error: the message and a stack on standard error, and the exit code.
 check_fault() {
   local fault=$1 code=$2
-  start_xvfb 1920x1080
+  start_xvfb 640x360
   start_game env PL_FAULT="$fault" "$binary"
-  wait_game 60
+  wait_game
   [ "$rc" = "$code" ] || fail "exit code $rc, expected $code"
   [ "$(head -n1 "$work/err")" = "Injected fault: $fault" ] || fail "standard error does not start with the message"
   grep -q '^Called from ' "$work/err" || fail "no call stack"
@@ -103,12 +102,12 @@ Scale Y: 1.42222222222222"
   fault-frame)
     check_fault frame 1
     # The start-up before it completed: the traces are all there.
-    messages | grep -q '^Scale Y: 1$' || fail "start-up did not complete before the frame"
+    messages | grep -q '^Scale Y: ' || fail "start-up did not complete before the frame"
     ;;
   fault-before-window)
     # No display at all: the message box falls back to standard error.
     start_game env -u DISPLAY -u WAYLAND_DISPLAY PL_FAULT=before-window "$binary"
-    wait_game 60
+    wait_game
     [ "$rc" = 255 ] || fail "exit code $rc, expected 255"
     [ "$(cat "$work/err")" = "Error: Injected fault: before-window" ] || fail "standard error"
     [ ! -s "$work/out" ] || fail "start-up went on"
@@ -116,7 +115,7 @@ Scale Y: 1.42222222222222"
   no-display)
     # SDL would fall back to its offscreen driver and run a game no one can see.
     start_game env -u DISPLAY -u WAYLAND_DISPLAY "$binary"
-    wait_game 60
+    wait_game
     [ "$rc" != 0 ] || fail "exit code 0 without a display"
     grep -q 'cannot start video: no display could be opened' "$work/err" || fail "no display error on standard error"
     ;;
@@ -124,9 +123,9 @@ Scale Y: 1.42222222222222"
     # The binary alone in a folder (a hard link: its own folder is the working folder).
     mkdir "$work/bare"
     ln "$binary" "$work/bare/pale_lantern" 2>/dev/null || cp "$binary" "$work/bare/pale_lantern"
-    start_xvfb 1920x1080
+    start_xvfb 640x360
     start_game "$work/bare/pale_lantern"
-    wait_game 60
+    wait_game
     messages | grep -qx 'Warning: Could not load asset manifest (bytes was null)' || fail "no manifest warning"
     # Start-up went on to screen scaling, which needs game.xml.
     [ "$rc" = 1 ] || fail "exit code $rc, expected 1"

@@ -36,14 +36,16 @@ expect_colour() {
 
 start_xvfb 1920x1080
 start_game env PL_START_SCENE=9810 "$binary"
-wait_window "$title" "Load Atlas: 1"
-sleep 1.5  # past the fade-in
-# A slow machine stretches the game's time: look once the floor shows its colour.
-for _ in $(seq 1 40); do
+wait_window "$title"
+wait_presented 9810
+# The room has come out of its fade-in once the floor shows its colour and stays so.
+floor_shows() {
   shot first
-  near_colour "90 74 58" "$(colour 10 238 16 12)" && break
-  sleep 0.25
-done
+  near_colour "90 74 58" "$(colour 10 238 16 12)"
+}
+wait_until 60 "the floor never showed its colour" floor_shows
+wait_still 0 896 256 128 20
+mv "$work/second.png" "$work/first.png"
 
 # The room tileset's art: tile colour 0x5A4A3A plus 0x101008 per tile id.
 expect_colour "solid floor (plank, row 7)" "90 74 58" 10 238 16 12
@@ -53,15 +55,18 @@ expect_colour "block rim (outer corner of the block at column 5, row 3)" "232 22
 expect_colour "block inside (no rim between joined cells)" "186 170 106" 200 110 8 8
 expect_colour "backdrop behind empty cells" "40 48 64" 360 150 8 8
 
-# The candles' frames last 100 ms: later shots catch the other frame.
+# The candles' frames last 100 ms: a later shot catches the other frame. Only the candle
+# of row 6, column 3 is shot, to poll often.
+candle="128x128+384+768"
+convert "$work/first.png" -crop "$candle" +repage "$work/candle_first.png"
 candles=0
-for _ in $(seq 1 20); do
-  sleep 0.15
-  shot second
-  candles=$(changed 384 768 128 128)  # the candle of row 6, column 3
-  awk -v n="$candles" 'BEGIN { exit !(n > 20) }' && break
-done
-awk -v n="$candles" 'BEGIN { exit !(n > 20) }' || fail "the candle did not animate ($candles pixels changed)"
+candle_changed() {
+  import -window root -crop "$candle" +repage "$work/candle.png" 2>/dev/null || fail "no screenshot"
+  candles=$({ compare -metric AE -fuzz 2% "$work/candle_first.png" "$work/candle.png" null: 2>&1 || true; } | awk '{ printf "%d", $1 }')
+  [ "$candles" -gt 20 ]
+}
+wait_until 60 "the candle did not animate" candle_changed
+shot second
 still=$(changed 0 896 256 128)  # two planks of the floor
 awk -v n="$still" 'BEGIN { exit !(n < 20) }' || fail "the floor changed ($still pixels)"
 
@@ -69,6 +74,6 @@ messages | grep -q "^Could not load scene" && fail "the room did not load"
 messages | grep -q "^Tile file of scene" && fail "the room's tile file was not read cleanly: $(messages | grep '^Tile file')"
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (tiles show: floor, autotiled walls and the backdrop in place; $candles pixels of the candle changed)"

@@ -4,12 +4,20 @@
 // of transition, 3 seconds in all, in green where the kind takes a colour. It traces
 //   "probe ready"                    once the first scene is up;
 //   "probe: <kind> started"          when the switch is asked for;
+//   "probe: <kind> middle at <ms> ms" once the first frame of the switch past 1 s (on the
+//                                    clock its transitions run on) has been shown; the
+//                                    probe then holds that frame on the screen until the
+//                                    file named by PL_PROBE_RESUME exists, and removes it;
 //   "probe: <kind> done"             once the new scene shows with no transition left;
 //   "probe: all done"                after the last kind.
 // Usage: transition_probe [game data folder]; the folder defaults to the build's sample.
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Scene.h"
+#include "platform/Clock.h"
 #include "platform/events/MouseEvent.h"
 #include "runtime/Trace.h"
 
@@ -53,6 +62,16 @@ const std::vector<Kind>& kinds() {
 std::string dataFolder;
 size_t next = 0;
 int32_t target = -1;  // the scene being switched to
+double switchStart = 0;  // the clock's milliseconds when the switch was asked for
+bool middleShown = false;
+
+// Holds the program until the file named by PL_PROBE_RESUME exists, then removes it.
+void holdUntilResumed() {
+  const char* resume = std::getenv("PL_PROBE_RESUME");
+  if (!resume) return;
+  while (!std::filesystem::exists(resume)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::filesystem::remove(resume);
+}
 rt::FunctionPtr onClick, onFrame;
 
 void click() {
@@ -60,13 +79,24 @@ void click() {
   if (target != -1 || next >= kinds().size() || engine.isTransitioning() || engine.leave) return;
   const Kind& k = kinds()[next];
   target = engine.scene->ID == 9861 ? 9810 : 9861;
+  switchStart = static_cast<double>(platform::Clock::millis());
+  middleShown = false;
   RT_TRACE(std::string("probe: ") + k.name + " started");
   Script::switchScene(target, k.leave ? k.leave() : nullptr, k.enter ? k.enter() : nullptr);
 }
 
 void frame() {
   auto& engine = *Engine::engine;
-  if (target == -1 || engine.scene->ID != target || engine.leave || engine.enter || engine.isTransitioning()) return;
+  if (target == -1) return;
+  const auto at = static_cast<int64_t>(static_cast<double>(platform::Clock::millis()) - switchStart);
+  if (!middleShown && at >= 1000) {
+    middleShown = true;
+    platform::Application::current()->afterNextPresent([at] {
+      RT_TRACE(std::string("probe: ") + kinds()[next].name + " middle at " + std::to_string(at) + " ms");
+      holdUntilResumed();
+    });
+  }
+  if (engine.scene->ID != target || engine.leave || engine.enter || engine.isTransitioning()) return;
   RT_TRACE(std::string("probe: ") + kinds()[next].name + " done");
   target = -1;
   if (++next == kinds().size()) RT_TRACE("probe: all done");

@@ -17,31 +17,44 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb 640x480
 start_game "$binary"
-wait_window "$title" "^[^ ]*: probe ready$"
+wait_window "$title" "^probe ready$"
+wait_presented 9861
 
 # A screenshot of the probe's window as $work/<name>.png.
 window_shot() { import -window "$window" "$work/$1.png" 2>/dev/null || fail "no screenshot of the window"; }
 # The number of pixels that differ between two window shots.
-differing() { compare -metric AE -fuzz 4% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-wait_line() {
-  for _ in $(seq 1 600); do
-    messages | grep -qx "$1" && return
-    sleep 0.05
-  done
-  fail "no line \"$1\""
+differing() { { compare -metric AE -fuzz 4% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'; }
+# Whether the window's picture is at rest: all but unchanged over six frames. Leaves it as
+# the shot of the given name.
+window_still() {
+  window_shot "$1"
+  wait_frames 6
+  window_shot still
+  [ "$(differing "$1" still)" -lt 20 ]
+}
+# A shot of the middle of the 3 s switch: the probe holds its first frame past 1 s on
+# the screen until the shot is taken, so the shot shows a frame between a third and
+# (unless a single frame took longer than 1.5 s) five sixths of the way, however fast the
+# machine.
+export PL_PROBE_RESUME="$work/resume"
+shoot_the_middle() {
+  wait_trace "^probe: $kind middle at [0-9]+ ms\$" 60
+  local at
+  at=$(messages | sed -n "s/^probe: $kind middle at \([0-9]*\) ms\$/\1/p")
+  window_shot middle
+  touch "$PL_PROBE_RESUME"
+  [ "$at" -le 2500 ] || fail "$kind: the first frame past 1 s of the switch came at $at ms"
 }
 
-sleep 1  # the first scene's own fade-in
-window_shot before
+# The first scene's own fade-in is over once the picture stands still.
+wait_until 60 "the first scene did not come to rest" window_still before
 report=""
 for kind in fade crossfade circle bubbles blinds rectangle slide pixelize; do
   xdotool mousemove --window "$window" 240 135 click 1
-  wait_line "probe: $kind started"
-  sleep 0.8
-  window_shot middle
-  wait_line "probe: $kind done"
-  sleep 0.2
-  window_shot after
+  wait_trace "^probe: $kind started\$" 30
+  shoot_the_middle
+  wait_trace "^probe: $kind done\$" 60
+  wait_until 60 "$kind: the scene after did not come to rest" window_still after
   from_before=$(differing before middle)
   from_after=$(differing after middle)
   scenes=$(differing before after)
@@ -51,9 +64,9 @@ for kind in fade crossfade circle bubbles blinds rectangle slide pixelize; do
   report="$report $kind:$from_before/$from_after"
   mv "$work/after.png" "$work/before.png"
 done
-wait_line "probe: all done"
+wait_trace "^probe: all done\$" 30
 
 "$close_window" "$window"
-wait_game 60
+wait_game
 [ "$rc" = 0 ] || fail "exit code $rc after closing the window"
 echo "ok (transitions show; pixels of the middle differing from before/after:$report)"

@@ -68,6 +68,48 @@ TEST(ActorGrid, TrialTestsMeetWhatAWalkOverTheGroupMeets) {
   EXPECT_GT(met, 100);  // the positions were close enough to meet something
 }
 
+// Groups piled on the same spots are filed apart, and a query of one group meets only
+// its members: its own, members of other groups that a script put into its list (also
+// ones piled among its own), and none that a script took out of the list, exactly as
+// a walk over each list does, in its order.
+TEST(ActorGrid, PiledGroupsMeetOnlyTheirOwnMembers) {
+  SimpleCollisionScene s;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> near(90, 150);
+  std::vector<ActorPtr> items, doors;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back(s.square(kItems, near(random), near(random)));
+    doors.push_back(s.square(engine_testing::kDoors, near(random), near(random)));
+  }
+  auto itemGroup = s.h.engine->getGroup(kItems);
+  auto doorGroup = s.h.engine->getGroup(engine_testing::kDoors);
+  // Out of spatial order: shuffled in place, then placed anew.
+  std::shuffle(itemGroup->list->items.begin(), itemGroup->list->items.end(), random);
+  itemGroup->useGrid(s.h.engine->actorGrid);
+  for (int i = 0; i < 6; ++i) itemGroup->addChild(rt::Value(doors[static_cast<size_t>(i) * 5]));
+  for (int i = 0; i < 3; ++i) doorGroup->addChild(rt::Value(items[static_cast<size_t>(i) * 7]));
+  itemGroup->removeChild(rt::Value(items[3]));
+  doorGroup->list->items.erase(doorGroup->list->items.begin() + 2);  // by the script, in place
+  auto mover = s.square(kPlayers, 0, 0);
+
+  int met = 0;
+  for (int round = 0; round < 200; ++round) {
+    auto& moved = round % 2 ? items[static_cast<size_t>(random()) % items.size()]
+                            : doors[static_cast<size_t>(random()) % doors.size()];
+    moved->resetReal(near(random), near(random));
+    const double x = near(random), y = near(random);
+    for (auto& [id, group] : {std::pair{kItems, itemGroup}, {engine_testing::kDoors, doorGroup}}) {
+      auto fast = metAt(*mover, id, x, y);
+      group->useGrid(nullptr);
+      auto walked = metAt(*mover, id, x, y);
+      group->useGrid(s.h.engine->actorGrid);
+      ASSERT_EQ(fast, walked) << "round " << round << ", group " << id;
+      met += static_cast<int>(walked.size());
+    }
+  }
+  EXPECT_GT(met, 400);  // piled: most positions meet several actors
+}
+
 // Every way an actor's box changes refiles it: far away (many cells off) it is not
 // met, and at the mover's side it is, and no longer at its old place.
 TEST(ActorGrid, AnActorIsMetWhereItsBoxIsNow) {
@@ -141,7 +183,7 @@ TEST(ActorGrid, ActorsForgetAGridThatGoes) {
   auto kept = s.square(kItems, 200, 200);
   const size_t before = grid->size();
   auto own = std::make_unique<ActorGrid>();
-  own->file(*kept);
+  own->file(*kept, kItems);
   EXPECT_EQ(grid->size(), before - 1);  // moved over to the other grid
   EXPECT_EQ(own->size(), 1u);
   own.reset();

@@ -85,13 +85,25 @@ TEST_F(ActorMouseStates, AClickOverAnActorStepByStep) {
   }
 }
 
-// A press and a release between two steps: the release wins (5, never 3), and the
-// next step is plain over again.
-TEST_F(ActorMouseStates, AClickWithinOneStepIsAReleaseOnly) {
+// A press and a release between two steps (a touchpad's tap): the actor sees the press
+// (3) in the next step and the release (5) in the one after, then plain over again.
+TEST_F(ActorMouseStates, AClickWithinOneStepIsAPressThenARelease) {
   pointTo(45, 45);
   step();
   press(true);
   press(false);
+  step();
+  step();
+  step();
+  EXPECT_EQ(states, (std::vector<int32_t>{1, 3, 5, 2}));
+}
+
+// A step that sees a press and a release together gives the release (5, never 3).
+TEST_F(ActorMouseStates, AStepSeeingPressAndReleaseGivesTheRelease) {
+  pointTo(45, 45);
+  step();
+  Input::mouseDown = false;
+  Input::mouseUp = Input::mousePressed = Input::mouseReleased = true;
   step();
   step();
   EXPECT_EQ(states, (std::vector<int32_t>{1, 5, 2}));

@@ -90,6 +90,26 @@ TEST(EngineScenes, ASwitchWithoutTransitionsHappensAtTheNextFrame) {
   EXPECT_FALSE(h.engine->isTransitioning());
 }
 
+// A click whose press and release arrive just before the frame that enters the next
+// scene reaches no step of either scene (the release is not held back into the new
+// one), and the button is up there.
+TEST(EngineScenes, AClickArrivingAtTheSwitchReachesNoScene) {
+  using com::quentyl::Input;
+  EngineHarness h;
+  h.settle();
+  Script::switchScene(9842);
+  Script::mpx = Script::mrx = -77;
+  Input::onMouseDown(nullptr);
+  Input::onMouseUp(nullptr);
+  h.frameAfter(16);
+  ASSERT_EQ(h.engine->scene->ID, 9842);
+  h.frameAfter(16);
+  EXPECT_EQ(Script::mpx, -77) << "no step saw the press";
+  EXPECT_EQ(Script::mrx, -77) << "no step saw the release";
+  EXPECT_FALSE(Input::mouseDown);
+  EXPECT_TRUE(Input::mouseUp);
+}
+
 TEST(EngineScenes, ASwitchDuringATransitionIsIgnored) {
   EngineHarness h;
   Traces traces;

@@ -53,16 +53,74 @@ TEST_F(InputMouse, ButtonsArePressedAndReleasedForOneStep) {
   }
 }
 
-// A click within one step: pressed and released in that step, neither in the next.
-TEST_F(InputMouse, AClickInOneStep) {
+// A click whose press and release come between the same two steps (a touchpad's tap):
+// the next step sees the press with the button down, the one after it the release,
+// each of the three buttons alike.
+TEST_F(InputMouse, AClickWithinOneStepIsSeenAsAPressThenARelease) {
+  const struct {
+    MouseButton button;
+    Flags flags;
+  } cases[] = {
+      {MouseButton::Left, {&Input::mouseDown, &Input::mouseUp, &Input::mousePressed, &Input::mouseReleased}},
+      {MouseButton::Right,
+       {&Input::rightMouseDown, &Input::rightMouseUp, &Input::rightMousePressed, &Input::rightMouseReleased}},
+      {MouseButton::Middle,
+       {&Input::middleMouseDown, &Input::middleMouseUp, &Input::middleMousePressed, &Input::middleMouseReleased}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.button));
+    const Flags& f = c.flags;
+    SyntheticInput::mouseButton(c.button, true, 30, 30);
+    SyntheticInput::mouseButton(c.button, false, 30, 30);
+    deliver();
+    EXPECT_TRUE(*f.pressed);
+    EXPECT_FALSE(*f.released);
+    EXPECT_TRUE(*f.down);
+    step();
+    EXPECT_FALSE(*f.pressed);
+    EXPECT_TRUE(*f.released);
+    EXPECT_FALSE(*f.down);
+    EXPECT_TRUE(*f.up);
+    step();
+    EXPECT_FALSE(*f.pressed || *f.released || *f.down);
+    EXPECT_TRUE(*f.up);
+  }
+}
+
+// A second tap before the first is over counts as one click; the button ends up.
+TEST_F(InputMouse, TwoTapsWithinOneStepAreOneClick) {
+  for (bool down : {true, false, true, false}) SyntheticInput::mouseButton(MouseButton::Left, down, 30, 30);
+  deliver();
+  EXPECT_TRUE(Input::mousePressed);
+  step();
+  EXPECT_TRUE(Input::mouseReleased);
+  step();
+  EXPECT_FALSE(Input::mousePressed || Input::mouseReleased || Input::mouseDown);
+}
+
+// A press already seen by a step and its release: the release comes with the next
+// step as ever, and a new press in the same interval is that step's too.
+TEST_F(InputMouse, AReleaseAfterASeenPressIsNotHeldBack) {
+  SyntheticInput::mouseButton(MouseButton::Left, true, 30, 30);
+  deliver();
+  step();
+  SyntheticInput::mouseButton(MouseButton::Left, false, 30, 30);
+  deliver();
+  EXPECT_TRUE(Input::mouseReleased);
+  EXPECT_FALSE(Input::mouseDown);
+}
+
+// At a scene's teardown a held-back release is dropped with the press: the button is
+// up, and no step is told of either.
+TEST_F(InputMouse, TheTeardownDropsAHeldBackRelease) {
   SyntheticInput::mouseButton(MouseButton::Left, true, 30, 30);
   SyntheticInput::mouseButton(MouseButton::Left, false, 30, 30);
   deliver();
-  EXPECT_TRUE(Input::mousePressed);
-  EXPECT_TRUE(Input::mouseReleased);
-  EXPECT_FALSE(Input::mouseDown);
+  Input::dropHeldBackReleases();
+  Input::update();
+  EXPECT_FALSE(Input::mousePressed || Input::mouseReleased || Input::mouseDown);
+  EXPECT_TRUE(Input::mouseUp);
   step();
-  EXPECT_FALSE(Input::mousePressed);
   EXPECT_FALSE(Input::mouseReleased);
 }
 

@@ -19,7 +19,7 @@ namespace {
 using game_testing::GameHarness;
 using game_testing::SaveFixture;
 
-constexpr int32_t kSplash = 61, kWarning = 114;
+constexpr int32_t kSplash = 61, kWarning = 114, kTitle = 42;
 
 std::vector<std::string> soundsPlayed(const GameHarness& game, int32_t channel) {
   std::vector<std::string> out;
@@ -83,6 +83,40 @@ TEST_F(BootSplash, TheSavedOptionsSetTheMusicAndEffectChannels) {
   for (int32_t c : {0, 27, 28, 29, 30, 31}) EXPECT_EQ(volumeSet(game, c), -1) << "channel " << c << " is left alone";
   EXPECT_EQ(game.attribute("Brightness").toInt(), 85);
   EXPECT_EQ(game.attribute("Cutscene").toString(), "false") << "a saved cut-scene never survives a start";
+}
+
+// Markers of a running game that a save stores never survive a start.
+TEST_F(BootSplash, TheMarkersOfARunningGameAreResetAfterTheRestore) {
+  save.write({{"Cutscene", true}, {"BackgroundMusic", "TitleScreen"}, {"Zooming", true}});
+  GameHarness game(kSplash);
+  EXPECT_EQ(game.attribute("Cutscene").toString(), "false");
+  EXPECT_EQ(game.attribute("BackgroundMusic").toString(), "none");
+  EXPECT_EQ(game.attribute("Zooming").toString(), "false");
+}
+
+// An option changed on the title saves every game attribute, the title's music marker
+// among them; the next start still plays the title's opening (sound 1071 on channel 3)
+// and sets the music volumes.
+TEST_F(BootSplash, TheTitlesOpeningPlaysAtTheStartAfterAnOptionWasSaved) {
+  {
+    GameHarness game(kSplash);
+    game.enter(kTitle);
+    game.shout("_customEvent_BGMBoxPressed");
+    game.shout("_customEvent_BGMBoxPressed");
+    ASSERT_EQ(save.stored("BackgroundMusic").toString(), "TitleScreen");
+    ASSERT_EQ(save.stored("OPT_BGMEnabled").toString(), "true");
+  }
+  GameHarness game(kSplash);  // the next start, on the same store
+  game.wait(6600);
+  ASSERT_EQ(com::quentyl::behavior::Script::getCurrentScene(), kWarning);
+  game.wait(1600);
+  game.records.clear();
+  game.click(240, 135);
+  game.wait(1100);
+  ASSERT_EQ(com::quentyl::behavior::Script::getCurrentScene(), kTitle);
+  EXPECT_EQ(soundsPlayed(game, 3).size(), 1u);
+  EXPECT_EQ(soundsPlayed(game, 3).at(0).substr(0, 9), "play 1071");
+  for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(volumeSet(game, c), 1.0) << "music channel " << c;
 }
 
 TEST_F(BootSplash, WithoutAStoreTheVolumesFollowTheGameData) {

@@ -111,7 +111,7 @@ TEST(GameOver, SetsUpItsCursorBackdropAndFont) {
   enterGameOver(game, 0);
   auto cursors = game.actorsOfType(kCursor);
   ASSERT_EQ(cursors.size(), 1u);
-  EXPECT_EQ(lookOf(cursors[0]).x, -10);
+  EXPECT_NEAR(lookOf(cursors[0]).x, -10, 1e-4) << "the pointer probe is a body, placed in single precision";
   EXPECT_TRUE(cursors[0]->isHUD) << "anchored to the screen";
   EXPECT_EQ(Script::getActor(1)->alpha(), 0.2);
   EXPECT_EQ(game.field("SceneEvents_15", "_DialogsTextFont").as<com::quentyl::models::Font>()->ID, 1150);

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/models/actor/ActorType.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/InventoryCatalogue.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "support/game/GameHarness.h"
@@ -130,6 +131,31 @@ TEST_F(NewGame, GivesEveryStartValueAndTheInventoryWithThePhone) {
   auto writes = game.records.writesOf("Current_Scene");
   ASSERT_FALSE(writes.empty());
   EXPECT_EQ(game.records.writes.back().name, "Current_Scene") << "the scene is set last";
+}
+
+// After a new game and after a restore, Inv_Map gives every item of the catalogue the
+// actor type of its icon, so any item a room gives shows; the 26 items the title names
+// keep exactly their icons.
+TEST_F(NewGame, TheItemMapGivesEveryItemItsIconAfterANewGameAndARestore) {
+  auto slot = rt::makeStringMap();
+  slot->set("Current_Scene", rt::Value("Scene_Studio"));
+  save.write({{"SaveSlot0", rt::Value(slot)}});
+  for (const char* road : {"_customEvent_NewGamePressed", "_customEvent_LoadSlot0"}) {
+    SCOPED_TRACE(road);
+    game.enter(kTitle);
+    game.wait(100);  // the title has restored the store, automatic slot included
+    game.setAttribute("Inv_Map", rt::Value(rt::makeStringMap()));
+    game.shout(road);
+    auto icons = game.attribute("Inv_Map").stringMap();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->size(), std::size(scripts::kit::INVENTORY_CATALOGUE));
+    auto iconOf = [&](const std::string& item) {
+      auto type = icons->get(item).as<com::quentyl::models::actor::ActorType>();
+      return type ? type->ID : -1;
+    };
+    for (const auto& row : scripts::kit::INVENTORY_CATALOGUE) EXPECT_EQ(iconOf(row.item), row.iconType) << row.item;
+    for (const auto& [item, type] : kIcons) EXPECT_EQ(iconOf(item), type) << item;
+  }
 }
 
 TEST_F(NewGame, TheResetBeforeARestoreLeavesTheInventoryAndTheTestItems) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -91,6 +92,25 @@ TEST_F(TitleMenu, MenuMessagesAreIgnoredWhileAPanelIsOpen) {
   EXPECT_TRUE(platform::Application::current()->running());
 }
 
+// The new game's start sequence leaves the settings, credits and quit buttons faded
+// but reporting clicks; while the camera zooms toward the house the title ignores them.
+TEST_F(TitleMenu, MenuMessagesAreIgnoredWhileTheNewGameZooms) {
+  game.shout("_customEvent_NewGamePressed");
+  game.wait(150);
+  ASSERT_TRUE(flag(game, "_IsZooming"));
+  game.records.clear();
+  for (const char* m : {"_customEvent_SettingsPressed", "_customEvent_CreditsPressed", "_customEvent_QuitPressed",
+                        "_customEvent_ContinuePressed", "_customEvent_NewGamePressed"})
+    game.shout(m);
+  EXPECT_TRUE(game.records.soundsOn(16).empty());
+  for (const char* panel : {"_SettingsMenuOpen", "_CreditsMenuOpen", "_LoadPromptOpen", "_ConfPromptOpen"})
+    EXPECT_FALSE(flag(game, panel)) << panel;
+  EXPECT_TRUE(platform::Application::current()->running());
+  game.wait(2000);
+  ASSERT_EQ(game.records.switches.size(), 1u) << "the start sequence goes on to the first intro slide";
+  EXPECT_EQ(game.records.switches[0].scene, 43);
+}
+
 TEST_F(TitleMenu, AnAnswerWithTwoPromptsOpenOnlyClicks) {
   game.shout("_customEvent_OpenConfPrompt");
   game.shout("_customEvent_OpenTutorialPrompt");
@@ -102,6 +122,16 @@ TEST_F(TitleMenu, AnAnswerWithTwoPromptsOpenOnlyClicks) {
   EXPECT_TRUE(flag(game, "_ConfPromptOpen"));
   EXPECT_TRUE(flag(game, "_TutPromptOpen"));
   EXPECT_TRUE(game.records.switches.empty());
+  // A load or delete confirmation open beside them is answered only with both closed.
+  for (auto [open, close, field] :
+       {std::tuple{"_customEvent_OpenLoadConfPrompt", "_customEvent_CloseLoadConfPrompt", "_LoadConfPromptOpen"},
+        {"_customEvent_OpenDelConfPrompt", "_customEvent_CloseDelConfPrompt", "_DeleteConfPromptOpen"}}) {
+    game.shout(open);
+    game.shout("_customEvent_NoPressed");
+    EXPECT_TRUE(flag(game, field)) << field;
+    EXPECT_FALSE(flag(game, "_LoadPromptOpen")) << field;
+    game.shout(close);
+  }
 }
 
 TEST_F(TitleMenu, TheTutorialOfferSetsTheChoiceAndStartsTheGame) {

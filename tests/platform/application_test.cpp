@@ -305,6 +305,26 @@ TEST(Application, CloseRequestEndsTheLoopWithExitCodeZero) {
   EXPECT_FALSE(app.app().cycle());
 }
 
+// A callback waits for the frame that is shown next: a frame's work alone does not
+// call it, and it runs once. One registered by such a callback waits for the frame
+// after.
+TEST(Application, AfterNextPresentRunsOnceRightAfterTheNextFrameIsShown) {
+  HeadlessApp app([] {});
+  int calls = 0;
+  current().afterNextPresent([&] {
+    ++calls;
+    current().afterNextPresent([&] { calls += 10; });
+  });
+  app.tickAt(0.02);
+  EXPECT_EQ(calls, 0);
+  app.frameAt(0.04);
+  EXPECT_EQ(calls, 1);
+  app.frameAt(0.06);
+  EXPECT_EQ(calls, 11);
+  app.frameAt(0.08);
+  EXPECT_EQ(calls, 11);
+}
+
 TEST(Application, ErrorEscapingTheStartCallbackIsReportedAndEndsWithOne) {
   ::testing::internal::CaptureStderr();
   HeadlessApp app([] { rt::throwText("no game here"); });

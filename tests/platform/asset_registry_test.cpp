@@ -15,6 +15,7 @@
 #include "support/ToneWav.h"
 
 using namespace platform;
+using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
@@ -111,6 +112,9 @@ TEST_F(AssetFolder, UnreadableImagesAreTracedOnceWithTheirPath) {
   writeFile("cut.png", std::string(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
   writeFile("text.png", "not an image");
   writeFile("empty.png", "");
+  // Not a PNG file: a few hundred bytes that the general decoder would read as a
+  // 2.4 GB image of another format.
+  writeFile("tiny.png", readFile(std::string(PL_TEST_FIXTURES_DIR) + "/images/tiny-file-2400MB-decode.bin"));
   struct Case {
     const char* id;
     const char* path;
@@ -120,6 +124,7 @@ TEST_F(AssetFolder, UnreadableImagesAreTracedOnceWithTheirPath) {
       {"cut", "cut.png", "Cannot decode image file cut.png: "},
       {"text", "text.png", "Cannot decode image file text.png: "},
       {"empty", "empty.png", "Cannot decode image file empty.png: "},
+      {"tiny", "tiny.png", "Cannot decode image file tiny.png: not a PNG file (no PNG signature)"},
   };
   std::string records;
   for (auto& c : cases) records += record(c.id, c.path, "IMAGE");

@@ -191,6 +191,16 @@ TEST(Unserializer, ExpansionIsCapped) {
   std::string texts = "ay100000:" + std::string(100000, 'a') + repeat("R0", 2000) + "h";
   EXPECT_EQ(failureOf(texts).rfind("Text expands to too many values", 0), 0u);
   EXPECT_EQ(failureOf("au2000000h").rfind("Too many nulls", 0), 0u);
+  // Found by fuzzing: 68 bytes holding a raised list of 700,000 nulls took seconds to
+  // read and to become the error's message.
+  EXPECT_EQ(failureOf("xau700000h").rfind("Too many nulls", 0), 0u);
+  const std::string nulls = "au" + std::to_string(Unserializer::kMaxNulls) + "h";
+  EXPECT_EQ(Unserializer::run(nulls).list()->items.size(), static_cast<size_t>(Unserializer::kMaxNulls));
+  // A raised value becomes its error's text at once: a large one is refused, one of the
+  // most units a raised value may have is still raised.
+  EXPECT_EQ(failureOf("xau5000h").rfind("Raised value too large", 0), 0u);
+  const std::string most = "xau" + std::to_string(Unserializer::kMaxRaised - 2) + "h";
+  EXPECT_EQ(failureOf(most), "non-text error");
 }
 
 TEST(Unserializer, ReadsOneValueAndIgnoresTheRest) {

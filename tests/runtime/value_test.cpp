@@ -177,6 +177,23 @@ TEST(Reflection, CreateByNameAndUseFieldsAndMethods) {
   EXPECT_EQ(names.back(), "flag");
 }
 
+// A dotted name names one class: registering the same class again is harmless, a
+// second class under a name already taken is refused and the first stays.
+TEST(Reflection, ASecondClassOfTheSameNameIsRefused) {
+  const ClassInfo& first = Counter::staticClass();
+  EXPECT_NO_THROW(registry::add(first));
+  static ClassInfo impostor("test.Counter", &Object::staticClass());
+  try {
+    registry::add(impostor);
+    ADD_FAILURE() << "the second class was accepted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.value().str(), "Class defined twice: test.Counter");
+  }
+  EXPECT_EQ(registry::find("test.Counter"), &first);
+  EXPECT_EQ(registry::create("test.Counter")->className(), "test.Counter");
+  EXPECT_EQ(&registry::create("test.Counter")->classInfo(), &first);
+}
+
 TEST(Reflection, RecordsTakeAnyField) {
   auto r = makeRecord();
   r->setField("id", "a");

@@ -9,14 +9,17 @@
 
 #include "SampleGame.h"
 
+#include "ActorScripts.h"
 #include "AtlasIds.h"
-#include "PhysicsHall.h"
-#include "TiledRoom.h"
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
+#include "PhysicsHall.h"
+#include "RoomScenes.h"
+#include "Rooms.h"
 #include "SampleRooms.h"
-#include "TransitionRooms.h"
 #include "StoryScenes.h"
+#include "TiledRoom.h"
+#include "TransitionRooms.h"
 
 #include <tuple>
 #include <utility>
@@ -411,10 +414,14 @@ GameDescription sampleGame() {
   addGameOverScene(g);
   addPreviewEndScene(g);
   addWarningScene(g);
+  // The rooms, after every other part, which may declare the room types first.
+  addRoomFrame(g);
+  addSampleParlour(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
   addTitleScreen(g);
+  addActorScripts(g);
   return g;
 }
 

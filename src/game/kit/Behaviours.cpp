@@ -75,4 +75,25 @@ void everyStepWhileEnabled(Script& script, std::function<void()> body) {
                                 }));
 }
 
+void onReleaseWhileEnabled(Script& script, std::function<void()> body) {
+  auto weak = weakOf(script);
+  script.addMouseReleasedListener(rt::fn([weak, body = std::move(body)] {
+    if (enabledScript(weak)) body();
+  }));
+}
+
+void onEnterWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body) {
+  auto weak = weakOf(script);
+  script.addActorEntersRegionListener(region, rt::fn([weak, body = std::move(body)](const ActorPtr& actor) {
+                                        if (enabledScript(weak)) body(actor);
+                                      }));
+}
+
+void onExitWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body) {
+  auto weak = weakOf(script);
+  script.addActorExitsRegionListener(region, rt::fn([weak, body = std::move(body)](const ActorPtr& actor) {
+                                       if (enabledScript(weak)) body(actor);
+                                     }));
+}
+
 }  // namespace scripts::kit

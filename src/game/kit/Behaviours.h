@@ -1,11 +1,16 @@
 #pragma once
 // What every designed behaviour does the same way:
 //
-// - Periodic tasks, drawing, mouse-over and property-change listeners that test the
-//   behaviour's enabled flag at every call and do nothing while it is off
-//   (everyWhileEnabled, drawWhileEnabled, onMouseWhileEnabled, onChangeWhileEnabled).
+// - Periodic tasks, drawing, mouse-over, mouse-release, region and property-change
+//   listeners that test the behaviour's enabled flag at every call and do nothing while
+//   it is off (everyWhileEnabled, drawWhileEnabled, onMouseWhileEnabled,
+//   onReleaseWhileEnabled, onEnterWhileEnabled, onExitWhileEnabled, onChangeWhileEnabled).
 //   One-shot steps (later) run without that test. A scene behaviour's tasks have no
 //   owner; an actor behaviour passes its actor so that they end with it.
+// - Delayed work is written one way: later(script, ms, body) hands the body the script
+//   when the time has come, and does nothing when the script is gone by then (its
+//   scene was left, its actor recycled). The task holds the script weakly, so a body
+//   never captures the script itself.
 // - Every write to one of the behaviour's own attributes is announced to its
 //   property-change listeners (assign).
 //
@@ -38,7 +43,19 @@ bool isEnabled(const Script& script);
 
 TaskPtr everyWhileEnabled(Script& script, double intervalMs,
                           std::function<void(com::quentyl::behavior::TimedTask&)> body, const ActorPtr& owner = nullptr);
+// A one-shot step that needs nothing of a script (it holds nothing).
 TaskPtr later(double delayMs, std::function<void()> body, const ActorPtr& owner = nullptr);
+// A one-shot step of the script: body(script) after delayMs, while the script lives.
+template <class S, class F>
+TaskPtr later(S& script, double delayMs, F body, const ActorPtr& owner = nullptr) {
+  std::weak_ptr<S> weak = std::static_pointer_cast<S>(script.shared_from_this());
+  return later(
+      delayMs,
+      [weak, body = std::move(body)]() mutable {
+        if (auto self = weak.lock()) body(*self);
+      },
+      owner);
+}
 // A when-drawing listener of the scene (no actor).
 void drawWhileEnabled(Script& script, std::function<void(com::quentyl::graphics::G&)> body);
 void onChangeWhileEnabled(Script& script, const std::string& field, std::function<void(const rt::Value&)> body);
@@ -48,6 +65,13 @@ void onChangeWhileEnabled(Script& script, const std::string& field, std::functio
 void onMouseWhileEnabled(Script& script, const ActorPtr& actor, std::function<void(int32_t)> body);
 // A when-updated listener of the scene (every step) while the behaviour is enabled.
 void everyStepWhileEnabled(Script& script, std::function<void()> body);
+// A mouse-released listener of the scene (a release anywhere) while the behaviour is
+// enabled.
+void onReleaseWhileEnabled(Script& script, std::function<void()> body);
+// Listeners of an actor entering or leaving the region while the behaviour is enabled;
+// the body gets the actor. A null region registers nothing (the engine traces it).
+void onEnterWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body);
+void onExitWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body);
 
 // member = value, then propertyChanged(field, value).
 template <class T, class V>

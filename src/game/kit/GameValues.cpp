@@ -1,5 +1,6 @@
 #include "game/kit/GameValues.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/behavior/Script.h"
@@ -36,6 +37,11 @@ rt::Value decremented(const rt::Value& value) {
 rt::Value incremented(const rt::Value& value) {
   if (value.isInt()) return rt::Value(static_cast<int32_t>(static_cast<uint32_t>(value.intValue()) + 1u));
   return rt::Value(numberOf(value) + 1);
+}
+
+rt::Value numberValue(double n) {
+  if (std::floor(n) == n && n >= INT32_MIN && n <= INT32_MAX) return rt::Value(static_cast<int32_t>(n));
+  return rt::Value(n);
 }
 
 rt::Value attribute(const std::string& name) { return Script::getGameAttribute(name); }

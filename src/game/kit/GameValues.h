@@ -25,6 +25,9 @@ bool holdsNumberEqualTo(const rt::Value& value, double n);
 // The value less one, of the same kind for a whole or floating-point number (any other
 // value is read as a number first and gives a floating-point result).
 rt::Value decremented(const rt::Value& value);
+// A number as the game writes a constant: a whole number within the integer range as
+// an integer, anything else as a floating-point number.
+rt::Value numberValue(double n);
 rt::Value incremented(const rt::Value& value);
 
 rt::Value attribute(const std::string& name);

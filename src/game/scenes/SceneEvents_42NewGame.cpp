@@ -15,7 +15,7 @@
 #include "game/kit/SaveSlots.h"
 #include "game/kit/SceneLookup.h"
 #include "game/scenes/SceneEvents_42.h"
-#include "game/scenes/SceneEvents_42StartValues.h"
+#include "game/scenes/SceneEvents_42Data.h"
 #include "platform/tween/EasingValue.h"
 #include "runtime/List.h"
 
@@ -51,7 +51,7 @@ constexpr int SKULL_STEPS = sizeof SKULL / sizeof SKULL[0];
 }  // namespace
 
 void SceneEvents_42::_customEvent_NewGamePressed() {
-  if (!mainMenuShown()) return;
+  if (!menuAnswers()) return;
   menuClick();
   _customEvent_HideMain();
   const rt::Value autoSlot = kit::attribute("SaveSlot0");

@@ -2,8 +2,8 @@
 // or panel that is open (in a fixed order, each over the ones before), and the footer
 // while the new game's zoom does not run.
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/behavior/Script.h"
 #include "engine/graphics/G.h"
@@ -13,6 +13,7 @@
 #include "game/kit/NumberText.h"
 #include "game/kit/Resources.h"
 #include "game/scenes/SceneEvents_42.h"
+#include "game/scenes/SceneEvents_42Data.h"
 
 namespace scripts {
 
@@ -58,36 +59,17 @@ bool slotHasData(int slot) {
   return map.isStringMap() && map.stringMap()->exists("SaveDate");
 }
 
-// The credit lines: text, y and the centre as a fraction of the scene's width.
-struct CreditLine {
-  const char* text;
-  double y, centre;
-};
-constexpr CreditLine CREDITS[] = {
-    {"CREATED BY:", 135, 0.5},
-    {"Ines Marrow & Teodor Vallin", 145, 0.5},
-    {"MUSIC & ADDITIONAL SFX:", 165, 0.25},
-    {"Oskar Lind (Hollowtone)", 175, 0.25},
-    {"ADDITIONAL SFX:", 165, 0.75},
-    {"Mara Keel", 175, 0.75},
-    {"SPECIAL THANKS TO:", 195, 0.5},
-    {"Our families and friends", 205, 0.5},
-    {"The testers of the first preview", 215, 0.5},
-    {"Everyone who played and wrote to us", 225, 0.5},
-};
-
-constexpr const char* FOOTER = "Pale Lantern PREVIEW - feedback: feedback@palelantern.example";
+// A block of centred lines in the prompt font.
+void centredLines(G& g, std::span<const title::CentredLine> lines) {
+  block(g, PROMPT_FONT);
+  for (const auto& line : lines) centred(g, PROMPT_FONT, line.text, line.y);
+}
 
 }  // namespace
 
 void SceneEvents_42::drawOverlay(G& g) {
   Script::setDrawingLayer(1, "Menu3");
-  if (_ConfPromptOpen) {
-    block(g, PROMPT_FONT);
-    centred(g, PROMPT_FONT, "Starting a new game will", 140);
-    centred(g, PROMPT_FONT, "erase the current Auto Save.", 155);
-    centred(g, PROMPT_FONT, "Are you sure?", 170);
-  }
+  if (_ConfPromptOpen) centredLines(g, title::CONFIRM_NEW_GAME_TEXT);
   if (_LoadPromptOpen) {
     block(g, PROMPT_FONT);
     centred(g, PROMPT_FONT, "Choose game to load", 110);
@@ -121,16 +103,8 @@ void SceneEvents_42::drawOverlay(G& g) {
     put(g, PROMPT_FONT, kit::numberText(kit::attributeNumber("Brightness") / 5 - 15), {Align::Left, 277, 187});
     put(g, PROMPT_FONT, "intensity", {Align::Left, 165, 195});
   }
-  if (_TutPromptOpen) {
-    block(g, PROMPT_FONT);
-    centred(g, PROMPT_FONT, "Enable tutorial?", 140);
-  }
-  if (_LoadConfPromptOpen) {
-    block(g, PROMPT_FONT);
-    centred(g, PROMPT_FONT, "Loading a saved game will", 140);
-    centred(g, PROMPT_FONT, "overwrite the \"Auto Save\" slot.", 155);
-    centred(g, PROMPT_FONT, "Are you sure?", 170);
-  }
+  if (_TutPromptOpen) centredLines(g, title::TUTORIAL_TEXT);
+  if (_LoadConfPromptOpen) centredLines(g, title::CONFIRM_LOAD_TEXT);
   if (_DeleteConfPromptOpen) {
     block(g, PROMPT_FONT);
     centred(g, PROMPT_FONT, "Delete \"Save Slot " + kit::numberText(_SelectedSaveSlot) + "\" ?", 140);
@@ -147,7 +121,7 @@ void SceneEvents_42::drawOverlay(G& g) {
   if (_CreditsMenuOpen) {
     block(g, PROMPT_FONT);
     centred(g, PROMPT_FONT, "CREDITS", 110);
-    for (const auto& line : CREDITS) centred(g, CREDITS_FONT, line.text, line.y, line.centre);
+    for (const auto& line : title::CREDITS) centred(g, CREDITS_FONT, line.text, line.y, line.centre);
   }
 }
 
@@ -156,7 +130,7 @@ void SceneEvents_42::drawFooter(G& g) {
   useFont(g, FOOTER_FONT);
   g.alpha = 1.0;
   Script::setDrawingLayer(1, "Menu3");
-  g.drawString(FOOTER, 5, 260);
+  g.drawString(title::FOOTER, 5, 260);
 }
 
 }  // namespace scripts

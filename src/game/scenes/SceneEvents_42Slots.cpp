@@ -1,7 +1,7 @@
 // The title's save slots: the load prompt with its slot boxes, delete buttons and close
 // button; the slot texts the overlay shows; choosing a manual slot to load or delete
-// through a confirmation; deleting a slot and saving the store; the back key; and
-// restoring a slot into the game before leaving through the loading scene 111.
+// through a confirmation; deleting a slot and saving the store; and restoring a slot
+// into the game before leaving through the loading scene 111.
 
 #include <cmath>
 #include <string>
@@ -20,6 +20,7 @@
 #include "game/kit/SaveSlots.h"
 #include "game/kit/SceneLookup.h"
 #include "game/scenes/SceneEvents_42.h"
+#include "game/scenes/SceneEvents_42Data.h"
 #include "platform/tween/EasingValue.h"
 #include "runtime/Convert.h"
 #include "runtime/List.h"
@@ -59,7 +60,7 @@ rt::Value linear() { return platform::easingValue(platform::Ease::Linear); }
 // ---- The load prompt ----------------------------------------------------------------
 
 void SceneEvents_42::_customEvent_ContinuePressed() {
-  if (!mainMenuShown()) return;
+  if (!menuAnswers()) return;
   menuClick();
   _customEvent_HideMain();
   _customEvent_OpenLoadPrompt();
@@ -85,7 +86,7 @@ void SceneEvents_42::_customEvent_OpenLoadPrompt() {
     if (auto remove = createOnMenu(DELETE_BUTTON, 426, 132 + 30 * slot, "Menu2"))
       remove->shout("_customEvent_MakeSlot" + std::to_string(slot), nullptr);
   }
-  drawPanel(7, 16, 1, 30);
+  drawFrame(title::LOAD_FRAME);
 }
 
 void SceneEvents_42::_customEvent_CloseLoadPrompt() {
@@ -165,27 +166,6 @@ void SceneEvents_42::_customEvent_SaveGame() {
     Script::sayToScene("Dialog_Behaviour", "_customEvent_SystemDialogTrigger");
     kit::setAttribute("SystemDialog", "ERROR: Could not save the game");
   }));
-}
-
-// ---- The back key -----------------------------------------------------------------------
-
-void SceneEvents_42::backKey(bool, bool released) {
-  if (!released) return;
-  const bool d = _DeleteConfPromptOpen, c2 = _LoadConfPromptOpen, l = _LoadPromptOpen, t = _TutPromptOpen,
-             c = _ConfPromptOpen, s = _SettingsMenuOpen, k = _CreditsMenuOpen;
-  const int open = d + c2 + l + t + c + s + k;
-  if (open == 0) return _customEvent_QuitGame();
-  if (open > 1) return;
-  if (s) _customEvent_CloseSettings();
-  if (c) _customEvent_CloseConfPrompt();
-  if (t) _customEvent_CloseTutorialPrompt();
-  if (l) _customEvent_CloseLoadPrompt();
-  if (k) _customEvent_CloseCredits();
-  if (s || c || t || l || k) return _customEvent_BackToMain();
-  kit::assign(*this, "_SelectedSaveSlot", _SelectedSaveSlot, 5.0);
-  if (c2) _customEvent_CloseLoadConfPrompt();
-  if (d) _customEvent_CloseDelConfPrompt();
-  _customEvent_OpenLoadPrompt();
 }
 
 // ---- Restoring ----------------------------------------------------------------------------

@@ -10,6 +10,9 @@
 // The reader's states, held in _PageIsOpen and _Transitioning: browsing (false,
 // false), opening (true, true) for 1200 ms, reading (true, false), putting away (true,
 // true) for 500 ms.
+//
+// The page tables (which actors show a page, how an open page flies in, its text) are
+// data in SceneEvents_50Data.cpp.
 
 #include <array>
 #include <memory>
@@ -44,14 +47,14 @@ struct JournalPage {
 // A page that opens here: how its large copy flies in and settles, and its text.
 struct ReadablePage {
   int number;
-  int32_t imageType;
-  double targetX, targetY;
+  int32_t imageType;        // the actor type of the large copy
+  double targetX, targetY;  // where it flies to (over 1 s)
   double startScale, openScale;
-  bool turns;
+  bool turns;  // it turns from the thumbnail's angle to upright as it flies
   double settleSeconds;
   bool linearDimming;  // else Quad ease-out
   double settleScale;
-  std::vector<int> remarkLines;  // lines in the remark font
+  std::vector<int> remarkLines;  // lines (from 1) in the remark font
   std::array<const char*, 14> lines;
 };
 

@@ -29,7 +29,13 @@ void SceneEvents_61::init() {
     kit::switchToScene(WARNING_SCENE, Script::createFadeOut(1.0, rt::Value(0)), Script::createFadeIn(0.5, rt::Value(0)));
   });
   Script::loadGame("mySave", rt::fn([this](bool success) { restored(success); }));
+  // Markers of a running game that the store may hold (every save writes every game
+  // attribute) never survive a start: a stored cut-scene would stop the game, a stored
+  // title music would skip the title's opening sound and volumes, a stored zoom would
+  // disable the pause button and key.
   kit::setAttribute("Cutscene", false);
+  kit::setAttribute("BackgroundMusic", "none");
+  kit::setAttribute("Zooming", false);
   addMouseReleasedListener(rt::fn([this] {
     if (kit::isEnabled(*this) && _CanSkip && !Script::isTransitioning()) skip();
   }));

@@ -1,7 +1,8 @@
 #pragma once
 // The boot splash (scene 61 "Intro_Screen1"): reveals its three picture layers and
 // grows its logo, restores the save store "mySave" and the music and effect volumes
-// from the saved options, and goes on to the content warning (scene 114) after 5 s,
+// from the saved options (resetting Cutscene, BackgroundMusic and Zooming, which a save
+// stores from a running game), and goes on to the content warning (scene 114) after 5 s,
 // or at a click once the store is restored and no transition runs.
 
 #include "engine/behavior/SceneScript.h"

@@ -74,6 +74,9 @@ std::string Application::storageDirectory() {
 int Application::createWindow(const std::function<void()>& onStart, const WindowRequest& request) {
   if (windowRequested()) rt::throwText("The main window was already requested");
   windowRequested() = true;
+  // A process that runs its own loop ends on a quit signal from here on, however long
+  // the window, the start or the way out take.
+  if (host().runLoop) QuitSignals::install();
   std::unique_ptr<Window> owned;
   Window* window = host().window;
   if (window) {
@@ -84,11 +87,15 @@ int Application::createWindow(const std::function<void()>& onStart, const Window
   }
   theApp().reset(new Application(window, std::move(owned), request));
   Application& app = *theApp();
+  if (host().runLoop) {
+    // The window shows the stage's background while the start runs, rather than
+    // whatever the window system leaves in a window never drawn.
+    app.render();
+    app.present();
+  }
   if (onStart) app.guard(onStart);
   if (!host().runLoop) return app.exitCode_;
-  QuitSignals::install();
   if (app.running_) app.runLoop();
-  QuitSignals::loopEnded();
   int code = app.exitCode_;
   theApp().reset();
   return code;
@@ -183,7 +190,15 @@ void Application::render() {
   guard([this] { window_->renderer().renderStage(*stage_); });
 }
 
-void Application::present() { window_->swap(); }
+void Application::present() {
+  window_->swap();
+  if (afterPresent_.empty()) return;
+  auto callbacks = std::move(afterPresent_);
+  afterPresent_.clear();
+  for (auto& callback : callbacks) guard(callback);
+}
+
+void Application::afterNextPresent(std::function<void()> callback) { afterPresent_.push_back(std::move(callback)); }
 
 bool Application::guard(const std::function<void()>& callback) {
   try {

@@ -10,13 +10,16 @@
 // loaderInfo.uncaughtErrorEvents; unless a listener prevents its default, its text
 // and call stack go to standard error and the loop ends with exit code 1.
 //
-// A process that runs its own loop ends cleanly on SIGTERM or SIGINT (the loop
-// closes, exit code 0; see QuitSignals), and at once with exit code 1 when the
-// window system's connection is lost (see DisplayLoss).
+// A process that runs its own loop ends cleanly on SIGTERM or SIGINT, from before its
+// window is created (the loop closes, exit code 0, and the whole way out is bounded;
+// see QuitSignals), and at once with exit code 1 when the window system's connection
+// is lost (see DisplayLoss). Its window shows one cleared frame before the start
+// callback runs.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/DisplayRoot.h"
 #include "platform/app/FramePacer.h"
@@ -76,6 +79,9 @@ class Application {
   void enterFrame();
   void render();
   void present();
+  // Calls the callback once, inside the error guard, right after the next frame has
+  // been shown (its buffers swapped): the moment the frame is on the screen.
+  void afterNextPresent(std::function<void()> callback);
 
   // Runs the callback inside the error guard; false when an error escaped it.
   bool guard(const std::function<void()>& callback);
@@ -98,6 +104,7 @@ class Application {
   DisplayRootPtr root_;
   std::unique_ptr<EventTranslator> translator_;
   FramePacer pacer_;
+  std::vector<std::function<void()>> afterPresent_;
   bool running_ = true;
   int exitCode_ = 0;
   // The window's place and size before it went full screen.

@@ -26,8 +26,10 @@ class AssetLibrary {
 
   // No kind (nullopt) means any kind.
   virtual bool exists(const std::string& id, std::optional<AssetType> type) const;
+  // The image's file is read and checked now, its pixels may be decoded only when first
+  // needed (BitmapData::fromPngOnDemand).
   virtual std::shared_ptr<BitmapData> getBitmapData(const std::string& id);
-  // Reads the images ahead of their getBitmapData, several at a time, without reporting
+  // Reads and decodes the images ahead of their getBitmapData, several at a time, without reporting
   // anything: one that cannot be read or decoded is null (getBitmapData then reports
   // it). The base library reads none ahead (all null).
   virtual std::vector<std::shared_ptr<BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids);

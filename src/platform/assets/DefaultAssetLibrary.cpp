@@ -113,7 +113,7 @@ std::shared_ptr<BitmapData> DefaultAssetLibrary::getBitmapData(const std::string
     return nullptr;
   }
   std::string why;
-  auto image = BitmapData::fromPng(bytes->data.data(), bytes->data.size(), &why);
+  auto image = BitmapData::fromPngOnDemand(std::move(bytes->data), path, &why);
   if (!image) reportUnreadableImage(path, "Cannot decode image file " + path + ": " + why);
   return image;
 }

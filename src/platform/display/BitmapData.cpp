@@ -1,12 +1,12 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
+#include "platform/display/PngCheck.h"
+#include "platform/display/PngDecoder.h"
 #include "runtime/Arguments.h"
-#include "stb_image.h"
+#include "runtime/Trace.h"
 #include "stb_image_write.h"
 
 namespace platform {
@@ -39,47 +39,56 @@ BitmapData::BitmapData(int32_t width, int32_t height, bool transparent, uint32_t
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fillColor);
 }
 
+namespace {
+
+// Only PNG files whose structure holds reach the decoder.
+bool acceptPng(const uint8_t* bytes, size_t size, PngSize* declared, std::string* why) {
+  std::string reason;
+  if (!bytes || size == 0)
+    reason = "empty file";
+  else if (size > static_cast<size_t>(INT32_MAX))
+    reason = "file too large";
+  else
+    reason = checkPng(bytes, size, BitmapData::MAX_PIXELS, declared);
+  if (reason.empty()) return true;
+  if (why) *why = std::move(reason);
+  return false;
+}
+
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::fromPng(const uint8_t* bytes, size_t size, std::string* why) {
-  if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
-    if (why) *why = size == 0 ? "empty file" : "file too large";
-    return nullptr;
-  }
-  int w = 0, h = 0, n = 0;
-  unsigned char* rgba = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
-  if (!rgba) {
-    if (why) *why = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
-    return nullptr;
-  }
-  // Converted to ARGB words in the decoder's buffer, then copied once into the
-  // bitmap (no fill before).
-  const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-  for (size_t i = 0; i < count; ++i) {
-    unsigned char* p = rgba + i * 4;
-    uint32_t argb;
-    if constexpr (std::endian::native == std::endian::little) {
-      // Read as one word (A, B, G, R from the top): swapping R and B gives ARGB, in a
-      // loop the compiler turns into vector instructions.
-      uint32_t abgr;
-      std::memcpy(&abgr, p, sizeof abgr);
-      argb = (abgr & 0xFF00FF00u) | (abgr & 0xFFu) << 16 | (abgr >> 16 & 0xFFu);
-    } else {
-      argb = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-    }
-    std::memcpy(p, &argb, sizeof argb);
-  }
+  if (!acceptPng(bytes, size, nullptr, why)) return nullptr;
   auto bmp = std::make_shared<BitmapData>();
-  const auto* words = reinterpret_cast<const uint32_t*>(rgba);
-  bmp->pixels_.assign(words, words + count);
-  bmp->width_ = w;
-  bmp->height_ = h;
-  stbi_image_free(rgba);
+  if (!decodePng(bytes, size, bmp->width_, bmp->height_, bmp->pixels_, why)) return nullptr;
   return bmp;
 }
 
+std::shared_ptr<BitmapData> BitmapData::fromPngOnDemand(std::vector<uint8_t> bytes, std::string origin,
+                                                        std::string* why) {
+  PngSize declared;
+  if (!acceptPng(bytes.data(), bytes.size(), &declared, why)) return nullptr;
+  auto bmp = std::make_shared<BitmapData>();
+  bmp->width_ = static_cast<int32_t>(declared.width);
+  bmp->height_ = static_cast<int32_t>(declared.height);
+  bmp->pending_ = std::make_unique<PendingFile>(PendingFile{std::move(bytes), std::move(origin)});
+  return bmp;
+}
+
+void BitmapData::decodeNow() const {
+  const std::unique_ptr<PendingFile> file = std::move(pending_);
+  int32_t w = 0, h = 0;
+  std::string why;
+  if (decodePng(file->bytes.data(), file->bytes.size(), w, h, pixels_, &why) && w == width_ && h == height_) return;
+  // The header promised an image its data does not give: transparent, at its size.
+  RT_TRACE("Cannot decode image file " + file->origin + ": " + (why.empty() ? "the size read differs" : why));
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+}
+
 std::vector<uint8_t> BitmapData::toPng() const {
-  std::vector<uint8_t> rgba(pixels_.size() * 4);
-  for (size_t i = 0; i < pixels_.size(); ++i) {
-    uint32_t p = pixels_[i];
+  std::vector<uint8_t> rgba(px().size() * 4);
+  for (size_t i = 0; i < px().size(); ++i) {
+    uint32_t p = px()[i];
     rgba[i * 4] = static_cast<uint8_t>(p >> 16);
     rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
     rgba[i * 4 + 2] = static_cast<uint8_t>(p);
@@ -98,12 +107,12 @@ std::vector<uint8_t> BitmapData::toPng() const {
 
 uint32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  return px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 void BitmapData::setPixel(int32_t x, int32_t y, uint32_t rgb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint32_t& p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  uint32_t& p = px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
   p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
   markDirty();
 }
@@ -111,7 +120,7 @@ void BitmapData::setPixel(int32_t x, int32_t y, uint32_t rgb) {
 void BitmapData::setPixel32(int32_t x, int32_t y, uint32_t argb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   if (!transparent_) argb |= 0xFF000000u;
-  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = argb;
+  px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = argb;
   markDirty();
 }
 
@@ -134,7 +143,7 @@ std::vector<uint8_t> BitmapData::getPixels(const Rectangle& r) const {
   out.reserve(static_cast<size_t>(s.x1 - s.x0) * static_cast<size_t>(s.y1 - s.y0) * 4);
   for (int32_t y = s.y0; y < s.y1; ++y)
     for (int32_t x = s.x0; x < s.x1; ++x) {
-      uint32_t p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+      uint32_t p = px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
       out.push_back(static_cast<uint8_t>(p >> 24));
       out.push_back(static_cast<uint8_t>(p >> 16));
       out.push_back(static_cast<uint8_t>(p >> 8));
@@ -152,7 +161,7 @@ size_t BitmapData::setPixels(const Rectangle& r, const uint8_t* bytes, size_t si
       uint32_t p = static_cast<uint32_t>(bytes[pos]) << 24 | static_cast<uint32_t>(bytes[pos + 1]) << 16 |
                    static_cast<uint32_t>(bytes[pos + 2]) << 8 | bytes[pos + 3];
       if (!transparent_) p |= 0xFF000000u;
-      pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = p;
+      px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = p;
       pos += 4;
       ++written;
     }
@@ -186,9 +195,9 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   if (!clip(src, dst, source)) return;
   // Copy through a temporary when source and destination overlap in one bitmap.
   std::vector<uint32_t> copy;
-  const uint32_t* sp = source.pixels_.data();
+  const uint32_t* sp = source.px().data();
   if (&source == this) {
-    copy = pixels_;
+    copy = px();
     sp = copy.data();
   }
   int32_t w = static_cast<int32_t>(src.width), h = static_cast<int32_t>(src.height);
@@ -207,7 +216,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
           am = 255;
         s = (s & 0xFFFFFF) | (((s >> 24) * am + 127) / 255) << 24;
       }
-      uint32_t& d = pixels_[static_cast<size_t>(dy0 + y) * static_cast<size_t>(width_) + static_cast<size_t>(dx0 + x)];
+      uint32_t& d = px()[static_cast<size_t>(dy0 + y) * static_cast<size_t>(width_) + static_cast<size_t>(dx0 + x)];
       if (!mergeAlpha) {
         d = transparent_ ? s : (s | 0xFF000000u);
         continue;
@@ -235,15 +244,15 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
   if (s.empty()) return;
   if (!transparent_) argb |= 0xFF000000u;
   for (int32_t y = s.y0; y < s.y1; ++y) {
-    auto row = pixels_.begin() + static_cast<long>(y) * width_;
+    auto row = px().begin() + static_cast<long>(y) * width_;
     std::fill(row + s.x0, row + s.x1, argb);
   }
   markDirty();
 }
 
 void BitmapData::assignPixels(std::vector<uint32_t> argb) {
-  if (argb.size() != pixels_.size()) return;
-  pixels_ = std::move(argb);
+  if (argb.size() != px().size()) return;
+  px() = std::move(argb);
   if (!transparent_)
     for (auto& p : pixels_) p |= 0xFF000000u;
   markDirty();
@@ -251,11 +260,12 @@ void BitmapData::assignPixels(std::vector<uint32_t> argb) {
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
   auto c = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
-  c->pixels_ = pixels_;
+  c->pixels_ = px();
   return c;
 }
 
 void BitmapData::dispose() {
+  pending_.reset();
   pixels_.clear();
   pixels_.shrink_to_fit();
   width_ = height_ = 0;

@@ -30,8 +30,8 @@ class BitmapData : public rt::Object {
   BitmapData(int32_t width = 0, int32_t height = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
   ~BitmapData() override = default;
 
-  // The most pixels an image made on request (by scripts, for text) may have: a 4K
-  // screen four times over. Larger requests are refused by their callers.
+  // The most pixels an image made on request (by scripts, for text) or read from a file
+  // may have: a 4K screen four times over. Larger requests are refused by their callers.
   static constexpr int64_t MAX_PIXELS = int64_t{1} << 25;
   static bool sizeAllowed(int64_t width, int64_t height) {
     return width >= 0 && height >= 0 && width <= INT32_MAX && height <= INT32_MAX && width * height <= MAX_PIXELS;
@@ -41,9 +41,18 @@ class BitmapData : public rt::Object {
                                             uint32_t fillColor = 0xFFFFFFFF) {
     return std::make_shared<BitmapData>(width, height, transparent, fillColor);
   }
-  // Decodes PNG (or any format the image decoder reads); null when it cannot, with the
-  // decoder's reason in *why when given.
+  // Decodes a PNG file (PngCheck.h tells what is refused before decoding, such as an
+  // image of more than MAX_PIXELS); null when it cannot, with the reason in *why when
+  // given.
   static std::shared_ptr<BitmapData> fromPng(const uint8_t* bytes, size_t size, std::string* why = nullptr);
+  // The same check now, but the pixels decoded only when they are first needed (drawn,
+  // read or changed), so that an image never shown costs only its file. A file whose
+  // data then fails to decode gives a transparent image of its declared size and the
+  // trace "Cannot decode image file <origin>: <reason>".
+  static std::shared_ptr<BitmapData> fromPngOnDemand(std::vector<uint8_t> bytes, std::string origin,
+                                                     std::string* why = nullptr);
+  // Whether the pixels of an image read on demand are still to be decoded.
+  bool decodePending() const { return pending_ != nullptr; }
   // Encodes the pixels as a PNG file image.
   std::vector<uint8_t> toPng() const;
 
@@ -98,8 +107,8 @@ class BitmapData : public rt::Object {
             BlendMode blend = BlendMode::Normal, const Rectangle* clipRect = nullptr, bool smoothing = false);
 
   // Direct access to the pixels; writers must call markDirty() afterwards.
-  const std::vector<uint32_t>& pixels() const { return pixels_; }
-  std::vector<uint32_t>& mutablePixels() { return pixels_; }
+  const std::vector<uint32_t>& pixels() const { return px(); }
+  std::vector<uint32_t>& mutablePixels() { return px(); }
   void markDirty() { texture_.changed(); }
   // Replaces all pixels at once (for the renderer's read back).
   void assignPixels(std::vector<uint32_t> argb);
@@ -109,11 +118,24 @@ class BitmapData : public rt::Object {
 
  private:
   bool clip(Rectangle& src, Point& dst, const BitmapData& source) const;
+  // The pixels, decoded first when they are still pending.
+  std::vector<uint32_t>& px() const {
+    if (pending_) decodeNow();
+    return pixels_;
+  }
+  void decodeNow() const;
+
+  // A PNG file read on demand and not decoded yet, and the name its errors give.
+  struct PendingFile {
+    std::vector<uint8_t> bytes;
+    std::string origin;
+  };
 
   int32_t width_ = 0;
   int32_t height_ = 0;
   bool transparent_ = true;
-  std::vector<uint32_t> pixels_;
+  mutable std::vector<uint32_t> pixels_;
+  mutable std::unique_ptr<PendingFile> pending_;
   mutable TextureHandle texture_;
 };
 

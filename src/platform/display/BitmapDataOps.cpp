@@ -21,9 +21,9 @@ uint32_t BitmapData::threshold(const BitmapData& source, const Rectangle& source
   Point dst(destPoint.x, destPoint.y);
   if (!clip(src, dst, source)) return 0;
   std::vector<uint32_t> copy;
-  const uint32_t* sp = source.pixels_.data();
+  const uint32_t* sp = source.px().data();
   if (&source == this) {
-    copy = pixels_;
+    copy = px();
     sp = copy.data();
   }
   const uint32_t ref = thresholdValue & mask;
@@ -44,8 +44,8 @@ uint32_t BitmapData::threshold(const BitmapData& source, const Rectangle& source
         case Eq: pass = v == ref; break;
         case Ne: pass = v != ref; break;
       }
-      uint32_t& d = pixels_[static_cast<size_t>(static_cast<int32_t>(dst.y) + y) * static_cast<size_t>(width_) +
-                            static_cast<size_t>(static_cast<int32_t>(dst.x) + x)];
+      uint32_t& d = px()[static_cast<size_t>(static_cast<int32_t>(dst.y) + y) * static_cast<size_t>(width_) +
+                         static_cast<size_t>(static_cast<int32_t>(dst.x) + x)];
       if (pass) {
         d = color;
         ++count;
@@ -75,9 +75,9 @@ void BitmapData::copyChannel(const BitmapData& source, const Rectangle& sourceRe
   Point dst(destPoint.x, destPoint.y);
   if (!clip(src, dst, source)) return;
   std::vector<uint32_t> copy;
-  const uint32_t* sp = source.pixels_.data();
+  const uint32_t* sp = source.px().data();
   if (&source == this) {
-    copy = pixels_;
+    copy = px();
     sp = copy.data();
   }
   int32_t w = static_cast<int32_t>(src.width), h = static_cast<int32_t>(src.height);
@@ -87,8 +87,8 @@ void BitmapData::copyChannel(const BitmapData& source, const Rectangle& sourceRe
                       static_cast<size_t>(static_cast<int32_t>(src.x) + x)];
       if (!source.transparent_) s |= 0xFF000000u;
       uint32_t v = (s >> ss) & 255;
-      uint32_t& d = pixels_[static_cast<size_t>(static_cast<int32_t>(dst.y) + y) * static_cast<size_t>(width_) +
-                            static_cast<size_t>(static_cast<int32_t>(dst.x) + x)];
+      uint32_t& d = px()[static_cast<size_t>(static_cast<int32_t>(dst.y) + y) * static_cast<size_t>(width_) +
+                         static_cast<size_t>(static_cast<int32_t>(dst.x) + x)];
       d = (d & ~(0xFFu << ds)) | (v << ds);
     }
   markDirty();
@@ -100,7 +100,7 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
   int32_t x1 = at(r.x + r.width, width_), y1 = at(r.y + r.height, height_);
   for (int32_t y = y0; y < y1; ++y)
     for (int32_t x = x0; x < x1; ++x) {
-      uint32_t& p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+      uint32_t& p = px()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
       p = ct.apply(p);
       if (!transparent_) p |= 0xFF000000u;
     }

@@ -1,5 +1,6 @@
 #include "platform/system/QuitSignals.h"
 
+#include <SDL.h>
 #include <semaphore.h>
 #include <unistd.h>
 
@@ -12,8 +13,9 @@ namespace platform {
 
 namespace {
 
+// Plain data only: the watchdog may still run while the process's static destructors
+// and the sanitizers' exit-time work run.
 std::atomic<int> signalsSeen{0};
-std::atomic<bool> ended{false};
 sem_t wake;
 
 void onSignal(int) {
@@ -21,17 +23,14 @@ void onSignal(int) {
   sem_post(&wake);  // async-signal-safe: the watchdog starts counting
 }
 
-// Waits for the first signal, then gives the main loop its grace.
+// Waits for the first signal, then gives the process its grace to end by itself. It
+// never stands down: the grace covers the loop's end and everything after it.
 void watchdog() {
   while (sem_wait(&wake) != 0) {
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QuitSignals::kGraceMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (ended.load()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (ended.load()) return;
-  static const char message[] = "Quit signal: the main loop did not end in time; ending the process\n";
+  while (std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  static const char message[] = "Quit signal: the process did not end in time; ending it\n";
   ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
   (void)written;
   ::_exit(0);
@@ -41,6 +40,7 @@ void watchdog() {
 
 void QuitSignals::install() {
   static const bool installed = [] {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sem_init(&wake, 0, 0);
     std::thread(watchdog).detach();
     struct sigaction action {};
@@ -54,7 +54,5 @@ void QuitSignals::install() {
 }
 
 bool QuitSignals::requested() { return signalsSeen.load() > 0; }
-
-void QuitSignals::loopEnded() { ended.store(true); }
 
 }  // namespace platform

@@ -61,6 +61,7 @@ GameHarness::GameHarness(const Options& options) : options_(options) {
   // The first frame only starts the step clock; the quiet scene's fade-in then runs out.
   tick();
   for (int i = 0; i < 60 && engine_->isTransitioning(); ++i) tick();
+  for (const auto& [name, value] : options.attributes) setAttribute(name, value);
   enter(options.scene);
 }
 

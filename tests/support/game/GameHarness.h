@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -51,6 +52,8 @@ class GameHarness {
     // window is the stage (480 by 270) times the scale.
     double scale = 1;
     uint64_t seed = 1;
+    // Game attributes set (unrecorded) before the room is entered.
+    std::vector<std::pair<std::string, rt::Value>> attributes{};
   };
   // A scene with nothing in it, where the engine starts before entering the room.
   static constexpr int32_t kQuietScene = 52;

@@ -48,6 +48,7 @@ std::vector<DrawnBox> GameRecords::boxesDrawn() const {
 void GameRecords::clear() {
   sounds.clear();
   messages.clear();
+  lines.clear();
   writes.clear();
   changes.clear();
   switches.clear();

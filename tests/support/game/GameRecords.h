@@ -30,6 +30,16 @@ struct Message {
   double at = 0;
 };
 
+// A dialog line pair shown: Dialog and Dialog2 as they were when the dialog behaviour was
+// told to show them ("_customEvent_DialogTrigger", or "_customEvent_CutsceneDialog" for
+// a cut-scene line).
+struct ShownLine {
+  std::string first;
+  std::string second;
+  bool cutscene = false;
+  double at = 0;
+};
+
 struct AttributeWrite {
   std::string name;
   rt::Value value;
@@ -86,6 +96,7 @@ class GameRecords {
  public:
   std::vector<SoundOp> sounds;
   std::vector<Message> messages;
+  std::vector<ShownLine> lines;
   std::vector<AttributeWrite> writes;
   std::vector<AttributeChange> changes;
   std::vector<SceneSwitch> switches;

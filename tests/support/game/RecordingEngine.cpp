@@ -6,6 +6,10 @@ namespace game_testing {
 
 rt::Value RecordingEngine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {
   if (recording) records_.messages.push_back({behaviorName, msg, args, records_.now});
+  const bool cutscene = msg == "_customEvent_CutsceneDialog";
+  if (recording && behaviorName == "Dialog_Behaviour" && (cutscene || msg == "_customEvent_DialogTrigger"))
+    records_.lines.push_back(
+        {getGameAttribute("Dialog").toString(), getGameAttribute("Dialog2").toString(), cutscene, records_.now});
   return Engine::say(behaviorName, msg, args);
 }
 

@@ -20,12 +20,26 @@ bool cellOf(double v, int32_t& cell) {
   return true;
 }
 
+void drop(std::vector<Actor*>& v, Actor* a) {
+  auto it = std::find(v.begin(), v.end(), a);
+  if (it == v.end()) return;
+  *it = v.back();
+  v.pop_back();
+}
+
 }  // namespace
 
+template <class F>
+void ActorGrid::forEachFiled(F&& f) {
+  for (auto& [id, bucket] : buckets_) {
+    for (auto& [k, actors] : bucket.cells)
+      for (Actor* a : actors) f(a);
+    for (Actor* a : bucket.large) f(a);
+  }
+}
+
 ActorGrid::~ActorGrid() {
-  for (auto& [k, actors] : cells_)
-    for (Actor* a : actors) a->gridPlace = GridPlace{};
-  for (Actor* a : large_) a->gridPlace = GridPlace{};
+  forEachFiled([](Actor* a) { a->gridPlace = GridPlace{}; });
 }
 
 ActorGrid::Range ActorGrid::rangeOf(double x0, double y0, double x1, double y1) {
@@ -38,26 +52,36 @@ ActorGrid::Range ActorGrid::rangeOf(double x0, double y0, double x1, double y1) 
   return r;
 }
 
-void ActorGrid::file(Actor& a) {
-  const Range r = rangeOf(a.colX, a.colY, a.colX + a.cacheWidth, a.colY + a.cacheHeight);
+ActorGrid::Range ActorGrid::rangeOf(const Actor& a) {
+  return rangeOf(a.colX, a.colY, a.colX + a.cacheWidth, a.colY + a.cacheHeight);
+}
+
+void ActorGrid::file(Actor& a, int32_t bucket) {
   GridPlace& p = a.gridPlace;
-  if (p.grid == this) {
-    if (p.large && r.large) return;
-    if (!p.large && !r.large && p.x0 == r.x0 && p.y0 == r.y0 && p.x1 == r.x1 && p.y1 == r.y1) return;
-    erase(a);
-  } else if (p.grid) {
-    p.grid->remove(a);
+  if (p.grid == this && p.bucket == bucket) {
+    refile(a);
+    return;
   }
-  insert(a, r);
+  if (p.grid == this)
+    erase(a);
+  else if (p.grid)
+    p.grid->remove(a);
+  insert(a, bucket, rangeOf(a));
+}
+
+void ActorGrid::refile(Actor& a) {
+  const Range r = rangeOf(a);
+  const GridPlace& p = a.gridPlace;
+  if (p.large && r.large) return;
+  if (!p.large && !r.large && p.x0 == r.x0 && p.y0 == r.y0 && p.x1 == r.x1 && p.y1 == r.y1) return;
+  const int32_t bucket = p.bucket;
+  erase(a);
+  insert(a, bucket, r);
 }
 
 void ActorGrid::moved(Actor& a) {
   GridPlace& p = a.gridPlace;
-  if (p.grid != this) {
-    file(a);
-    return;
-  }
-  if (p.moved) return;
+  if (p.grid != this || p.moved) return;
   p.moved = true;
   p.movedAt = static_cast<uint32_t>(moved_.size());
   moved_.push_back(&a);
@@ -66,7 +90,7 @@ void ActorGrid::moved(Actor& a) {
 void ActorGrid::settle(Actor& a) {
   if (a.gridPlace.grid != this || !a.gridPlace.moved) return;
   forgetMoved(a);
-  file(a);
+  refile(a);
 }
 
 void ActorGrid::forgetMoved(Actor& a) {
@@ -90,7 +114,7 @@ void ActorGrid::fileMoved() {
       continue;
     }
     a->gridPlace.moved = false;
-    file(*a);
+    refile(*a);
   }
   moved_.resize(kept);
 }
@@ -102,52 +126,52 @@ void ActorGrid::remove(Actor& a) {
   a.gridPlace.grid = nullptr;
 }
 
-void ActorGrid::insert(Actor& a, const Range& r) {
+void ActorGrid::insert(Actor& a, int32_t bucket, const Range& r) {
   GridPlace& p = a.gridPlace;
   p.grid = this;
+  p.bucket = bucket;
   p.large = r.large;
   p.x0 = r.x0;
   p.y0 = r.y0;
   p.x1 = r.x1;
   p.y1 = r.y1;
   ++count_;
+  Bucket& b = buckets_[bucket];
   if (r.large) {
-    large_.push_back(&a);
+    b.large.push_back(&a);
     return;
   }
   for (int32_t cx = r.x0; cx <= r.x1; ++cx)
-    for (int32_t cy = r.y0; cy <= r.y1; ++cy) cells_[key(cx, cy)].push_back(&a);
+    for (int32_t cy = r.y0; cy <= r.y1; ++cy) b.cells[key(cx, cy)].push_back(&a);
 }
 
 void ActorGrid::erase(Actor& a) {
-  GridPlace& p = a.gridPlace;
-  auto drop = [&a](std::vector<Actor*>& v) {
-    auto it = std::find(v.begin(), v.end(), &a);
-    if (it == v.end()) return;
-    *it = v.back();
-    v.pop_back();
-  };
+  const GridPlace& p = a.gridPlace;
   --count_;
+  auto found = buckets_.find(p.bucket);
+  if (found == buckets_.end()) return;
+  Bucket& b = found->second;
   if (p.large) {
-    drop(large_);
+    drop(b.large, &a);
     return;
   }
   for (int32_t cx = p.x0; cx <= p.x1; ++cx)
     for (int32_t cy = p.y0; cy <= p.y1; ++cy) {
-      auto it = cells_.find(key(cx, cy));
-      if (it == cells_.end()) continue;
-      drop(it->second);
-      if (it->second.empty()) cells_.erase(it);
+      auto it = b.cells.find(key(cx, cy));
+      if (it == b.cells.end()) continue;
+      drop(it->second, &a);
+      if (it->second.empty()) b.cells.erase(it);
     }
 }
 
-void ActorGrid::query(double x0, double y0, double x1, double y1, std::vector<Actor*>& out) {
+void ActorGrid::query(int32_t bucket, double x0, double y0, double x1, double y1, std::vector<Actor*>& out) {
   fileMoved();
+  auto found = buckets_.find(bucket);
+  if (found == buckets_.end()) return;
+  Bucket& b = found->second;
   if (++stamp_ == 0) {
     // The stamp wrapped: forget every mark so that none can match by accident.
-    for (auto& [k, actors] : cells_)
-      for (Actor* a : actors) a->gridPlace.seen = 0;
-    for (Actor* a : large_) a->gridPlace.seen = 0;
+    forEachFiled([](Actor* a) { a->gridPlace.seen = 0; });
     stamp_ = 1;
   }
   if (x1 < x0) std::swap(x0, x1);
@@ -160,18 +184,18 @@ void ActorGrid::query(double x0, double y0, double x1, double y1, std::vector<Ac
     if (a->colX + a->cacheWidth >= x0 && a->colY + a->cacheHeight >= y0 && a->colX <= x1 && a->colY <= y1)
       out.push_back(a);
   };
-  for (Actor* a : large_) take(a);
+  for (Actor* a : b.large) take(a);
   const Range r = rangeOf(x0, y0, x1, y1);
   if (r.large) {
-    // A query box this large visits every filed actor rather than every cell.
-    for (auto& [k, actors] : cells_)
+    // A query box this large visits every actor of the bucket rather than every cell.
+    for (auto& [k, actors] : b.cells)
       for (Actor* a : actors) take(a);
     return;
   }
   for (int32_t cx = r.x0; cx <= r.x1; ++cx)
     for (int32_t cy = r.y0; cy <= r.y1; ++cy) {
-      auto it = cells_.find(key(cx, cy));
-      if (it == cells_.end()) continue;
+      auto it = b.cells.find(key(cx, cy));
+      if (it == b.cells.end()) continue;
       for (Actor* a : it->second) take(a);
     }
 }

@@ -25,7 +25,10 @@ void Group::removeChild(const rt::Value& actor) {
   if (!grid_) return;
   if (placedList_ == list.get() && placedEntries_ == before) {
     placedEntries_ = items.size();
-    if (auto* a = actor.ptr<Actor>()) places_.erase(a);
+    if (auto* a = actor.ptr<Actor>()) {
+      places_.erase(a);
+      std::erase_if(guests_, [a](const std::shared_ptr<Actor>& g) { return g.get() == a; });
+    }
   } else {
     syncPlaces();
   }
@@ -38,13 +41,19 @@ void Group::useGrid(std::shared_ptr<ActorGrid> grid) {
 }
 
 void Group::place(Actor* a) {
-  if (!a) return;
-  grid_->file(*a);
-  places_.try_emplace(a, nextPlace_++);
+  if (!a || !places_.try_emplace(a, nextPlace_++).second) return;
+  // Filed under this group's id: its own members, and a member already filed here.
+  const GridPlace& p = a->gridPlace;
+  const bool filedHere = p.grid == grid_.get() && p.bucket == ID;
+  if (filedHere || (a->groupID == ID && p.grid != grid_.get()))
+    grid_->file(*a, ID);
+  else
+    guests_.push_back(a->self());
 }
 
 void Group::syncPlaces() {
   places_.clear();
+  guests_.clear();
   nextPlace_ = 0;
   for (auto& v : list->items) place(v.ptr<Actor>());
   placedList_ = list.get();
@@ -60,7 +69,10 @@ void Group::membersNear(double x0, double y0, double x1, double y1, std::vector<
   }
   if (placedList_ != list.get() || placedEntries_ != list->items.size()) syncPlaces();
   near_.clear();
-  grid_->query(x0, y0, x1, y1, near_);
+  grid_->query(ID, x0, y0, x1, y1, near_);
+  for (auto& g : guests_)
+    if (g->colX + g->cacheWidth >= x0 && g->colY + g->cacheHeight >= y0 && g->colX <= x1 && g->colY <= y1)
+      near_.push_back(g.get());
   ordered_.clear();
   for (Actor* a : near_)
     if (auto it = places_.find(a); it != places_.end()) ordered_.emplace_back(it->second, a);

@@ -3,9 +3,11 @@
 // engine adds every actor it creates (of physics mode 0 or 1) and takes it out again
 // when it removes the actor, so that simple collision never meets a dead actor.
 //
-// A group of the engine's scene files its members in the engine's actor grid, and
-// keeps each member's place in the list, so that simple collision asks the grid for
-// the members near a position and still meets them in list order.
+// A group of the engine's scene files its members of its own group id in the engine's
+// actor grid, under that id, and keeps each member's place in the list, so that
+// simple collision asks the grid for the members near a position and still meets them
+// in list order. A member of another group id (one a script put into the list, which
+// stays filed with its own group) is a guest: every query tests its box.
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +61,8 @@ class Group : public rt::Object {
   std::shared_ptr<ActorGrid> grid_;
   // Member -> position of its first entry, in list order (not necessarily its index).
   std::unordered_map<const Actor*, uint64_t> places_;
+  // The members not filed under this group's id; held, as the list holds them.
+  std::vector<std::shared_ptr<Actor>> guests_;
   uint64_t nextPlace_ = 0;
   const rt::List* placedList_ = nullptr;
   size_t placedEntries_ = 0;

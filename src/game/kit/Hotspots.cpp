@@ -1,0 +1,30 @@
+#include "game/kit/Hotspots.h"
+
+#include <string>
+
+#include "game/kit/GameValues.h"
+#include "game/kit/RoomLines.h"
+
+namespace scripts::kit {
+
+void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
+  if (!itemSelected()) {
+    perform(room, hotspot.action);
+    return;
+  }
+  const std::string item = attributeText("Selected_Item");
+  for (const auto& reply : hotspot.replies)
+    if (item == reply.item) {
+      perform(room, reply.action);
+      deselect();
+      return;
+    }
+  if (hotspot.refusal.op == Op::Nothing) {
+    refuse();
+    return;
+  }
+  perform(room, hotspot.refusal);
+  deselect();
+}
+
+}  // namespace scripts::kit

@@ -1,0 +1,105 @@
+#pragma once
+// A room's hotspots as tables: the labels under the pointer, what a click on each
+// hotspot does with and without an item, the labels a lens finds, and the room's
+// state restored on entry.
+//
+//   constexpr HoverRow HOVER[] = {{4, "Painting"}, {7, "Honey", unless("Honey_PickedUp")}};
+//   constexpr Reply CUP_REPLIES[] = {{"Honey", say("Sweet.")}};
+//   constexpr Hotspot HOTSPOTS[] = {
+//       probe(9, leave(TO_HALL)),
+//       direct(8, handle<&Room::teacup>(), CUP_REPLIES, say("I can't use these two items together")),
+//   };
+//
+// Clicks reach a hotspot in one of two ways. A probe hotspot is a region that the
+// room's click probe enters: the probe jumps to each accepted release point, and the
+// region's listener sends it back to (-10, -10) before anything else, so the next click
+// enters again; every region that holds the point hears of it in that step, also when
+// they overlap. A direct hotspot is a region (or a scene actor) whose mouse state the
+// room watches; it acts on a release over it (state 5). Either then passes its gate
+// (RoomGates.h) and dispatches on Selected_Item:
+// - "none": the hotspot's action, and nothing is reset;
+// - an item the hotspot knows: that reply;
+// - any other item: the hotspot's refusal (its own line), or a random refusal line;
+// and after a reply or a refusal the item is put back (deselect).
+
+#include <cstdint>
+#include <span>
+
+#include "game/kit/Conditions.h"
+#include "game/kit/RoomActions.h"
+#include "game/kit/RoomGates.h"
+
+namespace scripts::kit {
+
+struct HoverRow {
+  int32_t region = 0;
+  const char* label = "";
+  Condition condition{};
+};
+
+// How a room shows its hover labels: which states turn them off, and whether the right
+// button puts the held item back (every room but the bedroom of the tutorial).
+struct HoverOptions {
+  HoverGate gate = HoverGate::Full;
+  bool rightClickDeselects = true;
+};
+
+struct Reply {
+  const char* item = "";
+  Do action{};
+};
+
+enum class Protocol : uint8_t { Probe, Direct, DirectActor };
+
+struct Hotspot {
+  int32_t id = 0;  // the region (a scene actor for DirectActor)
+  Protocol protocol = Protocol::Probe;
+  Do action{};
+  std::span<const Reply> replies{};
+  Do refusal{};  // Nothing: "_customEvent_RandomDialog"
+  Gate gate = HOTSPOT_GATE;
+};
+
+constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
+                        Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, replies, refusal, gate};
+}
+constexpr Hotspot probe(int32_t region, Do action, Do refusal, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, {}, refusal, gate};
+}
+constexpr Hotspot direct(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
+                         Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, replies, refusal, gate};
+}
+constexpr Hotspot direct(int32_t region, Do action, Do refusal, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, {}, refusal, gate};
+}
+constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> replies = {}, Do refusal = {},
+                              Gate gate = HOTSPOT_GATE) {
+  return {actor, Protocol::DirectActor, action, replies, refusal, gate};
+}
+
+// A region that names what the lens (actors of type 243) finds in it.
+struct LensRow {
+  int32_t region = 0;
+  const char* label = "";
+  Condition condition{};
+};
+
+struct LensOptions {
+  // "_customEvent_OnObject" / "_customEvent_NotOnObject" to "Lense_v01" with the label.
+  bool tellLens = true;
+  // An actor whose group is 243 counts as a lens too.
+  bool orGroup = false;
+};
+
+// A piece of the room restored on entry: the action when the condition holds.
+struct Restore {
+  Condition condition{};
+  Do action{};
+};
+
+// Dispatches a click that passed its gate (see above).
+void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot);
+
+}  // namespace scripts::kit

@@ -1,0 +1,40 @@
+#include "game/kit/RoomLines.h"
+
+#include "engine/behavior/Script.h"
+#include "game/kit/DialogLines.h"
+#include "game/kit/GameValues.h"
+
+namespace scripts::kit {
+
+using com::quentyl::behavior::Script;
+
+void showLine(const Line& line) {
+  setDialog(line.first, line.second);
+  Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
+}
+
+void showCutsceneLine(const Line& line) {
+  setDialog(line.first, line.second);
+  Script::sayToScene("Dialog_Behaviour", "_customEvent_CutsceneDialog");
+}
+
+void stopCutsceneLine() { Script::sayToScene("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"); }
+
+void deselect() {
+  setAttribute("Selected_Item", rt::Value("none"));
+  Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
+}
+
+bool itemSelected() { return attributeText("Selected_Item") != "none"; }
+
+void refuse() {
+  Script::sayToScene("Dialog_Behaviour", "_customEvent_RandomDialog");
+  deselect();
+}
+
+void finishCutscene() {
+  setAttribute("Cutscene", rt::Value(false));
+  setAttribute("Can_Save", rt::Value(true));
+}
+
+}  // namespace scripts::kit

@@ -1,0 +1,17 @@
+#pragma once
+// The actor types of the game's actor-script table (kit::ACTOR_SCRIPTS) in the sample
+// game: each type with its events script, and the scenes that place them.
+
+#include "GameDescription.h"
+
+namespace gen {
+
+// Scene 9870 "Sample_ActorScripts": one actor of every type of the table.
+constexpr int kActorScriptsScene = 9870;
+
+// Gives every type of the table its events behaviour "scripts.ActorEvents_<id>" (a
+// placeholder type where the game data has none yet) and adds scene 9870. Runs after
+// every other part, so that the types the other parts draw keep their looks.
+void addActorScripts(GameDescription& g);
+
+}  // namespace gen
