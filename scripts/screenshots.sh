@@ -6,8 +6,9 @@
 # death (GameOverHint); the save menu then saves into slot 1, which the title's load
 # list shows.
 #
-# Each shot waits for its scene's first presented frame and then for a number of the
-# game's frames (about 65 a second), so a loaded machine takes the same pictures.
+# Each shot waits for its scene's first presented frame, then for the seconds of the
+# scene's own timeline that it shows (the game's time follows the clock), and then for
+# a few more frames drawn, so that a loaded machine takes the same pictures.
 #
 # Usage: scripts/screenshots.sh [build folder, default build/play]
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
@@ -38,21 +39,26 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$PL_STORAGE_DIR" "$out"
 start_xvfb 1920x1080
 
-# Starts the game in a scene (its own first scene, 61, when none is given) and waits
-# for the scene's first frame and then the given number of frames.
+# Waits the given seconds of the game's time and then for three frames drawn.
+after() {
+  nap "$1"
+  wait_frames 3
+}
+# Starts the game in a scene (its own first scene, 61, when none is given), waits for
+# the scene's first frame and then the given seconds.
 start() {
   start_game env ${1:+PL_START_SCENE=$1} "$work/game/pale_lantern"
   wait_presented "${1:-61}"
-  wait_frames "$2"
+  after "$2"
 }
 stop() {
   kill "$game_pid" 2>/dev/null || true
   wait_game
 }
-# A click at a place of the 480 by 270 stage, then the given number of frames.
+# A click at a place of the 480 by 270 stage, then the given seconds.
 click() {
   click_at "$(($1 * 4))" "$(($2 * 4))"
-  wait_frames "$3"
+  after "$3"
 }
 # The screen now, without the pointer, at half size, as docs/screens/<name>.png.
 screen() {
@@ -63,50 +69,50 @@ screen() {
   echo "$1"
 }
 
-start "" 220
+start "" 3
 screen splash
 stop
 
-start 114 160
+start 114 2.5
 screen warning
 stop
 
 # The sample room with its hotspots, its pause menu and the save menu; a save into
 # slot 1 for the load list.
-start 9830 200
+start 9830 3
 screen room
 stop
-start 9836 130
+start 9836 2
 xdotool key Escape
-wait_frames 100
+after 1.5
 screen pause-menu
-click 240 102 65  # Save
+click 240 102 1  # Save
 screen save-menu
-click 238 81 100  # slot 1
+click 238 81 1.5  # slot 1
 stop
 
-start 42 200
-click 240 135 200  # past the house's rise: the whole menu
+start 42 3
+click 240 135 3  # past the house's rise: the whole menu
 screen title
-click 443 221 80  # Settings
+click 443 221 1.2  # Settings
 screen options
-click 325 109 100  # its close button
-click 394 222 80   # Credits
+click 325 109 1.5  # its close button
+click 394 222 1.2  # Credits
 screen credits
-click 445 109 100  # its close button
-click 120 174 80   # Continue
+click 445 109 1.5  # its close button
+click 120 174 1.2  # Continue
 screen load-list
 stop
 
-start 44 460
+start 44 7
 screen intro-slide
 stop
 
-start 50 100
-click 70 55 230  # the first page
+start 50 1.5
+click 70 55 3.5  # the first page
 screen journal
 stop
 
-start 15 400
+start 15 6
 screen game-over
 stop
