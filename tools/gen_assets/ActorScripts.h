@@ -2,6 +2,8 @@
 // The actor types of the game's actor-script table (kit::ACTOR_SCRIPTS) in the sample
 // game: each type with its events script, and the scenes that place them.
 
+#include <string>
+
 #include "GameDescription.h"
 
 namespace gen {
@@ -13,5 +15,9 @@ constexpr int kActorScriptsScene = 9870;
 // placeholder type where the game data has none yet) and adds scene 9870. Runs after
 // every other part, so that the types the other parts draw keep their looks.
 void addActorScripts(GameDescription& g);
+
+// The name a placeholder of the actor type takes: what the table says the actor is
+// ("the coat on the hall floor" -> "Coat"), or the fallback for a type not in it.
+std::string placeholderName(int typeId, const std::string& fallback);
 
 }  // namespace gen

@@ -74,7 +74,8 @@ RoomScene& RoomScene::polygon(int id, const std::string& name, double x, double 
 }
 
 RoomScene& RoomScene::actor(const Placed& p) {
-  ensureRoomType(g_, p.type, "Room" + std::to_string(p.type), p.animations, p.width, p.height);
+  ensureRoomType(g_, p.type, p.name.empty() ? "Room" + std::to_string(p.type) : p.name, p.animations, p.width,
+                 p.height);
   scene().actors.push_back({p.aid, p.type, p.x, p.y, roomLayerOf(scene(), p.layer)});
   return *this;
 }
