@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/Engine.h"
+#include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "platform/system/Mouse.h"
 #include "support/game/GameHarness.h"
@@ -93,6 +95,18 @@ TEST(CustomCursor, OffsetsMoveTheImageFromThePointer) {
   ASSERT_TRUE(plain && shifted);
   EXPECT_EQ(shifted->left, plain->left - 2);
   EXPECT_EQ(shifted->top, plain->top - 2);
+}
+
+// The drawing origin and opacity are shared by the scene's drawing listeners: the
+// cursor gives them back as it found them, so a listener after it draws where it means.
+TEST(CustomCursor, LeavesTheDrawingOriginAndOpacityAsItFoundThem) {
+  GameHarness game(9830);
+  game.behaviour(kCursor)->setField("_CursorOpacity", 40);
+  pointAt(game, 150, 90);
+  const auto& g = *com::quentyl::Engine::engine->g;
+  EXPECT_EQ(g.x, 0);
+  EXPECT_EQ(g.y, 0);
+  EXPECT_NE(g.alpha, 0.4) << "the cursor's opacity stayed";
 }
 
 TEST(CustomCursor, TheHotspotLookAndHiding) {

@@ -1,5 +1,6 @@
 // The sprites' animation sheets: each frame shows what the sprite's actor type is
-// (ArtKinds), in the look its animation names and the pose of the frame (Shapes).
+// (ArtKinds), in the look its animation names and the pose of the frame (Shapes), with
+// the sprite's patches painted over it.
 
 #include <map>
 #include <string>
@@ -43,6 +44,7 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a, const Sub
                   static_cast<double>((f / a.across) * a.frameHeight), static_cast<double>(a.frameWidth),
                   static_cast<double>(a.frameHeight)};
     drawSubject(d, box, subject, look, f, a.frames);
+    for (const auto& p : sp.patches) d.fill(box.x + p.x, box.y + p.y, p.w, p.h, p.color);
   }
   return d;
 }

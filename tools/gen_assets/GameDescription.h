@@ -40,6 +40,13 @@ struct SpriteDesc {
   std::vector<AnimationDesc> animations;
   // Frames of one flat colour (overlays, cursors) instead of a labelled placeholder.
   bool plain = false;
+  // Rectangles painted over every frame (x, y, width, height in frame pixels, colour),
+  // so that parts of a picture can be told apart.
+  struct Patch {
+    int x = 0, y = 0, w = 0, h = 0;
+    uint32_t color = 0;
+  };
+  std::vector<Patch> patches;
 };
 
 struct BackgroundDesc {

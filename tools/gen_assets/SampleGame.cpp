@@ -402,6 +402,14 @@ GameDescription sampleGame() {
   // The rooms, after every other part, which may declare the room types first.
   addRoomFrame(g);
   addSampleParlour(g);
+  addLivingRoom(g);
+  addBookShelf(g);
+  addKillScene(g);
+  addKidRoom(g);
+  addClosetHidingPlace(g);
+  addBedHidingPlace(g);
+  addLaterDiningRoom(g);
+  addUtilityRoom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -48,10 +48,16 @@ void Design_681_681_CustomCursor::init() {
 void Design_681_681_CustomCursor::draw(G& g) {
   const ActorPtr& look = _CursorON ? _CursorActor2 : _CursorActor;
   if (!look || !look->isAlive()) return;
-  g.translate(Script::getMouseX() + _XOffset, Script::getMouseY() + _YOffset);
+  // The drawing origin and opacity are shared with the scene's other drawing
+  // listeners: they are given back as they were found.
+  const double dx = Script::getMouseX() + _XOffset, dy = Script::getMouseY() + _YOffset;
+  const double alpha = g.alpha;
+  g.translate(dx, dy);
   g.alpha = _CursorOpacity / 100;
   Script::setDrawingLayer(1, "Cursor");
   look->drawImage(std::static_pointer_cast<G>(g.shared_from_this()));
+  g.translate(-dx, -dy);
+  g.alpha = alpha;
 }
 
 // Only the normal look is greyed; the filter changes only when Cutscene does.

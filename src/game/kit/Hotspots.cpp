@@ -8,7 +8,7 @@
 namespace scripts::kit {
 
 void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
-  if (!itemSelected()) {
+  if (!itemSelected() || hotspot.dispatchesItself) {
     perform(room, hotspot.action);
     return;
   }

@@ -58,6 +58,13 @@ struct Hotspot {
   std::span<const Reply> replies{};
   Do refusal{};  // Nothing: "_customEvent_RandomDialog"
   Gate gate = HOTSPOT_GATE;
+  // The room's own condition, tested after the gate: while it fails a click does
+  // nothing at all, with or without an item.
+  Condition condition{};
+  // The action takes every click that passed the gate, with or without an item, and
+  // dispatches itself: a hotspot whose replies change with the room's state picks the
+  // hotspot row of that state and hands it to dispatch.
+  bool dispatchesItself = false;
 };
 
 constexpr Hotspot probe(int32_t region, Do action, std::span<const Reply> replies = {}, Do refusal = {},
@@ -77,6 +84,21 @@ constexpr Hotspot direct(int32_t region, Do action, Do refusal, Gate gate = HOTS
 constexpr Hotspot directActor(int32_t actor, Do action, std::span<const Reply> replies = {}, Do refusal = {},
                               Gate gate = HOTSPOT_GATE) {
   return {actor, Protocol::DirectActor, action, replies, refusal, gate};
+}
+
+// A direct hotspot (a region) whose action takes every click (see dispatchesItself).
+constexpr Hotspot directByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Direct, action, {}, {}, gate, {}, true};
+}
+constexpr Hotspot probeByState(int32_t region, Do action, Gate gate = HOTSPOT_GATE) {
+  return {region, Protocol::Probe, action, {}, {}, gate, {}, true};
+}
+
+// The hotspot, answering only while the condition holds:
+//   onlyWhen(direct(4, handle<&Room::takeBottle>()), when("Machine_Moved"))
+constexpr Hotspot onlyWhen(Hotspot hotspot, Condition condition) {
+  hotspot.condition = condition;
+  return hotspot;
 }
 
 // A region that names what the lens (actors of type 243) finds in it.

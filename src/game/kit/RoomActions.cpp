@@ -161,7 +161,14 @@ void perform(Script& room, const Do& d, const std::shared_ptr<Chain>& chain) {
     case Op::SetField:
       room.setField(d.text, numberValue(d.n[0]));
       return room.propertyChanged(d.text, room.getField(d.text));
+    case Op::SetFieldFlag:
+      room.setField(d.text, rt::Value(d.flag));
+      return room.propertyChanged(d.text, room.getField(d.text));
     case Op::Play: return playSound(d);
+    case Op::PlayFree:
+      if (attributeIsTrue("OPT_SFXEnabled"))
+        if (auto clip = sound(d.id)) Script::playSound(clip);
+      return;
     case Op::Effect:
       if (attributeIsTrue("OPT_SFXEnabled")) playOnChannel(d.id, d.channel);
       return;

@@ -70,7 +70,9 @@ enum class Op : uint8_t {
   SetNumber,
   SetText,
   SetField,
+  SetFieldFlag,
   Play,
+  PlayFree,
   Effect,
   Loop,
   Stop,
@@ -143,6 +145,10 @@ constexpr Do setText(const char* attribute, const char* value) {
 constexpr Do setFieldNumber(const char* field, double value) {
   return {.op = Op::SetField, .text = field, .n = {value, KEEP, KEEP, KEEP}};
 }
+// One of the room script's boolean fields, announced.
+constexpr Do setFieldFlag(const char* field, bool value) {
+  return {.op = Op::SetFieldFlag, .text = field, .flag = value};
+}
 // The cut-scene dialog counter (_CutsceneDialog).
 constexpr Do counter(double value) { return setFieldNumber("_CutsceneDialog", value); }
 
@@ -150,6 +156,9 @@ constexpr Do counter(double value) { return setFieldNumber("_CutsceneDialog", va
 // The sound on its channel. On a channel that neither sound option controls (0 and
 // 27 to 31) it plays only while the effects option is on.
 constexpr Do play(Sound sound) { return {.op = Op::Play, .id = sound.id, .channel = sound.channel}; }
+// The sound on the first channel that plays nothing, only while the effects option is
+// on (no option controls the channel it lands on).
+constexpr Do playOnFreeChannel(int32_t id) { return {.op = Op::PlayFree, .id = id}; }
 // Only while the effects option (OPT_SFXEnabled) is on.
 constexpr Do effect(Sound sound) { return {.op = Op::Effect, .id = sound.id, .channel = sound.channel}; }
 constexpr Do loop(Sound sound) { return {.op = Op::Loop, .id = sound.id, .channel = sound.channel}; }

@@ -121,7 +121,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
           if (!self || !actor || actor != self->_ClickActor) return;
           actor->setX(AWAY);
           actor->setY(AWAY);
-          if (kit::passes(h->gate)) kit::dispatch(*self, *h);
+          if (kit::passes(h->gate) && kit::holds(*self, h->condition)) kit::dispatch(*self, *h);
         });
         break;
       case kit::Protocol::Direct:
@@ -130,7 +130,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
                                                                     : Script::getActor(hotspot.id);
         kit::onMouseWhileEnabled(*this, target, [weak, h](int32_t state) {
           auto self = weak.lock();
-          if (self && state == 5 && kit::passes(h->gate)) kit::dispatch(*self, *h);
+          if (self && state == 5 && kit::passes(h->gate) && kit::holds(*self, h->condition)) kit::dispatch(*self, *h);
         });
         break;
       }

@@ -117,6 +117,10 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
 
   // Does one row of the kit's actions (kit/RoomActions.h) in this room.
   void act(const kit::Do& action) { kit::perform(*this, action); }
+  // Does the rows in table order.
+  void act(std::span<const kit::Do> actions) {
+    for (const auto& action : actions) kit::perform(*this, action);
+  }
 
   // ---- Timed chains ----
   kit::ChainPtr run(std::span<const kit::Step> steps);

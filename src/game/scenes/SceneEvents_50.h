@@ -66,6 +66,9 @@ class SceneEvents_50 : public com::quentyl::behavior::SceneScript {
 
   static const std::array<JournalPage, 15> PAGES;
   static const std::vector<ReadablePage> READABLE;
+  // The text of page 05, which this journal lists but does not open: the combination
+  // of the utility room's trapdoor lock (SceneEvents_47::COMBINATION).
+  static const std::array<const char*, 14> PAGE_05_LINES;
 
   static constexpr int32_t CLOSE_BUTTON = 40;
   static constexpr int32_t EXIT_BUTTON = 23;

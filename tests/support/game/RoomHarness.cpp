@@ -18,17 +18,18 @@ void PrintTo(const Said& line, std::ostream* os) { *os << "\"" << line.first << 
 
 namespace {
 
-GameHarness::Options optionsOf(int32_t scene, const RoomHarness::Attributes& attributes) {
+GameHarness::Options optionsOf(int32_t scene, const RoomHarness::Attributes& attributes, double scale) {
   GameHarness::Options options;
   options.scene = scene;
+  options.scale = scale;
   options.attributes = attributes;
   return options;
 }
 
 }  // namespace
 
-RoomHarness::RoomHarness(int32_t scene, const Attributes& attributes)
-    : GameHarness(optionsOf(scene, attributes)), scene_(scene) {}
+RoomHarness::RoomHarness(int32_t scene, const Attributes& attributes, double scale)
+    : GameHarness(optionsOf(scene, attributes, scale)), scene_(scene) {}
 
 void RoomHarness::reenter() {
   enter(kQuietScene);

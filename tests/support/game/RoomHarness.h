@@ -52,7 +52,8 @@ class RoomHarness : public GameHarness {
  public:
   using Attributes = std::vector<std::pair<std::string, rt::Value>>;
 
-  explicit RoomHarness(int32_t scene, const Attributes& attributes = {});
+  // `scale` is the drawing scale (GameHarness::Options).
+  explicit RoomHarness(int32_t scene, const Attributes& attributes = {}, double scale = 1);
 
   // Leaves and enters the room again (the game attributes stay).
   void reenter();

@@ -1,0 +1,34 @@
+// Scene 55 "Scene_DiningRoom02", the dining room on later visits: the hotspots by the
+// ids the room's script uses (the painting of region 4 lies over the window's right
+// edge, the honey's region over the teacup's left edge), the teacup, the honey jar and
+// the scenery actors whose depth the script sets, and the lens.
+
+#include "DesignedBehaviours.h"
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+void addLaterDiningRoom(GameDescription& g) {
+  RoomScene(g, kLaterDiningRoomScene)
+      .region(1, "Window", 30, 20, 120, 90)
+      .region(2, "Chair", 260, 130, 80, 90)
+      .region(4, "Painting", 120, 30, 50, 60)  // over the window's right edge
+      .region(5, "Painting", 170, 30, 20, 60)
+      .region(6, "To kitchen", 420, 40, 60, 180)
+      .region(7, "Honey", 170, 150, 30, 30)
+      .region(8, "Teacup", 190, 160, 30, 30)  // under the honey's right edge
+      .region(9, "Turn around", 0, 240, 480, 30)
+      .actor({4, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60})
+      .actor({9, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20})
+      .actor({10, 13552, 300, 120, "Scene2", {"Animation 0"}, 40, 40})
+      .actor({11, 13553, 172, 152, "Scene2", {"Animation 0"}, 24, 24})
+      .actor({16, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60})
+      .with(kLensBehaviour)
+      .attribute({"bool", "Pasta_Eaten", "false"})
+      .attribute({"bool", "TeaCup_PickedUp", "false"})
+      .attribute({"bool", "Honey_PickedUp", "false"})
+      .attribute({"bool", "WiresPuzzle_Solved", "false"});
+}
+
+}  // namespace gen
