@@ -2,6 +2,8 @@
 // The actor types of the game's actor-script table (kit::ACTOR_SCRIPTS) in the sample
 // game: each type with its events script, and the scenes that place them.
 
+#include <string>
+
 #include "GameDescription.h"
 
 namespace gen {
@@ -21,5 +23,9 @@ void addActorScripts(GameDescription& g);
 // Scenes 9871 and 9872, and the animations of the creature and scenery types. Runs after
 // addActorScripts.
 void addCreatureScenes(GameDescription& g);
+
+// The name a placeholder of the actor type takes: what the table says the actor is
+// ("the coat on the hall floor" -> "Coat"), or the fallback for a type not in it.
+std::string placeholderName(int typeId, const std::string& fallback);
 
 }  // namespace gen
