@@ -20,7 +20,8 @@
 // - "none": the hotspot's action, and nothing is reset;
 // - an item the hotspot knows (its reply's condition holding): that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect).
+// and after a reply or a refusal the item is put back (deselect), unless the reply
+// keeps it. A hotspot whose region is gone when the room registers it gets no listener.
 
 #include <cstdint>
 #include <span>
@@ -53,6 +54,7 @@ struct Reply {
   Condition condition{};
   bool keepsItem = false;
 };
+inline constexpr bool KEEPS_ITEM = true;
 
 enum class Protocol : uint8_t { Probe, Direct, DirectActor };
 
