@@ -23,14 +23,9 @@ mkdir -p "$PL_STORAGE_DIR"
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# A click at a position of the 480 by 270 stage.
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
 
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
 # The number of pixels that differ between two shots, over the whole screen or inside a
 # box of screen pixels (x, y, w, h).
 differ() {
@@ -51,17 +46,7 @@ text_box="$((60 * scale)) $((192 * scale)) $((360 * scale)) $((30 * scale))"
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
-# The menu stands once the New Game button's bar shows its brown (106, 90, 72); the
-# title takes clicks from its first second on, and a click skips the house's rise.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
-}
-skipped_rise() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped_rise
+skip_title_rise
 click_stage 120 129 # New Game
 wait_trace "^Switching to scene 43\$" 60
 wait_presented 43
