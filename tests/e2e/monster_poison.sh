@@ -4,9 +4,9 @@
 # the aunt, the monster has not come yet, the poison is on the first inventory page) is
 # loaded from the title as a player loads it (Continue, then the automatic slot's box).
 # The monster arrives in its cut-scene; the player then picks the poison in the
-# inventory and uses it on the monster, which dies: its remains (a green frame) show at
-# (303, 191) and its body has moved and changed, and the game has not gone to the
-# game-over scene. Screenshots are taken before the arrival and after the death.
+# inventory and uses it on the monster, which dies: its remains (in a teal of their own)
+# show at (303, 191) and its body has moved and changed, and the game has not gone to
+# the game-over scene. Screenshots are taken before the arrival and after the death.
 #
 # Usage: monster_poison.sh <pale_lantern binary> <close_window tool>
 set -euo pipefail
@@ -33,10 +33,12 @@ start_xvfb $((480 * scale))x$((270 * scale))
 # shellcheck source=title.sh
 source "$(dirname "$0")/title.sh"
 
-# The monster's remains show: the inside of their green frame at (303, 191).
+# The monster's remains show: their body's teal (91, 121, 123), which nothing else of the
+# room shows (the monster is violet, the floor brown), fills most of their frame at
+# (303, 191), 40 by 24, around their eyes and name.
 remains_show() {
   shot after
-  colour after 310 197 24 10 | awk '{ exit !($2 > 150 && $2 > $1 + 80 && $2 > $3 + 60) }'
+  [ "$(pixels_of after "rgb(91,121,123)" 303 191 40 24)" -gt $((250 * scale * scale)) ]
 }
 
 # ---- The title: Continue, then the automatic slot -----------------------------------------

@@ -41,6 +41,12 @@ label_box="0 0 $((120 * scale)) $((15 * scale))"
 
 # The dialog panel lies at (49, 181), 380 by 60 stage pixels; its lines from y 195.
 text_box="$((60 * scale)) $((192 * scale)) $((360 * scale)) $((30 * scale))"
+# The panel's violet (47, 38, 52) covers most of its box while it stands (the hall has
+# only thin lines of it between its floorboards); the hall's own labels and frames show
+# light pixels in the text box without it.
+panel_pixels() { pixels_of "$1" "rgb(47,38,52)" 49 181 380 60; }
+panel_stands() { [ "$(panel_pixels "$1")" -gt $((11000 * scale * scale)) ]; }
+panel_gone() { [ "$(panel_pixels "$1")" -lt $((1000 * scale * scale)) ]; }
 
 # ---- The title: its menu, then New Game ------------------------------------------------
 start_game env PL_START_SCENE=42 "$binary"
@@ -66,7 +72,7 @@ line_shows() {
   shot hall
   # shellcheck disable=SC2086
   hall_text=$(light_pixels hall $text_box)
-  [ "$hall_text" -gt $((150 * scale * scale)) ]
+  panel_stands hall && [ "$hall_text" -gt $((150 * scale * scale)) ]
 }
 wait_until 60 "the arrival's first line does not show ($hall_text light pixels)" line_shows
 # Each click moves the monologue on when its line has stood for half a second: click
@@ -87,8 +93,7 @@ done
 panel_closed() {
   click_stage 440 20
   shot after
-  # shellcheck disable=SC2086
-  [ "$(light_pixels after $text_box)" -lt $((40 * scale * scale)) ]
+  panel_gone after
 }
 wait_until 60 "the fifth click did not close the monologue" panel_closed
 

@@ -3,7 +3,7 @@
 # reached by skipping the house's rise, and a saved game loaded as a player loads it.
 # Source it after lib.sh, with `scale` set.
 #
-# Provides: click_stage, colour, menu_stands, skip_title_rise, load_automatic_slot.
+# Provides: click_stage, colour, pixels_of, menu_stands, skip_title_rise, load_automatic_slot.
 
 # A click at a position of the stage.
 click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
@@ -12,6 +12,13 @@ click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
 colour() {
   convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
     -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
+}
+
+# The number of pixels of a box of stage pixels (x, y, w, h) of a shot in a colour
+# ("rgb(r,g,b)"), give or take 5%.
+pixels_of() {
+  convert "$work/$1.png" -crop "$(($5 * scale))x$(($6 * scale))+$(($3 * scale))+$(($4 * scale))" +repage \
+    -fuzz 5% -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
 # The title's menu stands, with no panel over it: the New Game button's grey (107, 107,
