@@ -32,10 +32,12 @@ window_still() {
   window_shot still
   [ "$(differing "$1" still)" -lt 20 ]
 }
-# A shot of the middle of the 3 s switch: the probe holds its first frame past 1 s on
-# the screen until the shot is taken, so the shot shows a frame between a third and
-# (unless a single frame took longer than 1.5 s) five sixths of the way, however fast the
-# machine.
+# A shot of the middle of the 3 s switch: the probe holds its first frame past 1 s of the
+# switch's transitions on the screen until the shot is taken, so the shot shows a frame
+# between a third and (unless a single frame took longer than 1.5 s) five sixths of the
+# way, however fast the machine. The kinds that only enter (crossfade, slide) start when
+# the engine enters the new scene, which a loaded machine may reach well after the
+# click: their time counts from there.
 export PL_PROBE_RESUME="$work/resume"
 middle_at=0
 shoot_the_middle() {
