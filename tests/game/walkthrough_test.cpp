@@ -1,0 +1,205 @@
+// The preview played from the splash as a player plays it, by the walkthrough's rows
+// (tests/walkthrough/route.tsv): clicks at stage points, on regions and on actors, and
+// items held, each row's expectations checked on the way; with the tutorial and without.
+//
+// The route runs through rooms that are still being written. The play stops at the first
+// row whose room has no scene script in the build yet, once the game has arrived there:
+// the part of the route before it is played and checked, and the play goes further by
+// itself as rooms join the build. Today that is the arrival in the entrance hall (scene
+// 31), right after the intro.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/behavior/Script.h"
+#include "engine/models/Actor.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/InventoryPages.h"
+#include "runtime/ClassInfo.h"
+#include "support/game/RoomHarness.h"
+#include "support/game/SaveFixture.h"
+
+namespace {
+
+using com::quentyl::behavior::Script;
+using game_testing::Point;
+using game_testing::RoomHarness;
+using game_testing::Said;
+
+constexpr int32_t kSplash = 61;
+// How long a row's expectation may take to come true, and an arrival at most.
+constexpr double kLineSeconds = 5, kArrivalSeconds = 40;
+
+struct Row {
+  int line = 0;
+  int32_t scene = 0;
+  std::string action, target, item;
+  std::vector<std::string> expectations;
+};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+std::vector<Row> readRoute() {
+  std::ifstream in(std::string(PL_TEST_FIXTURES_DIR) + "/../walkthrough/route.tsv");
+  std::vector<Row> rows;
+  int number = 0;
+  bool header = true;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    if (text.empty() || text[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    const auto cells = split(text, '\t');
+    if (cells.size() != 5) {
+      ADD_FAILURE() << "route line " << number << " has " << cells.size() << " cells";
+      continue;
+    }
+    Row row{number, std::stoi(cells[0]), cells[1], cells[2], cells[3], {}};
+    if (cells[4] != "-") row.expectations = split(cells[4], ';');
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+bool hasSceneScript(int32_t scene) {
+  return rt::registry::find("scripts.SceneEvents_" + std::to_string(scene)) != nullptr;
+}
+
+bool inInventory(const std::string& item) {
+  for (int page = 1; page <= scripts::kit::PAGE_COUNT; ++page) {
+    auto list = scripts::kit::inventoryPage(page);
+    if (list && list->contains(rt::Value(item))) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> lastOf(const std::vector<std::string>& all, size_t n) {
+  return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+}
+
+class Walkthrough : public testing::TestWithParam<bool> {
+ protected:
+  bool tutorial() const { return GetParam(); }
+
+  // Steps until the condition holds (at most the seconds given); whether it did.
+  template <class Condition>
+  bool stepUntil(Condition holds, double seconds) {
+    for (int i = 0; i < seconds * 100; ++i) {
+      if (holds()) return true;
+      game.step();
+    }
+    return holds();
+  }
+
+  bool applies(const Row& row) const {
+    for (const auto& e : row.expectations)
+      if (e == "only=tutorial" || e == "only=plain") return (e == "only=tutorial") == tutorial();
+    return true;
+  }
+
+  Point pointOf(const std::string& target) {
+    const auto words = split(target, ' ');
+    const std::string& kind = words.at(0);
+    if (kind == "at") {
+      const auto xy = split(words.at(1), ',');
+      return {std::stod(xy.at(0)), std::stod(xy.at(1))};
+    }
+    const int32_t id = std::stoi(words.at(1));
+    std::optional<Point> p;
+    if (kind == "region") p = game.centreOfRegion(id);
+    if (kind == "actor") p = game.centreOfActor(id);
+    if (kind == "type" && stepUntil([&] { return !game.actorsOfType(id).empty(); }, kLineSeconds)) {
+      const auto actor = game.actorsOfType(id).front();
+      p = Point{actor->getX(true) + actor->getWidth() / 2, actor->getY(true) + actor->getHeight() / 2};
+    }
+    if (!p) ADD_FAILURE() << "nothing to click at " << target;
+    return p.value_or(Point{});
+  }
+
+  void take(const Row& row) {
+    if (row.action == "arrive") {
+      ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == row.scene; }, kArrivalSeconds));
+    } else if (row.action == "wait") {
+      game.wait(std::stod(row.target));
+    } else if (row.action == "click") {
+      if (row.item != "-") game.selectItem(row.item);
+      // A player's click: the pointer comes to rest, the button is held a tenth of a
+      // second, and the screen answers the release.
+      const Point p = pointOf(row.target);
+      game.hoverAt(p);
+      game.pressMouse(p.x, p.y);
+      game.wait(110);
+      game.releaseMouse(p.x, p.y);
+      game.step(2);
+    } else {
+      FAIL() << "an action the harness does not play: " << row.action;
+    }
+  }
+
+  void check(const Row& row, size_t linesBefore) {
+    for (const auto& e : row.expectations) {
+      const auto eq = e.find('=');
+      const std::string what = e.substr(0, eq), value = e.substr(eq + 1);
+      if (what == "scene") {
+        const int32_t scene = std::stoi(value);
+        EXPECT_TRUE(stepUntil([&] { return Script::getCurrentScene() == scene; }, kArrivalSeconds))
+            << "still in " << Script::getCurrentScene() << ", not " << scene
+            << "; last messages: " << testing::PrintToString(lastOf(game.messagesSent(), 6));
+      } else if (what == "flag") {
+        EXPECT_TRUE(stepUntil([&] { return game.flag(value); }, kLineSeconds)) << value;
+      } else if (what == "has") {
+        EXPECT_TRUE(stepUntil([&] { return inInventory(value); }, kLineSeconds)) << value;
+      } else if (what == "line") {
+        const auto parts = split(value, '|');
+        const Said said(parts.at(0), parts.size() > 1 ? parts[1] : "none");
+        EXPECT_TRUE(stepUntil(
+            [&] {
+              const auto& lines = game.records.lines;
+              for (size_t i = linesBefore; i < lines.size(); ++i)
+                if (Said(lines[i].first, lines[i].second) == said) return true;
+              return false;
+            },
+            kLineSeconds))
+            << "no line \"" << said.first << "\" / \"" << said.second << "\"";
+      }
+    }
+  }
+
+  game_testing::SaveFixture save;
+  RoomHarness game{kSplash, {{"TutorialEnabled", rt::Value(tutorial())}}};
+};
+
+TEST_P(Walkthrough, PlaysTheRouteAsFarAsTheRoomsGo) {
+  const auto route = readRoute();
+  ASSERT_FALSE(route.empty());
+  for (const auto& row : route) {
+    if (!applies(row)) continue;
+    SCOPED_TRACE("route line " + std::to_string(row.line));
+    if (!hasSceneScript(row.scene)) {
+      EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the play stops where the first missing room begins";
+      return;
+    }
+    const size_t linesBefore = game.records.lines.size();
+    take(row);
+    check(row, linesBefore);
+    if (HasFailure()) return;
+  }
+  EXPECT_EQ(Script::getCurrentScene(), 116);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "WithTheTutorial" : "WithoutTheTutorial";
+});
+
+}  // namespace
