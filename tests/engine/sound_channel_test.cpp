@@ -140,7 +140,9 @@ TEST_F(SoundChannels, PauseKeepsThePositionAndAResumedOneShotStillReportsItsEnd)
   EXPECT_TRUE(channel(6)->currentSound);  // a paused channel is busy
   Script::resumeSoundOnChannel(6);
   auto resumed = channel(6)->currentSound;
-  EXPECT_GE(Script::getPositionForChannel(6), saved);
+  // The resumed sound starts at the sample frame of the saved position, which may lie up
+  // to one frame (1/44,100 s) before it.
+  EXPECT_GE(Script::getPositionForChannel(6), saved - 1000.0 / 44100);
   // Resuming what is not paused does nothing.
   Script::resumeSoundOnChannel(6);
   EXPECT_EQ(channel(6)->currentSound, resumed);

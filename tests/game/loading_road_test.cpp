@@ -85,7 +85,8 @@ TEST(QuickLoad, ReachesTheRoomThroughSceneOneHundredEightWithHalfSecondFades) {
   EXPECT_EQ(toRoom.leaveSeconds, 0.5);
   EXPECT_EQ(toRoom.enterSeconds, 0.5);
   EXPECT_EQ(game.attribute("Next_Scene").toString(), "Scene_Livingroom1") << "Next_Scene stays set";
-  EXPECT_TRUE(game.records.writes.empty());
+  // The road itself writes nothing; the room entered may (its own entry).
+  for (const auto& w : game.records.writes) EXPECT_GE(w.at, toRoom.at) << w.name << " written on the road";
 }
 
 struct StrandCase {

@@ -219,8 +219,8 @@ struct AnswerCase {
 const AnswerCase kAnswers[] = {
     {42, "Menu3", 433, "shout _customEvent_YesPressed"},
     {42, "Menu3", 435, "shout _customEvent_NoPressed"},
-    {51, "Layer 0", 433, "shout _customEvent_YesPressed"},
-    {51, "Layer 0", 435, "shout _customEvent_TutNoPressed"},
+    {51, "Tutorial", 433, "shout _customEvent_YesPressed"},
+    {51, "Tutorial", 435, "shout _customEvent_TutNoPressed"},
     {kRoom, "Front", 433, "say Pause_Behaviour2 _customEvent_YesPressed"},
     {kRoom, "Front", 435, "say Pause_Behaviour2 _customEvent_NoPressed"},
 };
@@ -233,6 +233,8 @@ TEST_F(MenuButtons, YesAndNoAnswerByTheSceneTheyAreIn) {
     game_testing::pointAt(game, 105, 105);
     clickOn(game, 105, 105);
     auto sent = messagesSince(game, mark);
+    // The room script of the tutorial bedroom tells the cursor what lies under it every frame.
+    std::erase_if(sent, [](const std::string& m) { return m.starts_with("say CustomCursor "); });
     ASSERT_FALSE(sent.empty()) << c.scene << " " << c.type;
     EXPECT_EQ(sent.front(), c.answer) << c.scene;
     EXPECT_EQ(soundsSince(game, sounds).front(), std::string("1169 on ") + (c.type == 433 ? "14" : "13"));

@@ -30,4 +30,10 @@ void addLaterDiningRoom(GameDescription& g);
 constexpr int kUtilityRoomScene = 47;
 void addUtilityRoom(GameDescription& g);
 
+// The opening rooms: 31 the arrival in the entrance hall, 29 the dining room, 51 the
+// bedroom of the tutorial.
+void addArrivalHall(GameDescription& g);
+void addDiningRoom(GameDescription& g);
+void addTutorialBedroom(GameDescription& g);
+
 }  // namespace gen

@@ -395,6 +395,9 @@ GameDescription sampleGame() {
   addBedHidingPlace(g);
   addLaterDiningRoom(g);
   addUtilityRoom(g);
+  addArrivalHall(g);
+  addDiningRoom(g);
+  addTutorialBedroom(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);

@@ -34,9 +34,6 @@ void addSampleRoom(GameDescription& g) {
   furnishRoom(s);
   s.snippets.push_back(attach(kDiningRoomBehaviour));
   g.scenes.push_back(s);
-
-  for (auto& scene : g.scenes)
-    if (scene.id == kDiningRoomScene) furnishRoom(scene);
 }
 
 }  // namespace gen

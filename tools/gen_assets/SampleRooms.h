@@ -10,7 +10,6 @@ constexpr int kSampleRoomScene = 9830;
 constexpr int kLightsRoomScene = 9831;
 constexpr int kSimpleDialogRoomScene = 9832;
 constexpr int kDialogTimerRoomScene = 9833;
-constexpr int kDiningRoomScene = 29;
 constexpr int kInventoryRoomScene = 9834;
 constexpr int kEncountersRoomScene = 9835;
 constexpr int kCorridorScene = 24;
@@ -19,7 +18,7 @@ constexpr int kOldPauseRoomScene = 9837;
 
 // Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
 // cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
-// dialog line at every click. Scene 29 "Scene_DiningRoom" gets the same room set.
+// dialog line at every click.
 void addSampleRoom(GameDescription& g);
 // Scene 9831 "Sample_Lights": a lamp and a shadow named by the flicker, the random
 // shadow, studio, basement and corridor lights, and the actors that carry the living

@@ -56,7 +56,7 @@ class G : public rt::Object {
   void drawLine(double x1, double y1, double x2, double y2);
   void fillPixel(double x, double y);
   void drawRect(double x, double y, double w, double h);
-  void fillRect(double x, double y, double w, double h);
+  virtual void fillRect(double x, double y, double w, double h);
   // The corner ellipse is `corner` pixels wide and high, not scaled.
   virtual void drawRoundRect(double x, double y, double w, double h, double corner);
   virtual void fillRoundRect(double x, double y, double w, double h, double corner);

@@ -15,6 +15,7 @@ bool passes(const com::quentyl::behavior::Script& script, const Test& test) {
     case Test::Kind::Equals: return holdsNumberEqualTo(attribute(test.name), test.value);
     case Test::Kind::FieldTrue: return isTrue(script.getField(test.name));
     case Test::Kind::FieldNotTrue: return !isTrue(script.getField(test.name));
+    case Test::Kind::FieldEquals: return holdsNumberEqualTo(script.getField(test.name), test.value);
   }
   return false;
 }

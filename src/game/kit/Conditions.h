@@ -6,6 +6,7 @@
 //   when("Pasta_Eaten", unless("TeaCup_PickedUp"))   // both
 //   equals("Hall_FireplaceState", 3)                  // a number equal to 3
 //   fieldIs("_CoatExists")                            // the script's own flag
+//   fieldEquals("_DiningScene", 2)                    // the script's own number
 //
 // "True" is the game's reading of a flag (kit::isTrue: a missing value is false).
 
@@ -18,7 +19,7 @@ class Script;
 namespace scripts::kit {
 
 struct Test {
-  enum class Kind : uint8_t { Always, True, NotTrue, Equals, FieldTrue, FieldNotTrue };
+  enum class Kind : uint8_t { Always, True, NotTrue, Equals, FieldTrue, FieldNotTrue, FieldEquals };
   Kind kind = Kind::Always;
   const char* name = nullptr;
   double value = 0;
@@ -42,6 +43,10 @@ constexpr Condition equals(const char* attribute, double n, Condition also = {})
 }
 constexpr Condition fieldIs(const char* field, Condition also = {}) {
   return {{Test::Kind::FieldTrue, field}, also.first};
+}
+// The script's own field holds a number equal to n.
+constexpr Condition fieldEquals(const char* field, double n, Condition also = {}) {
+  return {{Test::Kind::FieldEquals, field, n}, also.first};
 }
 constexpr Condition fieldIsNot(const char* field, Condition also = {}) {
   return {{Test::Kind::FieldNotTrue, field}, also.first};

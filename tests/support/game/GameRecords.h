@@ -82,9 +82,11 @@ struct DrawnText {
   int frame = 0;
 };
 
-// A G.fillRoundRect (filled) or G.drawRoundRect call, with the drawing settings.
+// A G.fillRoundRect (filled) or G.drawRoundRect call, or a G.fillRect (filled, not
+// rounded), with the drawing settings.
 struct DrawnBox {
   bool filled = false;
+  bool rounded = true;
   double x = 0, y = 0, width = 0, height = 0, corner = 0;
   std::string layer;
   double alpha = 1;

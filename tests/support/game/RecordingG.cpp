@@ -17,9 +17,10 @@ void RecordingG::drawString(const std::string& text, double tx, double ty) {
   records_.texts.push_back(std::move(t));
 }
 
-void RecordingG::box(bool filled, double bx, double by, double w, double h, double corner) {
+void RecordingG::box(bool filled, double bx, double by, double w, double h, double corner, bool rounded) {
   DrawnBox b;
   b.filled = filled;
+  b.rounded = rounded;
   b.x = x / scaleX + bx;
   b.y = y / scaleY + by;
   b.width = w;
@@ -32,6 +33,11 @@ void RecordingG::box(bool filled, double bx, double by, double w, double h, doub
   b.strokeSize = strokeSize;
   b.frame = records_.frame;
   records_.boxes.push_back(b);
+}
+
+void RecordingG::fillRect(double bx, double by, double w, double h) {
+  G::fillRect(bx, by, w, h);
+  box(true, bx, by, w, h, 0, false);
 }
 
 void RecordingG::fillRoundRect(double bx, double by, double w, double h, double corner) {

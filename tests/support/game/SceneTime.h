@@ -26,6 +26,12 @@ inline void clickAt(GameHarness& game, double x, double y) {
   game.step();
 }
 
+// The step in which a room took the click that RoomHarness::clickAt just made: the
+// release reaches the room's listeners in the step before the harness's last one. A
+// task the room schedules there is counted down in that step already, so a delay of d
+// ms lands at clickTaken + d - 10.
+inline double clickTaken(const GameHarness& game) { return game.now() - 10; }
+
 // Steps until the step that ends `ms` after init has run (nothing when it has).
 inline void runUntil(GameHarness& game, double ms) { game.wait(ms - sinceInit(game.now())); }
 

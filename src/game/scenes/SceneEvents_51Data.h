@@ -1,0 +1,39 @@
+#pragma once
+// The tutorial's tables: the four lines of each stage's panel, and the gestures the
+// pointing hands demonstrate.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace scripts::tutorial {
+
+inline constexpr int32_t STAGES = 10;
+// The lines of stages 1 to 10 (index 0 is stage 1); an empty line is "".
+extern const std::array<std::array<const char*, 4>, STAGES> PANEL_LINES;
+
+// One gesture of a hand: a press ("Animation 1"), a release ("Animation 0"), a move to
+// a point or by a distance (quadratic ease in and out), or a move back to the lotion's
+// slot of the inventory. `after` counts from the gesture before.
+struct Gesture {
+  enum Kind : uint8_t { Press, Release, MoveTo, MoveBy, ToLotion };
+  int32_t after = 0;
+  Kind kind = Press;
+  double x = 0, y = 0, seconds = 0;
+};
+
+// A hand's demonstration: the stage it belongs to (every gesture waits for it), the
+// field that holds the hand, the gestures and how often the whole runs again.
+struct Demonstration {
+  double stage = 0;
+  const char* hand = "_TutorialHand";
+  std::span<const Gesture> gestures;
+  int32_t repeatEvery = 0;
+};
+enum DemonstrationId : int32_t { LOOK_AROUND = 0, SELECT_AND_EXAMINE = 1, COMBINE = 2, USE_ON_THE_DOOR = 3 };
+extern const std::array<Demonstration, 4> DEMONSTRATIONS;
+
+// The x of the lotion's slot: the second slot when the lotion was picked up first.
+inline constexpr double LOTION_FIRST_X = 141, LOTION_SECOND_X = 176;
+
+}  // namespace scripts::tutorial

@@ -1,0 +1,50 @@
+// Scene 29 "Scene_DiningRoom": the dining room of the first visit and of the chase,
+// with the room set that its atmosphere needs (the shadow overlay that the heartbeat
+// darkens, the film noise and the lens).
+#include "DesignedBehaviours.h"
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+void addDiningRoom(GameDescription& g) {
+  RoomScene room(g, 29);
+  room.region(3, "Door", 400, 50, 60, 150)
+      .region(6, "Candle holder", 300, 110, 30, 40)
+      .region(7, "Aunt Hillary?!", 150, 60, 60, 90)   // where she sits up
+      .region(8, "Aunt Hillary?!", 125, 20, 50, 70)   // her first step
+      .region(9, "Aunt Hillary?!", 180, 20, 50, 70)   // her second step
+      .region(10, "Aunt Hillary", 140, 160, 100, 50)  // lying on the floor
+      .region(11, "Teacup", 250, 140, 25, 20)
+      .actor({1, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})
+      .actor({4, 13290, 120, 130, "Scene2", {"Table"}, 200, 60})
+      .actor({6, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40})
+      .actor({7, 13292, 305, 95, "Scene2", {"Flame"}, 20, 20})
+      .actor({8, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40})
+      .actor({9, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20})
+      .actor({10, 13295, 200, 100, "Scene2", {"Chair"}, 40, 60})
+      .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120})
+      .actor({16, 13297, 100, 200, "Scene1", {"Rug"}, 240, 50})
+      .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80})
+      .with(kNoiseBehaviour)
+      .with(kLensBehaviour);
+  // The heartbeat darkens the room through its shadow overlay (scene actor 1).
+  for (auto& snippet : room.scene().snippets)
+    if (snippet.behavior == kHeartbeatBehaviour) snippet.values = {{"0", "1"}};
+  ensureRoomType(g, 65, "AuntAtTable", {"Animation 0"}, 64, 96);
+  ensureRoomType(g, 249, "Phone", {"Animation 0"}, 16, 24);
+  ensureRoomType(g, 1091, "PhoneText", {"Animation 0"}, 60, 12);
+  for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{
+           {"bool", "Vero_Dead", "false"},
+           {"bool", "Escaped_From_vero", "false"},
+           {"bool", "Chased_By_Vero", "false"},
+           {"bool", "Kitchen_Scene01", "false"},
+           {"bool", "Pasta_Eaten", "false"},
+           {"bool", "CandleHolder_PickedUp", "false"},
+           {"bool", "TutorialEnabled", "true"},
+           {"number", "GameOverHint", "0"},
+       })
+    room.attribute(a);
+}
+
+}  // namespace gen
