@@ -1,12 +1,13 @@
 // The preview played from the splash as a player plays it, by the walkthrough's rows
 // (tests/walkthrough/route.tsv): clicks at stage points, on regions and on actors, and
-// items held, each row's expectations checked on the way; with the tutorial and without.
+// items held, each row's expectations checked on the way.
 //
 // The route runs through rooms that are still being written. The play stops at the first
 // row whose room has no scene script in the build yet, once the game has arrived there:
 // the part of the route before it is played and checked, and the play goes further by
-// itself as rooms join the build. Today that is the arrival in the entrance hall (scene
-// 31), right after the intro.
+// itself as rooms join the build. Today that is the plain bedroom (scene 28), where the
+// player wakes after the first dining-room visit. The route is played without the
+// tutorial; the tutorial bedroom's stages are played by the opening story test.
 
 #include <gtest/gtest.h>
 
@@ -127,9 +128,24 @@ class Walkthrough : public testing::TestWithParam<bool> {
     return p.value_or(Point{});
   }
 
+  // "<script>.<field> <values>" (values: "nonzero" or a list of numbers), or
+  // "<attribute> true|false".
+  bool awaited(const std::string& target) {
+    const auto words = split(target, ' ');
+    const auto dot = words.at(0).find('.');
+    if (dot == std::string::npos) return game.flag(words.at(0)) == (words.at(1) == "true");
+    const double value = game.field(words[0].substr(0, dot), words[0].substr(dot + 1)).toFloat();
+    if (words.at(1) == "nonzero") return value != 0;
+    for (const auto& n : split(words[1], ','))
+      if (value == std::stod(n)) return true;
+    return false;
+  }
+
   void take(const Row& row) {
     if (row.action == "arrive") {
       ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == row.scene; }, kArrivalSeconds));
+    } else if (row.action == "await") {
+      ASSERT_TRUE(stepUntil([&] { return awaited(row.target); }, kArrivalSeconds)) << row.target;
     } else if (row.action == "wait") {
       game.wait(std::stod(row.target));
     } else if (row.action == "click") {
@@ -198,7 +214,7 @@ TEST_P(Walkthrough, PlaysTheRouteAsFarAsTheRoomsGo) {
   EXPECT_EQ(Script::getCurrentScene(), 116);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(false), [](const testing::TestParamInfo<bool>& info) {
   return info.param ? "WithTheTutorial" : "WithoutTheTutorial";
 });
 
