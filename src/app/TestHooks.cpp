@@ -8,6 +8,7 @@
 
 #include "engine/GameConfig.h"
 #include "runtime/Error.h"
+#include "runtime/Random.h"
 #include "runtime/Trace.h"
 
 namespace app {
@@ -46,6 +47,7 @@ void TestHooks::beforeStart(platform::Stage& stage) {
     stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { hold("the frame is stuck"); });
   traceFrames(stage);
   applyStartScene();
+  applyRandom();
   if (faultAt(kStuckStart)) hold("the start is held");
 }
 
@@ -68,6 +70,14 @@ void TestHooks::applyStartScene() {
   auto scene = rt::leadingInt(text, false, &end);
   if (!scene || end != std::strlen(text)) return;
   com::quentyl::GameConfig::setOverride("initSceneID", rt::Value(*scene));
+}
+
+void TestHooks::applyRandom() {
+  const char* text = std::getenv(RANDOM);
+  if (!text || !*text) return;
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (*end == '\0' && value >= 0 && value < 1) rt::Random::fix(value);
 }
 
 }  // namespace app

@@ -15,6 +15,9 @@
 //   PL_START_SCENE=<id>     the engine enters this scene first instead of the project
 //                           tables' first scene (a look at a scene the game reaches only
 //                           later, or never, like the sample showcases)
+//   PL_RANDOM=<fraction>    every random draw gives this fraction of [0, 1), so that a
+//                           check meets the game's chances decided (0: every roll of
+//                           randomInt(low, high) gives low)
 
 #include "platform/display/Stage.h"
 
@@ -25,6 +28,7 @@ class TestHooks {
   static constexpr const char* FAULT = "PL_FAULT";
   static constexpr const char* START_SCENE = "PL_START_SCENE";
   static constexpr const char* TRACE_FRAMES = "PL_TRACE_FRAMES";
+  static constexpr const char* RANDOM = "PL_RANDOM";
 
   // Before the window is requested: PL_FAULT=before-window raises a text error.
   static void beforeWindow();
@@ -40,6 +44,9 @@ class TestHooks {
   // A whole decimal number in PL_START_SCENE replaces the tables' first scene; anything
   // else leaves it.
   static void applyStartScene();
+  // A number of [0, 1) in PL_RANDOM fixes every random draw to it; anything else leaves
+  // the draws free.
+  static void applyRandom();
 };
 
 }  // namespace app

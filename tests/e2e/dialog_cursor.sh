@@ -36,8 +36,9 @@ start_xvfb $((480 * scale))x$((270 * scale))
 start_game env PL_START_SCENE=9830 "$binary"
 wait_window "$title"
 wait_presented 9830
+# Past the room's fade-in: the room's film grain moves a few specks every frame.
 # shellcheck disable=SC2086
-wait_still $panel_box  # past the room's fade-in
+wait_still $panel_box $((120 * scale * scale))
 
 # The cursor follows the pointer: its corner at the pointer, 12 scene pixels across.
 half=$((6 * scale))

@@ -53,16 +53,17 @@ colour() {
   convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
     -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
 }
-# The title's menu stands, with no panel over it: the New Game button's bar shows its
-# brown (106, 90, 72) where the scenery is dark before.
+# The title's menu stands, with no panel over it: the New Game button shows its grey
+# (107, 107, 109) where the scenery is dark before.
 menu_stands() {
   shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
+  colour menu 130 125 30 8 | awk '{ exit !($1 > 85 && $1 < 130 && $2 > 85 && $2 < 130 && $3 > 85 && $3 < 130) }'
 }
-# The settings panel stands over the menu: its blue (98, 90, 178) in its middle.
+# The settings panel stands over the menu: its brass left border (171, 148, 101 across
+# its three pixels) where the menu shows dark trees.
 settings_shown() {
   shot settings
-  colour settings 200 150 20 10 | awk '{ exit !($3 > $1 + 50) }'
+  colour settings 136 140 3 30 | awk '{ exit !($1 > 130 && $2 > 110 && $3 < $1 - 40) }'
 }
 
 # In the title: clicks until a click skips the house's rise (the title takes clicks from
@@ -122,18 +123,19 @@ shot title
 click_stage 120 129  # New Game
 wait_trace "^Switching to scene 43\$" 60
 wait_presented 43
-# The slide's name label stands in the top-left corner, where the title shows none.
-label_box="0 0 $((86 * scale)) $((15 * scale))"
+# The slide fades its Skip button in (its light word in the bottom-right corner, where
+# the title shows dark ground) from its fifth second on.
+skip_box="$((430 * scale)) $((250 * scale)) $((40 * scale)) $((14 * scale))"
 # shellcheck disable=SC2086
-title_label=$(light_pixels title $label_box)
-slide_label=0
+title_skip=$(light_pixels title $skip_box)
+slide_skip=0
 slide_shows() {
   shot slide
   # shellcheck disable=SC2086
-  slide_label=$(light_pixels slide $label_box)
-  [ "$slide_label" -gt $((title_label + 60 * scale * scale)) ]
+  slide_skip=$(light_pixels slide $skip_box)
+  [ "$slide_skip" -gt $((title_skip + 30 * scale * scale)) ]
 }
-wait_until 60 "the first intro slide does not show ($slide_label light pixels where the title has $title_label)" slide_shows
+wait_until 60 "the first intro slide does not show ($slide_skip light pixels where the title has $title_skip)" slide_shows
 "$close_window" "$window"
 wait_game
 
@@ -164,4 +166,4 @@ quiet=$(title_loudness)
 [ "$quiet" -lt 100 ] || fail "the title music is heard after it was switched off (loudest sample $quiet)"
 quit_from_menu
 [ -n "${PL_E2E_KEEP:-}" ] && cp "$work"/*.png "$PL_E2E_KEEP"/
-echo "front end: splash, warning and title (music $loud), new game to the first slide ($slide_label light pixels in its label), music off saved and kept at the next start (loudest $quiet), quit with 0"
+echo "front end: splash, warning and title (music $loud), new game to the first slide ($slide_skip light pixels on its Skip button), music off saved and kept at the next start (loudest $quiet), quit with 0"

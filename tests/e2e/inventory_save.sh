@@ -2,7 +2,7 @@
 # End-to-end check of the inventory and a manual save: the real game binary under a
 # private Xvfb server, started in the sample inventory room (scene 9834, through the
 # test-only PL_START_SCENE) at drawing scale 2, with its saves in a folder of its own.
-# A click on the hammer lying in the room puts its icon (a plain blue square) on the
+# A click on the hammer lying in the room puts its icon (a tan item tile) on the
 # first slot of the inventory page; S saves into slot 1. After the game is closed and
 # started again the page is empty until L restores slot 1, and then the hammer's icon is
 # back on its slot.
@@ -25,9 +25,10 @@ export PL_STORAGE_DIR="$work/store"
 pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 scale=2
 # Whether the first inventory slot (the icon at (80, 238), 28 by 28 scene pixels) shows
-# the hammer's blue.
-slot_x=$((94 * scale)) slot_y=$((252 * scale))
-slot_shows_hammer() { pixel "$1" "$slot_x" "$slot_y" | awk '{ exit !($3 > 130 && $3 > $1 + 50) }'; }
+# the warm tan of an item's tile (read near its lower left corner, clear of its label),
+# where the empty slot shows the bar's dark brown.
+slot_x=$((85 * scale)) slot_y=$((261 * scale))
+slot_shows_hammer() { pixel "$1" "$slot_x" "$slot_y" | awk '{ exit !($1 > 120 && $2 > 105 && $3 < $1 - 25) }'; }
 # Takes the shot again until the first slot shows the hammer (a loaded machine may take
 # a while to run the pickup or the restore).
 shot_shows_hammer() { shot "$1" && slot_shows_hammer "$1"; }

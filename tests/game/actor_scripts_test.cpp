@@ -32,8 +32,6 @@ constexpr int32_t kScene = 9870;
 // Placed left of the screen.
 constexpr int32_t kOffScreenAlwaysSimulated = 354, kOffScreenOrdinary = 247;
 
-bool hasClass(const scripts::kit::ActorScriptRow& row) { return row.kind != ActorScriptKind::Behaviour; }
-
 std::string behaviourName(int32_t id) { return "ActorEvents_" + std::to_string(id); }
 
 std::shared_ptr<ActorScript> scriptOf(const ActorPtr& actor, int32_t id) {
@@ -50,7 +48,6 @@ TEST(ActorScriptTable, EveryIdHasOneRow) {
 
 TEST(ActorScriptClasses, EachIsFoundByItsClassPathAndCreatesAnActorScript) {
   for (const auto& row : ACTOR_SCRIPTS) {
-    if (!hasClass(row)) continue;
     const rt::ClassInfo* info = rt::registry::find(actorScriptClass(row.id));
     ASSERT_NE(info, nullptr) << row.id;
     EXPECT_TRUE(info->isA(ActorScript::staticClass())) << row.id;
@@ -58,9 +55,12 @@ TEST(ActorScriptClasses, EachIsFoundByItsClassPathAndCreatesAnActorScript) {
     ASSERT_NE(script, nullptr) << row.id;
     EXPECT_EQ(script->actor, nullptr) << "created empty: " << row.id;
     EXPECT_EQ(&script->classInfo(), info) << row.id;
+    EXPECT_EQ(script->toString(), "ActorEvents_" + std::to_string(row.id));
     EXPECT_TRUE(script->hasMethod("init")) << row.id;
     EXPECT_TRUE(script->hasMethod("forwardMessage")) << row.id;
-    EXPECT_NO_THROW(script->init()) << "init without an actor: " << row.id;
+    if (row.kind != ActorScriptKind::Behaviour) {
+      EXPECT_NO_THROW(script->init()) << "init without an actor: " << row.id;
+    }
   }
 }
 
@@ -68,8 +68,8 @@ TEST(ActorScriptScene, EveryActorGetsItsOwnInitialisedScriptAndNoClassIsMissing)
   GameHarness game(kScene);
   for (const auto& m : game.traces.messages()) EXPECT_EQ(m.rfind("Could not init Behavior", 0), std::string::npos) << m;
   for (const auto& row : ACTOR_SCRIPTS) {
-    if (!hasClass(row)) continue;
-    // The scene places one; the HUD builder (303) makes more of some HUD types.
+    // The scene places one; the HUD builder (303) makes more of some HUD types, the
+    // monster's body (365) a head (527).
     auto actors = game.actorsOfType(row.id);
     ASSERT_FALSE(actors.empty()) << row.id;
     for (const auto& actor : actors) {
@@ -88,7 +88,7 @@ TEST(ActorScriptScene, EveryActorGetsItsOwnInitialisedScriptAndNoClassIsMissing)
 TEST(ActorScriptScene, EachPlaceholderDoesWhatItsKindSays) {
   GameHarness game(kScene);
   for (const auto& row : ACTOR_SCRIPTS) {
-    if (!hasClass(row)) continue;
+    if (row.kind == ActorScriptKind::Behaviour) continue;
     auto actor = game.actorsOfType(row.id).at(0);
     const bool simulates =
         row.kind == ActorScriptKind::AlwaysSimulate || row.kind == ActorScriptKind::AttributesAlwaysSimulate;

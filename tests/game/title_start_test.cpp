@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,21 +145,23 @@ TEST_F(TitleStart, TheAmbienceActsOnlyOnceTheHouseHasArrived) {
   EXPECT_LE(game.actorsOfType(1201).size(), 7u);
 }
 
-TEST_F(TitleStart, OverManyRunsWindowThreeFlickersAndCreaturesGather) {
+// A creature lives at most 4.4 s (its own script recycles it), so those alive at any
+// moment come from the last two ambience ticks' seven chances each.
+TEST_F(TitleStart, OverManyRunsWindowThreeFlickersAndCreaturesComeAndGo) {
   enterTitle();
   game.wait(9100);
-  size_t creatures = 0;
+  size_t most = 0;
   bool ghostShown = false;
   for (int run = 0; run < 12; ++run) {
     for (int t = 0; t < 500; ++t) {
       game.step();
       if (lookOf(fieldActor(game, "_WindowGhost")).alpha > 0.5) ghostShown = true;
+      const size_t creatures = game.actorsOfType(1201).size();
+      EXPECT_LE(creatures, 14u);
+      most = std::max(most, creatures);
     }
-    EXPECT_GE(game.actorsOfType(1201).size(), creatures);
-    EXPECT_LE(game.actorsOfType(1201).size(), creatures + 7);
-    creatures = game.actorsOfType(1201).size();
   }
-  EXPECT_GT(creatures, 0u);
+  EXPECT_GT(most, 0u);
   EXPECT_TRUE(ghostShown) << "twelve runs with the seeded source draw a six at least once";
 }
 

@@ -1,7 +1,9 @@
 #include "ActorScripts.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ActorScriptTable.h"
 #include "AtlasIds.h"
@@ -33,6 +35,37 @@ uint32_t colorOf(ActorScriptKind kind) {
     case ActorScriptKind::Behaviour: return 0xFFB07040;
   }
   return 0xFF808080;
+}
+
+// The name of a placeholder type, from what the row says the actor is, so that its
+// picture reads as that thing: the words before any place or remark ("the coat on the
+// hall floor" -> "Coat", "the dining room's phone" -> "DiningRoomPhone", "a prop of
+// Scene_Hall01" and "scene prop" -> "Prop"), without articles and possessive endings.
+std::string nameOf(const scripts::kit::ActorScriptRow& row) {
+  std::string_view what = row.what;
+  for (std::string_view article : {"the ", "a ", "an ", "scene "})
+    if (what.starts_with(article)) {
+      what.remove_prefix(article.size());
+      break;
+    }
+  for (std::string_view cut : {" on ", " of ", " in ", " under ", " with ", " by ", ",", " ("})
+    what = what.substr(0, what.find(cut));
+  std::string name;
+  bool wordStart = true;
+  for (size_t i = 0; i < what.size(); ++i) {
+    const char c = what[i];
+    if (c == '\'' && (i + 1 == what.size() || what[i + 1] == 's' || what[i + 1] == ' ')) {
+      if (i + 1 < what.size() && what[i + 1] == 's') ++i;
+      continue;
+    }
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name.empty() ? "Type" + std::to_string(row.id) : name;
 }
 
 ActorTypeDesc& typeWithId(GameDescription& g, int id) {
@@ -77,12 +110,17 @@ void addActorScriptsScene(GameDescription& g) {
 
 }  // namespace
 
+std::string placeholderName(int typeId, const std::string& fallback) {
+  for (const auto& row : ACTOR_SCRIPTS)
+    if (row.id == typeId) return nameOf(row);
+  return fallback;
+}
+
 void addActorScripts(GameDescription& g) {
   for (const auto& row : ACTOR_SCRIPTS) {
-    const std::string name = "Type" + std::to_string(row.id);
-    addPlaceholderType(g, {row.id, name, 16, 16, colorOf(row.kind), {"Animation 0"}, kRoomsAtlas}, kFirstSprite,
+    addPlaceholderType(g, {row.id, nameOf(row), 16, 16, colorOf(row.kind), {"Animation 0"}, kRoomsAtlas}, kFirstSprite,
                        kEndSprite);
-    if (row.kind != ActorScriptKind::Behaviour) attachEventsScript(g, typeWithId(g, row.id));
+    attachEventsScript(g, typeWithId(g, row.id));
   }
   addActorScriptsScene(g);
 }

@@ -29,6 +29,7 @@ struct AnimationDesc {
   bool sync = false;
   std::vector<int> durations;  // one per frame, milliseconds
   std::vector<ShapeDesc> shapes;
+  uint32_t color = 0;  // 0: the sprite's colour
 };
 
 struct SpriteDesc {
@@ -60,6 +61,7 @@ struct BackgroundDesc {
   bool repeats = false;
   uint32_t color = 0xFF303040;
   std::string label;  // drawn on the image; the name when empty
+  int room = 0;       // a room's picture: the id of the scene it shows (RoomPictures.h)
 };
 
 struct TileDesc {
@@ -88,6 +90,7 @@ struct FontDesc {
   int atlas = 0;
   int pixel = 1;  // size of one font dot in game pixels
   uint32_t color = 0xFFFFFFFF;
+  bool small = false;  // the small face (capitals 5 dots high) instead of the regular one
 };
 
 struct SoundDesc {

@@ -11,12 +11,42 @@ constexpr int kScriptBase = 23000;
 
 constexpr int kScriptedTypes[] = {
     // Item icons.
-    451, 393, 391, 385, 1111, 1107, 605, 756, 710, 704, 455, 585, 583, 581, 525, 464, 449, 395, 389, 387, 383, 1156,
-    413, 165, 1109,
+    451,
+    393,
+    391,
+    385,
+    1111,
+    1107,
+    605,
+    756,
+    710,
+    704,
+    455,
+    585,
+    583,
+    581,
+    525,
+    464,
+    449,
+    395,
+    389,
+    387,
+    383,
+    1156,
+    413,
+    165,
+    1109,
+    718,
     // Pickups lying in the rooms, the pick-up pop-up's panel and picture.
-    407, 401, 845, 160,
+    407,
+    401,
+    845,
+    160,
     // The journal's icon, the large item view and the page arrows.
-    421, 415, 238, 240,
+    421,
+    415,
+    238,
+    240,
 };
 
 constexpr int kJournalIcon = 421;

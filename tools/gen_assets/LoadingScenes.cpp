@@ -1,3 +1,4 @@
+#include "ActorScripts.h"
 #include "StoryScenes.h"
 
 namespace gen {
@@ -5,7 +6,7 @@ namespace gen {
 namespace {
 
 // The room actor types that the loading scenes queue for the next scene (scene 107's
-// and 111's tables), as plain placeholders.
+// and 111's tables), as plain placeholders named for what they are.
 constexpr int kQueuedTypes[] = {982,  849,  1036, 1038, 984,  545,  1034, 1020, 684,  1024, 1026, 253,
                                 978,  255,  976,  929,  927,  962,  322,  617,  314,  698,  1075, 1097,
                                 638,  1016, 259,  972,  531,  805,  567,  379,  563,  565,  593,  1137,
@@ -16,7 +17,8 @@ constexpr int kQueuedTypes[] = {982,  849,  1036, 1038, 984,  545,  1034, 1020, 
 
 void addLoadingScenes(GameDescription& g) {
   for (int id : {107, 108, 111, 112}) attachSceneScript(g, sceneWithId(g, id));
-  for (int type : kQueuedTypes) addStoryType(g, type, "Room" + std::to_string(type), 16, 16, 0xFF606060);
+  for (int type : kQueuedTypes)
+    addStoryType(g, type, placeholderName(type, "Room" + std::to_string(type)), 16, 16, 0xFF606060);
   for (GameAttributeDesc a : std::vector<GameAttributeDesc>{
            {"text", "BackgroundMusic", "none"},
        })

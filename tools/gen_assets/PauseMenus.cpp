@@ -45,7 +45,7 @@ const std::vector<MenuTypeRow> kMenuTypes = {
     {92, "SaveButton", 150, 30, 0xFF508060, {"Animation 0", "Animation 1", "Animation 2"}, true, false},
     {94, "QuitButton", 148, 30, 0xFF805050, {"Animation 0", "Animation 1"}, true, false},
     {96, "SaveUnavailable", 150, 30, 0xFF404040, {"Animation 0"}, false, false},
-    {773, "SlotBox", 440, 36, 0xFF403850, {"Animation 0", "Hover", "Animation 1"}, true, false},
+    {773, "SlotBox", 390, 24, 0xFF403850, {"Animation 0", "Hover", "Animation 1"}, true, false},
     {777, "CloseButton", 40, 40, 0xFF803030, {"Inactive", "Pressed"}, true, false},
     {937, "DeleteSlotButton", 24, 24, 0xFF902020, {"Animation 0", "Hover"}, true, false},
     {625, "LockCloseButton", 40, 40, 0xFF803030, {"Inactive", "Pressed"}, true, true},

@@ -1,86 +1,69 @@
 #include "PixelFont.h"
 
-#include <map>
+#include <stdexcept>
 
 namespace gen {
 
-namespace {
+// The glyph tables (PixelGlyphs.cpp): one entry per character, the character, a blank,
+// then its rows from the top separated by blanks ('#' a dot, '.' none); a null ends
+// the table.
+extern const char* const kRegularGlyphs[];
+extern const char* const kSmallGlyphs[];
 
-using G = std::array<uint8_t, 7>;
-
-const std::map<char, G>& table() {
-  static const std::map<char, G> t = {
-      {' ', {0, 0, 0, 0, 0, 0, 0}},
-      {'!', {4, 4, 4, 4, 4, 0, 4}},
-      {'"', {10, 10, 0, 0, 0, 0, 0}},
-      {'#', {10, 31, 10, 10, 31, 10, 0}},
-      {'\'', {4, 4, 0, 0, 0, 0, 0}},
-      {'(', {2, 4, 8, 8, 8, 4, 2}},
-      {')', {8, 4, 2, 2, 2, 4, 8}},
-      {'*', {0, 21, 14, 31, 14, 21, 0}},
-      {'+', {0, 4, 4, 31, 4, 4, 0}},
-      {',', {0, 0, 0, 0, 6, 4, 8}},
-      {'-', {0, 0, 0, 31, 0, 0, 0}},
-      {'.', {0, 0, 0, 0, 0, 12, 12}},
-      {'/', {1, 1, 2, 4, 8, 16, 16}},
-      {'0', {14, 17, 19, 21, 25, 17, 14}},
-      {'1', {4, 12, 4, 4, 4, 4, 14}},
-      {'2', {14, 17, 1, 2, 4, 8, 31}},
-      {'3', {31, 2, 4, 2, 1, 17, 14}},
-      {'4', {2, 6, 10, 18, 31, 2, 2}},
-      {'5', {31, 16, 30, 1, 1, 17, 14}},
-      {'6', {6, 8, 16, 30, 17, 17, 14}},
-      {'7', {31, 1, 2, 4, 8, 8, 8}},
-      {'8', {14, 17, 17, 14, 17, 17, 14}},
-      {'9', {14, 17, 17, 15, 1, 2, 12}},
-      {':', {0, 12, 12, 0, 12, 12, 0}},
-      {';', {0, 12, 12, 0, 12, 4, 8}},
-      {'<', {2, 4, 8, 16, 8, 4, 2}},
-      {'=', {0, 0, 31, 0, 31, 0, 0}},
-      {'>', {8, 4, 2, 1, 2, 4, 8}},
-      {'?', {14, 17, 1, 2, 4, 0, 4}},
-      {'A', {14, 17, 17, 31, 17, 17, 17}},
-      {'B', {30, 17, 17, 30, 17, 17, 30}},
-      {'C', {14, 17, 16, 16, 16, 17, 14}},
-      {'D', {28, 18, 17, 17, 17, 18, 28}},
-      {'E', {31, 16, 16, 30, 16, 16, 31}},
-      {'F', {31, 16, 16, 30, 16, 16, 16}},
-      {'G', {14, 17, 16, 23, 17, 17, 15}},
-      {'H', {17, 17, 17, 31, 17, 17, 17}},
-      {'I', {14, 4, 4, 4, 4, 4, 14}},
-      {'J', {7, 2, 2, 2, 2, 18, 12}},
-      {'K', {17, 18, 20, 24, 20, 18, 17}},
-      {'L', {16, 16, 16, 16, 16, 16, 31}},
-      {'M', {17, 27, 21, 21, 17, 17, 17}},
-      {'N', {17, 17, 25, 21, 19, 17, 17}},
-      {'O', {14, 17, 17, 17, 17, 17, 14}},
-      {'P', {30, 17, 17, 30, 16, 16, 16}},
-      {'Q', {14, 17, 17, 17, 21, 18, 13}},
-      {'R', {30, 17, 17, 30, 20, 18, 17}},
-      {'S', {15, 16, 16, 14, 1, 1, 30}},
-      {'T', {31, 4, 4, 4, 4, 4, 4}},
-      {'U', {17, 17, 17, 17, 17, 17, 14}},
-      {'V', {17, 17, 17, 17, 17, 10, 4}},
-      {'W', {17, 17, 17, 21, 21, 21, 10}},
-      {'X', {17, 17, 10, 4, 10, 17, 17}},
-      {'Y', {17, 17, 17, 10, 4, 4, 4}},
-      {'Z', {31, 1, 2, 4, 8, 16, 31}},
-      {'[', {14, 8, 8, 8, 8, 8, 14}},
-      {'\\', {16, 16, 8, 4, 2, 1, 1}},
-      {']', {14, 2, 2, 2, 2, 2, 14}},
-      {'_', {0, 0, 0, 0, 0, 0, 31}},
-  };
-  return t;
+PixelFace::PixelFace(int height, int capHeight, bool capitalsOnly, const char* const* table)
+    : height_(height), capHeight_(capHeight), capitalsOnly_(capitalsOnly) {
+  for (; *table; ++table) {
+    const std::string entry = *table;
+    const char c = entry.at(0);
+    if (c < kFirst || c > kLast || entry.size() < 3 || entry[1] != ' ') throw std::logic_error("bad glyph: " + entry);
+    Glyph g;
+    size_t row = 0, start = 2;
+    while (start < entry.size()) {
+      size_t end = entry.find(' ', start);
+      if (end == std::string::npos) end = entry.size();
+      const std::string dots = entry.substr(start, end - start);
+      if (row >= g.rows.size() || static_cast<int>(row) >= height || dots.size() > 8)
+        throw std::logic_error(std::string("glyph too large: ") + c);
+      if (row == 0) g.width = static_cast<int>(dots.size());
+      if (static_cast<int>(dots.size()) != g.width) throw std::logic_error(std::string("ragged glyph: ") + c);
+      for (size_t col = 0; col < dots.size(); ++col)
+        if (dots[col] == '#') g.rows[row] |= static_cast<uint8_t>(1u << (dots.size() - 1 - col));
+      ++row;
+      start = end + 1;
+    }
+    glyphs_[static_cast<size_t>(c - kFirst)] = g;
+    present_[static_cast<size_t>(c - kFirst)] = true;
+  }
+  box_.width = capHeight > 5 ? 5 : 3;
+  for (int r = 0; r < capHeight; ++r)
+    box_.rows[static_cast<size_t>(r)] =
+        static_cast<uint8_t>(r == 0 || r == capHeight - 1 ? (1u << box_.width) - 1 : 1u | 1u << (box_.width - 1));
 }
 
-}  // namespace
+const PixelFace& PixelFace::regular() {
+  static const PixelFace face(9, 7, false, kRegularGlyphs);
+  return face;
+}
 
-const std::array<uint8_t, 7>& PixelFont::glyph(char c) {
-  static const G box = {31, 17, 17, 17, 17, 17, 31};
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  auto& t = table();
-  auto it = t.find(c);
-  return it == t.end() ? box : it->second;
+const PixelFace& PixelFace::small() {
+  static const PixelFace face(5, 5, true, kSmallGlyphs);
+  return face;
+}
+
+bool PixelFace::has(char c) const {
+  if (capitalsOnly_ && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return c >= kFirst && c <= kLast && present_[static_cast<size_t>(c - kFirst)];
+}
+
+const Glyph& PixelFace::glyph(char c) const {
+  if (capitalsOnly_ && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return has(c) ? glyphs_[static_cast<size_t>(c - kFirst)] : box_;
+}
+
+int PixelFace::textWidth(const std::string& text) const {
+  int w = 0;
+  for (char c : text) w += advance(c);
+  return text.empty() ? 0 : w - 1;
 }
 
 }  // namespace gen

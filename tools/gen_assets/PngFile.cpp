@@ -15,7 +15,10 @@ void append(void* context, void* data, int size) {
 }  // namespace
 
 std::string encodePng(const Raster& raster) {
-  stbi_write_png_compression_level = 8;
+  // Set once, before any encoding (pictures are encoded on several threads). Flat
+  // placeholder art compresses about as well without the row filters, and faster.
+  static const bool settings = (stbi_write_png_compression_level = 8, stbi_write_force_png_filter = 0, true);
+  (void)settings;
   std::string out;
   stbi_write_png_to_func(append, &out, raster.width(), raster.height(), 4, raster.pixels().data(), raster.width() * 4);
   return out;

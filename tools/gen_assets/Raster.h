@@ -1,9 +1,13 @@
 #pragma once
 // An RGBA picture in memory with the few drawing operations placeholder art needs.
+// Every operation paints over what is there (a translucent colour blends with it).
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "PixelFont.h"
 
 namespace gen {
 
@@ -18,16 +22,21 @@ class Raster {
 
   void fillRect(int x, int y, int w, int h, uint32_t argb);
   void strokeRect(int x, int y, int w, int h, int thickness, uint32_t argb);
-  void fillCircle(double cx, double cy, double r, uint32_t argb);
-  // Text in the pixel font, each font dot a dot x dot square; returns the pen's end x.
-  int drawText(int x, int y, const std::string& text, int dot, uint32_t argb);
-  // Copies src with its top-left corner at (x, y).
-  void blit(const Raster& src, int x, int y);
-
-  static int textWidth(const std::string& text, int dot);
+  // A rectangle with its corners cut round by radius r.
+  void fillRoundRect(int x, int y, int w, int h, int r, uint32_t argb);
+  void fillEllipse(double cx, double cy, double rx, double ry, uint32_t argb);
+  // A polygon by its corners (even-odd rule), in pixels.
+  void fillPolygon(const std::vector<std::pair<double, double>>& points, uint32_t argb);
+  // Text in a dot face, each dot a dot x dot square, its cell's top at y; returns the
+  // pen's end x.
+  int drawText(int x, int y, const std::string& text, int dot, uint32_t argb,
+               const PixelFace& face = PixelFace::regular());
 
  private:
-  void set(int x, int y, uint32_t argb);
+  // Sets one pixel, replacing what is there.
+  void put(int x, int y, uint32_t argb);
+  void paint(int x, int y, uint32_t argb);
+  void span(int y, int x0, int x1, uint32_t argb);
   int width_, height_;
   std::vector<uint8_t> pixels_;
 };

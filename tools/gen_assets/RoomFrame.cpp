@@ -62,6 +62,10 @@ void addRoomFrame(GameDescription& g) {
            {"bool", "Hall1_DoorBrokenFound", "false"},
        })
     addAttributeOnce(g, a);
+  // The player can move from the start, as after a new game (the save record declares
+  // the flag first, false).
+  for (auto& a : g.attributes)
+    if (a.name == "Can_Move") a.value = "true";
 }
 
 }  // namespace gen

@@ -15,9 +15,6 @@ namespace {
 // Sprite ids of the rooms' placeholder types.
 constexpr int kFirstRoomSprite = 16000, kEndRoomSprite = 18000;
 
-// The scene's name label stays behind the room layers.
-constexpr int kLabelLayer = 11;
-
 ActorTypeDesc* typeWithId(GameDescription& g, int id) {
   for (auto& t : g.actorTypes)
     if (t.id == id) return &t;
@@ -48,10 +45,8 @@ SceneDesc& RoomScene::scene() { return sceneWithId(g_, sceneId_); }
 
 void RoomScene::furnish() {
   SceneDesc& s = scene();
-  std::vector<LayerDesc> layers = roomLayers();
-  for (auto& l : s.layers)
-    if (l.name == "Label") layers.push_back({kLabelLayer, l.name, kLabelLayer, true, l.rid});
-  s.layers = std::move(layers);
+  // The room's picture names the room on its plaque: the scene's name tag goes.
+  s.layers = roomLayers();
   s.atlases = {kRoomsAtlas};
   attachSceneScript(g_, s);
   s.snippets = {attach(kDialogBehaviour), attach(kInventoryBehaviour),
@@ -79,7 +74,8 @@ RoomScene& RoomScene::polygon(int id, const std::string& name, double x, double 
 }
 
 RoomScene& RoomScene::actor(const Placed& p) {
-  ensureRoomType(g_, p.type, "Room" + std::to_string(p.type), p.animations, p.width, p.height);
+  ensureRoomType(g_, p.type, p.name.empty() ? "Room" + std::to_string(p.type) : p.name, p.animations, p.width,
+                 p.height);
   scene().actors.push_back({p.aid, p.type, p.x, p.y, roomLayerOf(scene(), p.layer)});
   return *this;
 }

@@ -26,8 +26,9 @@
 
 namespace gen {
 
-// A placed actor: its id in the scene, actor type, top-left corner, layer by name, and
-// the animations its type must have (the first is the default look).
+// A placed actor: its id in the scene, actor type, top-left corner, layer by name, the
+// animations its type must have (the first is the default look), its size, and the name
+// a placeholder type takes (what the room's text calls the thing; else "Room<type>").
 struct Placed {
   int aid = 0;
   int type = 0;
@@ -35,6 +36,7 @@ struct Placed {
   std::string layer = "Scene2";
   std::vector<std::string> animations = {"Animation 0"};
   int width = 24, height = 24;
+  std::string name;
 };
 
 class RoomScene {

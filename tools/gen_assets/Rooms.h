@@ -29,11 +29,33 @@ void addLaterDiningRoom(GameDescription& g);
 // Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
 constexpr int kUtilityRoomScene = 47;
 void addUtilityRoom(GameDescription& g);
+// Scene 21 "Scene_Hall01", the main hall (Room21.cpp).
+void addHall(GameDescription& g);
+// Scene 25 "Scene_Hall02", the front-door side of the hall (Room25.cpp).
+void addFrontDoorSide(GameDescription& g);
 
 // The opening rooms: 31 the arrival in the entrance hall, 29 the dining room, 51 the
 // bedroom of the tutorial.
 void addArrivalHall(GameDescription& g);
 void addDiningRoom(GameDescription& g);
 void addTutorialBedroom(GameDescription& g);
+// Scene 36 "Scene_Studio", the study with the typewriter.
+constexpr int kStudyScene = 36;
+void addStudy(GameDescription& g);
+// Scene 35 "Scene_Livingroom2", the second living room with the centipede monster.
+constexpr int kSecondLivingRoomScene = 35;
+void addSecondLivingRoom(GameDescription& g);
+// Scene 28 "Scene_Bedroom", the aunt's bedroom upstairs.
+constexpr int kBedroomScene = 28;
+void addBedroom(GameDescription& g);
+// Scene 27 "Scene_Corridor1", the stairs corridor upstairs.
+constexpr int kStairsCorridorScene = 27;
+void addStairsCorridor(GameDescription& g);
+// Scene 26 "Scene_Corridor3", the east corridor upstairs.
+constexpr int kEastCorridorScene = 26;
+void addEastCorridor(GameDescription& g);
+// Scene 24 "Scene_Corridor2", the west corridor upstairs, with the corridor light's and
+// the portrait's behaviours.
+void addWestCorridor(GameDescription& g);
 
 }  // namespace gen

@@ -66,8 +66,23 @@ constexpr SceneRow kScenes[] = {
     {kFurnishedScene1, "Furnished_Room1", 0xFF000000}, {kFurnishedScene2, "Furnished_Room2", 0xFF101018},
 };
 
-// ---- Fonts preloaded at start ---------------------------------------------------
-constexpr int kFonts[] = {39, 40, 98, 1145, 1150, 1170, 1171, 1203, 242, 372, 694, 764, 940, 943};
+// ---- Fonts preloaded at start: id, dot size, the small face, colour -----------------
+// Sized so that every text the game places fits its place on the stage: the slot rows'
+// dates and play times (1170) take the small face, the code lock's digits (694) are
+// large.
+struct FontRow {
+  int id;
+  int pixel;
+  bool small;
+  uint32_t color;
+};
+constexpr FontRow kFonts[] = {
+    {39, 1, false, 0xFFF2E8D2},   {40, 1, false, 0xFFE0D0A0},   {98, 1, false, 0xFFFFFFFF},
+    {1145, 1, false, 0xFFF2E8D2}, {1150, 1, false, 0xFFF2E8D2}, {1170, 1, true, 0xFFD8C8A0},
+    {1171, 1, false, 0xFFE0D0A0}, {1203, 1, false, 0xFFF2E8D2}, {242, 1, false, 0xFFFFF0C0},
+    {372, 1, false, 0xFFE0D0A0},  {694, 2, false, 0xFFF2E8D2},  {764, 1, false, 0xFFC8BCA0},
+    {940, 1, false, 0xFFE0D0A0},  {943, 1, false, 0xFFE0D0A0},
+};
 
 // ---- Sprite animation sheets preloaded at start: sprite id and its animations ---
 struct SpriteRow {
@@ -160,9 +175,8 @@ void furnish(SceneDesc& s, int firstAid) {
 }
 
 void addResources(GameDescription& g) {
-  for (size_t i = 0; i < std::size(kFonts); ++i)
-    g.fonts.push_back({kFonts[i], "Font" + std::to_string(kFonts[i]), kCommonAtlas, i % 3 == 2 ? 2 : 1,
-                       i % 2 ? 0xFFE0D0A0 : 0xFFFFFFFF});
+  for (const auto& f : kFonts)
+    g.fonts.push_back({f.id, "Font" + std::to_string(f.id), kCommonAtlas, f.pixel, f.color, f.small});
 
   for (size_t i = 0; i < kSprites.size(); ++i) {
     SpriteDesc s;
@@ -242,7 +256,8 @@ void addGameModel(GameDescription& g) {
                         {{"0,0 1,0 0,1 1,1", "0"}, {"2,0 3,0 2,1 3,1", "1-15"}, {"0,2 1,2 0,3 1,3", "16,32-47"}}}};
   g.attributes = {
       {"text", "Next_Scene", "Scene_Hall01_Intro"},
-      {"text", "Current_Scene", "Intro_Screen1"},
+      // No scene: a fresh store holds no game to continue.
+      {"text", "Current_Scene", "null"},
       {"text", "Dialog", "none"},
       {"text", "Dialog2", "none"},
       {"text", "SystemDialog", "none"},
@@ -374,7 +389,6 @@ GameDescription sampleGame() {
   addDialogVariantRooms(g);
   addInventoryRoom(g);
   addEncountersRoom(g);
-  addCorridorRoom(g);
   addPauseMenus(g);
   addTransitionRooms(g);
   addLoadingScenes(g);
@@ -398,11 +412,20 @@ GameDescription sampleGame() {
   addArrivalHall(g);
   addDiningRoom(g);
   addTutorialBedroom(g);
+  addHall(g);
+  addFrontDoorSide(g);
+  addStudy(g);
+  addSecondLivingRoom(g);
+  addBedroom(g);
+  addStairsCorridor(g);
+  addEastCorridor(g);
+  addWestCorridor(g);
   addFixtures(g);
   // Last, so that the front end adds only the actor types and attributes no one else has.
   addBootSplash(g);
   addTitleScreen(g);
   addActorScripts(g);
+  addCreatureScenes(g);
   return g;
 }
 

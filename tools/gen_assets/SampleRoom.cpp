@@ -33,6 +33,12 @@ void addSampleRoom(GameDescription& g) {
   s.eventSnippetId = "9221";
   furnishRoom(s);
   s.snippets.push_back(attach(kDiningRoomBehaviour));
+  // Hotspots of every shape, which its picture shows (no script listens to them).
+  s.regions = {
+      {1, "Window", "box", 48, 40, 70, 60},          {2, "Painting", "box", 146, 44, 44, 36},
+      {3, "Fireplace", "box", 214, 96, 92, 82},      {4, "Door", "box", 392, 60, 56, 118},
+      {5, "Clock", "circle", 326, 52, 0, 0, "", 14}, {6, "Rug", "poly", 70, 196, 160, 34, "4,20,0,140,0,160,34,0,34"},
+  };
   g.scenes.push_back(s);
 }
 

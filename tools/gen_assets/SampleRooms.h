@@ -16,9 +16,9 @@ constexpr int kCorridorScene = 24;
 constexpr int kPauseRoomScene = 9836;
 constexpr int kOldPauseRoomScene = 9837;
 
-// Scene 9830 "Sample_Room": the room layers, a shadow overlay, and the dialog, custom
-// cursor, heartbeat, film noise, lens and dining-room behaviours; its script shows a
-// dialog line at every click.
+// Scene 9830 "Sample_Room": the room layers, a shadow overlay, a few hotspots, and the
+// dialog, custom cursor, heartbeat, film noise, lens and dining-room behaviours; its
+// script shows a dialog line at every click.
 void addSampleRoom(GameDescription& g);
 // Scene 9831 "Sample_Lights": a lamp and a shadow named by the flicker, the random
 // shadow, studio, basement and corridor lights, and the actors that carry the living
@@ -33,9 +33,6 @@ void addDialogVariantRooms(GameDescription& g);
 void addInventoryRoom(GameDescription& g);
 // Scene 9835 "Sample_Encounters": the room layers and the random encounters.
 void addEncountersRoom(GameDescription& g);
-// Scene 24 "Scene_Corridor2": the room layers, the inventory, the dialog, the heartbeat,
-// the corridor light and the painting.
-void addCorridorRoom(GameDescription& g);
 
 // The pause behaviours, the menu actors' types with their scripts, and scenes 9836
 // "Sample_Pause" (the rooms' pause menu and save menu) and 9837 "Sample_OldPause" (the

@@ -12,14 +12,9 @@ constexpr int kFirstStorySprite = 12000, kLastStorySprite = 12200;
 }  // namespace
 
 void setStoryLayers(SceneDesc& s, const std::vector<std::string>& frontToBack) {
-  LayerDesc label;
-  for (auto& l : s.layers)
-    if (l.name == "Label") label = l;
   s.layers.clear();
   int order = 0;
   for (auto& name : frontToBack) s.layers.push_back({static_cast<int>(s.layers.size()) + 2, name, order++});
-  label.order = order;
-  s.layers.push_back(label);
 }
 
 int storyLayer(const SceneDesc& s, const std::string& name) {

@@ -29,7 +29,8 @@ void addEndScreenTypes(GameDescription& g);
 void addWarningScene(GameDescription& g);
 
 // ---- Shared by the files above ----
-// The scene's layers, frontmost first, with the scene's name label kept at the back.
+// The scene's layers, frontmost first. A story screen shows no name tag: a player sees
+// only its own texts and pictures.
 void setStoryLayers(SceneDesc& s, const std::vector<std::string>& frontToBack);
 int storyLayer(const SceneDesc& s, const std::string& name);
 // A placeholder actor type with a sprite of its own: one frame per named animation,

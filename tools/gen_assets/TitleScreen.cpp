@@ -31,7 +31,7 @@ const std::vector<TitleType> kTitleTypes = {
     {368, "WindowGhost", 14, 18, 0xFFD0D0D0, {"Animation 0"}, false},
     {417, "Trees", 480, 120, 0xFF10180F, {"Animation 0"}, false},
     {950, "HouseFence", 180, 24, 0xFF281E18, {"Animation 0"}, false},
-    {1201, "Creature", 10, 14, 0xFF080808, {"Animation 0"}, false},
+    {1201, "Creature", 10, 14, 0xFF3C4A38, {"Animation 0"}, false},
     {1196, "Skull", 24, 24, 0xFFE8E0D0, {"Animation 0"}, false},
     {337, "Vignette", 480, 270, 0x40000000, {"Animation 0"}, false},
     {77, "NewGameButton", 90, 18, 0xFF6A5A48, {"Animation 0", "Animation 1"}, true},

@@ -9,6 +9,7 @@
 #include "AssetWriter.h"
 #include "GameWriter.h"
 #include "IdCheck.h"
+#include "RoomPictures.h"
 #include "SampleGame.h"
 #include "Synthetic.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   }
   try {
     gen::GameDescription game = gen::sampleGame();
+    gen::addRoomPictures(game);
     if (factor > 1) game = gen::multiplied(game, factor);
     gen::checkUniqueIds(game);
     gen::AssetWriter out(argv[1]);

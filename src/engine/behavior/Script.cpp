@@ -20,6 +20,11 @@ std::string Script::toInternalName(const std::string& name) {
   return field.isNull() ? name : field.toString();
 }
 
+std::string Script::toString() const {
+  const std::string& name = className();
+  return name.substr(name.rfind('.') + 1);
+}
+
 void Script::clearListeners() { propertyChangeListeners = rt::makeStringMap(); }
 
 void Script::disableThisBehavior() {

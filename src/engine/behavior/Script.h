@@ -153,6 +153,8 @@ class Script : public rt::Object {
   // The script's when-created code; generated classes override it.
   virtual void init() {}
   virtual void disableThisBehavior();
+  // A script as text is its class's short name ("ActorEvents_96").
+  std::string toString() const override;
 
   std::shared_ptr<Behavior> getWrapper() const { return wrapper.lock(); }
   // "_" followed by the display name's letters and digits ("DialogBox_X" -> "_DialogBoxX").

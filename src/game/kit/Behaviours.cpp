@@ -82,6 +82,13 @@ void onReleaseWhileEnabled(Script& script, std::function<void()> body) {
   }));
 }
 
+void onPressWhileEnabled(Script& script, std::function<void()> body) {
+  auto weak = weakOf(script);
+  script.addMousePressedListener(rt::fn([weak, body = std::move(body)] {
+    if (enabledScript(weak)) body();
+  }));
+}
+
 void onEnterWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body) {
   auto weak = weakOf(script);
   script.addActorEntersRegionListener(region, rt::fn([weak, body = std::move(body)](const ActorPtr& actor) {

@@ -68,6 +68,9 @@ void everyStepWhileEnabled(Script& script, std::function<void()> body);
 // A mouse-released listener of the scene (a release anywhere) while the behaviour is
 // enabled.
 void onReleaseWhileEnabled(Script& script, std::function<void()> body);
+// A mouse-pressed listener of the scene (a press anywhere) while the behaviour is
+// enabled.
+void onPressWhileEnabled(Script& script, std::function<void()> body);
 // Listeners of an actor entering or leaving the region while the behaviour is enabled;
 // the body gets the actor. A null region registers nothing (the engine traces it).
 void onEnterWhileEnabled(Script& script, const ActorPtr& region, std::function<void(const ActorPtr&)> body);

@@ -14,7 +14,7 @@ bool inPauseCorner(double x, double y) { return x >= 430 && y >= 220; }
 
 void listenCutsceneSteps(Script& room, std::span<const CutsceneStep> steps, CutsceneOptions options) {
   std::weak_ptr<Script> weak = std::static_pointer_cast<Script>(room.shared_from_this());
-  onReleaseWhileEnabled(room, [weak, steps, options] {
+  auto advance = [weak, steps, options] {
     auto self = weak.lock();
     if (!self) return;
     if (options.requireCutscene && !attributeIsTrue("Cutscene")) return;
@@ -29,7 +29,11 @@ void listenCutsceneSteps(Script& room, std::span<const CutsceneStep> steps, Cuts
       if (!step.then.empty()) runTimeline(*self, step.then);
       return;
     }
-  });
+  };
+  if (options.onPress)
+    onPressWhileEnabled(room, advance);
+  else
+    onReleaseWhileEnabled(room, advance);
 }
 
 }  // namespace scripts::kit

@@ -11,12 +11,13 @@
 //       {.code = 14, .stop = true, .then = END_AFTER_300},
 //   };
 //
-// A release counts only while the game is not paused, while Cutscene is true (in the
-// rooms that require it), and not when the pointer is in the stage's lower-right corner
-// (x at least 430 and y at least 220, the current pointer, not the release point), where
-// the pause button sits. A step then stops the cut-scene line when `stop`, sets the
-// counter to `next` (announced), plays its sound when the effects option is on, and
-// runs its timeline from the click (rows at 0 at once).
+// A release (or, in rooms that ask, a press) counts only while the game is not paused,
+// while Cutscene is true (in the rooms that require it), and not when the pointer is in
+// the stage's lower-right corner (x at least 430 and y at least 220, the current
+// pointer, not the release point), where the pause button sits. A step then stops the
+// cut-scene line when `stop`, sets the counter to `next` (announced), plays its sound
+// when the effects option is on, and runs its timeline from the click (rows at 0 at
+// once).
 
 #include <cstdint>
 #include <span>
@@ -44,6 +45,7 @@ inline constexpr Step END_AFTER_300[] = {{300, endCutscene()}};
 struct CutsceneOptions {
   bool requireCutscene = true;
   const char* counterField = "_CutsceneDialog";
+  bool onPress = false;  // the press of the button moves the cut-scene on, not its release
 };
 
 // The corner where releases do not advance a cut-scene.

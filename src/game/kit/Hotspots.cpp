@@ -14,9 +14,9 @@ void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
   }
   const std::string item = attributeText("Selected_Item");
   for (const auto& reply : hotspot.replies)
-    if (item == reply.item) {
+    if (item == reply.item && holds(room, reply.condition)) {
       perform(room, reply.action);
-      deselect();
+      if (!reply.keepsItem) deselect();
       return;
     }
   if (hotspot.refusal.op == Op::Nothing) {

@@ -18,9 +18,10 @@
 // room watches; it acts on a release over it (state 5). Either then passes its gate
 // (RoomGates.h) and dispatches on Selected_Item:
 // - "none": the hotspot's action, and nothing is reset;
-// - an item the hotspot knows: that reply;
+// - an item the hotspot knows (its reply's condition holding): that reply;
 // - any other item: the hotspot's refusal (its own line), or a random refusal line;
-// and after a reply or a refusal the item is put back (deselect).
+// and after a reply or a refusal the item is put back (deselect), unless the reply
+// keeps it. A hotspot whose region is gone when the room registers it gets no listener.
 
 #include <cstdint>
 #include <span>
@@ -44,10 +45,16 @@ struct HoverOptions {
   bool rightClickDeselects = true;
 };
 
+// The answer to an item: the first row whose item is held and whose condition holds
+// wins. The item is put back after it, unless `keepsItem` (a row whose action puts it
+// back itself, in its own order, or one that leaves it in hand).
 struct Reply {
   const char* item = "";
   Do action{};
+  Condition condition{};
+  bool keepsItem = false;
 };
+inline constexpr bool KEEPS_ITEM = true;
 
 enum class Protocol : uint8_t { Probe, Direct, DirectActor };
 

@@ -110,7 +110,8 @@ bool actOnActor(Script& room, const Do& d) {
     case Op::ToBottom:
     case Op::ZIndex:
     case Op::Posed:
-    case Op::KillPose: break;
+    case Op::KillPose:
+    case Op::ShoutTo: break;
     default: return false;
   }
   auto actor = actorOf(room, d.actor);
@@ -140,6 +141,7 @@ bool actOnActor(Script& room, const Do& d) {
       if (d.id) playSound(d);
       break;
     case Op::KillPose: killPose(*actor, d); break;
+    case Op::ShoutTo: actor->shout(d.text2, nullptr); break;
     default: break;
   }
   return true;

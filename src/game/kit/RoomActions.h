@@ -103,6 +103,7 @@ enum class Op : uint8_t {
   Leave,
   Call,
   RunFinale,
+  ShoutTo,
 };
 
 struct [[nodiscard]] Do {
@@ -190,6 +191,10 @@ constexpr Do tellText(const char* behaviour, const char* message, const char* ar
 }
 // A message to every behaviour of the scene.
 constexpr Do shout(const char* message) { return {.op = Op::Shout, .text2 = message}; }
+// A message to every behaviour of the actor (nothing when the actor is gone).
+constexpr Do shoutTo(ActorRef actor, const char* message) {
+  return {.op = Op::ShoutTo, .actor = actor, .text2 = message};
+}
 constexpr Do zoomScareIn(double x, double y) {
   return tell("Inventory_Behaviour", "_customBlock_ZoomScare_In", x, y, 150, 0.2);
 }

@@ -116,6 +116,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
     const kit::Hotspot* h = &hotspot;
     switch (hotspot.protocol) {
       case kit::Protocol::Probe:
+        if (!Script::getRegion(hotspot.id)) continue;
         kit::onEnterWhileEnabled(*this, Script::getRegion(hotspot.id), [weak, h](const ActorPtr& actor) {
           auto self = weak.lock();
           if (!self || !actor || actor != self->_ClickActor) return;
@@ -128,6 +129,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
       case kit::Protocol::DirectActor: {
         ActorPtr target = hotspot.protocol == kit::Protocol::Direct ? ActorPtr(Script::getRegion(hotspot.id))
                                                                     : Script::getActor(hotspot.id);
+        if (!target) continue;
         kit::onMouseWhileEnabled(*this, target, [weak, h](int32_t state) {
           auto self = weak.lock();
           if (self && state == 5 && kit::passes(h->gate) && kit::holds(*self, h->condition)) kit::dispatch(*self, *h);

@@ -1,0 +1,18 @@
+#include "game/actors/PositionClamp.h"
+
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+
+namespace scripts {
+
+void PositionClamp::init() {
+  enter();
+  kit::everyStepWhileEnabled(*this, [this] { keepInside(); });
+}
+
+void PositionClamp::keepInside() {
+  if (actor->getX() <= clamp_.minX) actor->setX(clamp_.minX);
+  if (actor->getY() <= clamp_.minY) actor->setY(clamp_.yWritten);
+}
+
+}  // namespace scripts

@@ -1,0 +1,26 @@
+#pragma once
+// Fitting a label into a box of device pixels: the largest whole dot of the regular
+// face, then of the small face, at which the text, broken into lines at blanks, fits;
+// when nothing fits, the small face at one pixel with over-long words cut by hyphens.
+
+#include <string>
+#include <vector>
+
+#include "PixelFont.h"
+
+namespace gen {
+
+struct LabelLines {
+  const PixelFace* face = &PixelFace::regular();
+  int dot = 1;
+  std::vector<std::string> lines;
+  // Dots from one line's top to the next line's top.
+  int lineStep() const { return face->capHeight() + (face == &PixelFace::small() ? 2 : 3); }
+  // Device pixels of the block: the widest line, and the lines' capitals top to bottom.
+  int width() const;
+  int height() const;
+};
+
+LabelLines fitLabel(const std::string& text, int width, int height, int maxDot);
+
+}  // namespace gen

@@ -1,0 +1,65 @@
+// Scene 21 "Scene_Hall01", the main hall: its twelve hotspots, the props its script
+// restores, shows and removes, the actor types it creates, and the game attributes it
+// reads. The regions lie where the hall's zooms, pop-ups and props point: the living
+// room way around (153, 126), the closet door around (199, 133), the stairs around
+// (239, 130), the dining-room door around (383, 131), the matchbox at (285, 94), the
+// coal's pop-up from the fireplace at (66, 175), the glyph at (93, 38) behind the
+// wallpaper's edge, the coat on the floor at (238, 200) below the hanger at (341, 153.5).
+
+#include "DesignedBehaviours.h"
+#include "InventoryBehaviours.h"
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+void addHall(GameDescription& g) {
+  // The actor types the hall creates: the coat on the floor, its buttons, the glyph, and
+  // the aunt's two figures of the vision (the shadow 381 and the grain 225 are shared).
+  ensureRoomType(g, 154, "HallCoat", {"Animation 0"}, 48, 24);
+  ensureRoomType(g, 1046, "HallCoatButtons", {"Animation 0"}, 12, 8);
+  ensureRoomType(g, 613, "HallGlyph", {"Animation 0"}, 24, 24);
+  ensureRoomType(g, 1121, "AuntVisionFar", {"Animation 0"}, 64, 96);
+  ensureRoomType(g, 921, "AuntVisionNear", {"Animation 0"}, 96, 128);
+
+  RoomScene(g, 21)
+      .region(0, "Stairs", 220, 60, 55, 110)
+      .region(1, "To livingroom", 120, 80, 55, 100)
+      .region(2, "Painting", 150, 20, 50, 40)
+      .region(3, "Fireplace", 20, 140, 90, 70)
+      .region(4, "Dining room door", 365, 70, 55, 120)
+      .region(5, "Turn around", 425, 140, 55, 60)  // the hall's right edge, clear of the inventory
+      .region(6, "Closet door", 180, 95, 35, 90)
+      .region(7, "Matchbox", 275, 88, 20, 14)
+      .region(8, "Glyph", 100, 30, 30, 30)  // partly under the wallpaper
+      .region(9, "Wallpaper", 55, 15, 55, 60)
+      .region(10, "Coathanger", 330, 140, 30, 40)
+      .region(11, "Coat", 225, 195, 60, 30)
+      .actor({6, 13210, 335, 140, "Scene2", {"Animation 0", "Used"}, 16, 40})
+      .actor({7, 13211, 370, 75, "Back", {"Animation 0", "Broken"}, 48, 110})
+      .actor({21, 13212, 330, 150, "Scene2", {"Animation 0"}, 30, 50})
+      .actor({22, 13213, 370, 75, "Scene1", {"Animation 0"}, 48, 110})
+      .actor({8, 13214, 180, 100, "Scene2", {"Animation 0"}, 35, 60})
+      .actor({19, 13215, 180, 95, "Scene1", {"Animation 0"}, 35, 90})
+      .actor({9, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30})
+      .actor({10, 13217, 35, 150, "Scene2", {"Animation 0"}, 60, 40})
+      .actor({11, 13218, 277, 90, "Scene2", {"Animation 0"}, 16, 10})
+      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
+      .with(kLensBehaviour)
+      .with(kEncountersBehaviour)
+      .attribute({"number", "VisionIntro", "0"})
+      .attribute({"bool", "Chased_By_Vero", "false"})
+      .attribute({"bool", "Escaped_From_vero", "false"})
+      .attribute({"bool", "WiresPuzzle_Solved", "false"})
+      .attribute({"bool", "Buttons_PickedUp", "false"})
+      .attribute({"bool", "ClosetUnlocked", "false"})
+      .attribute({"number", "Hall_FireplaceState", "0"})
+      .attribute({"bool", "Coal_PickedUp", "false"})
+      .attribute({"bool", "Matches_PickedUp", "false"})
+      .attribute({"bool", "Corridor3_Wallpaper_Removed", "false"})
+      .attribute({"bool", "JournalPage02_PickedUp", "false"})
+      .attribute({"bool", "JournalPage04_Read", "false"})
+      .attribute({"bool", "Hall1PictureCreepy", "false"});
+}
+
+}  // namespace gen

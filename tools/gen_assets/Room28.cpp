@@ -1,0 +1,32 @@
+// Scene 28 "Scene_Bedroom", the aunt's bedroom: the hotspots by the ids the room's
+// script uses, the open drawer (shown once the stuck drawer is opened), the journal on
+// the chest, and the two scenery actors the chase deaths address.
+
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+void addBedroom(GameDescription& g) {
+  RoomScene(g, kBedroomScene)
+      .region(10, "Door", 0, 40, 50, 190)
+      .region(7, "Bed", 150, 120, 150, 80)
+      .region(8, "Curtain", 200, 20, 80, 80)
+      .region(9, "Drawer", 330, 150, 50, 30)
+      .region(2, "Drawers", 320, 100, 70, 40)
+      .region(11, "Chest", 60, 190, 80, 50)
+      .region(3, "Mirror", 400, 30, 50, 80)
+      .actor({4, 13280, 332, 152, "Scene1", {"Animation 0"}, 46, 26})
+      .actor({5, 13281, 80, 192, "Scene2", {"Animation 0"}, 30, 20})
+      .actor({7, 13282, 240, 143, "Scene1", {"Animation 0", "Animation 1"}, 40, 40})
+      .actor({8, 13283, 20, 60, "Scene1", {"Animation 0"}, 30, 60})
+      .attribute({"bool", "JustWokeUp", "false"})
+      .attribute({"bool", "Bedroom_JournalDialogShow", "true"})
+      .attribute({"bool", "BedroomDrawer_Open", "false"})
+      .attribute({"bool", "Brush_PickedUp", "false"})
+      .attribute({"bool", "BlankPaper_PickedUp", "false"})
+      .attribute({"bool", "Journal_PickedUp", "false"})
+      .attribute({"bool", "JournalPage01_Read", "false"});
+}
+
+}  // namespace gen

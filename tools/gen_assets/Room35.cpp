@@ -1,0 +1,79 @@
+// Scene 35 "Scene_Livingroom2", the second living room: the two "Go back" regions on
+// the left edge (0 only labels, 1 leads back), the fireplace tools, the grandfather clock's face, body
+// and door, the cupboards, the piano, the plate, the armchair with the note (actor 9),
+// the spots around the toy soldier's place (14) and the remains' (15), and the
+// monster's region (16) over its body at (154, 70). The types the room creates: the
+// monster's body 365 (with "Dead") and head 527, the toy soldier 621, the head of the
+// first encounter 1081, the remains 836, and the two bodies that fly: the uncle's head
+// 843 and the dentures 803, in a scene with gravity.
+
+#include <string>
+
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+namespace {
+
+// A dynamic body with a box on each animation; the dentures may turn.
+void makeBody(GameDescription& g, int type, const std::string& name, int w, int h, bool turns) {
+  ensureRoomType(g, type, name, {"Animation 0"}, w, h);
+  const std::string sw = std::to_string(w), sh = std::to_string(h);
+  for (auto& t : g.actorTypes) {
+    if (t.id != type) continue;
+    t.physicsMode = 0;
+    t.bodytype = "2";
+    t.ignoreGravity = false;
+    t.fixedRotation = !turns;
+    for (auto& sprite : g.sprites)
+      if (sprite.id == t.sprite)
+        for (auto& a : sprite.animations)
+          a.shapes = {{"poly", 0, -1000, false, "4,0,0," + sw + ",0," + sw + "," + sh + ",0," + sh}};
+  }
+}
+
+// The type's frames in a colour of their own (the remains stand out from the monster's
+// parts, so that a screenshot tells them apart).
+void paint(GameDescription& g, int type, uint32_t colour) {
+  for (auto& t : g.actorTypes)
+    if (t.id == type)
+      for (auto& sprite : g.sprites)
+        if (sprite.id == t.sprite) sprite.color = colour;
+}
+
+}  // namespace
+
+void addSecondLivingRoom(GameDescription& g) {
+  ensureRoomType(g, 365, "MonsterBody", {"Idle", "Dead"}, 180, 110);
+  ensureRoomType(g, 527, "MonsterHead", {"Idle", "Angry", "Eating", "Vomiting"}, 110, 90);
+  ensureRoomType(g, 621, "ToySoldier", {"Animation 0", "Animation 1"}, 24, 24);
+  ensureRoomType(g, 1081, "FirstEncounterHead", {"Animation 0"}, 80, 60);
+  ensureRoomType(g, 836, "MonsterRemains", {"Animation 0"}, 40, 24);
+  paint(g, 836, 0xFF30C050);
+  makeBody(g, 843, "UncleHead", 40, 40, false);
+  makeBody(g, 803, "Dentures", 20, 12, true);
+  RoomScene room(g, kSecondLivingRoomScene);
+  room.region(0, "Go back", 0, 20, 35, 95)
+      .region(1, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
+      .region(4, "Fireplace tools", 60, 140, 30, 60)
+      .region(7, "Clock face", 420, 40, 40, 40)
+      .region(8, "Clock", 420, 80, 40, 90)
+      .region(6, "Clock door", 420, 170, 40, 40)
+      .region(9, "Cupboard", 100, 180, 45, 55)
+      .region(10, "Cupboard", 150, 180, 45, 55)
+      .region(11, "Piano", 330, 90, 70, 55)
+      .region(12, "Decorative plate", 50, 30, 30, 30)
+      .region(13, "Armchair", 200, 180, 50, 55)
+      .region(14, "Soldier's place", 350, 150, 50, 45)
+      .region(15, "Remains", 300, 185, 45, 45)
+      .region(16, "?!?!", 160, 70, 160, 100)
+      .actor({4, 13350, 20, 100, "Scene2", {"Animation 0"}, 30, 30})
+      .actor({9, 13351, 215, 190, "Scene2", {"Animation 0"}, 16, 12})
+      .attribute({"number", "Fogna_Status", "0"})
+      .attribute({"bool", "Escaped_From_vero", "false"})
+      .attribute({"bool", "JournalPage03_PickedUp", "false"});
+  room.scene().gravityY = 10;
+}
+
+}  // namespace gen

@@ -1,0 +1,49 @@
+// Scene 36 "Scene_Studio", the study: the door back to the corridor, the bookcase with
+// its six shelves of books and its drawers, the decorative bust, the window, the lamp,
+// the letter opener, the bills, the typewriter with its sheet (actor 4, which shows the
+// finished note as "Complete") and the desk drawer (actor 6 shows it open); the opened
+// drawer that the key's cut-scene makes (type 738) and actor 14, which the chase death
+// hides.
+
+#include "RoomScenes.h"
+#include "Rooms.h"
+
+namespace gen {
+
+void addStudy(GameDescription& g) {
+  ensureRoomType(g, 738, "StudyDrawerOpened", {"Animation 0"}, 60, 16);
+  RoomScene(g, kStudyScene)
+      .region(0, "Door", 0, 30, 45, 210)
+      .region(9, "More books", 55, 30, 120, 25)
+      .region(8, "Books", 55, 60, 120, 25)
+      .region(14, "Books - It's a bookcase, what were you expecting?", 55, 90, 120, 25)
+      .region(10, "Even more books", 55, 120, 120, 25)
+      .region(6, "Some books", 55, 150, 120, 25)
+      .region(13, "Ubelievable, more books!", 55, 180, 120, 20)
+      .region(12, "Bookcase drawers", 55, 205, 120, 30)
+      .region(2, "Decorative bust", 190, 120, 30, 40)
+      .region(11, "Window", 230, 20, 100, 80)
+      .region(1, "Lamp", 340, 60, 30, 80)
+      .region(5, "Old typewriter", 250, 130, 70, 55)
+      .region(4, "Desk drawer", 210, 205, 70, 25)
+      .region(3, "Letter opener", 380, 185, 30, 12)
+      .region(7, "Bills", 420, 185, 40, 20)
+      .actor({4, 13360, 263, 120, "Scene2", {"Animation 0", "Complete"}, 30, 20})
+      .actor({6, 13361, 218, 212, "Scene1", {"Animation 0"}, 60, 16})
+      .actor({7, 13362, 192, 122, "Scene2", {"Animation 0"}, 26, 36})
+      .actor({10, 13363, 382, 186, "Scene2", {"Animation 0"}, 24, 8})
+      .actor({11, 740, 255, 140, "Scene1", {"Idle", "Moving1", "Moving2"}, 60, 40})
+      .actor({14, 13364, 330, 200, "Scene3", {"Animation 0"}, 40, 60})
+      .attribute({"bool", "LetterOpener_PickedUp", "false"})
+      .attribute({"bool", "Paperweight_PickedUp", "false"})
+      .attribute({"bool", "StudioDrawer_Open", "false"})
+      .attribute({"bool", "JournalPage04_PickedUp", "false"})
+      .attribute({"bool", "Studio_TypewriterUsed", "false"})
+      .attribute({"bool", "Hammer_PickedUp", "false"})
+      .attribute({"bool", "Screwdriver_PickedUp", "false"})
+      .attribute({"bool", "StudioWire_PickedUp", "false"})
+      .attribute({"bool", "CorridorWire_PickedUp", "false"})
+      .attribute({"bool", "DoorHandle_PickedUp", "false"});
+}
+
+}  // namespace gen

@@ -1,0 +1,130 @@
+// The regions of a room drawn where they lie: a frame of the region's outline over a
+// light wash, with a picture of what the region's name says it is (a door, a window,
+// stairs, a fireplace, a painting), and a tag with its name.
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "ArtColors.h"
+#include "ArtNames.h"
+#include "PixelFont.h"
+#include "RoomPictures.h"
+#include "ShapeKinds.h"
+
+namespace gen {
+
+namespace {
+
+constexpr uint32_t kFrame = 0xE8E8D8A8, kWash = 0x26E8D8A8, kEdge = 0x90000000, kTag = 0xC8140E10;
+constexpr double kTau = 6.283185307179586;
+
+using Points = std::vector<std::pair<double, double>>;
+
+enum class Spot { Plain, Door, Window, Stairs, Fireplace, Picture };
+
+Spot spotOf(const std::string& name) {
+  for (const auto& w : lowerWords(name)) {
+    if (w == "door" || w == "doorway" || w == "exit" || w == "gate" || w == "hatch" || w == "trapdoor")
+      return Spot::Door;
+    if (w == "window" || w == "windows") return Spot::Window;
+    if (w == "stairs" || w == "stair" || w == "steps" || w == "staircase" || w == "upstairs" || w == "downstairs")
+      return Spot::Stairs;
+    if (w == "fireplace" || w == "fire" || w == "hearth" || w == "chimney") return Spot::Fireplace;
+    if (w == "painting" || w == "picture" || w == "portrait" || w == "photo" || w == "mirror") return Spot::Picture;
+  }
+  return Spot::Plain;
+}
+
+// The region's outline in scene pixels: a box, a circle (as a polygon) or its points.
+Points outlineOf(const RegionDesc& r) {
+  Points pts;
+  if (r.type == "box") return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  if (r.type == "poly") {
+    std::stringstream in(r.pts);
+    std::string cell;
+    std::vector<double> v;
+    while (std::getline(in, cell, ',')) v.push_back(std::atof(cell.c_str()));
+    for (size_t i = 1; i + 1 < v.size(); i += 2) pts.push_back({r.x + v[i], r.y + v[i + 1]});
+    if (pts.size() >= 3) return pts;
+    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  }
+  for (int i = 0; i < 32; ++i)
+    pts.push_back({r.x + r.rad + r.rad * std::cos(i * kTau / 32), r.y + r.rad + r.rad * std::sin(i * kTau / 32)});
+  return pts;
+}
+
+Box boundsOf(const Points& pts) {
+  double x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
+  for (auto& [x, y] : pts) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void ring(Drawing& d, const Points& pts, double thickness, uint32_t color) {
+  for (size_t i = 0; i < pts.size(); ++i) {
+    auto [x0, y0] = pts[i];
+    auto [x1, y1] = pts[(i + 1) % pts.size()];
+    d.line(x0, y0, x1, y1, thickness, color);
+  }
+}
+
+void window(Drawing& d, const Box& b) {
+  d.fill(b.x, b.y, b.w, b.h, 0xFF5A4632).fill(b.x + 2, b.y + 2, b.w - 4, b.h - 4, 0xFF23304A);
+  d.circle(b.x + b.w * 0.7, b.y + b.h * 0.3, std::min(b.w, b.h) * 0.1, 0xFFD8D0B0);
+  d.fill(b.x + b.w / 2 - 1, b.y, 2, b.h, 0xFF5A4632).fill(b.x, b.y + b.h / 2 - 1, b.w, 2, 0xFF5A4632);
+}
+
+void stairs(Drawing& d, const Box& b) {
+  const int steps = std::max(3, static_cast<int>(b.h / 10));
+  for (int k = 0; k < steps; ++k) {
+    const double x = b.x + b.w * k / steps, y = b.y + b.h - b.h * (k + 1) / steps;
+    d.fill(x, y, b.x + b.w - x, b.h / steps, shade(0xFF6A5038, 0.05 * (k % 2)));
+    d.fill(x, y, b.x + b.w - x, 1, 0xFFA08860);
+  }
+}
+
+void fireplace(Drawing& d, const Box& b) {
+  d.fill(b.x, b.y, b.w, b.h, 0xFF6A6460).fill(b.x - 2, b.y, b.w + 4, std::max(2.0, b.h * 0.14), 0xFF4A4440);
+  const Box mouth{b.x + b.w * 0.2, b.y + b.h * 0.38, b.w * 0.6, b.h * 0.62};
+  d.fill(mouth.x, mouth.y, mouth.w, mouth.h, 0xFF120C0A);
+  d.ellipse(mouth.x + mouth.w / 2, mouth.y, mouth.w / 2, mouth.h * 0.2, 0xFF120C0A);
+  for (int i = 0; i < 3; ++i) {
+    const double fx = mouth.x + mouth.w * (0.25 + 0.25 * i), base = mouth.y + mouth.h;
+    d.polygon({{fx - mouth.w * 0.12, base}, {fx, base - mouth.h * (0.45 + 0.1 * (i % 2))}, {fx + mouth.w * 0.12, base}},
+              i % 2 ? 0xFFF0C040 : 0xFFE06020);
+  }
+}
+
+void tag(Drawing& d, const SceneDesc& s, const Box& b, const std::string& text) {
+  const double w = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0), h = 10;
+  const double x = std::clamp(b.x + b.w / 2 - w / 2, 0.0, std::max(0.0, s.width - w));
+  const double y = b.h >= 14 ? b.y + 1 : std::max(0.0, b.y - h - 1);
+  d.fill(x, y, w, h, kTag);
+  d.label(x + 1, y + 1, w - 2, h - 2, text, {0xFFF6ECD0, 0});
+}
+
+}  // namespace
+
+void drawHotspots(Drawing& d, const SceneDesc& s) {
+  for (const auto& r : s.regions) {
+    const Points pts = outlineOf(r);
+    const Box b = boundsOf(pts);
+    if (b.w < 1 || b.h < 1) continue;
+    d.polygon(pts, kWash);
+    switch (spotOf(r.name)) {
+      case Spot::Door: drawDoor(d, b, 0xFF6A4830, 0, false); break;
+      case Spot::Window: window(d, b); break;
+      case Spot::Stairs: stairs(d, b); break;
+      case Spot::Fireplace: fireplace(d, b); break;
+      case Spot::Picture: drawPaper(d, b, 0xFF7A6448, true, false); break;
+      case Spot::Plain: break;
+    }
+    ring(d, pts, 2.5, kEdge);
+    ring(d, pts, 1, kFrame);
+    tag(d, s, b, displayName(r.name));
+  }
+}
+
+}  // namespace gen
