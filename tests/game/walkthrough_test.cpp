@@ -5,9 +5,11 @@
 // The route runs through rooms that are still being written. The play stops at the first
 // row whose room has no scene script in the build yet, once the game has arrived there:
 // the part of the route before it is played and checked, and the play goes further by
-// itself as rooms join the build. Today that is the plain bedroom (scene 28), where the
-// player wakes after the first dining-room visit. The route is played without the
-// tutorial; the tutorial bedroom's stages are played by the opening story test.
+// itself as rooms join the build. The route's rows after its "end" row are written from
+// the rooms' descriptions and have not been played through; the play stops there too,
+// in the plain bedroom (scene 28) where the player wakes after the first dining-room
+// visit. The route is played without the tutorial; the tutorial bedroom's stages are
+// played by the opening story test.
 
 #include <gtest/gtest.h>
 
@@ -202,8 +204,8 @@ TEST_P(Walkthrough, PlaysTheRouteAsFarAsTheRoomsGo) {
   for (const auto& row : route) {
     if (!applies(row)) continue;
     SCOPED_TRACE("route line " + std::to_string(row.line));
-    if (!hasSceneScript(row.scene)) {
-      EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the play stops where the first missing room begins";
+    if (!hasSceneScript(row.scene) || row.action == "end") {
+      EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the play stops where the played route ends";
       return;
     }
     const size_t linesBefore = game.records.lines.size();
