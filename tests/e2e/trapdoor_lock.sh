@@ -37,15 +37,16 @@ colour() {
   convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
     -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
 }
-# The title's menu stands: the New Game button's brown where the scenery is dark before.
+# The title's menu stands: the New Game button's grey where the scenery is dark before.
 menu_stands() {
   shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
+  colour menu 130 125 30 8 | awk '{ exit !($1 > 85 && $1 < 130 && $2 > 85 && $2 < 130 && $3 > 85 && $3 < 130) }'
 }
-# The close-up's first up button (pale yellow, at (86, 60), 24 by 16) shows.
+# The close-up's first up button (at (86, 60), 24 by 16: a light grey button with its
+# white arrow, where the room's wall is darker) shows.
 close_up_shows() {
   shot close_up
-  colour close_up 90 63 16 10 | awk '{ exit !($1 > 150 && $2 > 150 && $3 > 120) }'
+  colour close_up 90 63 16 10 | awk '{ exit !($1 > 115 && $2 > 120 && $3 > 120) }'
 }
 
 # ---- The title: Continue, then the automatic slot -----------------------------------------

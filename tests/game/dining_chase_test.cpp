@@ -219,8 +219,8 @@ double startApproach(RoomHarness& room, const std::string& name) {
     return nextTick(room);
   }
   setChase(room, 2, 0);
-  room.clickRegion(DOOR);
-  return room.now() - 10;
+  room.clickRegion(DOOR);  // the click lands in the harness's last step
+  return room.now();
 }
 
 TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
@@ -251,11 +251,13 @@ TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
   EXPECT_EQ(a->getX(), 159);
   EXPECT_EQ(a->getY(), 44);
   const auto kill = soundsSince(room, room.now());
+  ASSERT_FALSE(kill.empty()) << c.name;
   EXPECT_EQ(kill.front(), c.killSound) << c.name;
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
   EXPECT_EQ(room.switchedTo(), 0);
-  room.wait(3990);
+  // The game-over screen is one more link from the kill, so it lands a step early too.
+  room.wait(3980);
   EXPECT_EQ(room.switchedTo(), 0);
   room.wait(10);
   EXPECT_EQ(room.switchedTo(), 15);

@@ -114,6 +114,19 @@ TEST(DrippingHand, ABurstOnItsWayStillFallsAfterDrippingIsDisabled) {
   FAIL() << "no seed delays the first burst";
 }
 
+// The tutorial bedroom closes a hint with "_customEvent_DisalbeDripping"; the hand stops
+// by that name as by its own.
+TEST(DrippingHand, EitherSpellingOfTheDisableStopsNewBursts) {
+  for (const char* message : {"DisableDripping", "DisalbeDripping"}) {
+    Tutorial t;
+    t.tell("EnableDripping");
+    t.tell(message);
+    EXPECT_FALSE(t.hand->getValue("ActorEvents_1113", "DrippingEnabled").toBool()) << message;
+    t.game.wait(5000);
+    EXPECT_TRUE(t.game.actorsOfType(kDrop).empty()) << message;
+  }
+}
+
 TEST(DrippingHand, WhileItsBehaviourIsDisabledNoTickSchedulesABurst) {
   Tutorial t;
   t.tell("EnableDripping");

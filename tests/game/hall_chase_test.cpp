@@ -194,9 +194,15 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.switchedTo(), 107);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Corridor1");
-  const auto stepsBefore = playsOn(room, 13).size() + playsOn(room, 20).size();
+  // The aunt's steps (the room the player goes on to may use the channels for its own sounds).
+  const auto steps = [&room] {
+    return std::ranges::count_if(room.records.sounds, [](const auto& s) {
+      return s.op == "play" && (s.sound == 1143 || s.sound == 1144);
+    });
+  };
+  const auto stepsBefore = steps();
   waitUntil(room, start, 9000);
-  EXPECT_EQ(playsOn(room, 13).size() + playsOn(room, 20).size(), stepsBefore) << "the chain ended";
+  EXPECT_EQ(steps(), stepsBefore) << "the chain ended";
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 0);
   EXPECT_EQ(script->_ChaseActor->getAnimation(), "Standing");
 

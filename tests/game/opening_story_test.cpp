@@ -203,10 +203,15 @@ TEST_F(OpeningStory, ANewGameWithoutTheTutorialWakesInTheBedroom) {
   play(false);
   readTheArrival();
   visitTheAunt(kBedroom);
-  EXPECT_TRUE(game->flag("Can_Save"));
-  EXPECT_FALSE(game->flag("Cutscene"));
   EXPECT_EQ(game->records.switches.back().leaveSeconds, 4);
   EXPECT_EQ(game->records.switches.back().enterSeconds, 4);
+  // The bedroom's own wake-up holds the room until its lines are read.
+  EXPECT_FALSE(game->flag("Can_Save"));
+  EXPECT_TRUE(game->flag("Cutscene"));
+  stepUntil([&] { return !game->cutsceneLines().empty() &&
+                         game->cutsceneLines().back() == Said("My head hurts.... what just happened?",
+                                                              "Where am I? This looks like aunty's bedroom..."); },
+            10, "the wake-up's first line");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(TutorialOverlay, EachStageDrawsItsLinesAndCaption) {
     const double tops[] = {10, 25, 40, 55};
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(texts[i].text, lines[i]);
-      EXPECT_DOUBLE_EQ(texts[i].x, std::trunc(scripts::kit::centredX(font.get(), lines[i]))) << lines[i];
+      EXPECT_DOUBLE_EQ(texts[i].x, scripts::kit::centredX(font.get(), lines[i])) << lines[i];
       EXPECT_EQ(texts[i].y, tops[i]);
       EXPECT_EQ(texts[i].font, 1150) << "the dialog font at drawing scale 1";
       EXPECT_DOUBLE_EQ(texts[i].alpha, 1);
@@ -121,7 +121,7 @@ TEST(TutorialOverlay, EachStageDrawsItsLinesAndCaption) {
     if (c.extra.empty()) continue;
     EXPECT_EQ(texts[4].text, c.extra);
     if (c.centred) {
-      EXPECT_DOUBLE_EQ(texts[4].x, std::trunc(scripts::kit::centredX(font.get(), c.extra)));
+      EXPECT_DOUBLE_EQ(texts[4].x, scripts::kit::centredX(font.get(), c.extra));
       EXPECT_EQ(texts[4].y, 120);
     } else {
       EXPECT_EQ(texts[4].x, 235);

@@ -219,7 +219,8 @@ TEST(TutorialStages, ADemonstrationRepeatsOnOnePeriodicTask) {
     int n = 0;
     for (int32_t i = 0; i < room.engine().tasks->length(); ++i) {
       auto task = room.engine().tasks->get(i).as<com::quentyl::behavior::TimedTask>();
-      n += task && task->repeats && !task->done;
+      // The room's own tasks; the hand's script keeps a drip tick of its own.
+      n += task && task->repeats && !task->done && !task->actor;
     }
     return n;
   };

@@ -66,7 +66,10 @@ RT_SCRIPT(A, "scripts.ActorEvents_1113", com::quentyl::behavior::ActorScript) {
   c.attribute("RandomNumber", &A::_RandomNumber)
       .attribute("DrippingEnabled", &A::_DrippingEnabled)
       .event("EnableDripping", &A::_customEvent_EnableDripping)
-      .event("DisableDripping", &A::_customEvent_DisableDripping);
+      .event("DisableDripping", &A::_customEvent_DisableDripping)
+      // The tutorial bedroom spells the message so when it closes a hint; the hand
+      // stops dripping by either name.
+      .event("DisalbeDripping", &A::_customEvent_DisableDripping);
 }
 
 }  // namespace scripts

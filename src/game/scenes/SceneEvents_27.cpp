@@ -6,6 +6,7 @@
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/scenes/RoomChases.h"
 
 namespace scripts {
 
@@ -226,12 +227,12 @@ void S::monkeyIntoBowl() {
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
 }
 
-void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+void S::_customEvent_ChaseDeath() { runChaseDeath(chases::STAIRS_DEATHS); }
 
 // The aunt comes down the corridor once the broken front door was found.
 void S::_customEvent_StartChase() {
   assign(*this, "_ChaseType", _ChaseType, attributeIsTrue("Hall1_DoorBrokenFound") ? 3.0 : 0.0);
-  if (_ChaseType == 3) startChase(120, CHASE);
+  if (_ChaseType == 3) startChase(chases::STAIRS_CHASE_CODE, chases::STAIRS_CHASE);
 }
 
 RT_SCRIPT(S, "scripts.SceneEvents_27", com::quentyl::behavior::SceneScript) {

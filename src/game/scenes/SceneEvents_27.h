@@ -7,7 +7,6 @@
 
 #include <span>
 
-#include "game/kit/Chases.h"
 #include "game/kit/Timeline.h"
 #include "game/scenes/RoomScript.h"
 
@@ -31,10 +30,8 @@ class SceneEvents_27 : public RoomScript {
   void hairIntoBowl();
   void monkeyIntoBowl();
 
-  // The vision, the chase (code 120) and the five deaths (SceneEvents_27Data.cpp).
+  // The first vision (SceneEvents_27Data.cpp).
   static const std::span<const kit::Step> VISION;
-  static const std::span<const kit::Step> CHASE;
-  static const kit::DeathPlan DEATHS;
 };
 
 }  // namespace scripts

@@ -7,6 +7,7 @@
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/scenes/RoomChases.h"
 #include "runtime/List.h"
 
 namespace scripts {
@@ -290,7 +291,7 @@ void S::chaseArrives() {
 // The bedroom chooses no chase of its own.
 void S::_customEvent_StartChase() { assign(*this, "_ChaseType", _ChaseType, 0.0); }
 
-void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+void S::_customEvent_ChaseDeath() { runChaseDeath(chases::BEDROOM_DEATHS); }
 
 RT_SCRIPT(S, "scripts.SceneEvents_28", com::quentyl::behavior::SceneScript) {
   c.attribute("Cursor", &S::_Cursor)

@@ -4,9 +4,6 @@
 // the face brush and the paper, the door to the stairs corridor, and the bed to hide
 // under when a chase follows the player in (the arrival timer gives 5 s to do so).
 
-#include <span>
-
-#include "game/kit/Chases.h"
 #include "game/scenes/RoomScript.h"
 
 namespace scripts {
@@ -33,10 +30,6 @@ class SceneEvents_28 : public RoomScript {
   void takeJournal();
   void wakeUpEnds();
   void chaseArrives();
-
-  // The death's two variants: the monster below code 100, the aunt otherwise
-  // (SceneEvents_28Data.cpp).
-  static const kit::DeathPlan DEATHS;
 };
 
 }  // namespace scripts
