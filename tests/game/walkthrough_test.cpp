@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "engine/models/Actor.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryPages.h"
+#include "game/kit/InventoryHud.h"
+#include "game/kit/LiveActors.h"
 #include "runtime/ClassInfo.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SaveFixture.h"
@@ -33,7 +36,11 @@ using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kSplash = 61;
+constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421;
+// The journal's page thumbnails (the scene actors of scene 50) by page.
+const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1}, {"JournalPage02", 13},
+                                                           {"JournalPage03", 14}, {"JournalPage04", 5},
+                                                           {"JournalPage09", 42}, {"JournalPage11", 18}};
 // How long a row's expectation may take to come true, and an arrival at most.
 constexpr double kLineSeconds = 5, kArrivalSeconds = 40;
 
@@ -49,6 +56,21 @@ std::vector<std::string> split(const std::string& text, char separator) {
   std::stringstream in(text);
   for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
   return parts;
+}
+
+// The ";"-separated expectations of a row; a ";" that starts no "<key>=" belongs to the
+// line it stands in.
+std::vector<std::string> expectationsOf(const std::string& cell) {
+  std::vector<std::string> out;
+  for (const auto& part : split(cell, ';')) {
+    const auto eq = part.find('=');
+    const bool key = eq != std::string::npos && part.find_first_of(" |") > eq;
+    if (key || out.empty())
+      out.push_back(part);
+    else
+      out.back() += ";" + part;
+  }
+  return out;
 }
 
 std::vector<Row> readRoute() {
@@ -69,7 +91,7 @@ std::vector<Row> readRoute() {
       continue;
     }
     Row row{number, std::stoi(cells[0]), cells[1], cells[2], cells[3], {}};
-    if (cells[4] != "-") row.expectations = split(cells[4], ';');
+    if (cells[4] != "-") row.expectations = expectationsOf(cells[4]);
     rows.push_back(row);
   }
   return rows;
@@ -118,8 +140,16 @@ class Walkthrough : public testing::TestWithParam<bool> {
       const auto xy = split(words.at(1), ',');
       return {std::stod(xy.at(0)), std::stod(xy.at(1))};
     }
-    const int32_t id = std::stoi(words.at(1));
     std::optional<Point> p;
+    if (kind == "icon") {
+      // An item's icon in the inventory bar (its actor type is named after the item).
+      for (const auto& icon : scripts::kit::liveMembersOfGroup(scripts::kit::ITEM_ICON_GROUP))
+        if (icon->getType()->name == words.at(1))
+          p = Point{icon->getX(true) + icon->getWidth() / 2, icon->getY(true) + icon->getHeight() / 2};
+      if (!p) ADD_FAILURE() << "no icon of " << words.at(1) << " in the inventory bar";
+      return p.value_or(Point{});
+    }
+    const int32_t id = std::stoi(words.at(1));
     if (kind == "region") p = game.centreOfRegion(id);
     if (kind == "actor") p = game.centreOfActor(id);
     if (kind == "type" && stepUntil([&] { return !game.actorsOfType(id).empty(); }, kLineSeconds)) {
@@ -152,17 +182,44 @@ class Walkthrough : public testing::TestWithParam<bool> {
       game.wait(std::stod(row.target));
     } else if (row.action == "click") {
       if (row.item != "-") game.selectItem(row.item);
-      // A player's click: the pointer comes to rest, the button is held a tenth of a
-      // second, and the screen answers the release.
-      const Point p = pointOf(row.target);
-      game.hoverAt(p);
-      game.pressMouse(p.x, p.y);
-      game.wait(110);
-      game.releaseMouse(p.x, p.y);
-      game.step(2);
+      press(pointOf(row.target));
+    } else if (row.action == "combine") {
+      // The held item used on another item's icon in the inventory.
+      game.selectItem(row.item);
+      press(pointOf("icon " + row.target));
+    } else if (row.action == "read") {
+      read(row);
     } else {
       FAIL() << "an action the harness does not play: " << row.action;
     }
+  }
+
+  // A player's click: the pointer comes to rest, the button is held a tenth of a second,
+  // and the screen answers the release.
+  void press(Point p) {
+    game.hoverAt(p);
+    game.pressMouse(p.x, p.y);
+    game.wait(110);
+    game.releaseMouse(p.x, p.y);
+    game.step(2);
+  }
+
+  // A journal page read: the journal's icon opens the journal, the page's thumbnail opens
+  // the page, the close button puts it away once its text shows, and the exit button goes
+  // back through the loading road to the room.
+  void read(const Row& row) {
+    const int32_t room = Script::getCurrentScene();
+    press(pointOf("type " + std::to_string(kJournalIcon)));
+    ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == kJournal; }, kArrivalSeconds));
+    const auto page = kJournalThumbnails.find(row.target);
+    ASSERT_NE(page, kJournalThumbnails.end()) << row.target;
+    game.wait(600);
+    press(pointOf("actor " + std::to_string(page->second)));
+    ASSERT_TRUE(stepUntil([&] { return game.field("SceneEvents_50", "_ShowText").toBool(); }, kLineSeconds));
+    press(pointOf("region 2"));
+    ASSERT_TRUE(stepUntil([&] { return !game.field("SceneEvents_50", "_PageIsOpen").toBool(); }, kLineSeconds));
+    press(pointOf("region 1"));
+    ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == room; }, kArrivalSeconds));
   }
 
   void check(const Row& row, size_t linesBefore) {
