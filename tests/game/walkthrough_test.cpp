@@ -109,7 +109,8 @@ bool inInventory(const std::string& item) {
   return false;
 }
 
-std::vector<std::string> lastOf(const std::vector<std::string>& all, size_t n) {
+template <class T>
+std::vector<T> lastOf(const std::vector<T>& all, size_t n) {
   return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
 }
 
@@ -194,9 +195,10 @@ class Walkthrough : public testing::TestWithParam<bool> {
     }
   }
 
-  // A player's click: the pointer comes to rest, the button is held a tenth of a second,
+  // A player's click once the screen has faded in: the pointer comes to rest, the button is held a tenth of a second,
   // and the screen answers the release.
   void press(Point p) {
+    stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
     game.hoverAt(p);
     game.pressMouse(p.x, p.y);
     game.wait(110);
@@ -222,6 +224,15 @@ class Walkthrough : public testing::TestWithParam<bool> {
     ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == room; }, kArrivalSeconds));
   }
 
+  // What a failed expectation shows of the game: the gates of a click and the last lines.
+  std::string state() const {
+    std::string out = "\n  in scene " + std::to_string(Script::getCurrentScene());
+    for (const char* name : {"Cutscene", "Can_Move", "Examining", "Chased", "Selected_Item", "ChaseState"})
+      out += std::string(", ") + name + "=" + game.attribute(name).toString();
+    for (const auto& line : lastOf(game.records.lines, 3)) out += "\n  line: " + line.first + " / " + line.second;
+    return out;
+  }
+
   void check(const Row& row, size_t linesBefore) {
     for (const auto& e : row.expectations) {
       const auto eq = e.find('=');
@@ -232,9 +243,9 @@ class Walkthrough : public testing::TestWithParam<bool> {
             << "still in " << Script::getCurrentScene() << ", not " << scene
             << "; last messages: " << testing::PrintToString(lastOf(game.messagesSent(), 6));
       } else if (what == "flag") {
-        EXPECT_TRUE(stepUntil([&] { return game.flag(value); }, kLineSeconds)) << value;
+        EXPECT_TRUE(stepUntil([&] { return game.flag(value); }, kLineSeconds)) << value << state();
       } else if (what == "has") {
-        EXPECT_TRUE(stepUntil([&] { return inInventory(value); }, kLineSeconds)) << value;
+        EXPECT_TRUE(stepUntil([&] { return inInventory(value); }, kLineSeconds)) << value << state();
       } else if (what == "line") {
         const auto parts = split(value, '|');
         const Said said(parts.at(0), parts.size() > 1 ? parts[1] : "none");
@@ -246,7 +257,7 @@ class Walkthrough : public testing::TestWithParam<bool> {
               return false;
             },
             kLineSeconds))
-            << "no line \"" << said.first << "\" / \"" << said.second << "\"";
+            << "no line \"" << said.first << "\" / \"" << said.second << "\"" << state();
       }
     }
   }
