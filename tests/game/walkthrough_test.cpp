@@ -254,7 +254,9 @@ class Walkthrough : public testing::TestWithParam<bool> {
               const auto& lines = game.records.lines;
               for (size_t i = linesBefore; i < lines.size(); ++i)
                 if (Said(lines[i].first, lines[i].second) == said) return true;
-              return false;
+              // A room may write the lines just after it opened the box, in the same step;
+              // the box draws what the attributes hold.
+              return Said(game.text("Dialog"), game.text("Dialog2")) == said;
             },
             kLineSeconds))
             << "no line \"" << said.first << "\" / \"" << said.second << "\"" << state();
