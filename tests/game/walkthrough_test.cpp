@@ -36,11 +36,13 @@ using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421;
+constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421, kPageBack = 238, kPageForward = 240;
 // The journal's page thumbnails (the scene actors of scene 50) by page.
 const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1}, {"JournalPage02", 13},
                                                            {"JournalPage03", 14}, {"JournalPage04", 5},
                                                            {"JournalPage09", 42}, {"JournalPage11", 18}};
+// A point of the stage where clicks only move a cut-scene on.
+constexpr Point kNowhere{240, 20};
 // How long a row's expectation may take to come true, and an arrival at most.
 constexpr double kLineSeconds = 5, kArrivalSeconds = 40;
 
@@ -187,7 +189,10 @@ class Walkthrough : public testing::TestWithParam<bool> {
     } else if (row.action == "combine") {
       // The held item used on another item's icon in the inventory.
       game.selectItem(row.item);
+      showPageOf(row.target);
       press(pointOf("icon " + row.target));
+    } else if (row.action == "through") {
+      clickThrough(row.target);
     } else if (row.action == "read") {
       read(row);
     } else {
@@ -206,11 +211,39 @@ class Walkthrough : public testing::TestWithParam<bool> {
     game.step(2);
   }
 
+  // The inventory bar turned by its page arrows to the page that holds the item.
+  void showPageOf(const std::string& item) {
+    int page = 1;
+    while (page < scripts::kit::PAGE_COUNT && !scripts::kit::inventoryPage(page)->contains(rt::Value(item))) ++page;
+    for (int turns = 0; turns < scripts::kit::PAGE_COUNT; ++turns) {
+      const int shown = static_cast<int>(game.attribute("Current_Inv").toFloat());
+      if (shown == page || shown == 0) return;
+      press(pointOf("type " + std::to_string(shown < page ? kPageForward : kPageBack)));
+      stepUntil([&] { return !game.flag("Inventory_Transitioning"); }, kLineSeconds);
+    }
+  }
+
+  // A click-driven cut-scene played to its end: each time the room's step counter waits
+  // for a click (is not 0), a click where no hotspot lies, until Cutscene is false.
+  void clickThrough(const std::string& counter) {
+    const auto dot = counter.find('.');
+    ASSERT_NE(dot, std::string::npos) << counter;
+    const std::string script = counter.substr(0, dot), field = counter.substr(dot + 1);
+    for (int clicks = 0; game.flag("Cutscene"); ++clicks) {
+      ASSERT_LT(clicks, 20) << "the cut-scene of " << counter << " does not end";
+      ASSERT_TRUE(stepUntil([&] { return !game.flag("Cutscene") || game.field(script, field).toFloat() != 0; },
+                            kArrivalSeconds))
+          << counter << " waits for no click";
+      if (game.flag("Cutscene")) press(kNowhere);
+    }
+  }
+
   // A journal page read: the journal's icon opens the journal, the page's thumbnail opens
   // the page, the close button puts it away once its text shows, and the exit button goes
   // back through the loading road to the room.
   void read(const Row& row) {
     const int32_t room = Script::getCurrentScene();
+    showPageOf("Journal");
     press(pointOf("type " + std::to_string(kJournalIcon)));
     ASSERT_TRUE(stepUntil([&] { return Script::getCurrentScene() == kJournal; }, kArrivalSeconds));
     const auto page = kJournalThumbnails.find(row.target);
