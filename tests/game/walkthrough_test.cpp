@@ -223,18 +223,24 @@ class Walkthrough : public testing::TestWithParam<bool> {
     }
   }
 
-  // A click-driven cut-scene played to its end: each time the room's step counter waits
-  // for a click (is not 0), a click where no hotspot lies, until Cutscene is false.
+  // A click-driven cut-scene played to its end: each time the room's step counter holds a
+  // code (is not 0), a click where no hotspot lies, and a wait for the next code, until
+  // Cutscene is false.
   void clickThrough(const std::string& counter) {
     const auto dot = counter.find('.');
     ASSERT_NE(dot, std::string::npos) << counter;
     const std::string script = counter.substr(0, dot), field = counter.substr(dot + 1);
+    const auto value = [&] { return game.field(script, field).toFloat(); };
     for (int clicks = 0; game.flag("Cutscene"); ++clicks) {
       ASSERT_LT(clicks, 20) << "the cut-scene of " << counter << " does not end";
-      ASSERT_TRUE(stepUntil([&] { return !game.flag("Cutscene") || game.field(script, field).toFloat() != 0; },
-                            kArrivalSeconds))
+      ASSERT_TRUE(stepUntil([&] { return !game.flag("Cutscene") || value() != 0; }, kArrivalSeconds))
           << counter << " waits for no click";
-      if (game.flag("Cutscene")) press(kNowhere);
+      if (!game.flag("Cutscene")) break;
+      // A code that runs timed steps takes no click; the next code comes by itself.
+      const double waiting = value();
+      press(kNowhere);
+      ASSERT_TRUE(stepUntil([&] { return !game.flag("Cutscene") || value() != waiting; }, kArrivalSeconds))
+          << counter << " stays at " << waiting;
     }
   }
 
