@@ -1,15 +1,8 @@
 // The preview played from the splash as a player plays it, by the walkthrough's rows
-// (tests/walkthrough/route.tsv): clicks at stage points, on regions and on actors, and
-// items held, each row's expectations checked on the way.
-//
-// The route runs through rooms that are still being written. The play stops at the first
-// row whose room has no scene script in the build yet, once the game has arrived there:
-// the part of the route before it is played and checked, and the play goes further by
-// itself as rooms join the build. The route's rows after its "end" row are written from
-// the rooms' descriptions and have not been played through; the play stops there too,
-// in the plain bedroom (scene 28) where the player wakes after the first dining-room
-// visit. The route is played without the tutorial; the tutorial bedroom's stages are
-// played by the opening story test.
+// (tests/walkthrough/route.tsv): clicks at stage points, on regions, on actors and on the
+// inventory's icons, and items held, each row's expectations checked on the way, from the
+// splash (scene 61) to the end-of-preview screen (scene 116), with the tutorial and
+// without it.
 
 #include <gtest/gtest.h>
 
@@ -97,10 +90,6 @@ std::vector<Row> readRoute() {
     rows.push_back(row);
   }
   return rows;
-}
-
-bool hasSceneScript(int32_t scene) {
-  return rt::registry::find("scripts.SceneEvents_" + std::to_string(scene)) != nullptr;
 }
 
 bool inInventory(const std::string& item) {
@@ -307,16 +296,13 @@ class Walkthrough : public testing::TestWithParam<bool> {
   RoomHarness game{kSplash, {{"TutorialEnabled", rt::Value(tutorial())}}};
 };
 
-TEST_P(Walkthrough, PlaysTheRouteAsFarAsTheRoomsGo) {
+TEST_P(Walkthrough, PlaysFromTheSplashToTheEndOfThePreview) {
   const auto route = readRoute();
   ASSERT_FALSE(route.empty());
   for (const auto& row : route) {
     if (!applies(row)) continue;
     SCOPED_TRACE("route line " + std::to_string(row.line));
-    if (!hasSceneScript(row.scene) || row.action == "end") {
-      EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the play stops where the played route ends";
-      return;
-    }
+    if (row.action != "arrive") EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the row is taken in another scene";
     const size_t linesBefore = game.records.lines.size();
     take(row);
     check(row, linesBefore);
@@ -325,7 +311,7 @@ TEST_P(Walkthrough, PlaysTheRouteAsFarAsTheRoomsGo) {
   EXPECT_EQ(Script::getCurrentScene(), 116);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(false), [](const testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(false, true), [](const testing::TestParamInfo<bool>& info) {
   return info.param ? "WithTheTutorial" : "WithoutTheTutorial";
 });
 
