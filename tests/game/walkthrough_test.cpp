@@ -29,7 +29,11 @@ using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421, kPageBack = 238, kPageForward = 240;
+constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421, kPageBack = 238, kPageForward = 240,
+                  kSlotBox = 773, kGameOver = 15;
+// The death causes of the deaths the route meets: the aunt's first approach without the
+// candle holder, the killer portrait.
+constexpr int kRouteDeathCauses[] = {0, 5};
 // The journal's page thumbnails (the scene actors of scene 50) by page.
 const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1}, {"JournalPage02", 13},
                                                            {"JournalPage03", 14}, {"JournalPage04", 5},
@@ -105,9 +109,16 @@ std::vector<T> lastOf(const std::vector<T>& all, size_t n) {
   return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
 }
 
-class Walkthrough : public testing::TestWithParam<bool> {
+// A new game with the tutorial or without it; in the deaths run, every death the route
+// can meet is met once on the way (rows marked only=deaths).
+struct Play {
+  bool tutorial = false, deaths = false;
+};
+
+class Walkthrough : public testing::TestWithParam<Play> {
  protected:
-  bool tutorial() const { return GetParam(); }
+  bool tutorial() const { return GetParam().tutorial; }
+  bool deaths() const { return GetParam().deaths; }
 
   // Steps until the condition holds (at most the seconds given); whether it did.
   template <class Condition>
@@ -120,8 +131,10 @@ class Walkthrough : public testing::TestWithParam<bool> {
   }
 
   bool applies(const Row& row) const {
-    for (const auto& e : row.expectations)
+    for (const auto& e : row.expectations) {
       if (e == "only=tutorial" || e == "only=plain") return (e == "only=tutorial") == tutorial();
+      if (e == "only=deaths") return deaths();
+    }
     return true;
   }
 
@@ -142,6 +155,12 @@ class Walkthrough : public testing::TestWithParam<bool> {
       return p.value_or(Point{});
     }
     const int32_t id = std::stoi(words.at(1));
+    if (kind == "slot") {
+      // A slot's box in the title's load prompt.
+      for (const auto& box : game.actorsOfType(kSlotBox))
+        if (RoomHarness::behaviourOf(box, "ActorEvents_773")->getField("_CurrentSlot").toFloat() == id)
+          p = Point{box->getX(true) + box->getWidth() / 2, box->getY(true) + box->getHeight() / 2};
+    }
     if (kind == "region") p = game.centreOfRegion(id);
     if (kind == "actor") p = game.centreOfActor(id);
     if (kind == "type" && stepUntil([&] { return !game.actorsOfType(id).empty(); }, kLineSeconds)) {
@@ -309,10 +328,25 @@ TEST_P(Walkthrough, PlaysFromTheSplashToTheEndOfThePreview) {
     if (HasFailure()) return;
   }
   EXPECT_EQ(Script::getCurrentScene(), 116);
+  // Every death met is counted, under its cause, and the counts outlive the restores.
+  int screens = 0;
+  for (const auto& s : game.records.switches) screens += s.scene == kGameOver;
+  double counted = 0;
+  const auto deathsCount = game.attribute("DeathsCount");
+  if (deathsCount.isList())
+    for (const auto& n : deathsCount.list()->items) counted += n.toFloat();
+  EXPECT_EQ(counted, screens) << "DeathsCount " << deathsCount.toString();
+  if (deaths()) {
+    EXPECT_GT(screens, 0);
+    for (int cause : kRouteDeathCauses)
+      EXPECT_GE(deathsCount.list()->get(cause).toFloat(), 1) << "cause " << cause << " in " << deathsCount.toString();
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(false, true), [](const testing::TestParamInfo<bool>& info) {
-  return info.param ? "WithTheTutorial" : "WithoutTheTutorial";
-});
+INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(Play{false, false}, Play{true, false}, Play{false, true}),
+                         [](const testing::TestParamInfo<Play>& info) {
+                           return std::string(info.param.tutorial ? "WithTheTutorial" : "WithoutTheTutorial") +
+                                  (info.param.deaths ? "AndEveryDeath" : "");
+                         });
 
 }  // namespace
