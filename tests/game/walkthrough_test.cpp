@@ -32,8 +32,9 @@ using game_testing::Said;
 constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421, kPageBack = 238, kPageForward = 240,
                   kSlotBox = 773, kGameOver = 15;
 // The death causes of the deaths the route meets: the aunt's first approach without the
-// candle holder, the killer portrait.
-constexpr int kRouteDeathCauses[] = {0, 5};
+// candle holder, the aunt's kill scene in the hall, the monster woken by the piano, the
+// killer portrait.
+constexpr int kRouteDeathCauses[] = {0, 3, 4, 5};
 // The journal's page thumbnails (the scene actors of scene 50) by page.
 const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1}, {"JournalPage02", 13},
                                                            {"JournalPage03", 14}, {"JournalPage04", 5},
