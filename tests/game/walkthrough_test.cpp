@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
+#include "game/kit/GameSave.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryPages.h"
 #include "game/kit/InventoryHud.h"
@@ -105,6 +109,13 @@ bool inInventory(const std::string& item) {
   return false;
 }
 
+// The text with every date and time of the saves ("2026-12-13 14:05:00", in the store
+// "2026-12-13%2014%3A05%3A00") turned into zeros, its length kept.
+std::string withoutDates(const std::string& text) {
+  static const std::regex date(R"(\d{4}-\d{2}-\d{2}( |%20)\d{2}(:|%3A)\d{2}(:|%3A)\d{2})");
+  return std::regex_replace(text, date, "0000-00-00$0100$0200$0300");
+}
+
 template <class T>
 std::vector<T> lastOf(const std::vector<T>& all, size_t n) {
   return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
@@ -116,10 +127,62 @@ struct Play {
   bool tutorial = false, deaths = false;
 };
 
-class Walkthrough : public testing::TestWithParam<Play> {
- protected:
-  bool tutorial() const { return GetParam().tutorial; }
-  bool deaths() const { return GetParam().deaths; }
+// One play of the route in the game harness, on a save store of its own.
+class RoutePlay {
+ public:
+  explicit RoutePlay(Play play) : play_(play) {}
+
+  // Takes every row of the route that belongs to this play, checking each row's
+  // expectations; stops at the first row that fails.
+  void play() {
+    const auto route = readRoute();
+    ASSERT_FALSE(route.empty());
+    for (const auto& row : route) {
+      if (!applies(row)) continue;
+      SCOPED_TRACE("route line " + std::to_string(row.line));
+      if (row.action != "arrive")
+        EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the row is taken in another scene";
+      const size_t linesBefore = game.records.lines.size();
+      take(row);
+      check(row, linesBefore);
+      if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(Script::getCurrentScene(), 116);
+  }
+
+  // Every death met is counted, under its cause, and the counts outlive the restores.
+  void checkDeaths() const {
+    int screens = 0;
+    for (const auto& s : game.records.switches) screens += s.scene == kGameOver;
+    double counted = 0;
+    const auto deathsCount = game.attribute("DeathsCount");
+    if (deathsCount.isList())
+      for (const auto& n : deathsCount.list()->items) counted += n.toFloat();
+    EXPECT_EQ(counted, screens) << "DeathsCount " << deathsCount.toString();
+    if (!deaths()) return;
+    EXPECT_GT(screens, 0);
+    for (int cause : kRouteDeathCauses)
+      EXPECT_GE(deathsCount.list()->get(cause).toFloat(), 1) << "cause " << cause << " in " << deathsCount.toString();
+  }
+
+  // The game attributes, one "name=value" line each in name order, and the save store's
+  // file as the game wrote it, each with its dates masked.
+  std::string attributes() const {
+    std::map<std::string, std::string> sorted;
+    const auto& all = com::quentyl::Engine::engine->gameAttributes;
+    for (const auto& name : all->keys()) sorted[name] = all->get(name).toString();
+    std::string out;
+    for (const auto& [name, value] : sorted) out += name + "=" + value + "\n";
+    return withoutDates(out);
+  }
+  std::string store() const {
+    std::ifstream in(save.path() + "/" + scripts::kit::SAVE_STORE + ".sol", std::ios::binary);
+    return withoutDates(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+
+ private:
+  bool tutorial() const { return play_.tutorial; }
+  bool deaths() const { return play_.deaths; }
 
   // Steps until the condition holds (at most the seconds given); whether it did.
   template <class Condition>
@@ -312,36 +375,40 @@ class Walkthrough : public testing::TestWithParam<Play> {
     }
   }
 
+  Play play_;
   game_testing::SaveFixture save;
-  RoomHarness game{kSplash, {{"TutorialEnabled", rt::Value(tutorial())}}};
+  RoomHarness game{kSplash, {{"TutorialEnabled", rt::Value(play_.tutorial)}}};
 };
 
+class Walkthrough : public testing::TestWithParam<Play> {};
+
 TEST_P(Walkthrough, PlaysFromTheSplashToTheEndOfThePreview) {
-  const auto route = readRoute();
-  ASSERT_FALSE(route.empty());
-  for (const auto& row : route) {
-    if (!applies(row)) continue;
-    SCOPED_TRACE("route line " + std::to_string(row.line));
-    if (row.action != "arrive") EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the row is taken in another scene";
-    const size_t linesBefore = game.records.lines.size();
-    take(row);
-    check(row, linesBefore);
-    if (HasFailure()) return;
+  RoutePlay run(GetParam());
+  run.play();
+  if (HasFailure()) return;
+  run.checkDeaths();
+}
+
+// The route played twice gives the same game and the same store, and the store is the
+// one the route has always left (tests/fixtures/saves/walkthrough_end.sol, dates masked;
+// PL_WRITE_FIXTURES=1 writes it anew).
+TEST(WalkthroughRepeat, TwoPlaysLeaveTheSameGameAndTheSameStore) {
+  std::string attributes[2], store[2];
+  for (int n = 0; n < 2; ++n) {
+    RoutePlay run({});
+    run.play();
+    ASSERT_FALSE(HasFailure()) << "play " << n + 1;
+    attributes[n] = run.attributes();
+    store[n] = run.store();
   }
-  EXPECT_EQ(Script::getCurrentScene(), 116);
-  // Every death met is counted, under its cause, and the counts outlive the restores.
-  int screens = 0;
-  for (const auto& s : game.records.switches) screens += s.scene == kGameOver;
-  double counted = 0;
-  const auto deathsCount = game.attribute("DeathsCount");
-  if (deathsCount.isList())
-    for (const auto& n : deathsCount.list()->items) counted += n.toFloat();
-  EXPECT_EQ(counted, screens) << "DeathsCount " << deathsCount.toString();
-  if (deaths()) {
-    EXPECT_GT(screens, 0);
-    for (int cause : kRouteDeathCauses)
-      EXPECT_GE(deathsCount.list()->get(cause).toFloat(), 1) << "cause " << cause << " in " << deathsCount.toString();
-  }
+  EXPECT_EQ(attributes[0], attributes[1]);
+  EXPECT_EQ(store[0], store[1]);
+  ASSERT_FALSE(store[0].empty());
+  const std::string fixture = std::string(PL_TEST_FIXTURES_DIR) + "/saves/walkthrough_end.sol";
+  if (const char* write = std::getenv("PL_WRITE_FIXTURES"); write && std::string(write) == "1")
+    std::ofstream(fixture, std::ios::binary) << store[0];
+  std::ifstream in(fixture, std::ios::binary);
+  EXPECT_EQ(store[0], std::string(std::istreambuf_iterator<char>(in), {})) << "the store differs from " << fixture;
 }
 
 INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(Play{false, false}, Play{true, false}, Play{false, true}),
