@@ -149,6 +149,10 @@ class RoutePlay {
     EXPECT_EQ(Script::getCurrentScene(), 116);
   }
 
+  // Whether the play reached the end-of-preview screen, and the game time it took.
+  bool reachedTheEnd() const { return Script::getCurrentScene() == 116; }
+  double gameSeconds() const { return game.now() / 1000; }
+
   // Every death met is counted, under its cause, and the counts outlive the restores.
   void checkDeaths() const {
     int screens = 0;
