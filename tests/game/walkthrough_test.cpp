@@ -49,7 +49,8 @@ TEST(WalkthroughRepeat, TwoPlaysLeaveTheSameGameAndTheSameStore) {
   EXPECT_EQ(store[0], std::string(std::istreambuf_iterator<char>(in), {})) << "the store differs from " << fixture;
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough, testing::Values(Play{false, false}, Play{true, false}, Play{false, true}),
+INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough,
+                         testing::Values(Play{false, false}, Play{true, false}, Play{false, true}),
                          [](const testing::TestParamInfo<Play>& info) {
                            return std::string(info.param.tutorial ? "WithTheTutorial" : "WithoutTheTutorial") +
                                   (info.param.deaths ? "AndEveryDeath" : "");

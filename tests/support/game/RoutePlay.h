@@ -21,8 +21,8 @@
 #include "engine/models/Actor.h"
 #include "game/kit/GameSave.h"
 #include "game/kit/GameValues.h"
-#include "game/kit/InventoryPages.h"
 #include "game/kit/InventoryHud.h"
+#include "game/kit/InventoryPages.h"
 #include "game/kit/LiveActors.h"
 #include "runtime/ClassInfo.h"
 #include "support/game/RoomHarness.h"
@@ -33,15 +33,15 @@ namespace game_testing::walkthrough {
 using com::quentyl::behavior::Script;
 
 inline constexpr int32_t kSplash = 61, kJournal = 50, kJournalIcon = 421, kPageBack = 238, kPageForward = 240,
-                  kSlotBox = 773, kGameOver = 15;
+                         kSlotBox = 773, kGameOver = 15;
 // The death causes of the deaths the route meets: the aunt's first approach without the
 // candle holder, the aunt's kill scene in the hall, the monster woken by the piano, the
 // killer portrait.
 inline constexpr int kRouteDeathCauses[] = {0, 3, 4, 5};
 // The journal's page thumbnails (the scene actors of scene 50) by page.
-inline const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1}, {"JournalPage02", 13},
-                                                           {"JournalPage03", 14}, {"JournalPage04", 5},
-                                                           {"JournalPage09", 42}, {"JournalPage11", 18}};
+inline const std::map<std::string, int32_t> kJournalThumbnails = {{"JournalPage01", 1},  {"JournalPage02", 13},
+                                                                  {"JournalPage03", 14}, {"JournalPage04", 5},
+                                                                  {"JournalPage09", 42}, {"JournalPage11", 18}};
 // A point of the stage where clicks only move a cut-scene on.
 inline constexpr Point kNowhere{240, 20};
 // How long a row's expectation may take to come true, and an arrival at most.
