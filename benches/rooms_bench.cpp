@@ -1,15 +1,24 @@
 // A frame in each room of the game, as the player sees it at drawing scale 4 on a 1920
-// by 1080 window: the room entered (its fade-in over and its entry task done), then
-// per frame one fixed step, the frame's pass over the actors and the draw pass, the
-// renderer's build of the frame, its GL submission and the swap, then glFinish.
-// frame_cpu_ms is the thread's CPU for all of it; the other counters split it. The
-// rooms are those the build holds (tests/support/game/RoomScenes.h); after the runs the
-// heaviest room is named against the target: a frame under 1.5 ms of CPU.
+// by 1080 window: the room entered (its fade-in over and its entry task done) and drawn
+// once, then per frame one fixed step, the frame's pass over the actors and the draw
+// pass, the renderer's build of the frame, its GL submission and the swap, then
+// glFinish. frame_cpu_ms is the thread's CPU for all of it; the other counters split
+// it. The rooms are those the build holds (tests/support/game/RoomScenes.h); after the
+// runs the heaviest room is named against the target: a frame under 1.5 ms of CPU.
+//
+// The room's first frame is timed apart (first_frame_ms): it copies the room's images
+// into the atlas and, in the first room of the process, has Mesa compile its shaders,
+// once, which an average over the frames would spread as a steady cost.
+// Mesa's software rasteriser fills the window in threads of its own, as a GPU would in
+// parallel (gpu_wait_ms is the wall time waiting for it in glFinish); the program asks
+// for two of them, since on a single core (taskset -c 5) Mesa would otherwise fill in
+// the calling thread and its fill would count as the frame's CPU.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +29,6 @@
 #include "engine/models/Scene.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
-#include "platform/render/GLES.h"
 #include "support/game/RoomScenes.h"
 
 namespace {
@@ -67,8 +75,11 @@ class Room {
 void frameInRoom(benchmark::State& state, int32_t scene) {
   Room room(scene);
   bench::RenderedFrames frames;
+  const double first0 = bench::threadSeconds();
+  frames.render(*room.stage);
+  const double firstFrame = bench::threadSeconds() - first0;
+  frames = {};
   double cpu = 0, step = 0, pass = 0;
-  platform::gles::finish();
   for (auto _ : state) {
     const double c0 = bench::threadSeconds();
     room.step();
@@ -87,7 +98,10 @@ void frameInRoom(benchmark::State& state, int32_t scene) {
   state.counters["draw_pass_ms"] = ms(pass);
   state.counters["render_build_ms"] = ms(frames.buildSeconds);
   state.counters["gl_submit_ms"] = ms(frames.submitSeconds);
+  state.counters["gpu_wait_ms"] = ms(frames.finishSeconds);
+  state.counters["first_frame_ms"] = firstFrame * 1000.0;
   state.counters["draw_calls"] = frames.drawCalls;
+  state.counters["uploads"] = frames.uploads / n;
   state.counters["left_room"] = room.left() ? 1 : 0;
 }
 
@@ -117,6 +131,7 @@ class HeaviestRoom : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("LP_NUM_THREADS", "2", 0);
   benchmark::Initialize(&argc, argv);
   for (int32_t scene : game_testing::roomScenes())
     benchmark::RegisterBenchmark(("BM_FrameInRoom/" + std::to_string(scene)).c_str(), frameInRoom, scene)
