@@ -383,6 +383,16 @@ TEST(WestCorridorHotspots, TheSecondPaintingTheWallpaperAndTheWayBack) {
   EXPECT_EQ(doorSounds(room), (std::vector<std::string>{"428"}));
 }
 
+// The inventory bar lies along the bottom of the stage (from y 220, its slots from x 80
+// at y 238): a click on one of its slots picks an item and is no way out of the room.
+TEST(WestCorridorHotspots, AClickOnTheInventoryBarIsNotTheWayBack) {
+  RoomHarness room(kWestCorridor, playing());
+  for (double x : {94.0, 132.0, 360.0}) {
+    room.clickAt({x, 252});
+    EXPECT_EQ(room.switchedTo(), 0) << "a click on the slot at x " << x;
+  }
+}
+
 // ---- The chase death ------------------------------------------------------------------
 
 TEST(WestCorridorDeath, TheWayBackDuringAChaseIsDeathHeardNotSeen) {

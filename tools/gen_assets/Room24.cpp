@@ -18,7 +18,7 @@ void addWestCorridor(GameDescription& g) {
   RoomScene(g, kCorridorScene)
       .region(0, "Door", 120, 110, 60, 130)
       .region(1, "Painting", 200, 70, 60, 60)
-      .region(2, "Go back", 0, 240, 480, 30)
+      .region(2, "Go back", 200, 190, 280, 30)  // the floor above the inventory bar
       .region(3, "Sconce", 300, 20, 40, 40)
       .region(4, "Wallpaper", 360, 80, 80, 100)
       .region(5, "Depressing painting", 40, 60, 50, 60)
