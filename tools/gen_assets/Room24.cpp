@@ -25,6 +25,7 @@ void addWestCorridor(GameDescription& g) {
       .actor({2, 13240, 125, 115, "Scene1", {"Animation 0"}, 50, 120})
       .actor({4, 13241, 150, 150, "Scene1", {"Animation 0"}, 20, 40})
       .actor({8, 13242, 305, 25, "Scene2", {"Animation 0", "Animation 1"}, 30, 30})
+      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
       .with(kCorridorLightBehaviour)
       .with(kCorridorPaintingBehaviour)
       .attribute({"bool", "KidRoom_Unlocked", "false"})
