@@ -66,14 +66,17 @@ presented_times() { [ "$(messages | grep -c "^Presented first frame of scene $1\
 
 # The room's screenshot, kept as <n>-<name>.png in the output folder once the screen has
 # settled (a fade-in over, at most a little animation left: fewer than 2% of the pixels
-# change over six frames), or after 30 s as it then stands.
+# change over six frames), or after 30 s as it then stands; a screen that leaves by
+# itself meanwhile (the splash) is kept as it stood last before the switch.
 shot_count=0
 room_shot() {
-  local deadline
+  local deadline before
   deadline=$(deadline_in 30)
+  before=$(switches)
   shot first
   while :; do
     wait_frames 6
+    switched_since "$before" && cp "$work/first.png" "$work/second.png" && break
     shot second
     [ "$(differ first second)" -lt $((2600 * scale * scale)) ] && break
     past "$deadline" && break
