@@ -65,8 +65,8 @@ switched_since() { [ "$(switches)" -gt "$1" ]; }
 presented_times() { [ "$(messages | grep -c "^Presented first frame of scene $1\$" || true)" -ge "$2" ]; }
 
 # The room's screenshot, kept as <n>-<name>.png in the output folder once the screen has
-# settled (a fade-in over, at most a little animation left: fewer than 2% of the pixels
-# change over six frames), or after 30 s as it then stands; a screen that leaves by
+# settled (a fade-in over, at most a little animation left such as a pulsing prompt:
+# fewer than 4% of the pixels change over six frames), or after 30 s as it then stands; a screen that leaves by
 # itself meanwhile (the splash) is kept as it stood last before the switch.
 shot_count=0
 room_shot() {
@@ -78,7 +78,7 @@ room_shot() {
     wait_frames 6
     switched_since "$before" && cp "$work/first.png" "$work/second.png" && break
     shot second
-    [ "$(differ first second)" -lt $((2600 * scale * scale)) ] && break
+    [ "$(differ first second)" -lt $((5200 * scale * scale)) ] && break
     past "$deadline" && break
     cp "$work/second.png" "$work/first.png"
   done
@@ -89,23 +89,22 @@ room_shot() {
 
 # Clicks at the stage points given (x y x y ...) in turn, again and again, until a trace
 # matches the extended regular expression or, for "-", until a new scene switch is
-# asked for; fails after the given seconds. (A screen that leaves by itself may pass a
-# click's release on to the next scene: the regular expression names the switch that
-# counts, whenever it came.)
+# asked for; fails after the given seconds. The clicks begin only when that has not
+# happened yet (the splash leaves by itself after some seconds).
 click_until() {
   local seconds=$1 message=$2 _cu_trace=$3 _cu_before
   shift 3
   _cu_before=$(switches)
   local points=("$@")
+  led_on() {
+    if [ "$_cu_trace" = - ]; then switched_since "$_cu_before"; else has_trace "$_cu_trace"; fi
+  }
   clicks_lead_on() {
     local i
+    led_on && return 0
     for ((i = 0; i < ${#points[@]}; i += 2)); do
       click_stage "${points[i]}" "${points[i + 1]}"
-      if [ "$_cu_trace" = - ]; then
-        switched_since "$_cu_before" && return 0
-      else
-        has_trace "$_cu_trace" && return 0
-      fi
+      led_on && return 0
     done
     return 1
   }
