@@ -15,6 +15,10 @@ CC=clang CXX=clang++ cmake -G Ninja -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build/fuzz --target "fuzz_${target}"
 mkdir -p "build/fuzz/corpus/${target}"
 seeds="fuzz/corpus/${target}"
+# AddressSanitizer gives freed memory back to the OS every few seconds; on a busy machine
+# that release can stall one run for over a second, which -timeout would blame on the
+# input. Keeping the memory leaves the timeout to the inputs themselves.
+export ASAN_OPTIONS="allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 args=("build/fuzz/corpus/${target}")
 [ -d "$seeds" ] && args+=("$seeds")
 "build/fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -timeout=1 "$@" "${args[@]}"

@@ -22,6 +22,8 @@ title="Pale Lantern PREVIEW"
 label="hall $scenario"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
 
 export PL_STORAGE_DIR="$work/store"
 mkdir -p "$PL_STORAGE_DIR"
@@ -29,25 +31,14 @@ mkdir -p "$PL_STORAGE_DIR"
 scale=2
 start_xvfb 960x540
 
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
 move_stage() {
   xdotool mousemove --sync "$(($1 * scale))" "$(($2 * scale))"
   wait_frames 4
 }
 
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
-# The title's menu stands, with no panel over it: the New Game button's bar shows its
-# brown where the scenery is dark before.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
-}
-
-# The saved game: the automatic slot in the hall, with what the scenario needs.
+# The saved game: the automatic slot in the hall, with what the scenario needs, and
+# Current_Scene at the store's top level as every save of the game holds it (the title
+# offers Continue only with it).
 hooks=()
 case "$scenario" in
   fireplace) slot=(SaveSlot0.Hall_FireplaceState=0 Slot0Inv1+=WoodenBoards) ;;
@@ -57,7 +48,7 @@ case "$scenario" in
     ;;
   *) fail "no scenario $scenario" ;;
 esac
-"$save_fixture" "$PL_STORAGE_DIR" SaveSlot0.Current_Scene=Scene_Hall01 SaveSlot0.Can_Save=true \
+"$save_fixture" "$PL_STORAGE_DIR" Current_Scene=Scene_Hall01 SaveSlot0.Current_Scene=Scene_Hall01 SaveSlot0.Can_Save=true \
   SaveSlot0.Can_Move=true "${slot[@]}" || fail "the fixture store was not written"
 
 # The title, its rise skipped by clicks; Continue opens the slots, and the automatic
@@ -65,20 +56,7 @@ esac
 start_game env PL_START_SCENE=42 "${hooks[@]}" "$binary"
 wait_window "$title"
 wait_presented 42
-skipped() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped
-click_stage 120 174  # Continue
-# The slots' panel stands over the menu: its grey-violet below the automatic slot.
-slots_shown() {
-  shot slots
-  colour slots 300 170 100 20 | awk '{ exit !($3 > 60 && $3 > $2 + 10 && $1 > 40) }'
-}
-wait_until 60 "the slots did not open at Continue" slots_shown
-wait_still $((100 * scale)) $((130 * scale)) $((300 * scale)) $((30 * scale))
-click_stage 220 145  # the automatic slot
+load_automatic_slot
 wait_trace "^Switching to scene 21\$" 120
 wait_presented 21
 

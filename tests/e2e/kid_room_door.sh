@@ -27,34 +27,14 @@ printf '%s' 'oy13:Current_Sceney15:Scene_Corridor2y9:SaveSlot0by13:Current_Scene
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# A click at a position of the 480 by 270 stage.
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
-# The title's menu stands: the New Game button's brown where the scenery is dark before.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
-}
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
 
 # ---- The title: Continue, then the automatic slot -----------------------------------------
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
-skipped() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped
-click_stage 120 174  # Continue
-loaded() {
-  click_stage 250 150  # the automatic slot's box
-  has_trace "^Switching to scene 111\$"
-}
-wait_until 120 "the automatic slot was not loaded" loaded
+load_automatic_slot
 wait_presented 24 180
 
 # ---- The corridor: the kid-room door ------------------------------------------------------

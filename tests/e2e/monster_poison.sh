@@ -4,9 +4,9 @@
 # the aunt, the monster has not come yet, the poison is on the first inventory page) is
 # loaded from the title as a player loads it (Continue, then the automatic slot's box).
 # The monster arrives in its cut-scene; the player then picks the poison in the
-# inventory and uses it on the monster, which dies: its remains (a green frame) show at
-# (303, 191) and its body has moved and changed, and the game has not gone to the
-# game-over scene. Screenshots are taken before the arrival and after the death.
+# inventory and uses it on the monster, which dies: its remains (in a teal of their own)
+# show at (303, 191) and its body has moved and changed, and the game has not gone to
+# the game-over scene. Screenshots are taken before the arrival and after the death.
 #
 # Usage: monster_poison.sh <pale_lantern binary> <close_window tool>
 set -euo pipefail
@@ -30,39 +30,22 @@ printf '%s' 'oy13:Current_Sceney17:Scene_Livingroom2y9:SaveSlot0by13:Current_Sce
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# A click at a position of the 480 by 270 stage.
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
-# The title's menu stands: the New Game button's brown where the scenery is dark before.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
-}
-# The monster's remains show: the inside of their green frame at (303, 191).
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
+
+# The monster's remains show: their body's teal (91, 121, 123), which nothing else of the
+# room shows (the monster is violet, the floor brown), fills most of their frame at
+# (303, 191), 40 by 24, around their eyes and name.
 remains_show() {
   shot after
-  colour after 310 197 24 10 | awk '{ exit !($2 > 150 && $2 > $1 + 80 && $2 > $3 + 60) }'
+  [ "$(pixels_of after "rgb(91,121,123)" 303 191 40 24)" -gt $((250 * scale * scale)) ]
 }
 
 # ---- The title: Continue, then the automatic slot -----------------------------------------
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
-skipped() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped
-click_stage 120 174  # Continue
-loaded() {
-  click_stage 250 150  # the automatic slot's box
-  has_trace "^Switching to scene 111\$"
-}
-wait_until 120 "the automatic slot was not loaded" loaded
+load_automatic_slot
 wait_presented 35 180
 shot before
 remains_show && fail "the remains show before the monster came"

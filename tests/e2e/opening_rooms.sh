@@ -23,14 +23,9 @@ mkdir -p "$PL_STORAGE_DIR"
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# A click at a position of the 480 by 270 stage.
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
 
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
 # The number of pixels that differ between two shots, over the whole screen or inside a
 # box of screen pixels (x, y, w, h).
 differ() {
@@ -46,22 +41,18 @@ label_box="0 0 $((120 * scale)) $((15 * scale))"
 
 # The dialog panel lies at (49, 181), 380 by 60 stage pixels; its lines from y 195.
 text_box="$((60 * scale)) $((192 * scale)) $((360 * scale)) $((30 * scale))"
+# The panel's violet (47, 38, 52) covers most of its box while it stands (the hall has
+# only thin lines of it between its floorboards); the hall's own labels and frames show
+# light pixels in the text box without it.
+panel_pixels() { pixels_of "$1" "rgb(47,38,52)" 49 181 380 60; }
+panel_stands() { [ "$(panel_pixels "$1")" -gt $((11000 * scale * scale)) ]; }
+panel_gone() { [ "$(panel_pixels "$1")" -lt $((1000 * scale * scale)) ]; }
 
 # ---- The title: its menu, then New Game ------------------------------------------------
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
-# The menu stands once the New Game button's bar shows its brown (106, 90, 72); the
-# title takes clicks from its first second on, and a click skips the house's rise.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 90 && $1 < 125 && $2 > 75 && $2 < 105 && $3 > 55 && $3 < 90) }'
-}
-skipped_rise() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped_rise
+skip_title_rise
 click_stage 120 129 # New Game
 wait_trace "^Switching to scene 43\$" 60
 wait_presented 43
@@ -81,7 +72,7 @@ line_shows() {
   shot hall
   # shellcheck disable=SC2086
   hall_text=$(light_pixels hall $text_box)
-  [ "$hall_text" -gt $((150 * scale * scale)) ]
+  panel_stands hall && [ "$hall_text" -gt $((150 * scale * scale)) ]
 }
 wait_until 60 "the arrival's first line does not show ($hall_text light pixels)" line_shows
 # Each click moves the monologue on when its line has stood for half a second: click
@@ -102,8 +93,7 @@ done
 panel_closed() {
   click_stage 440 20
   shot after
-  # shellcheck disable=SC2086
-  [ "$(light_pixels after $text_box)" -lt $((40 * scale * scale)) ]
+  panel_gone after
 }
 wait_until 60 "the fifth click did not close the monologue" panel_closed
 

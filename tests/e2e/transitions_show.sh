@@ -37,13 +37,20 @@ window_still() {
 # (unless a single frame took longer than 1.5 s) five sixths of the way, however fast the
 # machine.
 export PL_PROBE_RESUME="$work/resume"
+middle_at=0
 shoot_the_middle() {
   wait_trace "^probe: $kind middle at [0-9]+ ms\$" 60
-  local at
-  at=$(messages | sed -n "s/^probe: $kind middle at \([0-9]*\) ms\$/\1/p")
+  middle_at=$(messages | sed -n "s/^probe: $kind middle at \([0-9]*\) ms\$/\1/p")
   window_shot middle
   touch "$PL_PROBE_RESUME"
-  [ "$at" -le 2500 ] || fail "$kind: the first frame past 1 s of the switch came at $at ms"
+  [ "$middle_at" -le 2500 ] || fail "$kind: the first frame past 1 s of the switch came at $middle_at ms"
+}
+# Fails with the message about the middle shot at its time, keeping the three shots
+# ("<kind>-before.png" and so on) in $PL_E2E_KEEP when it is set.
+fail_with_shots() {
+  local shot
+  [ -z "${PL_E2E_KEEP:-}" ] || for shot in before middle after; do cp "$work/$shot.png" "$PL_E2E_KEEP/$kind-$shot.png"; done
+  fail "$kind: $1 (the middle shot at $middle_at ms)"
 }
 
 # The first scene's own fade-in is over once the picture stands still.
@@ -58,9 +65,9 @@ for kind in fade crossfade circle bubbles blinds rectangle slide pixelize; do
   from_before=$(differing before middle)
   from_after=$(differing after middle)
   scenes=$(differing before after)
-  [ "$scenes" -gt 1000 ] || fail "$kind: the scenes before and after look the same ($scenes pixels differ)"
-  [ "$from_before" -gt 1000 ] || fail "$kind: the middle of the transition looks like the scene before ($from_before pixels differ)"
-  [ "$from_after" -gt 1000 ] || fail "$kind: the middle of the transition looks like the scene after ($from_after pixels differ)"
+  [ "$scenes" -gt 1000 ] || fail_with_shots "the scenes before and after look the same ($scenes pixels differ)"
+  [ "$from_before" -gt 1000 ] || fail_with_shots "the middle of the transition looks like the scene before ($from_before pixels differ)"
+  [ "$from_after" -gt 1000 ] || fail_with_shots "the middle of the transition looks like the scene after ($from_after pixels differ)"
   report="$report $kind:$from_before/$from_after"
   mv "$work/after.png" "$work/before.png"
 done

@@ -30,18 +30,9 @@ printf '%s' 'oy13:Current_Sceney12:Scene_Closety9:SaveSlot0by13:Current_Sceney12
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# A click at a position of the 480 by 270 stage.
-click_stage() { click_at "$(($1 * scale))" "$(($2 * scale))"; }
-# The mean colour of a box of stage pixels (x, y, w, h) of a shot as "r g b", 0 to 255.
-colour() {
-  convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage -scale 1x1! \
-    -format "%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]" info:
-}
-# The title's menu stands: the New Game button's grey where the scenery is dark before.
-menu_stands() {
-  shot menu
-  colour menu 130 125 30 8 | awk '{ exit !($1 > 85 && $1 < 130 && $2 > 85 && $2 < 130 && $3 > 85 && $3 < 130) }'
-}
+# shellcheck source=title.sh
+source "$(dirname "$0")/title.sh"
+
 # The close-up's first up button (at (86, 60), 24 by 16: a light grey button with its
 # white arrow, where the room's wall is darker) shows.
 close_up_shows() {
@@ -53,17 +44,7 @@ close_up_shows() {
 start_game env PL_START_SCENE=42 "$binary"
 wait_window "$title"
 wait_presented 42
-skipped() {
-  click_stage 240 135
-  menu_stands
-}
-wait_until 120 "the title's menu does not stand after clicks" skipped
-click_stage 120 174  # Continue
-loaded() {
-  click_stage 250 150  # the automatic slot's box
-  has_trace "^Switching to scene 111\$"
-}
-wait_until 120 "the automatic slot was not loaded" loaded
+load_automatic_slot
 wait_presented 47 180
 
 # ---- The room: the trapdoor's close-up and the digits --------------------------------------
