@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/kit/InventoryMap.h"
 #include "game/scenes/SceneEvents_24.h"
 #include "support/game/RoomHarness.h"
 
@@ -381,6 +382,21 @@ TEST(WestCorridorHotspots, TheSecondPaintingTheWallpaperAndTheWayBack) {
   EXPECT_EQ(room.switchedTo(), 107);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Corridor1");
   EXPECT_EQ(doorSounds(room), (std::vector<std::string>{"428"}));
+}
+
+// The inventory bar lies along the bottom of the stage (from y 220, its slots from x 80
+// at y 238): the room shows it on entry, and a click on an item in it picks the item and
+// is no way out of the room.
+TEST(WestCorridorHotspots, AClickOnAnItemInTheBarPicksItAndStaysInTheRoom) {
+  RoomHarness room(kWestCorridor, playing({{"Inventory", rt::Value(rt::makeList("BrushWithPaint", "DoorHandle"))}}));
+  scripts::kit::fillInventoryMap();  // the item icons' types, as a new game or a load gives them
+  room.reenter();
+  for (auto [x, item] : {std::pair{132.0, "DoorHandle"}, {94.0, "BrushWithPaint"}}) {
+    room.clickAt({x, 252});
+    EXPECT_EQ(room.text("Selected_Item"), item) << "a click on the slot at x " << x;
+    EXPECT_EQ(room.switchedTo(), 0) << "a click on the slot at x " << x;
+    room.selectItem("none");
+  }
 }
 
 // ---- The chase death ------------------------------------------------------------------
