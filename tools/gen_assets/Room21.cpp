@@ -34,7 +34,7 @@ void addHall(GameDescription& g) {
       .region(8, "Glyph", 100, 30, 30, 30)  // partly under the wallpaper
       .region(9, "Wallpaper", 55, 15, 55, 60)
       .region(10, "Coathanger", 330, 140, 30, 40)
-      .region(11, "Coat", 225, 195, 60, 30)
+      .region(11, "Coat", 225, 190, 60, 30)
       .actor({6, 13210, 335, 140, "Scene2", {"Animation 0", "Used"}, 16, 40})
       .actor({7, 13211, 370, 75, "Back", {"Animation 0", "Broken"}, 48, 110})
       .actor({21, 13212, 330, 150, "Scene2", {"Animation 0"}, 30, 50})
@@ -44,7 +44,7 @@ void addHall(GameDescription& g) {
       .actor({9, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30})
       .actor({10, 13217, 35, 150, "Scene2", {"Animation 0"}, 60, 40})
       .actor({11, 13218, 277, 90, "Scene2", {"Animation 0"}, 16, 10})
-      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
+      .inventoryBar(30)
       .with(kLensBehaviour)
       .with(kEncountersBehaviour)
       .attribute({"number", "VisionIntro", "0"})

@@ -10,8 +10,8 @@ namespace gen {
 
 void addLivingRoom(GameDescription& g) {
   RoomScene(g, 22)
-      .region(0, "To hall", 0, 40, 50, 200)
-      .region(1, "Go right", 440, 40, 40, 200)
+      .region(0, "To hall", 0, 40, 50, 180)
+      .region(1, "Go right", 440, 40, 40, 180)
       .region(3, "Bookcase", 60, 30, 90, 108)
       .region(4, "Bookcase door", 70, 142, 70, 40)
       .region(5, "Plant", 270, 110, 30, 50)
@@ -22,6 +22,7 @@ void addLivingRoom(GameDescription& g) {
       .actor({5, 13221, 270, 110, "Scene2", {"Animation 0", "Animation 1"}, 30, 50})
       .actor({9, 13222, 70, 142, "Scene2", {"Closed", "Open"}, 70, 40})
       .actor({13, 13223, 200, 200, "Scene2", {"Animation 0"}, 40, 20})
+      .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "Living1PuzzleSolved", "false"})
       .attribute({"bool", "WiresPuzzle_Solved", "false"})

@@ -16,7 +16,7 @@ void addWestCorridor(GameDescription& g) {
   ensureRoomType(g, 268, "ProtectionGlyph", {"Animation 0"}, 30, 30);
   ensureRoomType(g, 696, "KidRoomDoorHandle", {"Animation 0"}, 10, 10);
   RoomScene(g, kCorridorScene)
-      .region(0, "Door", 120, 110, 60, 130)
+      .region(0, "Door", 120, 110, 60, 110)
       .region(1, "Painting", 200, 70, 60, 60)
       .region(2, "Go back", 200, 190, 280, 30)  // the floor above the inventory bar
       .region(3, "Sconce", 300, 20, 40, 40)
@@ -25,7 +25,7 @@ void addWestCorridor(GameDescription& g) {
       .actor({2, 13240, 125, 115, "Scene1", {"Animation 0"}, 50, 120})
       .actor({4, 13241, 150, 150, "Scene1", {"Animation 0"}, 20, 40})
       .actor({8, 13242, 305, 25, "Scene2", {"Animation 0", "Animation 1"}, 30, 30})
-      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
+      .inventoryBar(30)
       .with(kCorridorLightBehaviour)
       .with(kCorridorPaintingBehaviour)
       .attribute({"bool", "KidRoom_Unlocked", "false"})

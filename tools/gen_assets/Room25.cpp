@@ -21,7 +21,7 @@ void addFrontDoorSide(GameDescription& g) {
       .region(9, "Turn around", 440, 120, 40, 80)
       .region(10, "Door", 210, 40, 80, 150)
       .actor({4, 13250, 45, 165, "Scene2", {"Animation 0", "Open"}, 60, 40})
-      .actor({30, kHudBuilderType, 0, 220, "HUD1"})  // the inventory bar, its arrows and icons
+      .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "Hall2_LuggageOpen", "false"})
       .attribute({"bool", "Sock_PickedUp", "false"})

@@ -13,13 +13,14 @@ void addEastCorridor(GameDescription& g) {
       .region(0, "Wallpaper", 30, 60, 60, 80)
       .region(1, "Door", 110, 40, 60, 160)
       .region(2, "Door", 300, 40, 70, 170)  // over the box's right edge
-      .region(3, "Go back", 0, 240, 480, 30)
+      .region(3, "Go back", 0, 210, 480, 10)  // the floor above the inventory bar
       .region(4, "Wooden box", 260, 170, 60, 40)
       .region(6, "Drawers", 400, 120, 70, 60)
       .actor({4, 13260, 262, 172, "Scene1", {"Animation 0", "Open"}, 40, 30})
       .actor({5, 13261, 35, 65, "Scene1", {"Animation 0"}, 50, 70})
       .actor({7, 13262, 310, 50, "Scene1", {"Animation 0"}, 40, 40})
       .actor({10, 13263, 90, 20, "Back", {"Animation 0"}, 40, 60})
+      .inventoryBar(30)
       .attribute({"bool", "StudioDoorUnlocked", "false"})
       .attribute({"bool", "SmallBox_Open", "false"})
       .attribute({"bool", "StudioDrawerKey_PickedUp", "false"})

@@ -13,7 +13,7 @@ void addStairsCorridor(GameDescription& g) {
   ensureRoomType(g, 680, "StairsDrawerOpen", {"Animation 0"}, 40, 24);
   ensureRoomType(g, 225, "FilmNoise", {"Animation 0"}, 240, 135);
   RoomScene(g, kStairsCorridorScene)
-      .region(0, "Stairs", 180, 220, 140, 50)
+      .region(0, "Stairs", 180, 180, 140, 40)  // the top steps, above the inventory bar
       .region(1, "Go right", 420, 60, 60, 170)
       .region(2, "Go left", 0, 60, 70, 170)
       .region(3, "Door", 60, 50, 70, 150)      // under the way left's right edge
@@ -25,6 +25,7 @@ void addStairsCorridor(GameDescription& g) {
       .actor({5, 13271, 292, 89, "Scene1", {"Animation 0"}, 40, 24})
       .actor({7, 13272, 302, 142, "Scene2", {"Animation 0", "Animation 1", "Animation 2"}, 36, 26})
       .actor({13, 13273, 80, 40, "Scene1", {"Animation 0"}, 40, 80})
+      .inventoryBar(30)
       .attribute({"number", "VisionIntro", "0"})
       .attribute({"bool", "Stairs_DrawerOpen", "false"})
       .attribute({"bool", "Glue_PickedUp", "false"})

@@ -26,6 +26,7 @@ void addDiningRoom(GameDescription& g) {
       .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120})
       .actor({16, 13297, 100, 200, "Scene1", {"Rug"}, 240, 50})
       .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80})
+      .inventoryBar(30)
       .with(kNoiseBehaviour)
       .with(kLensBehaviour);
   // The heartbeat darkens the room through its shadow overlay (scene actor 1).

@@ -12,7 +12,8 @@ void addArrivalHall(GameDescription& g) {
       .region(2, "To livingroom", 90, 60, 60, 140)
       .region(4, "Fireplace", 170, 120, 70, 70)
       .region(3, "Painting", 175, 40, 60, 50)
-      .region(6, "Turn around", 200, 205, 80, 25);
+      .region(6, "Turn around", 200, 195, 80, 25)
+      .inventoryBar(30);
 }
 
 }  // namespace gen

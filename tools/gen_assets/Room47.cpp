@@ -31,8 +31,8 @@ void groupTheCloseUp(GameDescription& g) {
 void addUtilityRoom(GameDescription& g) {
   groupTheCloseUp(g);
   RoomScene(g, kUtilityRoomScene)
-      .region(0, "Go back", 0, 40, 40, 200)
-      .region(1, "Go back", 40, 245, 200, 25)
+      .region(0, "Go back", 0, 40, 40, 180)
+      .region(1, "Go back", 40, 195, 110, 25)  // the floor above the inventory bar
       .region(2, "Trapdoor", 160, 110, 90, 70)  // its front edge below the machine
       .region(3, "Bucket of paint", 176, 16, 40, 40)
       .region(4, "Drain cleaner", 270, 100, 24, 40)
@@ -45,6 +45,7 @@ void addUtilityRoom(GameDescription& g) {
       .actor({9, 13472, 180, 20, "Scene2", {"Animation 0"}, 30, 30})
       .actor({10, 13473, 300, 40, "Scene2", {"Animation 0"}, 16, 90})
       .actor({12, 13475, 272, 104, "Scene2", {"Animation 0"}, 20, 32})
+      .inventoryBar(30)
       .attribute({"bool", "BasementDoor_Open", "false"})
       .attribute({"bool", "WashingMachine_Moved", "false"})
       .attribute({"bool", "JournalPage05_Read", "false"})

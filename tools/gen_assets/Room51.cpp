@@ -3,7 +3,6 @@
 // behind the cursor) and the inventory's HUD, which the tutorial teaches.
 #include <utility>
 
-#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -29,7 +28,7 @@ void addTutorialBedroom(GameDescription& g) {
       .region(10, "Curtain", 400, 20, 70, 120)
       .actor({4, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20})
       .actor({1, 1115, 440, 40, "Tutorial", {"Animation 0"}, 24, 24})
-      .actor({2, kHudBuilderType, 0, 220, "HUD1"});
+      .inventoryBar(2);
   ensureRoomType(g, 399, "Brush", {"Animation 0"}, 24, 12);
   ensureRoomType(g, 1113, "PointingHand", {"Animation 0", "Animation 1"}, 24, 32);
   ensureRoomType(g, 765, "Footsteps", {"Animation 0"}, 24, 24);

@@ -80,6 +80,8 @@ RoomScene& RoomScene::actor(const Placed& p) {
   return *this;
 }
 
+RoomScene& RoomScene::inventoryBar(int aid) { return actor({aid, kHudBuilderType, 0, kInventoryBarTop, "HUD1"}); }
+
 RoomScene& RoomScene::with(int behaviour, std::vector<ValueDesc> values) {
   scene().snippets.push_back(attach(behaviour, std::move(values)));
   return *this;

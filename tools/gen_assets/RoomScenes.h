@@ -26,6 +26,9 @@
 
 namespace gen {
 
+// The top of the inventory bar, which spans the stage's bottom (y 220 to 270 of 270).
+constexpr int kInventoryBarTop = 220;
+
 // A placed actor: its id in the scene, actor type, top-left corner, layer by name, the
 // animations its type must have (the first is the default look), its size, and the name
 // a placeholder type takes (what the room's text calls the thing; else "Room<type>").
@@ -52,6 +55,11 @@ class RoomScene {
   // A polygon: its bounding box and its points ("n,x1,y1,...", relative to the box).
   RoomScene& polygon(int id, const std::string& name, double x, double y, double w, double h, const std::string& pts);
   RoomScene& actor(const Placed& placed);
+  // The inventory bar: the HUD builder, placed as actor `aid` at (0, 220) on "HUD1", lays
+  // out the bar along the stage's bottom (y 220 to 270), its page arrows, the pause button
+  // and the icons of the page shown. Every room the player walks in with the inventory in
+  // hand has one; its regions end above y 220, so a click on the bar picks an item.
+  RoomScene& inventoryBar(int aid);
   RoomScene& with(int behaviour, std::vector<ValueDesc> values = {});
   // The scene's behaviours exactly these, in this order, instead of the rooms' usual set.
   RoomScene& behaviours(std::vector<SnippetDesc> inOrder);
