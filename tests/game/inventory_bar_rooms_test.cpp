@@ -43,7 +43,8 @@ TEST_P(RoomWithInventoryBar, PlacesOneHudBuilderAndKeepsItsRegionsAboveTheBar) {
   }
   EXPECT_EQ(builders, 1);
 
-  for (auto& value : Script::getAllRegions()->items) {
+  const auto regions = Script::getAllRegions();
+  for (auto& value : regions->items) {
     auto region = value.as<Region>();
     ASSERT_TRUE(region);
     EXPECT_LE(region->getY(true) + region->regionHeight, kBarTop) << "region " << region->getID();

@@ -14,8 +14,8 @@ void addStairsCorridor(GameDescription& g) {
   ensureRoomType(g, 225, "FilmNoise", {"Animation 0"}, 240, 135);
   RoomScene(g, kStairsCorridorScene)
       .region(0, "Stairs", 180, 180, 140, 40)  // the top steps, above the inventory bar
-      .region(1, "Go right", 420, 60, 60, 170)
-      .region(2, "Go left", 0, 60, 70, 170)
+      .region(1, "Go right", 420, 60, 60, 160)
+      .region(2, "Go left", 0, 60, 70, 160)
       .region(3, "Door", 60, 50, 70, 150)      // under the way left's right edge
       .region(4, "Drawers", 280, 80, 150, 50)  // over the way right's top
       .region(5, "Sconce", 200, 20, 30, 30)
