@@ -12,7 +12,7 @@ void addEastCorridor(GameDescription& g) {
   RoomScene(g, kEastCorridorScene)
       .region(0, "Wallpaper", 30, 60, 60, 80)
       .region(1, "Door", 110, 40, 60, 160)
-      .region(2, "Door", 300, 40, 70, 170)  // over the box's right edge
+      .region(2, "Door", 300, 40, 70, 170)    // over the box's right edge
       .region(3, "Go back", 0, 210, 480, 10)  // the floor above the inventory bar
       .region(4, "Wooden box", 260, 170, 60, 40)
       .region(6, "Drawers", 400, 120, 70, 60)

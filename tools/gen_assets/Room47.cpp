@@ -32,7 +32,7 @@ void addUtilityRoom(GameDescription& g) {
   groupTheCloseUp(g);
   RoomScene(g, kUtilityRoomScene)
       .region(0, "Go back", 0, 40, 40, 180)
-      .region(1, "Go back", 40, 195, 110, 25)  // the floor above the inventory bar
+      .region(1, "Go back", 40, 195, 110, 25)   // the floor above the inventory bar
       .region(2, "Trapdoor", 160, 110, 90, 70)  // its front edge below the machine
       .region(3, "Bucket of paint", 176, 16, 40, 40)
       .region(4, "Drain cleaner", 270, 100, 24, 40)

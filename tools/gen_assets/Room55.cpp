@@ -17,7 +17,7 @@ void addLaterDiningRoom(GameDescription& g) {
       .region(5, "Painting", 170, 30, 20, 60)
       .region(6, "To kitchen", 420, 40, 60, 180)
       .region(7, "Honey", 170, 150, 30, 30)
-      .region(8, "Teacup", 190, 160, 30, 30)  // under the honey's right edge
+      .region(8, "Teacup", 190, 160, 30, 30)      // under the honey's right edge
       .region(9, "Turn around", 0, 200, 255, 20)  // the floor above the inventory bar
       .actor({4, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60})
       .actor({9, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20})
