@@ -79,7 +79,7 @@ TEST(LaterDiningRoomHover, WhereHotspotsOverlapTheEarlierRowNamesIt) {
       {{140, 50}, false, "Painting"},                                // the painting over the window
       {{60, 50}, false, "Window"},    {{195, 165}, false, "Honey"},  // the honey over the teacup
       {{195, 165}, true, "Teacup"},   {{175, 155}, true, "null"},    // the honey's region alone, once the jar is gone
-      {{300, 200}, false, "Chair"},   {{200, 255}, false, "Turn around"},
+      {{300, 200}, false, "Chair"},   {{200, 210}, false, "Turn around"},
   };
   for (const auto& c : cases) {
     RoomHarness room(kDiningRoom, {{"Honey_PickedUp", c.honeyTaken}});
