@@ -13,6 +13,7 @@
 #include "game/kit/LiveActors.h"
 #include "game/scenes/SceneEvents_29.h"
 #include "runtime/List.h"
+#include "support/game/DiningScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
@@ -26,16 +27,7 @@ using game_testing::Said;
 using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
-constexpr int32_t kDiningRoom = 29;
-enum Region {
-  DOOR = 3,
-  CANDLE_HOLDER = 6,
-  AUNT_AT_1 = 7,
-  AUNT_AT_2 = 8,
-  AUNT_AT_3 = 9,
-  LIFELESS_AUNT = 10,
-  TEACUP = 11
-};
+using namespace dining_testing;
 
 const RoomHarness::Attributes kReturnVisit = {{"Vero_Dead", true}, {"Escaped_From_vero", false}, {"Can_Move", true}};
 
