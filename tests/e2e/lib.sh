@@ -15,6 +15,9 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pl-e2e-XXXXXX")
 xvfb_pid=""
+# PL_E2E_KEEP=<folder>: checks copy their screenshots there, and a failed check its
+# whole work folder.
+[ -z "${PL_E2E_KEEP:-}" ] || mkdir -p "$PL_E2E_KEEP"
 game_pid=""
 rc=""
 window=""
@@ -34,6 +37,10 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL (${label:-e2e}): $*" >&2
+  # PL_E2E_KEEP=<folder> keeps a failed check's screenshots and output for a look.
+  if [ -n "${PL_E2E_KEEP:-}" ]; then
+    cp -r "$work" "$PL_E2E_KEEP/" && echo "kept in $PL_E2E_KEEP/$(basename "$work")" >&2
+  fi
   for f in out err; do
     [ -f "$work/$f" ] && { echo "--- std$f (without frame traces):" >&2; grep -v ': Test hook: frame ' "$work/$f" | head -c 4000 >&2; }
   done

@@ -41,11 +41,12 @@ label_box="0 0 $((120 * scale)) $((15 * scale))"
 
 # The dialog panel lies at (49, 181), 380 by 60 stage pixels; its lines from y 195.
 text_box="$((60 * scale)) $((192 * scale)) $((360 * scale)) $((30 * scale))"
-# The panel's violet (47, 38, 52) covers most of its box while it stands (the hall has
-# only thin lines of it between its floorboards); the hall's own labels and frames show
-# light pixels in the text box without it.
-panel_pixels() { pixels_of "$1" "rgb(47,38,52)" 49 181 380 60; }
-panel_stands() { [ "$(panel_pixels "$1")" -gt $((11000 * scale * scale)) ]; }
+# The panel's violet (47, 38, 52) covers most of its box above the inventory bar (from y
+# 220 the bar stands in front of it) while it stands (the hall has only thin lines of it
+# between its floorboards); the hall's own labels and frames show light pixels in the
+# text box without it.
+panel_pixels() { pixels_of "$1" "rgb(47,38,52)" 49 181 380 39; }
+panel_stands() { [ "$(panel_pixels "$1")" -gt $((7000 * scale * scale)) ]; }
 panel_gone() { [ "$(panel_pixels "$1")" -lt $((1000 * scale * scale)) ]; }
 
 # ---- The title: its menu, then New Game ------------------------------------------------

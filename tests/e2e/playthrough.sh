@@ -150,14 +150,20 @@ if [ "$scenario" = new-game ]; then
   has_trace '^Switching to scene 28$' || fail "the collapse did not lead to the bedroom"
 
   # ---- The bedroom: the wake-up, the journal from the chest, its first page ------------
-  # Clicks move the wake-up's two lines on; the chest (region 11 from (60, 190), 80 by 50)
-  # gives the journal, which goes to the inventory bar's first slot (94, 252) and opens
-  # the journal there. (A click on that slot while the phone lies in it picks the phone,
-  # which the chest refuses; the next click on the chest takes the journal.)
+  # Clicks move the wake-up's two lines on; then a click on the chest (region 11 from
+  # (60, 170), 80 by 50) takes the journal lying on it (from (80, 172)), which goes to the
+  # inventory bar's first slot (94, 252), ahead of the phone; a click there opens the
+  # journal. (The bar stands from the start: a click on that slot before the journal is
+  # taken would pick the phone, which the chest refuses.)
   wait_presented 28 120
   room_shot bedroom
-  click_until 180 "the journal was not taken and opened" - 100 215 94 252
-  has_trace '^Switching to scene 50$' || fail "the inventory's journal did not open the journal"
+  journal_taken() {
+    click_stage 125 205
+    shot chest
+    [ "$(differ bedroom chest 82 173 26 7)" -gt $((60 * scale * scale)) ]
+  }
+  wait_until 180 "the journal was not taken from the chest" journal_taken
+  click_until 60 "the inventory's journal did not open the journal" '^Switching to scene 50$' 94 252
   wait_presented 50
   room_shot journal
   # The first page's thumbnail (from (50, 30), 40 by 50) opens the page over the index.
