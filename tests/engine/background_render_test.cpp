@@ -18,7 +18,7 @@ using com::quentyl::models::scene::ScrollingBitmap;
 using com::quentyl::models::scene::layers::BackgroundLayer;
 using testing_support::OffscreenStage;
 
-namespace {
+namespace background_render_test {
 
 constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kGreen = 0x00FF00;
 
@@ -51,7 +51,6 @@ struct Screen {
   ~Screen() { Engine::screenWidth = Engine::screenHeight = Engine::sceneWidth = Engine::sceneHeight = 0; }
 };
 
-}  // namespace
 
 // A 320-pixel image in a 480-pixel scene on a 160-pixel screen moves at half the
 // camera's speed: its right edge meets the scene's when the camera reaches the end.
@@ -110,3 +109,5 @@ TEST(BackgroundRender, ARepeatingImageScrollsAndWrapsRound) {
   for (int i = 0; i < 5; ++i) layer->updatePosition(0, 0, 10);
   stripesAt(2);
 }
+
+}  // namespace background_render_test

@@ -20,11 +20,10 @@ using com::quentyl::behavior::Script;
 using namespace com::quentyl::event;
 using engine_testing::EngineHarness;
 
-namespace {
+namespace script_services_test {
 rt::Value callStatic(const char* name, std::vector<rt::Value> args = {}) {
   return Script::staticClass().staticMethod(name)->invoke(rt::Args(args));
 }
-}  // namespace
 
 TEST(ScriptServices, AbsentServicesAnswerAsNoneIsThere) {
   EXPECT_EQ(callStatic("kongregateGetUsername").toString(), "Guest");
@@ -109,3 +108,5 @@ TEST(ScriptServices, RegistrationsLastUntilTheSceneChanges) {
   h.frameAfter(10);
   EXPECT_EQ(h.engine->nativeListeners->length(), 0);
 }
+
+}  // namespace script_services_test

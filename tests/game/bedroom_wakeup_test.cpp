@@ -14,7 +14,7 @@
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace bedroom_wakeup_test {
 
 using game_testing::clickTaken;
 using game_testing::Point;
@@ -506,4 +506,4 @@ TEST(BedroomGate, HotspotsWaitDuringACutsceneAPauseOrExamining) {
   }
 }
 
-}  // namespace
+}  // namespace bedroom_wakeup_test

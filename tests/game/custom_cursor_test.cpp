@@ -13,7 +13,7 @@
 #include "platform/system/Mouse.h"
 #include "support/game/GameHarness.h"
 
-namespace {
+namespace custom_cursor_test {
 
 using game_testing::GameHarness;
 
@@ -47,7 +47,8 @@ std::optional<Box> find(const GameHarness& game, uint32_t color, int x, int y, i
   return b;
 }
 
-void pointAt(GameHarness& game, double x, double y) {
+// Moves the pointer, takes it in with one step and draws the frame.
+void pointAndDraw(GameHarness& game, double x, double y) {
   game.moveMouse(x, y);
   game.step();
   game.render();
@@ -68,10 +69,10 @@ TEST(CustomCursor, TheCursorActorsAreSourcesThatTheEngineDoesNotDraw) {
 
 TEST(CustomCursor, TheImageFollowsTheMouseWithItsTopLeftCornerAtThePointer) {
   GameHarness game(9830);
-  pointAt(game, 100, 60);
+  pointAndDraw(game, 100, 60);
   auto at = find(game, kNormal, 100, 60);
   ASSERT_TRUE(at);
-  pointAt(game, 300, 200);
+  pointAndDraw(game, 300, 200);
   EXPECT_FALSE(find(game, kNormal, 100, 60)) << "it left its old place";
   auto moved = find(game, kNormal, 300, 200);
   ASSERT_TRUE(moved);
@@ -85,12 +86,12 @@ TEST(CustomCursor, TheImageFollowsTheMouseWithItsTopLeftCornerAtThePointer) {
 
 TEST(CustomCursor, OffsetsMoveTheImageFromThePointer) {
   GameHarness game(9830);
-  pointAt(game, 100, 60);
+  pointAndDraw(game, 100, 60);
   auto plain = find(game, kNormal, 100, 60);
   auto script = game.behaviour(kCursor);
   script->setField("_XOffset", -2);
   script->setField("_YOffset", -2);
-  pointAt(game, 100, 60);
+  pointAndDraw(game, 100, 60);
   auto shifted = find(game, kNormal, 100, 60);
   ASSERT_TRUE(plain && shifted);
   EXPECT_EQ(shifted->left, plain->left - 2);
@@ -102,7 +103,7 @@ TEST(CustomCursor, OffsetsMoveTheImageFromThePointer) {
 TEST(CustomCursor, LeavesTheDrawingOriginAndOpacityAsItFoundThem) {
   GameHarness game(9830);
   game.behaviour(kCursor)->setField("_CursorOpacity", 40);
-  pointAt(game, 150, 90);
+  pointAndDraw(game, 150, 90);
   const auto& g = *com::quentyl::Engine::engine->g;
   EXPECT_EQ(g.x, 0);
   EXPECT_EQ(g.y, 0);
@@ -113,30 +114,30 @@ TEST(CustomCursor, TheHotspotLookAndHiding) {
   GameHarness game(9830);
   game.say(kCursor, "_customEvent_HideCursor");
   game.say(kCursor, "_customEvent_CursorON");
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   EXPECT_FALSE(find(game, kNormal, 200, 100));
   EXPECT_FALSE(find(game, kHotspot, 200, 100)) << "hidden: opacity 0";
   game.say(kCursor, "_customEvent_ShowCursor");
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   EXPECT_TRUE(find(game, kHotspot, 200, 100));
   EXPECT_FALSE(find(game, kNormal, 200, 100));
   game.say(kCursor, "_customEvent_CursorOFF");
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   EXPECT_TRUE(find(game, kNormal, 200, 100));
 }
 
 TEST(CustomCursor, HalfOpacityBlendsTheCursorHalfway) {
   GameHarness game(9830);
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   auto box = find(game, kNormal, 200, 100);
   ASSERT_TRUE(box);
   const int x = (box->left + box->right) / 2 - 1, y = box->top + 1;
   const uint32_t full = game.rgb(x, y);
   game.behaviour(kCursor)->setField("_CursorOpacity", 0);
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   const uint32_t none = game.rgb(x, y);
   game.behaviour(kCursor)->setField("_CursorOpacity", 50);
-  pointAt(game, 200, 100);
+  pointAndDraw(game, 200, 100);
   const uint32_t half = game.rgb(x, y);
   for (int shift : {0, 8, 16}) {
     int f = (full >> shift) & 0xFF, n = (none >> shift) & 0xFF, h = (half >> shift) & 0xFF;
@@ -148,7 +149,7 @@ TEST(CustomCursor, TheNormalLookTurnsGreyDuringCutscenes) {
   GameHarness game(9830);
   game.wait(50);
   game.setAttribute("Cutscene", true);
-  pointAt(game, 150, 150);
+  pointAndDraw(game, 150, 150);
   EXPECT_TRUE(find(game, kNormal, 150, 150)) << "the grey look waits for the next run";
   game.wait(100);
   game.render();
@@ -157,7 +158,7 @@ TEST(CustomCursor, TheNormalLookTurnsGreyDuringCutscenes) {
   EXPECT_TRUE(find(game, kGrey, 150, 150));
 
   game.say(kCursor, "_customEvent_CursorON");
-  pointAt(game, 150, 150);
+  pointAndDraw(game, 150, 150);
   EXPECT_TRUE(find(game, kHotspot, 150, 150)) << "the hotspot look keeps its colours";
 
   game.say(kCursor, "_customEvent_CursorOFF");
@@ -184,10 +185,10 @@ TEST(CustomCursor, TheDefaultModeShowsTheSystemPointerAndDrawsNothing) {
   EXPECT_TRUE(platform::Mouse::isVisible());
   EXPECT_TRUE(game.actorsOfType(1158).empty());
   game.setAttribute("Cutscene", true);
-  pointAt(game, 100, 100);
+  pointAndDraw(game, 100, 100);
   game.wait(200);
   EXPECT_TRUE(game.field(kCursor, "_CursorGreyedOut").toBool());
   EXPECT_FALSE(find(game, kNormal, 100, 100));
 }
 
-}  // namespace
+}  // namespace custom_cursor_test

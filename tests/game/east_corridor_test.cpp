@@ -12,7 +12,7 @@
 #include "game/scenes/SceneEvents_26.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace east_corridor_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -366,4 +366,4 @@ TEST(EastCorridorDeath, TheChaseCodeChoosesTheDeathAndEachIsCounted) {
   }
 }
 
-}  // namespace
+}  // namespace east_corridor_test

@@ -13,7 +13,7 @@
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 
-namespace {
+namespace examine_view_test {
 
 using game_testing::GameHarness;
 using game_testing::lookOf;
@@ -176,4 +176,4 @@ TEST(ExamineView, EveryExamineLineFitsTheDialogBox) {
   }
 }
 
-}  // namespace
+}  // namespace examine_view_test

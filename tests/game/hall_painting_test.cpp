@@ -11,7 +11,7 @@
 #include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace hall_painting_test {
 
 using namespace hall_testing;
 using game_testing::RoomHarness;
@@ -222,4 +222,4 @@ TEST(HallBoards, TheBoardsCutscene) {
   EXPECT_FALSE(room.sceneActor(CLOSET_BOARDS));
 }
 
-}  // namespace
+}  // namespace hall_painting_test

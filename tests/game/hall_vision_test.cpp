@@ -12,7 +12,7 @@
 #include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace hall_vision_test {
 
 using namespace hall_testing;
 using game_testing::RoomHarness;
@@ -157,4 +157,4 @@ TEST(HallBrokenDoor, LeftBeforeTheDiscoveryTheDoorIsStillToBeFound) {
   EXPECT_FALSE(room.flag("Hall1_DoorBrokenFound"));
 }
 
-}  // namespace
+}  // namespace hall_vision_test

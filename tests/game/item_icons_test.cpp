@@ -14,7 +14,7 @@
 #include "support/game/GameInventory.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace item_icons_test {
 
 using game_testing::GameHarness;
 using game_testing::pagesOf;
@@ -281,4 +281,4 @@ TEST(ItemIcons, UnknownPairsAreRefusedAndLeaveNothingSelected) {
   }
 }
 
-}  // namespace
+}  // namespace item_icons_test

@@ -13,7 +13,7 @@
 #include "support/game/GameInventory.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace journal_icon_test {
 
 using game_testing::GameHarness;
 using game_testing::pagesOf;
@@ -183,4 +183,4 @@ TEST(LargeItemView, OtherSelectionsOrAPausedGameLeaveTheBagAlone) {
   }
 }
 
-}  // namespace
+}  // namespace journal_icon_test

@@ -17,7 +17,7 @@
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace journal_test {
 
 using com::quentyl::behavior::Script;
 using game_testing::GameHarness;
@@ -218,4 +218,4 @@ TEST(JournalExit, LeavesThroughTheLoadingRoadOnlyWhileBrowsing) {
   EXPECT_TRUE(game.records.writesOf("Current_Scene").empty());
 }
 
-}  // namespace
+}  // namespace journal_test

@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "support/game/CreatureStage.h"
 
-namespace {
+namespace monster_head_test {
 
 using game_testing::animationsOver;
 using game_testing::createActor;
@@ -251,4 +251,4 @@ TEST(MonsterHead, ItsDeathEatsVomitsShakesAndLeavesItInvisibleInTheRoom) {
   EXPECT_EQ(lair.head->getX(false), x) << "no more jitter";
 }
 
-}  // namespace
+}  // namespace monster_head_test

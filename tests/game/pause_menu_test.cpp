@@ -14,7 +14,7 @@
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace pause_menu_test {
 
 using com::quentyl::behavior::Script;
 using game_testing::GameHarness;
@@ -174,4 +174,4 @@ TEST(PauseMenu, TheQuitButtonStopsTheSoundsClearsTheLinesResumesAndLeavesForTheT
   EXPECT_EQ(game.records.switches.back().scene, 42);
 }
 
-}  // namespace
+}  // namespace pause_menu_test

@@ -13,7 +13,7 @@
 #include "support/game/GameInventory.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace pickups_test {
 
 using game_testing::GameHarness;
 using game_testing::pagesOf;
@@ -169,4 +169,4 @@ TEST(PickupPopups, ThePickupSoundAlternatesBetweenItsTwoChannels) {
   EXPECT_EQ(ys, (std::vector<double>{5, 55, 105}));
 }
 
-}  // namespace
+}  // namespace pickups_test

@@ -14,7 +14,7 @@
 #include "game/scenes/RoomScript.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace room_kit_test {
 
 using game_testing::Point;
 using game_testing::RoomHarness;
@@ -294,4 +294,4 @@ TEST(RoomLens, TheLensNamesTheHotspotItEnters) {
   EXPECT_EQ(room.messageCount("Lense_v01", "_customEvent_NotOnObject"), 1);
 }
 
-}  // namespace
+}  // namespace room_kit_test

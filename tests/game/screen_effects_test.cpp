@@ -15,7 +15,7 @@
 #include "support/game/GameHarness.h"
 #include "support/game/GameInventory.h"
 
-namespace {
+namespace screen_effects_test {
 
 using game_testing::GameHarness;
 using game_testing::lookOf;
@@ -211,4 +211,4 @@ TEST(ScreenEffects, TheSnapshotRecordsTheScreenAndAPictureOfTheStage) {
   EXPECT_TRUE(game.attribute("ZoomAvailable").toBool());
 }
 
-}  // namespace
+}  // namespace screen_effects_test

@@ -12,7 +12,7 @@
 #include "game/scenes/SceneEvents_27.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace stairs_corridor_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -401,4 +401,4 @@ TEST(StairsCorridorDeath, NoDeathStartsInACutsceneOrAPause) {
   EXPECT_EQ(paused.attribute("ChaseState").toFloat(), 9);
 }
 
-}  // namespace
+}  // namespace stairs_corridor_test

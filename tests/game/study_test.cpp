@@ -12,7 +12,7 @@
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace study_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -636,4 +636,4 @@ TEST(StudyDeath, TheStudyStartsNoChaseOfItsOwn) {
   EXPECT_TRUE(room.soundsPlayed().empty());
 }
 
-}  // namespace
+}  // namespace study_test

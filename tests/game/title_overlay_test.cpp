@@ -12,7 +12,7 @@
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
 
-namespace {
+namespace title_overlay_test {
 
 using game_testing::DrawnText;
 using game_testing::GameHarness;
@@ -149,4 +149,4 @@ TEST_F(TitleOverlay, TheFooterHidesWhileZoomingAndADisabledScriptDrawsNothing) {
   EXPECT_TRUE(drawn(game).empty());
 }
 
-}  // namespace
+}  // namespace title_overlay_test

@@ -15,7 +15,7 @@
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
 
-namespace {
+namespace title_slots_test {
 
 using game_testing::GameHarness;
 
@@ -237,4 +237,4 @@ TEST_F(TitleSlots, AFailedSaveIsShownToThePlayer) {
   EXPECT_EQ(game.attribute("SystemDialog").toString(), "ERROR: Could not save the game");
 }
 
-}  // namespace
+}  // namespace title_slots_test

@@ -15,7 +15,7 @@
 #include "support/game/SaveFixture.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+namespace title_start_test {
 
 using game_testing::ActorPtr;
 using game_testing::GameHarness;
@@ -165,4 +165,4 @@ TEST_F(TitleStart, OverManyRunsWindowThreeFlickersAndCreaturesComeAndGo) {
   EXPECT_TRUE(ghostShown) << "twelve runs with the seeded source draw a six at least once";
 }
 
-}  // namespace
+}  // namespace title_start_test

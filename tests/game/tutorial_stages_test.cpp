@@ -16,7 +16,7 @@
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace tutorial_stages_test {
 
 using game_testing::ActorPtr;
 using game_testing::RoomHarness;
@@ -426,4 +426,4 @@ TEST(TutorialPause, TheActorsGoUnderThePauseMenuAndTheStepsWait) {
   EXPECT_TRUE(script(room)->_ContinueClickable);
 }
 
-}  // namespace
+}  // namespace tutorial_stages_test

@@ -21,7 +21,7 @@
 #include "support/TempStorage.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace utility_room_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -571,4 +571,4 @@ TEST(UtilityRoomSave, AnUnlockedTrapdoorIsOpenAfterARestart) {
   EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
 }
 
-}  // namespace
+}  // namespace utility_room_test

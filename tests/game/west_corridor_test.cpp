@@ -13,7 +13,7 @@
 #include "game/scenes/SceneEvents_24.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+namespace west_corridor_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -438,4 +438,4 @@ TEST(WestCorridorDeath, TheWayBackDuringAChaseIsDeathHeardNotSeen) {
   }
 }
 
-}  // namespace
+}  // namespace west_corridor_test

@@ -25,7 +25,7 @@ using testing_support::toneWav;
 using testing_support::waitForEnds;
 using namespace std::string_literals;
 
-namespace {
+namespace audio_playback_test {
 
 SoundPtr tone(double seconds, double frequency = 440) {
   std::string wav = toneWav(seconds, frequency);
@@ -226,4 +226,4 @@ TEST(SoundFiles, AStereoFileAtAnotherRateKeepsItsLength) {
   EXPECT_NEAR(sound->getLength(), 250, 1);
 }
 
-}  // namespace
+}  // namespace audio_playback_test

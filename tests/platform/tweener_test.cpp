@@ -14,14 +14,13 @@ using platform::TweenStop;
 using testing_support::TweenProbe;
 using Events = std::vector<std::string>;
 
-namespace {
+namespace tweener_test {
 class Tweener : public testing_support::TweenTest {};
 
 // An engine-side value that is not a reflected field.
 struct Volume {
   double level = 0.2;
 };
-}  // namespace
 
 TEST_F(Tweener, FieldMovesAlongItsCurveAndEndsExactlyOnTheEndValue) {
   probe->x = 10;
@@ -161,3 +160,5 @@ TEST_F(Tweener, TheTweenDoesNotKeepItsObjectAliveAndEndsWhenItIsGone) {
   EXPECT_EQ(events, Events{"x target gone"});
   EXPECT_EQ(tweens.runningCount(), 0u);
 }
+
+}  // namespace tweener_test

@@ -19,7 +19,6 @@ namespace gen {
 namespace {
 
 constexpr uint32_t kFrame = 0xE8E8D8A8, kWash = 0x26E8D8A8, kEdge = 0x90000000, kTag = 0xC8140E10;
-constexpr double kTau = 6.283185307179586;
 
 using Points = std::vector<std::pair<double, double>>;
 

@@ -7,7 +7,6 @@
 namespace gen {
 
 namespace {
-constexpr double kTau = 6.283185307179586;
 constexpr uint32_t kSkin = 0xFFE8C8A8, kEye = 0xFF201818;
 }  // namespace
 

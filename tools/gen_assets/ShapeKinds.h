@@ -11,6 +11,9 @@
 
 namespace gen {
 
+// A full turn, in radians.
+inline constexpr double kTau = 6.283185307179586;
+
 // People and creatures (ShapeFigures.cpp).
 Box drawCharacter(Drawing& d, const Box& b, uint32_t color, double phase);
 Box drawCreature(Drawing& d, const Box& b, uint32_t color, double phase, bool evil);

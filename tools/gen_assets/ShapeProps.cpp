@@ -6,10 +6,6 @@
 
 namespace gen {
 
-namespace {
-constexpr double kTau = 6.283185307179586;
-}  // namespace
-
 // An item: a rounded tile with a shine that travels round its corner with the frames.
 Box drawItem(Drawing& d, const Box& b, uint32_t color, double phase) {
   const double r = std::max(1.0, std::min(b.w, b.h) / 6);

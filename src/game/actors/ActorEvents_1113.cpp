@@ -61,15 +61,14 @@ class ActorEvents_1113 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using A = ActorEvents_1113;
-RT_SCRIPT(A, "scripts.ActorEvents_1113", com::quentyl::behavior::ActorScript) {
-  c.attribute("RandomNumber", &A::_RandomNumber)
-      .attribute("DrippingEnabled", &A::_DrippingEnabled)
-      .event("EnableDripping", &A::_customEvent_EnableDripping)
-      .event("DisableDripping", &A::_customEvent_DisableDripping)
+RT_SCRIPT(ActorEvents_1113, "scripts.ActorEvents_1113", com::quentyl::behavior::ActorScript) {
+  c.attribute("RandomNumber", &ActorEvents_1113::_RandomNumber)
+      .attribute("DrippingEnabled", &ActorEvents_1113::_DrippingEnabled)
+      .event("EnableDripping", &ActorEvents_1113::_customEvent_EnableDripping)
+      .event("DisableDripping", &ActorEvents_1113::_customEvent_DisableDripping)
       // The tutorial bedroom spells the message so when it closes a hint; the hand
       // stops dripping by either name.
-      .event("DisalbeDripping", &A::_customEvent_DisableDripping);
+      .event("DisalbeDripping", &ActorEvents_1113::_customEvent_DisableDripping);
 }
 
 }  // namespace scripts

@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_1139;
-RT_SCRIPT(A, "scripts.ActorEvents_1139", com::quentyl::behavior::ActorScript) { TitleMenuButton::attributes(c); }
+RT_SCRIPT(ActorEvents_1139, "scripts.ActorEvents_1139", com::quentyl::behavior::ActorScript) {
+  TitleMenuButton::attributes(c);
+}
 
 }  // namespace scripts

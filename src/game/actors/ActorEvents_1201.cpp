@@ -50,12 +50,11 @@ class ActorEvents_1201 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using A = ActorEvents_1201;
-RT_SCRIPT(A, "scripts.ActorEvents_1201", com::quentyl::behavior::ActorScript) {
-  c.attribute("Width", &A::_Width)
-      .attribute("random1", &A::_random1)
-      .attribute("random2", &A::_random2)
-      .attribute("random3", &A::_random3);
+RT_SCRIPT(ActorEvents_1201, "scripts.ActorEvents_1201", com::quentyl::behavior::ActorScript) {
+  c.attribute("Width", &ActorEvents_1201::_Width)
+      .attribute("random1", &ActorEvents_1201::_random1)
+      .attribute("random2", &ActorEvents_1201::_random2)
+      .attribute("random3", &ActorEvents_1201::_random3);
 }
 
 }  // namespace scripts

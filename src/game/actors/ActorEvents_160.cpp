@@ -6,9 +6,7 @@
 
 namespace scripts {
 
-using A = ActorEvents_160;
-
-void A::init() {
+void ActorEvents_160::init() {
   PickupPopup::init();
   actor->setAnimation(kit::attributeText("ShowItem_Animation"));
   const bool alternate = kit::attributeIsTrue("ItemPickupSFXAlt");
@@ -19,8 +17,8 @@ void A::init() {
   kit::setAttribute("ItemPickupSFXAlt", rt::Value(!alternate));
 }
 
-RT_SCRIPT(A, "scripts.ActorEvents_160", com::quentyl::behavior::ActorScript) {
-  c.attribute("Counter", &A::_Counter);
+RT_SCRIPT(ActorEvents_160, "scripts.ActorEvents_160", com::quentyl::behavior::ActorScript) {
+  c.attribute("Counter", &ActorEvents_160::_Counter);
   PickupPopup::events(c);
 }
 

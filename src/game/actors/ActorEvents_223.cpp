@@ -11,8 +11,6 @@
 
 namespace scripts {
 
-using A = ActorEvents_223;
-
 namespace {
 constexpr int kFirstItem = 2, kLastItem = 19;
 
@@ -28,14 +26,14 @@ void receive(com::quentyl::models::Actor& receiver) {
 }
 }  // namespace
 
-void A::init() {
-  std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());
+void ActorEvents_223::init() {
+  std::weak_ptr<ActorEvents_223> weak = std::static_pointer_cast<ActorEvents_223>(shared_from_this());
   addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
                               auto self = weak.lock();
                               if (self && state == 5 && kit::isEnabled(*self) && self->actor) receive(*self->actor);
                             }));
 }
 
-RT_SCRIPT(A, "scripts.ActorEvents_223", com::quentyl::behavior::ActorScript) {}
+RT_SCRIPT(ActorEvents_223, "scripts.ActorEvents_223", com::quentyl::behavior::ActorScript) {}
 
 }  // namespace scripts

@@ -13,7 +13,8 @@ bool ActorEvents_307::releaseAccepted() const { return !kit::sceneTransitioning(
 
 void ActorEvents_307::clicked() { sayToScene("Pause_Behaviour2", "_customEvent_PausePressed"); }
 
-using A = ActorEvents_307;
-RT_SCRIPT(A, "scripts.ActorEvents_307", com::quentyl::behavior::ActorScript) { c.attribute("Pressed", &A::_Pressed); }
+RT_SCRIPT(ActorEvents_307, "scripts.ActorEvents_307", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_307::_Pressed);
+}
 
 }  // namespace scripts

@@ -50,9 +50,8 @@ class ActorEvents_311 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using A = ActorEvents_311;
-RT_SCRIPT(A, "scripts.ActorEvents_311", com::quentyl::behavior::ActorScript) {
-  c.attribute("Random3", &A::_Random3).attribute("Random2", &A::_Random2);
+RT_SCRIPT(ActorEvents_311, "scripts.ActorEvents_311", com::quentyl::behavior::ActorScript) {
+  c.attribute("Random3", &ActorEvents_311::_Random3).attribute("Random2", &ActorEvents_311::_Random2);
 }
 
 }  // namespace scripts

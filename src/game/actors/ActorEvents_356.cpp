@@ -7,10 +7,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_356;
-
-void A::init() {
-  std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());
+void ActorEvents_356::init() {
+  std::weak_ptr<ActorEvents_356> weak = std::static_pointer_cast<ActorEvents_356>(shared_from_this());
   addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
                               auto self = weak.lock();
                               if (!self || state != 5 || !kit::isEnabled(*self)) return;
@@ -21,6 +19,6 @@ void A::init() {
                             }));
 }
 
-RT_SCRIPT(A, "scripts.ActorEvents_356", com::quentyl::behavior::ActorScript) {}
+RT_SCRIPT(ActorEvents_356, "scripts.ActorEvents_356", com::quentyl::behavior::ActorScript) {}
 
 }  // namespace scripts

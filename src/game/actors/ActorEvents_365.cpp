@@ -116,21 +116,20 @@ class ActorEvents_365 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using B = ActorEvents_365;
-RT_SCRIPT(B, "scripts.ActorEvents_365", com::quentyl::behavior::ActorScript) {
-  c.attribute("Head", &B::_Head)
-      .attribute("IdleBodyGrowth", &B::_IdleBodyGrowth)
-      .attribute("RandXGrowth", &B::_RandXGrowth)
-      .attribute("RandYGrowth", &B::_RandYGrowth)
-      .attribute("IdleHeadMovement", &B::_IdleHeadMovement)
-      .event("IdleHead", &B::_customEvent_IdleHead)
-      .event("Death", &B::_customEvent_Death)
-      .event("FognaDeath", &B::_customEvent_FognaDeath)
-      .event("CreateHead", &B::_customEvent_CreateHead)
-      .event("StopIdleHead", &B::_customEvent_StopIdleHead)
-      .event("TurnRight", &B::_customEvent_TurnRight)
-      .event("TurnLeft", &B::_customEvent_TurnLeft)
-      .event("ReturnToNormal", &B::_customEvent_ReturnToNormal);
+RT_SCRIPT(ActorEvents_365, "scripts.ActorEvents_365", com::quentyl::behavior::ActorScript) {
+  c.attribute("Head", &ActorEvents_365::_Head)
+      .attribute("IdleBodyGrowth", &ActorEvents_365::_IdleBodyGrowth)
+      .attribute("RandXGrowth", &ActorEvents_365::_RandXGrowth)
+      .attribute("RandYGrowth", &ActorEvents_365::_RandYGrowth)
+      .attribute("IdleHeadMovement", &ActorEvents_365::_IdleHeadMovement)
+      .event("IdleHead", &ActorEvents_365::_customEvent_IdleHead)
+      .event("Death", &ActorEvents_365::_customEvent_Death)
+      .event("FognaDeath", &ActorEvents_365::_customEvent_FognaDeath)
+      .event("CreateHead", &ActorEvents_365::_customEvent_CreateHead)
+      .event("StopIdleHead", &ActorEvents_365::_customEvent_StopIdleHead)
+      .event("TurnRight", &ActorEvents_365::_customEvent_TurnRight)
+      .event("TurnLeft", &ActorEvents_365::_customEvent_TurnLeft)
+      .event("ReturnToNormal", &ActorEvents_365::_customEvent_ReturnToNormal);
 }
 
 }  // namespace scripts

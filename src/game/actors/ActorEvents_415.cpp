@@ -11,8 +11,6 @@
 
 namespace scripts {
 
-using A = ActorEvents_415;
-
 namespace {
 
 struct BagItem {
@@ -30,7 +28,7 @@ bool selectedIs(const char* item) {
 
 }  // namespace
 
-void A::init() {
+void ActorEvents_415::init() {
   actor->setAlpha(0);
   if (selectedIs("none")) {
     actor->setAlpha(0);
@@ -38,14 +36,14 @@ void A::init() {
     actor->setAlpha(1);
     actor->setAnimation(kit::attributeText("Selected_Item"));
   }
-  std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());
+  std::weak_ptr<ActorEvents_415> weak = std::static_pointer_cast<ActorEvents_415>(shared_from_this());
   kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
     auto self = weak.lock();
     if (self && self->actor && state == 5 && kit::gameIdle() && selectedIs(kBag)) self->emptyBag();
   });
 }
 
-void A::emptyBag() {
+void ActorEvents_415::emptyBag() {
   kit::setAttribute("Selected_Item", rt::Value("none"));
   kit::setDialog("There is a notebook and an old magazine in the", "plastic bag. These must have been uncle's.");
   sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
@@ -60,6 +58,6 @@ void A::emptyBag() {
       actor);
 }
 
-RT_SCRIPT(A, "scripts.ActorEvents_415", com::quentyl::behavior::ActorScript) {}
+RT_SCRIPT(ActorEvents_415, "scripts.ActorEvents_415", com::quentyl::behavior::ActorScript) {}
 
 }  // namespace scripts

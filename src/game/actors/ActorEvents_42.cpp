@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_42;
-RT_SCRIPT(A, "scripts.ActorEvents_42", com::quentyl::behavior::ActorScript) { TitleMenuButton::attributes(c); }
+RT_SCRIPT(ActorEvents_42, "scripts.ActorEvents_42", com::quentyl::behavior::ActorScript) {
+  TitleMenuButton::attributes(c);
+}
 
 }  // namespace scripts

@@ -13,7 +13,6 @@
 
 namespace scripts {
 
-using A = ActorEvents_421;
 using com::quentyl::behavior::Script;
 
 namespace {
@@ -42,25 +41,25 @@ void cantUse() {
 
 void openJournal() {
   kit::setAttribute("Next_Scene", kit::attribute("Current_Scene"));
-  kit::switchToScene(A::JOURNAL_SCENE, Script::createFadeOut(0.5), Script::createFadeIn(0.5));
+  kit::switchToScene(ActorEvents_421::JOURNAL_SCENE, Script::createFadeOut(0.5), Script::createFadeIn(0.5));
 }
 
 }  // namespace
 
-void A::init() {
+void ActorEvents_421::init() {
   _customEvent_EvalJournalState();
-  std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());
+  std::weak_ptr<ActorEvents_421> weak = std::static_pointer_cast<ActorEvents_421>(shared_from_this());
   kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
     if (auto self = weak.lock(); self && state == 5) self->clicked();
   });
 }
 
-void A::_customEvent_EvalJournalState() {
+void ActorEvents_421::_customEvent_EvalJournalState() {
   for (int page = 1; page <= kLastPage; ++page)
     if (foundAndUnread(page) && actor) actor->setAnimation("Unread");
 }
 
-void A::clicked() {
+void ActorEvents_421::clicked() {
   if (kit::attributeIsTrue("Inventory_Transitioning") || kit::enginePaused() || !kit::noExamineOrCutscene()) return;
   const std::string scene = kit::attributeText("Current_Scene");
   const bool nothingSelected = kit::attributeText("Selected_Item") == "none";
@@ -85,8 +84,8 @@ void A::clicked() {
   }
 }
 
-RT_SCRIPT(A, "scripts.ActorEvents_421", com::quentyl::behavior::ActorScript) {
-  c.event("EvalJournalState", &A::_customEvent_EvalJournalState);
+RT_SCRIPT(ActorEvents_421, "scripts.ActorEvents_421", com::quentyl::behavior::ActorScript) {
+  c.event("EvalJournalState", &ActorEvents_421::_customEvent_EvalJournalState);
 }
 
 }  // namespace scripts

@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_433;
-RT_SCRIPT(A, "scripts.ActorEvents_433", com::quentyl::behavior::ActorScript) { AnswerButton::attributes(c); }
+RT_SCRIPT(ActorEvents_433, "scripts.ActorEvents_433", com::quentyl::behavior::ActorScript) {
+  AnswerButton::attributes(c);
+}
 
 }  // namespace scripts

@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_435;
-RT_SCRIPT(A, "scripts.ActorEvents_435", com::quentyl::behavior::ActorScript) { AnswerButton::attributes(c); }
+RT_SCRIPT(ActorEvents_435, "scripts.ActorEvents_435", com::quentyl::behavior::ActorScript) {
+  AnswerButton::attributes(c);
+}
 
 }  // namespace scripts

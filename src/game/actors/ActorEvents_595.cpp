@@ -2,7 +2,6 @@
 
 namespace scripts {
 
-using A = ActorEvents_595;
-RT_SCRIPT(A, "scripts.ActorEvents_595", com::quentyl::behavior::ActorScript) { DigitButton::members(c); }
+RT_SCRIPT(ActorEvents_595, "scripts.ActorEvents_595", com::quentyl::behavior::ActorScript) { DigitButton::members(c); }
 
 }  // namespace scripts

@@ -2,7 +2,6 @@
 
 namespace scripts {
 
-using A = ActorEvents_597;
-RT_SCRIPT(A, "scripts.ActorEvents_597", com::quentyl::behavior::ActorScript) { DigitButton::members(c); }
+RT_SCRIPT(ActorEvents_597, "scripts.ActorEvents_597", com::quentyl::behavior::ActorScript) { DigitButton::members(c); }
 
 }  // namespace scripts

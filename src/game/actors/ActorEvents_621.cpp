@@ -34,12 +34,11 @@ class ActorEvents_621 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using A = ActorEvents_621;
-RT_SCRIPT(A, "scripts.ActorEvents_621", com::quentyl::behavior::ActorScript) {
-  c.attribute("Moving", &A::_Moving)
-      .attribute("Step", &A::_Step)
-      .event("StartMoving", &A::_customEvent_StartMoving)
-      .event("StopMoving", &A::_customEvent_StopMoving);
+RT_SCRIPT(ActorEvents_621, "scripts.ActorEvents_621", com::quentyl::behavior::ActorScript) {
+  c.attribute("Moving", &ActorEvents_621::_Moving)
+      .attribute("Step", &ActorEvents_621::_Step)
+      .event("StartMoving", &ActorEvents_621::_customEvent_StartMoving)
+      .event("StopMoving", &ActorEvents_621::_customEvent_StopMoving);
 }
 
 }  // namespace scripts

@@ -14,7 +14,8 @@ bool ActorEvents_625::pressAccepted() const { return kit::gameIdle() && getCurre
 
 void ActorEvents_625::clicked() { shoutToScene("_customEvent_Close"); }
 
-using A = ActorEvents_625;
-RT_SCRIPT(A, "scripts.ActorEvents_625", com::quentyl::behavior::ActorScript) { c.attribute("Pressed", &A::_Pressed); }
+RT_SCRIPT(ActorEvents_625, "scripts.ActorEvents_625", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_625::_Pressed);
+}
 
 }  // namespace scripts

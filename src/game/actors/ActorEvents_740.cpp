@@ -86,18 +86,17 @@ class ActorEvents_740 : public com::quentyl::behavior::ActorScript {
   }
 };
 
-using A = ActorEvents_740;
-RT_SCRIPT(A, "scripts.ActorEvents_740", com::quentyl::behavior::ActorScript) {
-  c.attribute("RandMov", &A::_RandMov)
-      .attribute("RandMovNumber", &A::_RandMovNumber)
-      .attribute("ImageStateIdle", &A::_ImageStateIdle)
-      .attribute("ImageStateMoving", &A::_ImageStateMoving)
-      .attribute("MoveMed", &A::_MoveMed)
-      .attribute("MoveFast", &A::_MoveFast)
-      .event("Stop", &A::_customEvent_Stop)
-      .event("MoveIdle", &A::_customEvent_MoveIdle)
-      .event("MoveMed", &A::_customEvent_MoveMed)
-      .event("MoveFast", &A::_customEvent_MoveFast);
+RT_SCRIPT(ActorEvents_740, "scripts.ActorEvents_740", com::quentyl::behavior::ActorScript) {
+  c.attribute("RandMov", &ActorEvents_740::_RandMov)
+      .attribute("RandMovNumber", &ActorEvents_740::_RandMovNumber)
+      .attribute("ImageStateIdle", &ActorEvents_740::_ImageStateIdle)
+      .attribute("ImageStateMoving", &ActorEvents_740::_ImageStateMoving)
+      .attribute("MoveMed", &ActorEvents_740::_MoveMed)
+      .attribute("MoveFast", &ActorEvents_740::_MoveFast)
+      .event("Stop", &ActorEvents_740::_customEvent_Stop)
+      .event("MoveIdle", &ActorEvents_740::_customEvent_MoveIdle)
+      .event("MoveMed", &ActorEvents_740::_customEvent_MoveMed)
+      .event("MoveFast", &ActorEvents_740::_customEvent_MoveFast);
 }
 
 }  // namespace scripts

@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_769;
-RT_SCRIPT(A, "scripts.ActorEvents_769", com::quentyl::behavior::ActorScript) { TitleMenuButton::attributes(c); }
+RT_SCRIPT(ActorEvents_769, "scripts.ActorEvents_769", com::quentyl::behavior::ActorScript) {
+  TitleMenuButton::attributes(c);
+}
 
 }  // namespace scripts

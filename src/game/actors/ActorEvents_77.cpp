@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_77;
-RT_SCRIPT(A, "scripts.ActorEvents_77", com::quentyl::behavior::ActorScript) { TitleMenuButton::attributes(c); }
+RT_SCRIPT(ActorEvents_77, "scripts.ActorEvents_77", com::quentyl::behavior::ActorScript) {
+  TitleMenuButton::attributes(c);
+}
 
 }  // namespace scripts

@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_771;
-RT_SCRIPT(A, "scripts.ActorEvents_771", com::quentyl::behavior::ActorScript) { TitleMenuButton::attributes(c); }
+RT_SCRIPT(ActorEvents_771, "scripts.ActorEvents_771", com::quentyl::behavior::ActorScript) {
+  TitleMenuButton::attributes(c);
+}
 
 }  // namespace scripts

@@ -47,20 +47,19 @@ void ActorEvents_773::clicked() {
   }
 }
 
-using A = ActorEvents_773;
-RT_SCRIPT(A, "scripts.ActorEvents_773", com::quentyl::behavior::ActorScript) {
-  c.attribute("Pressed", &A::_Pressed)
-      .attribute("IsClickable", &A::_IsClickable)
-      .attribute("CurrentSlot", &A::_CurrentSlot)
-      .attribute("BoxType", &A::_BoxType)
-      .event("MakeNotClickable", &A::_customEvent_MakeNotClickable)
-      .event("MakeClickable", &A::_customEvent_MakeClickable)
-      .event("MakeSlot0", &A::_customEvent_MakeSlot0)
-      .event("MakeSlot1", &A::_customEvent_MakeSlot1)
-      .event("MakeSlot2", &A::_customEvent_MakeSlot2)
-      .event("MakeSlot3", &A::_customEvent_MakeSlot3)
-      .event("MakeLoadBox", &A::_customEvent_MakeLoadBox)
-      .event("MakeSaveBox", &A::_customEvent_MakeSaveBox);
+RT_SCRIPT(ActorEvents_773, "scripts.ActorEvents_773", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_773::_Pressed)
+      .attribute("IsClickable", &ActorEvents_773::_IsClickable)
+      .attribute("CurrentSlot", &ActorEvents_773::_CurrentSlot)
+      .attribute("BoxType", &ActorEvents_773::_BoxType)
+      .event("MakeNotClickable", &ActorEvents_773::_customEvent_MakeNotClickable)
+      .event("MakeClickable", &ActorEvents_773::_customEvent_MakeClickable)
+      .event("MakeSlot0", &ActorEvents_773::_customEvent_MakeSlot0)
+      .event("MakeSlot1", &ActorEvents_773::_customEvent_MakeSlot1)
+      .event("MakeSlot2", &ActorEvents_773::_customEvent_MakeSlot2)
+      .event("MakeSlot3", &ActorEvents_773::_customEvent_MakeSlot3)
+      .event("MakeLoadBox", &ActorEvents_773::_customEvent_MakeLoadBox)
+      .event("MakeSaveBox", &ActorEvents_773::_customEvent_MakeSaveBox);
 }
 
 }  // namespace scripts

@@ -19,7 +19,8 @@ void ActorEvents_775::init() {
     actor->setAlpha(0);
     actor->fadeTo(1.0, 0.1, platform::easingValue(platform::Ease::Linear));
   }
-  kit::later(100, [this] { _customEvent_EvalState(); }, actor);
+  kit::later(
+      100, [this] { _customEvent_EvalState(); }, actor);
   MenuButton::init();
 }
 
@@ -51,15 +52,14 @@ void ActorEvents_775::_customEvent_SetPropertySFX() { setProperty("SFX"); }
 void ActorEvents_775::_customEvent_SetPropertyPath() { setProperty("Path"); }
 void ActorEvents_775::_customEvent_SetPropertyBGM() { setProperty("BGM"); }
 
-using A = ActorEvents_775;
-RT_SCRIPT(A, "scripts.ActorEvents_775", com::quentyl::behavior::ActorScript) {
+RT_SCRIPT(ActorEvents_775, "scripts.ActorEvents_775", com::quentyl::behavior::ActorScript) {
   PanelButton::attributes(c)
-      .event("EvalState", &A::_customEvent_EvalState)
-      .event("On", &A::_customEvent_On)
-      .event("Off", &A::_customEvent_Off)
-      .event("SetPropertySFX", &A::_customEvent_SetPropertySFX)
-      .event("SetPropertyPath", &A::_customEvent_SetPropertyPath)
-      .event("SetPropertyBGM", &A::_customEvent_SetPropertyBGM);
+      .event("EvalState", &ActorEvents_775::_customEvent_EvalState)
+      .event("On", &ActorEvents_775::_customEvent_On)
+      .event("Off", &ActorEvents_775::_customEvent_Off)
+      .event("SetPropertySFX", &ActorEvents_775::_customEvent_SetPropertySFX)
+      .event("SetPropertyPath", &ActorEvents_775::_customEvent_SetPropertyPath)
+      .event("SetPropertyBGM", &ActorEvents_775::_customEvent_SetPropertyBGM);
 }
 
 }  // namespace scripts

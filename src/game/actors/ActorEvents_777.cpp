@@ -21,7 +21,8 @@ void ActorEvents_777::clicked() {
   sayToScene("Pause_Behaviour2", "_customEvent_CreatePauseMenuButtons");
 }
 
-using A = ActorEvents_777;
-RT_SCRIPT(A, "scripts.ActorEvents_777", com::quentyl::behavior::ActorScript) { c.attribute("Pressed", &A::_Pressed); }
+RT_SCRIPT(ActorEvents_777, "scripts.ActorEvents_777", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_777::_Pressed);
+}
 
 }  // namespace scripts

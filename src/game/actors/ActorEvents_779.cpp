@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_779;
-RT_SCRIPT(A, "scripts.ActorEvents_779", com::quentyl::behavior::ActorScript) { PanelButton::attributes(c); }
+RT_SCRIPT(ActorEvents_779, "scripts.ActorEvents_779", com::quentyl::behavior::ActorScript) {
+  PanelButton::attributes(c);
+}
 
 }  // namespace scripts

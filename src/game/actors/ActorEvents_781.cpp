@@ -2,7 +2,8 @@
 
 namespace scripts {
 
-using A = ActorEvents_781;
-RT_SCRIPT(A, "scripts.ActorEvents_781", com::quentyl::behavior::ActorScript) { PanelButton::attributes(c); }
+RT_SCRIPT(ActorEvents_781, "scripts.ActorEvents_781", com::quentyl::behavior::ActorScript) {
+  PanelButton::attributes(c);
+}
 
 }  // namespace scripts

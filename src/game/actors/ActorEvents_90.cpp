@@ -22,9 +22,10 @@ const kit::ButtonLook& ActorEvents_90::look() const { return kLook; }
 
 void ActorEvents_90::clicked() { sayToScene("Pause_Behaviour2", "_customEvent_PausePressed"); }
 
-using A = ActorEvents_90;
-RT_SCRIPT(A, "scripts.ActorEvents_90", com::quentyl::behavior::ActorScript) {
-  c.attribute("IsClickable", &A::_IsClickable).attribute("Pressed", &A::_Pressed).attribute("Self_Region", &A::_SelfRegion);
+RT_SCRIPT(ActorEvents_90, "scripts.ActorEvents_90", com::quentyl::behavior::ActorScript) {
+  c.attribute("IsClickable", &ActorEvents_90::_IsClickable)
+      .attribute("Pressed", &ActorEvents_90::_Pressed)
+      .attribute("Self_Region", &ActorEvents_90::_SelfRegion);
 }
 
 }  // namespace scripts

@@ -30,9 +30,10 @@ bool ActorEvents_92::leaveRestores() const { return canSave(); }
 
 void ActorEvents_92::clicked() { sayToScene("Pause_Behaviour2", "_customEvent_OpenSaveMenu"); }
 
-using A = ActorEvents_92;
-RT_SCRIPT(A, "scripts.ActorEvents_92", com::quentyl::behavior::ActorScript) {
-  c.attribute("IsClickable", &A::_IsClickable).attribute("Pressed", &A::_Pressed).attribute("Self_Region", &A::_SelfRegion);
+RT_SCRIPT(ActorEvents_92, "scripts.ActorEvents_92", com::quentyl::behavior::ActorScript) {
+  c.attribute("IsClickable", &ActorEvents_92::_IsClickable)
+      .attribute("Pressed", &ActorEvents_92::_Pressed)
+      .attribute("Self_Region", &ActorEvents_92::_SelfRegion);
 }
 
 }  // namespace scripts

@@ -25,14 +25,13 @@ void ActorEvents_937::clicked() {
     if (_CurrentSlot == n) shoutToScene(kDeleteMessages[n - 1]);
 }
 
-using A = ActorEvents_937;
-RT_SCRIPT(A, "scripts.ActorEvents_937", com::quentyl::behavior::ActorScript) {
-  c.attribute("Pressed", &A::_Pressed)
-      .attribute("IsClickable", &A::_IsClickable)
-      .attribute("CurrentSlot", &A::_CurrentSlot)
-      .event("MakeSlot1", &A::_customEvent_MakeSlot1)
-      .event("MakeSlot2", &A::_customEvent_MakeSlot2)
-      .event("MakeSlot3", &A::_customEvent_MakeSlot3);
+RT_SCRIPT(ActorEvents_937, "scripts.ActorEvents_937", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_937::_Pressed)
+      .attribute("IsClickable", &ActorEvents_937::_IsClickable)
+      .attribute("CurrentSlot", &ActorEvents_937::_CurrentSlot)
+      .event("MakeSlot1", &ActorEvents_937::_customEvent_MakeSlot1)
+      .event("MakeSlot2", &ActorEvents_937::_customEvent_MakeSlot2)
+      .event("MakeSlot3", &ActorEvents_937::_customEvent_MakeSlot3);
 }
 
 }  // namespace scripts

@@ -31,9 +31,10 @@ void ActorEvents_94::clicked() {
   kit::switchToScene(TITLE_SCENE, createFadeOut(0.5, 0), createFadeIn(0.5, 0));
 }
 
-using A = ActorEvents_94;
-RT_SCRIPT(A, "scripts.ActorEvents_94", com::quentyl::behavior::ActorScript) {
-  c.attribute("Pressed", &A::_Pressed).attribute("IsClickable", &A::_IsClickable).attribute("Self_Region", &A::_SelfRegion);
+RT_SCRIPT(ActorEvents_94, "scripts.ActorEvents_94", com::quentyl::behavior::ActorScript) {
+  c.attribute("Pressed", &ActorEvents_94::_Pressed)
+      .attribute("IsClickable", &ActorEvents_94::_IsClickable)
+      .attribute("Self_Region", &ActorEvents_94::_SelfRegion);
 }
 
 }  // namespace scripts

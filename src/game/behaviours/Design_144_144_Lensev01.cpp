@@ -5,9 +5,10 @@
 
 namespace scripts {
 
-using D = Design_144_144_Lensev01;
-RT_SCRIPT(D, "scripts.Design_144_144_Lensev01", com::quentyl::behavior::SceneScript) {
-  c.attribute("Focus", &D::_Focus).attribute("Lens", &D::_Lens).attribute("Counter", &D::_Counter);
+RT_SCRIPT(Design_144_144_Lensev01, "scripts.Design_144_144_Lensev01", com::quentyl::behavior::SceneScript) {
+  c.attribute("Focus", &Design_144_144_Lensev01::_Focus)
+      .attribute("Lens", &Design_144_144_Lensev01::_Lens)
+      .attribute("Counter", &Design_144_144_Lensev01::_Counter);
 }
 
 }  // namespace scripts

@@ -11,45 +11,45 @@
 namespace scripts {
 
 using com::quentyl::behavior::Script;
-using D = Design_154_154_Corridor1LightBehaviour;
 
-void D::setUp() {
+void Design_154_154_Corridor1LightBehaviour::setUp() {
   kit::assign(*this, "_Shadow", _Shadow, kit::createOnLayer(SHADOW_TYPE, 0, 0, "Scene3"));
   kit::assign(*this, "_Light", _Light, kit::createOnLayer(LIGHT_TYPE, 310, 0, "Scene3"));
   if (!flickers()) setAlpha(_Light, 0);
 }
 
-bool D::flickers() const { return !kit::attributeIsTrue("CorridorWire_PickedUp"); }
+bool Design_154_154_Corridor1LightBehaviour::flickers() const { return !kit::attributeIsTrue("CorridorWire_PickedUp"); }
 
-void D::fadeRoomLayers(double alpha) {
+void Design_154_154_Corridor1LightBehaviour::fadeRoomLayers(double alpha) {
   for (const char* layer : ROOM_LAYERS) kit::fadeLayerTo(layer, alpha, 0.1);
 }
 
-void D::_customEvent_DimLight() {
+void Design_154_154_Corridor1LightBehaviour::_customEvent_DimLight() {
   kit::playOnChannel(DIP_SOUND, SWITCH_CHANNEL);
   setAlpha(_Light, 0.1);
   setAlpha(_Shadow, 1.9);
   fadeRoomLayers(0.1);
 }
 
-void D::_customEvent_ReturnLight() {
+void Design_154_154_Corridor1LightBehaviour::_customEvent_ReturnLight() {
   if (_Shadow) _Shadow->fadeTo(1, 0.1);
   if (_Light) _Light->fadeTo(1, 0.1);
   fadeRoomLayers(1);
   kit::later(100, [] { kit::playOnChannel(DIP_SOUND, DIP_CHANNEL); });
 }
 
-void D::_customEvent_LightOff() {
+void Design_154_154_Corridor1LightBehaviour::_customEvent_LightOff() {
   kit::playOnChannel(DIP_SOUND, SWITCH_CHANNEL);
   setAlpha(_Light, 0);
   kit::later(100, [] { kit::forEachLiveActorOfType(LIGHT_TYPE, [](const ActorPtr& light) { light->setAlpha(0); }); });
 }
 
-RT_SCRIPT(D, "scripts.Design_154_154_Corridor1LightBehaviour", com::quentyl::behavior::SceneScript) {
+RT_SCRIPT(Design_154_154_Corridor1LightBehaviour, "scripts.Design_154_154_Corridor1LightBehaviour",
+          com::quentyl::behavior::SceneScript) {
   FlickerLight::attributes(c)
-      .event("DimLight", &D::_customEvent_DimLight)
-      .event("ReturnLight", &D::_customEvent_ReturnLight)
-      .event("LightOff", &D::_customEvent_LightOff);
+      .event("DimLight", &Design_154_154_Corridor1LightBehaviour::_customEvent_DimLight)
+      .event("ReturnLight", &Design_154_154_Corridor1LightBehaviour::_customEvent_ReturnLight)
+      .event("LightOff", &Design_154_154_Corridor1LightBehaviour::_customEvent_LightOff);
 }
 
 }  // namespace scripts

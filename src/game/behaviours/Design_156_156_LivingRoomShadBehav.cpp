@@ -9,17 +9,20 @@ namespace scripts {
 
 void Design_156_156_LivingRoomShadBehav::init() {
   kit::everyWhileEnabled(
-      *this, 4000, [this](auto&) { randomFadePeriod(*this, {_Random1, _RandomTime, _RandomX, _RandomY}, actor); },
+      *this, 4000,
+      [this](auto&) {
+        randomFadePeriod(*this, {_Random1, _RandomTime, _RandomX, _RandomY}, actor);
+      },
       actor);
 }
 
-using D = Design_156_156_LivingRoomShadBehav;
-RT_SCRIPT(D, "scripts.Design_156_156_LivingRoomShadBehav", com::quentyl::behavior::ActorScript) {
+RT_SCRIPT(Design_156_156_LivingRoomShadBehav, "scripts.Design_156_156_LivingRoomShadBehav",
+          com::quentyl::behavior::ActorScript) {
   c.alias("Actor", "actor")
-      .attribute("Random1", &D::_Random1)
-      .attribute("RandomX", &D::_RandomX)
-      .attribute("RandomY", &D::_RandomY)
-      .attribute("RandomTime", &D::_RandomTime);
+      .attribute("Random1", &Design_156_156_LivingRoomShadBehav::_Random1)
+      .attribute("RandomX", &Design_156_156_LivingRoomShadBehav::_RandomX)
+      .attribute("RandomY", &Design_156_156_LivingRoomShadBehav::_RandomY)
+      .attribute("RandomTime", &Design_156_156_LivingRoomShadBehav::_RandomTime);
 }
 
 }  // namespace scripts

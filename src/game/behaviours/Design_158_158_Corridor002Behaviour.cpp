@@ -13,7 +13,6 @@ namespace scripts {
 
 using com::quentyl::Engine;
 using com::quentyl::behavior::Script;
-using D = Design_158_158_Corridor002Behaviour;
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr uint32_t kRed = 0xFF0000;
 
 }  // namespace
 
-void D::normalPose() {
+void Design_158_158_Corridor002Behaviour::normalPose() {
   if (!_Painting) return;
   _Painting->setAnimation("Normal");
   _Painting->setX(223);
@@ -31,14 +30,14 @@ void D::normalPose() {
   if (Engine::SCALE == 2) _Painting->setY(91.5);
 }
 
-void D::evilPose() {
+void Design_158_158_Corridor002Behaviour::evilPose() {
   if (!_Painting) return;
   _Painting->setAnimation("Evil");
   _Painting->setX(219);
   _Painting->setY(83);
 }
 
-void D::init() {
+void Design_158_158_Corridor002Behaviour::init() {
   kit::assign(*this, "_Painting", _Painting, kit::createOnLayer(PAINTING_TYPE, 223, 91, "Scene1"));
   if (_Painting) {
     _Painting->setY(91.25);
@@ -47,8 +46,8 @@ void D::init() {
   if (kit::attributeIsTrue("KidRoom_Unlocked") && !kit::attributeIsTrue("PictureGhostBlocked")) evilPose();
 }
 
-void D::_customEvent_PaintingChange() {
-  auto self = std::static_pointer_cast<D>(shared_from_this());
+void Design_158_158_Corridor002Behaviour::_customEvent_PaintingChange() {
+  auto self = std::static_pointer_cast<Design_158_158_Corridor002Behaviour>(shared_from_this());
   kit::later(2000, [self] {
     Script::sayToScene(kLight, "_customEvent_DimLight");
     kit::later(2000, [self] {
@@ -66,9 +65,9 @@ void D::_customEvent_PaintingChange() {
   });
 }
 
-void D::_customEvent_PaintingRevert() { normalPose(); }
+void Design_158_158_Corridor002Behaviour::_customEvent_PaintingRevert() { normalPose(); }
 
-void D::_customEvent_PaintingDeath() {
+void Design_158_158_Corridor002Behaviour::_customEvent_PaintingDeath() {
   kit::setAttribute("Dialog", rt::Value("none"));
   kit::setAttribute("Dialog2", rt::Value("none"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_StopCutsceneDialog");
@@ -106,16 +105,17 @@ void D::_customEvent_PaintingDeath() {
   });
 }
 
-RT_SCRIPT(D, "scripts.Design_158_158_Corridor002Behaviour", com::quentyl::behavior::SceneScript) {
-  c.attribute("Painting", &D::_Painting)
-      .attribute("RandomTimer", &D::_RandomTimer)
-      .attribute("RandomOpacity", &D::_RandomOpacity)
-      .attribute("Light", &D::_Light)
-      .attribute("Shadow", &D::_Shadow)
-      .attribute("Ghost", &D::_Ghost)
-      .event("PaintingDeath", &D::_customEvent_PaintingDeath)
-      .event("PaintingChange", &D::_customEvent_PaintingChange)
-      .event("PaintingRevert", &D::_customEvent_PaintingRevert);
+RT_SCRIPT(Design_158_158_Corridor002Behaviour, "scripts.Design_158_158_Corridor002Behaviour",
+          com::quentyl::behavior::SceneScript) {
+  c.attribute("Painting", &Design_158_158_Corridor002Behaviour::_Painting)
+      .attribute("RandomTimer", &Design_158_158_Corridor002Behaviour::_RandomTimer)
+      .attribute("RandomOpacity", &Design_158_158_Corridor002Behaviour::_RandomOpacity)
+      .attribute("Light", &Design_158_158_Corridor002Behaviour::_Light)
+      .attribute("Shadow", &Design_158_158_Corridor002Behaviour::_Shadow)
+      .attribute("Ghost", &Design_158_158_Corridor002Behaviour::_Ghost)
+      .event("PaintingDeath", &Design_158_158_Corridor002Behaviour::_customEvent_PaintingDeath)
+      .event("PaintingChange", &Design_158_158_Corridor002Behaviour::_customEvent_PaintingChange)
+      .event("PaintingRevert", &Design_158_158_Corridor002Behaviour::_customEvent_PaintingRevert);
 }
 
 }  // namespace scripts

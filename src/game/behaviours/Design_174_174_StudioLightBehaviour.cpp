@@ -5,8 +5,8 @@
 
 namespace scripts {
 
-using D = Design_174_174_StudioLightBehaviour;
-RT_SCRIPT(D, "scripts.Design_174_174_StudioLightBehaviour", com::quentyl::behavior::SceneScript) {
+RT_SCRIPT(Design_174_174_StudioLightBehaviour, "scripts.Design_174_174_StudioLightBehaviour",
+          com::quentyl::behavior::SceneScript) {
   RandomShadowLight::attributes(c);
 }
 

@@ -7,9 +7,7 @@
 
 namespace scripts {
 
-using D = Design_176_176_Basement1LightBehaviour;
-
-void D::setUp() {
+void Design_176_176_Basement1LightBehaviour::setUp() {
   kit::assign(*this, "_Shadow", _Shadow, kit::createOnLayer(SHADOW_TYPE, 0, 0, "Scene3"));
   if (_Shadow) _Shadow->moveToTop();
   kit::assign(*this, "_Light", _Light, kit::createOnLayer(LIGHT_TYPE, 259, 2, "Scene1"));
@@ -20,15 +18,16 @@ void D::setUp() {
   }
 }
 
-bool D::flickers() const { return kit::attributeIsTrue("Basement_LightOn"); }
+bool Design_176_176_Basement1LightBehaviour::flickers() const { return kit::attributeIsTrue("Basement_LightOn"); }
 
-void D::_customEvent_TurnOnLight() {
+void Design_176_176_Basement1LightBehaviour::_customEvent_TurnOnLight() {
   setAlpha(_Shadow, 1);
   setAlpha(_Light, 1);
 }
 
-RT_SCRIPT(D, "scripts.Design_176_176_Basement1LightBehaviour", com::quentyl::behavior::SceneScript) {
-  FlickerLight::attributes(c).event("TurnOnLight", &D::_customEvent_TurnOnLight);
+RT_SCRIPT(Design_176_176_Basement1LightBehaviour, "scripts.Design_176_176_Basement1LightBehaviour",
+          com::quentyl::behavior::SceneScript) {
+  FlickerLight::attributes(c).event("TurnOnLight", &Design_176_176_Basement1LightBehaviour::_customEvent_TurnOnLight);
 }
 
 }  // namespace scripts

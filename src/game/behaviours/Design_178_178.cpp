@@ -4,7 +4,8 @@
 
 namespace scripts {
 
-using D = Design_178_178;
-RT_SCRIPT(D, "scripts.Design_178_178", com::quentyl::behavior::SceneScript) { FlickerLight::attributes(c); }
+RT_SCRIPT(Design_178_178, "scripts.Design_178_178", com::quentyl::behavior::SceneScript) {
+  FlickerLight::attributes(c);
+}
 
 }  // namespace scripts

@@ -5,8 +5,7 @@
 
 namespace scripts {
 
-using D = Design_180_180;
-RT_SCRIPT(D, "scripts.Design_180_180", com::quentyl::behavior::SceneScript) {
+RT_SCRIPT(Design_180_180, "scripts.Design_180_180", com::quentyl::behavior::SceneScript) {
   RandomShadowLight::attributes(c);
 }
 

@@ -14,8 +14,6 @@
 
 namespace scripts {
 
-using D = Design_186_186;
-
 namespace {
 
 // A fixed HUD actor, moved to (x, y) after its creation when a move is given.
@@ -36,7 +34,7 @@ constexpr FixedActor FIXED[] = {
 
 }  // namespace
 
-void D::placeIcons(int page) {
+void Design_186_186::placeIcons(int page) {
   kit::assign(*this, "_Invslot", _Invslot, 0.0);
   auto list = kit::inventoryPage(page);
   for (int32_t i = 0; i < list->length(); ++i) {
@@ -50,7 +48,7 @@ void D::placeIcons(int page) {
   kit::assign(*this, "_Invslot", _Invslot, 0.0);
 }
 
-void D::init() {
+void Design_186_186::init() {
   const rt::Value shown = kit::attribute("Current_Inv");
   for (int page = 1; page <= kit::PAGE_COUNT; ++page)
     if (kit::holdsNumberEqualTo(shown, page)) placeIcons(page);
@@ -65,11 +63,11 @@ void D::init() {
   }
 }
 
-RT_SCRIPT(D, "scripts.Design_186_186", com::quentyl::behavior::ActorScript) {
-  c.attribute("Inv_slot", &D::_Invslot)
-      .attribute("no_empty_slots", &D::_noemptyslots)
-      .attribute("Counter", &D::_Counter)
-      .attribute("Map_Inv", &D::_MapInv);
+RT_SCRIPT(Design_186_186, "scripts.Design_186_186", com::quentyl::behavior::ActorScript) {
+  c.attribute("Inv_slot", &Design_186_186::_Invslot)
+      .attribute("no_empty_slots", &Design_186_186::_noemptyslots)
+      .attribute("Counter", &Design_186_186::_Counter)
+      .attribute("Map_Inv", &Design_186_186::_MapInv);
 }
 
 }  // namespace scripts

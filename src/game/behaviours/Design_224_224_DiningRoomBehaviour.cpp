@@ -4,9 +4,10 @@
 
 namespace scripts {
 
-using D = Design_224_224_DiningRoomBehaviour;
-RT_SCRIPT(D, "scripts.Design_224_224_DiningRoomBehaviour", com::quentyl::behavior::SceneScript) {
-  c.event("AwakeAunt", &D::_customEvent_AwakeAunt).event("IntroDining", &D::_customEvent_IntroDining);
+RT_SCRIPT(Design_224_224_DiningRoomBehaviour, "scripts.Design_224_224_DiningRoomBehaviour",
+          com::quentyl::behavior::SceneScript) {
+  c.event("AwakeAunt", &Design_224_224_DiningRoomBehaviour::_customEvent_AwakeAunt)
+      .event("IntroDining", &Design_224_224_DiningRoomBehaviour::_customEvent_IntroDining);
 }
 
 }  // namespace scripts

@@ -11,18 +11,17 @@ namespace scripts {
 
 using com::quentyl::Engine;
 using com::quentyl::behavior::Script;
-using D = Design_243_243_InventoryObjectBigB;
 
-void D::init() {
+void Design_243_243_InventoryObjectBigB::init() {
   if (!actor) return;
   auto weak = std::weak_ptr<Script>(std::static_pointer_cast<Script>(shared_from_this()));
   addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
-                              auto self = std::static_pointer_cast<D>(weak.lock());
+                              auto self = std::static_pointer_cast<Design_243_243_InventoryObjectBigB>(weak.lock());
                               if (self && kit::isEnabled(*self)) self->clicked(state);
                             }));
 }
 
-void D::_customEvent_EvaluateSelectedItem() {
+void Design_243_243_InventoryObjectBigB::_customEvent_EvaluateSelectedItem() {
   if (!actor) return;
   const rt::Value selected = kit::attribute("Selected_Item");
   if (selected.isString() && selected.toString() == "none") {
@@ -33,7 +32,7 @@ void D::_customEvent_EvaluateSelectedItem() {
   actor->setAnimation(selected.toString());
 }
 
-void D::clicked(int32_t mouseState) {
+void Design_243_243_InventoryObjectBigB::clicked(int32_t mouseState) {
   if (mouseState != 5 || Engine::engine->isPaused() || kit::attributeIsTrue("Examining") ||
       kit::attributeIsTrue("Cutscene"))
     return;
@@ -59,8 +58,9 @@ void D::clicked(int32_t mouseState) {
   }
 }
 
-RT_SCRIPT(D, "scripts.Design_243_243_InventoryObjectBigB", com::quentyl::behavior::ActorScript) {
-  c.event("EvaluateSelectedItem", &D::_customEvent_EvaluateSelectedItem);
+RT_SCRIPT(Design_243_243_InventoryObjectBigB, "scripts.Design_243_243_InventoryObjectBigB",
+          com::quentyl::behavior::ActorScript) {
+  c.event("EvaluateSelectedItem", &Design_243_243_InventoryObjectBigB::_customEvent_EvaluateSelectedItem);
 }
 
 }  // namespace scripts

@@ -5,9 +5,7 @@
 
 namespace scripts {
 
-using D = Design_243_243_InventoryObjectBigB;
-
-const std::vector<D::Row>& D::texts() {
+const std::vector<Design_243_243_InventoryObjectBigB::Row>& Design_243_243_InventoryObjectBigB::texts() {
   static const std::vector<Row> rows = {
       {"BlankPaper", "A blank sheet of paper.", "none"},
       {"Brush", "A thin paint brush. The bristles are still soft.", "none"},
@@ -60,9 +58,8 @@ const std::vector<D::Row>& D::texts() {
       {"Toothpaste", "A squeezed tube of toothpaste.", "none"},
       {"Suction", "A suction cup. It sticks to anything", "smooth enough."},
       {"Broom", "An old broom. Half of its straw is gone.", "none"},
-      {"Mandrake", "It's a mandrake root. If I look at it long enough I",
-       "get the feeling that it's moving.", Reply::OneInThree, "Luckily it didn't scream when I pulled",
-       "it out from the pot."},
+      {"Mandrake", "It's a mandrake root. If I look at it long enough I", "get the feeling that it's moving.",
+       Reply::OneInThree, "Luckily it didn't scream when I pulled", "it out from the pot."},
       {"BaldMonkey", "A toy monkey without any hair.", "It looks even creepier like this."},
       {"StuffedMonkey", "The monkey is stuffed again. It feels", "almost alive in my hands."},
       {"CompleteMonkey", "The toy monkey is complete again.", "It grins at me."},

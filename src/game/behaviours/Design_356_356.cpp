@@ -28,13 +28,12 @@ void Design_356_356::_customEvent_StopCutsceneDialog() {
 // Font 39 is fetched anew in every frame; the origin and the layer are left as they are.
 void Design_356_356::prepareLines(G& g) { g.setFont(kit::font(TEXT_FONT)); }
 
-using D = Design_356_356;
-RT_SCRIPT(D, "scripts.Design_356_356", com::quentyl::behavior::SceneScript) {
+RT_SCRIPT(Design_356_356, "scripts.Design_356_356", com::quentyl::behavior::SceneScript) {
   DialogPanel::attributes(c)
-      .event("DialogTrigger", &D::_customEvent_DialogTrigger)
-      .event("CutsceneDialog", &D::_customEvent_CutsceneDialog)
-      .event("StopCutsceneDialog", &D::_customEvent_StopCutsceneDialog)
-      .event("SystemDialogTrigger", &D::_customEvent_SystemDialogTrigger);
+      .event("DialogTrigger", &Design_356_356::_customEvent_DialogTrigger)
+      .event("CutsceneDialog", &Design_356_356::_customEvent_CutsceneDialog)
+      .event("StopCutsceneDialog", &Design_356_356::_customEvent_StopCutsceneDialog)
+      .event("SystemDialogTrigger", &Design_356_356::_customEvent_SystemDialogTrigger);
 }
 
 }  // namespace scripts

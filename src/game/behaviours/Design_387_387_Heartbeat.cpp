@@ -13,11 +13,10 @@ namespace scripts {
 
 using com::quentyl::behavior::Script;
 using com::quentyl::behavior::TimedTask;
-using D = Design_387_387_Heartbeat;
 
-const D::Level D::MEDIUM{1, 364, 21, 22, 300, 0.3, 0, 1000};
-const D::Level D::HIGH{2, 695, 22, 21, 100, 0.7, 0.2, 700};
-const D::Level D::STRONG{3, 695, 22, 21, 100, 1, 0.3, 700};
+const Design_387_387_Heartbeat::Level Design_387_387_Heartbeat::MEDIUM{1, 364, 21, 22, 300, 0.3, 0, 1000};
+const Design_387_387_Heartbeat::Level Design_387_387_Heartbeat::HIGH{2, 695, 22, 21, 100, 0.7, 0.2, 700};
+const Design_387_387_Heartbeat::Level Design_387_387_Heartbeat::STRONG{3, 695, 22, 21, 100, 1, 0.3, 700};
 
 namespace {
 
@@ -29,13 +28,14 @@ bool stateIs(int32_t state) { return kit::holdsNumberEqualTo(kit::attribute("Hea
 
 double brightness() { return kit::attributeNumber("Brightness"); }
 
-void fade(const D::ActorPtr& actor, double alpha, double seconds, const rt::Value& easing = quadInOut()) {
+void fade(const Design_387_387_Heartbeat::ActorPtr& actor, double alpha, double seconds,
+          const rt::Value& easing = quadInOut()) {
   if (actor) actor->fadeTo(alpha, seconds, easing);
 }
 
 }  // namespace
 
-void D::start(const Level& level) {
+void Design_387_387_Heartbeat::start(const Level& level) {
   kit::setAttribute("HeartbeatState", level.state);
   Script::fadeOutSoundOnChannel(level.otherChannel, 0.3);
   Script::fadeOutSoundOnChannel(level.channel, 0);
@@ -45,7 +45,7 @@ void D::start(const Level& level) {
     Script::fadeInSoundOnChannel(level.channel, 0.5);
   else
     Script::fadeOutSoundOnChannel(level.channel, 0);
-  auto self = std::static_pointer_cast<D>(shared_from_this());
+  auto self = std::static_pointer_cast<Design_387_387_Heartbeat>(shared_from_this());
   kit::later(level.firstPulseMs, [self, level] {
     Script::stopSoundOnChannel(level.otherChannel);
     if (!self->_UseShadow) return;
@@ -59,13 +59,13 @@ void D::start(const Level& level) {
   });
 }
 
-void D::pulse(const Level& level) {
+void Design_387_387_Heartbeat::pulse(const Level& level) {
   fade(_HeartBeatShadow, level.peak, 0.3);
   auto shadow = _HeartBeatShadow;
   kit::later(300, [shadow, level] { fade(shadow, level.rest, 0.3); });
 }
 
-void D::_customEvent_StopHB() {
+void Design_387_387_Heartbeat::_customEvent_StopHB() {
   kit::setAttribute("HeartbeatState", 0);
   Script::fadeOutSoundOnChannel(kMediumChannel, 0.5);
   Script::fadeOutSoundOnChannel(kHighChannel, 0.5);
@@ -76,7 +76,7 @@ void D::_customEvent_StopHB() {
   fade(_HeartBeatShadow, 0, 1, platform::easingValue(platform::Ease::Linear));
 }
 
-void D::init() {
+void Design_387_387_Heartbeat::init() {
   kit::assign(*this, "_HeartBeatShadow", _HeartBeatShadow, kit::createOnLayer(SHADOW_TYPE, 0, 0, "HUD1"));
   if (_HeartBeatShadow) _HeartBeatShadow->setAlpha(0);
   if (stateIs(1))
@@ -94,7 +94,7 @@ void D::init() {
 
 // Without a heartbeat the room's shadow swings, one way every 2 s, between the
 // brightness and 20 points below it.
-void D::breathe() {
+void Design_387_387_Heartbeat::breathe() {
   if (!_UseShadow || kit::attributeNumber("HeartbeatState") != 0) return;
   if (!_Fading) {
     fade(_Shadow, (brightness() - 20) / 100, 2);
@@ -106,7 +106,7 @@ void D::breathe() {
   propertyChanged("_Fading", _Fading);
 }
 
-void D::countDown() {
+void Design_387_387_Heartbeat::countDown() {
   if (!_UseShadow || kit::attributeNumber("HeartbeatState") == 0) return;
   const rt::Value counter = kit::attribute("HeartbeatCounter");
   if (kit::numberOf(counter) > 0) {
@@ -121,16 +121,16 @@ void D::countDown() {
   }
 }
 
-RT_SCRIPT(D, "scripts.Design_387_387_Heartbeat", com::quentyl::behavior::SceneScript) {
-  c.attribute("Shadow", &D::_Shadow)
-      .attribute("ShadowType", &D::_ShadowType)
-      .attribute("Fading", &D::_Fading)
-      .attribute("UseShadow", &D::_UseShadow)
-      .attribute("HeartBeatShadow", &D::_HeartBeatShadow)
-      .event("StopHB", &D::_customEvent_StopHB)
-      .event("MedHB", &D::_customEvent_MedHB)
-      .event("HighHB", &D::_customEvent_HighHB)
-      .event("StrongHB", &D::_customEvent_StrongHB);
+RT_SCRIPT(Design_387_387_Heartbeat, "scripts.Design_387_387_Heartbeat", com::quentyl::behavior::SceneScript) {
+  c.attribute("Shadow", &Design_387_387_Heartbeat::_Shadow)
+      .attribute("ShadowType", &Design_387_387_Heartbeat::_ShadowType)
+      .attribute("Fading", &Design_387_387_Heartbeat::_Fading)
+      .attribute("UseShadow", &Design_387_387_Heartbeat::_UseShadow)
+      .attribute("HeartBeatShadow", &Design_387_387_Heartbeat::_HeartBeatShadow)
+      .event("StopHB", &Design_387_387_Heartbeat::_customEvent_StopHB)
+      .event("MedHB", &Design_387_387_Heartbeat::_customEvent_MedHB)
+      .event("HighHB", &Design_387_387_Heartbeat::_customEvent_HighHB)
+      .event("StrongHB", &Design_387_387_Heartbeat::_customEvent_StrongHB);
 }
 
 }  // namespace scripts

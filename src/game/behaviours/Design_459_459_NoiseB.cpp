@@ -15,11 +15,10 @@ void Design_459_459_NoiseB::init() {
   _NoiseActor->setAlpha(_NoiseOpacity / 100);
 }
 
-using D = Design_459_459_NoiseB;
-RT_SCRIPT(D, "scripts.Design_459_459_NoiseB", com::quentyl::behavior::SceneScript) {
-  c.attribute("NoiseEnabled", &D::_NoiseEnabled)
-      .attribute("NoiseOpacity", &D::_NoiseOpacity)
-      .attribute("NoiseActor", &D::_NoiseActor);
+RT_SCRIPT(Design_459_459_NoiseB, "scripts.Design_459_459_NoiseB", com::quentyl::behavior::SceneScript) {
+  c.attribute("NoiseEnabled", &Design_459_459_NoiseB::_NoiseEnabled)
+      .attribute("NoiseOpacity", &Design_459_459_NoiseB::_NoiseOpacity)
+      .attribute("NoiseActor", &Design_459_459_NoiseB::_NoiseActor);
 }
 
 }  // namespace scripts

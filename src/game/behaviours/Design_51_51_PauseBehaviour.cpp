@@ -11,7 +11,6 @@
 namespace scripts {
 
 using com::quentyl::Engine;
-using P = Design_51_51_PauseBehaviour;
 
 namespace {
 constexpr int32_t kPanel = 75, kResume = 90, kSave = 92, kSaveUnavailable = 96, kQuit = 94;
@@ -21,8 +20,9 @@ void create(int32_t typeId, double x, double y, int32_t layer) {
 }
 }  // namespace
 
-void P::init() {
-  std::weak_ptr<P> weak = std::static_pointer_cast<P>(shared_from_this());
+void Design_51_51_PauseBehaviour::init() {
+  std::weak_ptr<Design_51_51_PauseBehaviour> weak =
+      std::static_pointer_cast<Design_51_51_PauseBehaviour>(shared_from_this());
   addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
                         auto self = weak.lock();
                         if (self && released && kit::isEnabled(*self))
@@ -30,7 +30,7 @@ void P::init() {
                       }));
 }
 
-void P::_customEvent_PausePressed() {
+void Design_51_51_PauseBehaviour::_customEvent_PausePressed() {
   if (Engine::engine->isPaused()) {
     Engine::engine->unpause();
     for (int32_t type : {kPanel, kResume, kSaveUnavailable, kSave, kQuit}) kit::recycleLiveActorsOfType(type);
@@ -46,8 +46,8 @@ void P::_customEvent_PausePressed() {
   Engine::engine->pause();
 }
 
-RT_SCRIPT(P, "scripts.Design_51_51_PauseBehaviour", com::quentyl::behavior::SceneScript) {
-  c.event("PausePressed", &P::_customEvent_PausePressed);
+RT_SCRIPT(Design_51_51_PauseBehaviour, "scripts.Design_51_51_PauseBehaviour", com::quentyl::behavior::SceneScript) {
+  c.event("PausePressed", &Design_51_51_PauseBehaviour::_customEvent_PausePressed);
 }
 
 }  // namespace scripts

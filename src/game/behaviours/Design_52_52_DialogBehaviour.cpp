@@ -20,10 +20,8 @@ using com::quentyl::behavior::Script;
 namespace {
 
 const char* const kRefusals[] = {
-    "I can't use these two items together.",
-    "It's not going to work.",
-    "There is no point in doing that.",
-    "I can't do anything with these.",
+    "I can't use these two items together.",     "It's not going to work.",
+    "There is no point in doing that.",          "I can't do anything with these.",
     "I don't see a way of using them together.",
 };
 
@@ -42,7 +40,9 @@ void Design_52_52_DialogBehaviour::init() {
   DialogPanel::init();
 }
 
-void Design_52_52_DialogBehaviour::placePanel(com::quentyl::models::Actor& panel) { panel.setX(_DialogBoxX, true, true); }
+void Design_52_52_DialogBehaviour::placePanel(com::quentyl::models::Actor& panel) {
+  panel.setX(_DialogBoxX, true, true);
+}
 
 void Design_52_52_DialogBehaviour::_customEvent_RandomDialog() {
   RT_TRACE("starting random dialog");
@@ -123,18 +123,17 @@ void Design_52_52_DialogBehaviour::drawLast(G& g) {
   drawSystemBox(g);
 }
 
-using D = Design_52_52_DialogBehaviour;
-RT_SCRIPT(D, "scripts.Design_52_52_DialogBehaviour", com::quentyl::behavior::SceneScript) {
+RT_SCRIPT(Design_52_52_DialogBehaviour, "scripts.Design_52_52_DialogBehaviour", com::quentyl::behavior::SceneScript) {
   DialogPanel::attributes(c)
-      .attribute("DialogArrowExists", &D::_DialogArrowExists)
-      .attribute("DialogsTextFont", &D::_DialogsTextFont)
-      .attribute("RandDialogNumber", &D::_RandDialogNumber)
-      .attribute("DialogBox_X", &D::_DialogBoxX)
-      .event("DialogTrigger", &D::_customEvent_DialogTrigger)
-      .event("RandomDialog", &D::_customEvent_RandomDialog)
-      .event("CutsceneDialog", &D::_customEvent_CutsceneDialog)
-      .event("StopCutsceneDialog", &D::_customEvent_StopCutsceneDialog)
-      .event("SystemDialogTrigger", &D::_customEvent_SystemDialogTrigger);
+      .attribute("DialogArrowExists", &Design_52_52_DialogBehaviour::_DialogArrowExists)
+      .attribute("DialogsTextFont", &Design_52_52_DialogBehaviour::_DialogsTextFont)
+      .attribute("RandDialogNumber", &Design_52_52_DialogBehaviour::_RandDialogNumber)
+      .attribute("DialogBox_X", &Design_52_52_DialogBehaviour::_DialogBoxX)
+      .event("DialogTrigger", &Design_52_52_DialogBehaviour::_customEvent_DialogTrigger)
+      .event("RandomDialog", &Design_52_52_DialogBehaviour::_customEvent_RandomDialog)
+      .event("CutsceneDialog", &Design_52_52_DialogBehaviour::_customEvent_CutsceneDialog)
+      .event("StopCutsceneDialog", &Design_52_52_DialogBehaviour::_customEvent_StopCutsceneDialog)
+      .event("SystemDialogTrigger", &Design_52_52_DialogBehaviour::_customEvent_SystemDialogTrigger);
 }
 
 }  // namespace scripts

@@ -9,9 +9,8 @@ namespace scripts {
 
 using com::quentyl::Engine;
 using com::quentyl::behavior::Script;
-using D = Design_541_541_Encounters;
 
-void D::init() {
+void Design_541_541_Encounters::init() {
   auto deaths = kit::attribute("DeathsCount").list();
   const double chaseDeaths = deaths ? kit::numberOf(deaths->get(8)) + kit::numberOf(deaths->get(9)) : 0;
   const Odds& odds = chaseDeaths == 1 ? ODDS[1] : chaseDeaths == 2 ? ODDS[2] : chaseDeaths > 2 ? ODDS[3] : ODDS[0];
@@ -22,7 +21,7 @@ void D::init() {
   kit::everyWhileEnabled(*this, 1000, [this](auto&) { tick(); });
 }
 
-void D::tick() {
+void Design_541_541_Encounters::tick() {
   if (kit::attributeIsTrue("Cutscene") || Engine::engine->isPaused() || Script::isTransitioning()) return;
   if (kit::attributeIsTrue("Chased")) {
     if (_ChaseJustStarted) return;
@@ -47,12 +46,12 @@ void D::tick() {
     kit::assign(*this, "_EncounterChance", _EncounterChance, _MaxEncounterChance);
 }
 
-RT_SCRIPT(D, "scripts.Design_541_541_Encounters", com::quentyl::behavior::SceneScript) {
-  c.attribute("EncounterTimer", &D::_EncounterTimer)
-      .attribute("EncounterChance", &D::_EncounterChance)
-      .attribute("ChaseTimer", &D::_ChaseTimer)
-      .attribute("ChaseJustStarted", &D::_ChaseJustStarted)
-      .attribute("MaxEncounterChance", &D::_MaxEncounterChance);
+RT_SCRIPT(Design_541_541_Encounters, "scripts.Design_541_541_Encounters", com::quentyl::behavior::SceneScript) {
+  c.attribute("EncounterTimer", &Design_541_541_Encounters::_EncounterTimer)
+      .attribute("EncounterChance", &Design_541_541_Encounters::_EncounterChance)
+      .attribute("ChaseTimer", &Design_541_541_Encounters::_ChaseTimer)
+      .attribute("ChaseJustStarted", &Design_541_541_Encounters::_ChaseJustStarted)
+      .attribute("MaxEncounterChance", &Design_541_541_Encounters::_MaxEncounterChance);
 }
 
 }  // namespace scripts

@@ -80,12 +80,11 @@ void Design_62_62::draw(G& g) {
   g.drawString(lineDue ? "true" : "false", 20, 175);
 }
 
-using D = Design_62_62;
-RT_SCRIPT(D, "scripts.Design_62_62", com::quentyl::behavior::SceneScript) {
-  c.attribute("DialogTimer", &D::_DialogTimer)
-      .attribute("asd", &D::_asd)
-      .attribute("DialogTimer2", &D::_DialogTimer2)
-      .event("DialogTrigger", &D::_customEvent_DialogTrigger);
+RT_SCRIPT(Design_62_62, "scripts.Design_62_62", com::quentyl::behavior::SceneScript) {
+  c.attribute("DialogTimer", &Design_62_62::_DialogTimer)
+      .attribute("asd", &Design_62_62::_asd)
+      .attribute("DialogTimer2", &Design_62_62::_DialogTimer2)
+      .event("DialogTrigger", &Design_62_62::_customEvent_DialogTrigger);
 }
 
 }  // namespace scripts

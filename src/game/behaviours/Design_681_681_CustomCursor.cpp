@@ -72,21 +72,20 @@ void Design_681_681_CustomCursor::followCutscene() {
     _CursorActor->clearFilters();
 }
 
-using D = Design_681_681_CustomCursor;
-RT_SCRIPT(D, "scripts.Design_681_681_CustomCursor", com::quentyl::behavior::SceneScript) {
-  c.attribute("Custom Cursor", &D::_CustomCursor)
-      .attribute("X-Offset", &D::_XOffset)
-      .attribute("Y-Offset", &D::_YOffset)
-      .attribute("Cursor Actor", &D::_CursorActor)
-      .attribute("Cursor Mode", &D::_CursorMode)
-      .attribute("Cursor Actor2", &D::_CursorActor2)
-      .attribute("CursorON", &D::_CursorON)
-      .attribute("CursorOpacity", &D::_CursorOpacity)
-      .attribute("CursorGreyedOut", &D::_CursorGreyedOut)
-      .event("HideCursor", &D::_customEvent_HideCursor)
-      .event("ShowCursor", &D::_customEvent_ShowCursor)
-      .event("CursorON", &D::_customEvent_CursorON)
-      .event("CursorOFF", &D::_customEvent_CursorOFF);
+RT_SCRIPT(Design_681_681_CustomCursor, "scripts.Design_681_681_CustomCursor", com::quentyl::behavior::SceneScript) {
+  c.attribute("Custom Cursor", &Design_681_681_CustomCursor::_CustomCursor)
+      .attribute("X-Offset", &Design_681_681_CustomCursor::_XOffset)
+      .attribute("Y-Offset", &Design_681_681_CustomCursor::_YOffset)
+      .attribute("Cursor Actor", &Design_681_681_CustomCursor::_CursorActor)
+      .attribute("Cursor Mode", &Design_681_681_CustomCursor::_CursorMode)
+      .attribute("Cursor Actor2", &Design_681_681_CustomCursor::_CursorActor2)
+      .attribute("CursorON", &Design_681_681_CustomCursor::_CursorON)
+      .attribute("CursorOpacity", &Design_681_681_CustomCursor::_CursorOpacity)
+      .attribute("CursorGreyedOut", &Design_681_681_CustomCursor::_CursorGreyedOut)
+      .event("HideCursor", &Design_681_681_CustomCursor::_customEvent_HideCursor)
+      .event("ShowCursor", &Design_681_681_CustomCursor::_customEvent_ShowCursor)
+      .event("CursorON", &Design_681_681_CustomCursor::_customEvent_CursorON)
+      .event("CursorOFF", &Design_681_681_CustomCursor::_customEvent_CursorOFF);
 }
 
 }  // namespace scripts

@@ -13,7 +13,6 @@
 namespace scripts {
 
 using com::quentyl::Engine;
-using P = Design_77_77_PauseBehaviour2;
 
 namespace {
 
@@ -58,12 +57,13 @@ constexpr MenuButtonPlace kButtons[] = {
 
 }  // namespace
 
-void P::init() {
+void Design_77_77_PauseBehaviour2::init() {
   auto names = rt::makeStringMap();
   kit::assign(*this, "_SceneNames", _SceneNames, rt::Value(names));
   for (const auto& row : kSceneNames) names->set(row[0], rt::Value(row[1]));
 
-  std::weak_ptr<P> weak = std::static_pointer_cast<P>(shared_from_this());
+  std::weak_ptr<Design_77_77_PauseBehaviour2> weak =
+      std::static_pointer_cast<Design_77_77_PauseBehaviour2>(shared_from_this());
   addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
                         auto self = weak.lock();
                         if (!self || !kit::isEnabled(*self) || !released) return;
@@ -73,7 +73,7 @@ void P::init() {
   kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
 }
 
-void P::_customEvent_PausePressed() {
+void Design_77_77_PauseBehaviour2::_customEvent_PausePressed() {
   if (kit::attributeIsTrue("Zooming") || isTransitioning()) return;
   if (Engine::engine->isPaused())
     unpause();
@@ -81,7 +81,7 @@ void P::_customEvent_PausePressed() {
     pause();
 }
 
-void P::unpause() {
+void Design_77_77_PauseBehaviour2::unpause() {
   Engine::engine->unpause();
   const std::string scene = getCurrentSceneName();
   if (scene == kTutorialScene) shoutToScene("_customEvent_Unpaused");
@@ -94,7 +94,7 @@ void P::unpause() {
   for (int32_t type : {kResume, kSaveUnavailable, kSave, kQuit}) kit::recycleLiveActorsOfType(type);
 }
 
-void P::pause() {
+void Design_77_77_PauseBehaviour2::pause() {
   if (auto shade = kit::createOnLayer(kShade, 0, 0, "HUD3")) {
     kit::assign(*this, "_shadow", _shadow, shade);
     shade->setAlpha(0);
@@ -118,7 +118,7 @@ void P::pause() {
   Engine::engine->pause();
 }
 
-void P::_customEvent_CreatePauseMenuButtons() {
+void Design_77_77_PauseBehaviour2::_customEvent_CreatePauseMenuButtons() {
   for (const auto& b : kButtons) {
     if (auto button = kit::createOnLayer(b.type, b.x, b.rebuiltY, "PauseLayer")) {
       button->moveToTop();
@@ -127,45 +127,45 @@ void P::_customEvent_CreatePauseMenuButtons() {
   }
 }
 
-RT_SCRIPT(P, "scripts.Design_77_77_PauseBehaviour2", com::quentyl::behavior::SceneScript) {
-  c.attribute("Pause_Menu", &P::_PauseMenu)
-      .attribute("menu", &P::_menu)
-      .attribute("Menu_On_Screen", &P::_MenuOnScreen)
-      .attribute("shadow", &P::_shadow)
-      .attribute("TileRow", &P::_TileRow)
-      .attribute("TileColumn", &P::_TileColumn)
-      .attribute("SelectedSaveSlot", &P::_SelectedSaveSlot)
-      .attribute("SaveConfPromptOpen", &P::_SaveConfPromptOpen)
-      .attribute("SaveMenuOpen", &P::_SaveMenuOpen)
-      .attribute("SSlot0_Deaths", &P::_SSlot0Deaths)
-      .attribute("SSlot0_Scene", &P::_SSlot0Scene)
-      .attribute("SceneNames", &P::_SceneNames)
-      .attribute("SSlot0_Date", &P::_SSlot0Date)
-      .attribute("SSlot0_PlayTime", &P::_SSlot0PlayTime)
-      .attribute("SSlot01_Deaths", &P::_SSlot01Deaths)
-      .attribute("SSlot01_Scene", &P::_SSlot01Scene)
-      .attribute("SSlot01_Date", &P::_SSlot01Date)
-      .attribute("SSlot01_PlayTime", &P::_SSlot01PlayTime)
-      .attribute("SSlot02_Deaths", &P::_SSlot02Deaths)
-      .attribute("SSlot02_Scene", &P::_SSlot02Scene)
-      .attribute("SSlot02_Date", &P::_SSlot02Date)
-      .attribute("SSlot02_PlayTime", &P::_SSlot02PlayTime)
-      .attribute("SSlot03_Deaths", &P::_SSlot03Deaths)
-      .attribute("SSlot03_Scene", &P::_SSlot03Scene)
-      .attribute("SSlot03_Date", &P::_SSlot03Date)
-      .attribute("SSlot03_PlayTime", &P::_SSlot03PlayTime)
-      .event("PausePressed", &P::_customEvent_PausePressed)
-      .event("OpenSaveMenu", &P::_customEvent_OpenSaveMenu)
-      .event("CloseSaveMenu", &P::_customEvent_CloseSaveMenu)
-      .event("CreatePauseMenuButtons", &P::_customEvent_CreatePauseMenuButtons)
-      .event("OpenSaveConfPrompt", &P::_customEvent_OpenSaveConfPrompt)
-      .event("CloseSaveConfPrompt", &P::_customEvent_CloseSaveConfPrompt)
-      .event("SaveGame1", &P::_customEvent_SaveGame1)
-      .event("SaveGame2", &P::_customEvent_SaveGame2)
-      .event("SaveGame3", &P::_customEvent_SaveGame3)
-      .event("YesPressed", &P::_customEvent_YesPressed)
-      .event("NoPressed", &P::_customEvent_NoPressed)
-      .event("CalcSaveSlotsText", &P::_customEvent_CalcSaveSlotsText);
+RT_SCRIPT(Design_77_77_PauseBehaviour2, "scripts.Design_77_77_PauseBehaviour2", com::quentyl::behavior::SceneScript) {
+  c.attribute("Pause_Menu", &Design_77_77_PauseBehaviour2::_PauseMenu)
+      .attribute("menu", &Design_77_77_PauseBehaviour2::_menu)
+      .attribute("Menu_On_Screen", &Design_77_77_PauseBehaviour2::_MenuOnScreen)
+      .attribute("shadow", &Design_77_77_PauseBehaviour2::_shadow)
+      .attribute("TileRow", &Design_77_77_PauseBehaviour2::_TileRow)
+      .attribute("TileColumn", &Design_77_77_PauseBehaviour2::_TileColumn)
+      .attribute("SelectedSaveSlot", &Design_77_77_PauseBehaviour2::_SelectedSaveSlot)
+      .attribute("SaveConfPromptOpen", &Design_77_77_PauseBehaviour2::_SaveConfPromptOpen)
+      .attribute("SaveMenuOpen", &Design_77_77_PauseBehaviour2::_SaveMenuOpen)
+      .attribute("SSlot0_Deaths", &Design_77_77_PauseBehaviour2::_SSlot0Deaths)
+      .attribute("SSlot0_Scene", &Design_77_77_PauseBehaviour2::_SSlot0Scene)
+      .attribute("SceneNames", &Design_77_77_PauseBehaviour2::_SceneNames)
+      .attribute("SSlot0_Date", &Design_77_77_PauseBehaviour2::_SSlot0Date)
+      .attribute("SSlot0_PlayTime", &Design_77_77_PauseBehaviour2::_SSlot0PlayTime)
+      .attribute("SSlot01_Deaths", &Design_77_77_PauseBehaviour2::_SSlot01Deaths)
+      .attribute("SSlot01_Scene", &Design_77_77_PauseBehaviour2::_SSlot01Scene)
+      .attribute("SSlot01_Date", &Design_77_77_PauseBehaviour2::_SSlot01Date)
+      .attribute("SSlot01_PlayTime", &Design_77_77_PauseBehaviour2::_SSlot01PlayTime)
+      .attribute("SSlot02_Deaths", &Design_77_77_PauseBehaviour2::_SSlot02Deaths)
+      .attribute("SSlot02_Scene", &Design_77_77_PauseBehaviour2::_SSlot02Scene)
+      .attribute("SSlot02_Date", &Design_77_77_PauseBehaviour2::_SSlot02Date)
+      .attribute("SSlot02_PlayTime", &Design_77_77_PauseBehaviour2::_SSlot02PlayTime)
+      .attribute("SSlot03_Deaths", &Design_77_77_PauseBehaviour2::_SSlot03Deaths)
+      .attribute("SSlot03_Scene", &Design_77_77_PauseBehaviour2::_SSlot03Scene)
+      .attribute("SSlot03_Date", &Design_77_77_PauseBehaviour2::_SSlot03Date)
+      .attribute("SSlot03_PlayTime", &Design_77_77_PauseBehaviour2::_SSlot03PlayTime)
+      .event("PausePressed", &Design_77_77_PauseBehaviour2::_customEvent_PausePressed)
+      .event("OpenSaveMenu", &Design_77_77_PauseBehaviour2::_customEvent_OpenSaveMenu)
+      .event("CloseSaveMenu", &Design_77_77_PauseBehaviour2::_customEvent_CloseSaveMenu)
+      .event("CreatePauseMenuButtons", &Design_77_77_PauseBehaviour2::_customEvent_CreatePauseMenuButtons)
+      .event("OpenSaveConfPrompt", &Design_77_77_PauseBehaviour2::_customEvent_OpenSaveConfPrompt)
+      .event("CloseSaveConfPrompt", &Design_77_77_PauseBehaviour2::_customEvent_CloseSaveConfPrompt)
+      .event("SaveGame1", &Design_77_77_PauseBehaviour2::_customEvent_SaveGame1)
+      .event("SaveGame2", &Design_77_77_PauseBehaviour2::_customEvent_SaveGame2)
+      .event("SaveGame3", &Design_77_77_PauseBehaviour2::_customEvent_SaveGame3)
+      .event("YesPressed", &Design_77_77_PauseBehaviour2::_customEvent_YesPressed)
+      .event("NoPressed", &Design_77_77_PauseBehaviour2::_customEvent_NoPressed)
+      .event("CalcSaveSlotsText", &Design_77_77_PauseBehaviour2::_customEvent_CalcSaveSlotsText);
 }
 
 }  // namespace scripts

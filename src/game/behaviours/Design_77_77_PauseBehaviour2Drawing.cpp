@@ -13,7 +13,6 @@
 namespace scripts {
 
 using com::quentyl::graphics::G;
-using P = Design_77_77_PauseBehaviour2;
 
 namespace {
 
@@ -43,7 +42,7 @@ void startText(G& g) {
 
 }  // namespace
 
-void P::draw(G& g) {
+void Design_77_77_PauseBehaviour2::draw(G& g) {
   if (_SaveMenuOpen) {
     startText(g);
     const std::string heading = "Choose save slot:";
@@ -57,7 +56,7 @@ void P::draw(G& g) {
   }
 }
 
-void P::drawSlot(G& g, int slot) {
+void Design_77_77_PauseBehaviour2::drawSlot(G& g, int slot) {
   const double d = kRowSpacing * (slot - 1);
   const std::string label = "SLOT " + std::to_string(slot);
   if (!kit::slotInUse(slot)) {

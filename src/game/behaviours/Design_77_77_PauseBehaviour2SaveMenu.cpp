@@ -12,7 +12,6 @@
 namespace scripts {
 
 using com::quentyl::Engine;
-using P = Design_77_77_PauseBehaviour2;
 
 namespace {
 
@@ -42,10 +41,12 @@ void place(int row, int column, int32_t tile) {
 
 }  // namespace
 
-void P::setTileRow(double row) { kit::assign(*this, "_TileRow", _TileRow, row); }
-void P::setTileColumn(double column) { kit::assign(*this, "_TileColumn", _TileColumn, column); }
+void Design_77_77_PauseBehaviour2::setTileRow(double row) { kit::assign(*this, "_TileRow", _TileRow, row); }
+void Design_77_77_PauseBehaviour2::setTileColumn(double column) {
+  kit::assign(*this, "_TileColumn", _TileColumn, column);
+}
 
-void P::drawPanel(int top, int bottom, int left, int right) {
+void Design_77_77_PauseBehaviour2::drawPanel(int top, int bottom, int left, int right) {
   place(top, left, kTopLeft);
   place(top, right, kTopRight);
   for (int c = left + 1; c < right; ++c) place(top, c, edgeTile(kTop));
@@ -63,7 +64,7 @@ void P::drawPanel(int top, int bottom, int left, int right) {
   }
 }
 
-void P::clearPanels(int lastColumn) {
+void Design_77_77_PauseBehaviour2::clearPanels(int lastColumn) {
   for (int r = 0; r <= kLastPanelRow; ++r) {
     for (int c = 0; c <= lastColumn; ++c) {
       setTileRow(r);
@@ -73,7 +74,7 @@ void P::clearPanels(int lastColumn) {
   }
 }
 
-void P::_customEvent_CalcSaveSlotsText() {
+void Design_77_77_PauseBehaviour2::_customEvent_CalcSaveSlotsText() {
   const auto names = _SceneNames.isStringMap() ? _SceneNames.stringMap() : nullptr;
   struct SlotFields {
     std::string *place, *date, *playTime;
@@ -81,8 +82,8 @@ void P::_customEvent_CalcSaveSlotsText() {
     const char *placeName, *dateName, *playTimeName, *deathsName;
   };
   const SlotFields slots[] = {
-      {&_SSlot0Scene, &_SSlot0Date, &_SSlot0PlayTime, &_SSlot0Deaths, "_SSlot0Scene", "_SSlot0Date",
-       "_SSlot0PlayTime", "_SSlot0Deaths"},
+      {&_SSlot0Scene, &_SSlot0Date, &_SSlot0PlayTime, &_SSlot0Deaths, "_SSlot0Scene", "_SSlot0Date", "_SSlot0PlayTime",
+       "_SSlot0Deaths"},
       {&_SSlot01Scene, &_SSlot01Date, &_SSlot01PlayTime, &_SSlot01Deaths, "_SSlot01Scene", "_SSlot01Date",
        "_SSlot01PlayTime", "_SSlot01Deaths"},
       {&_SSlot02Scene, &_SSlot02Date, &_SSlot02PlayTime, &_SSlot02Deaths, "_SSlot02Scene", "_SSlot02Date",
@@ -101,7 +102,7 @@ void P::_customEvent_CalcSaveSlotsText() {
   }
 }
 
-void P::_customEvent_OpenSaveMenu() {
+void Design_77_77_PauseBehaviour2::_customEvent_OpenSaveMenu() {
   _customEvent_CalcSaveSlotsText();
   for (int32_t type : kPauseButtons) kit::recycleLiveActorsOfType(type);
   drawPanel(2, 12, 4, 27);
@@ -119,17 +120,17 @@ void P::_customEvent_OpenSaveMenu() {
   kit::assign(*this, "_SaveMenuOpen", _SaveMenuOpen, true);
 }
 
-void P::_customEvent_CloseSaveMenu() {
+void Design_77_77_PauseBehaviour2::_customEvent_CloseSaveMenu() {
   kit::assign(*this, "_SaveMenuOpen", _SaveMenuOpen, false);
   for (int32_t type : kSaveMenuActors) kit::recycleLiveActorsOfType(type);
   clearPanels(30);
 }
 
-void P::_customEvent_SaveGame1() { saveGame(1); }
-void P::_customEvent_SaveGame2() { saveGame(2); }
-void P::_customEvent_SaveGame3() { saveGame(3); }
+void Design_77_77_PauseBehaviour2::_customEvent_SaveGame1() { saveGame(1); }
+void Design_77_77_PauseBehaviour2::_customEvent_SaveGame2() { saveGame(2); }
+void Design_77_77_PauseBehaviour2::_customEvent_SaveGame3() { saveGame(3); }
 
-void P::saveGame(int slot) {
+void Design_77_77_PauseBehaviour2::saveGame(int slot) {
   _customEvent_CloseSaveMenu();
   if (kit::slotInUse(slot)) {
     kit::assign(*this, "_SelectedSaveSlot", _SelectedSaveSlot, static_cast<double>(slot));
@@ -140,7 +141,7 @@ void P::saveGame(int slot) {
   _customEvent_CreatePauseMenuButtons();
 }
 
-void P::_customEvent_OpenSaveConfPrompt() {
+void Design_77_77_PauseBehaviour2::_customEvent_OpenSaveConfPrompt() {
   _customEvent_CalcSaveSlotsText();
   kit::assign(*this, "_SaveConfPromptOpen", _SaveConfPromptOpen, true);
   drawPanel(4, 10, 9, 22);
@@ -148,13 +149,13 @@ void P::_customEvent_OpenSaveConfPrompt() {
   kit::createOnLayer(kNo, 270, 130, kLayer);
 }
 
-void P::_customEvent_CloseSaveConfPrompt() {
+void Design_77_77_PauseBehaviour2::_customEvent_CloseSaveConfPrompt() {
   kit::assign(*this, "_SaveConfPromptOpen", _SaveConfPromptOpen, false);
   for (int32_t type : kSaveMenuActors) kit::recycleLiveActorsOfType(type);
   clearPanels(31);
 }
 
-void P::_customEvent_YesPressed() {
+void Design_77_77_PauseBehaviour2::_customEvent_YesPressed() {
   for (int n = 1; n <= 3; ++n) {
     if (_SelectedSaveSlot != n) continue;
     sayToScene("Inventory_Behaviour", "_customEvent_SaveGame" + std::to_string(n));
@@ -164,7 +165,7 @@ void P::_customEvent_YesPressed() {
   }
 }
 
-void P::_customEvent_NoPressed() {
+void Design_77_77_PauseBehaviour2::_customEvent_NoPressed() {
   _customEvent_CloseSaveConfPrompt();
   _customEvent_OpenSaveMenu();
 }

@@ -21,9 +21,8 @@ namespace scripts {
 
 using com::quentyl::Engine;
 using com::quentyl::behavior::TimedTask;
-using D = Design_86_86_InventoryBehaviour;
 
-void D::init() {
+void Design_86_86_InventoryBehaviour::init() {
   kit::setAttribute("ZoomAvailable", rt::Value(false));
   kit::setAttribute("Zooming", rt::Value(false));
   kit::setAttribute("Inventory_Transitioning", rt::Value(false));
@@ -38,13 +37,13 @@ void D::init() {
 
 // ---- Adding and removing -----------------------------------------------------------
 
-void D::_customBlock_SCENEAddToInvWithEffect(const std::string& item, double, double) {
-  auto self = std::static_pointer_cast<D>(shared_from_this());
+void Design_86_86_InventoryBehaviour::_customBlock_SCENEAddToInvWithEffect(const std::string& item, double, double) {
+  auto self = std::static_pointer_cast<Design_86_86_InventoryBehaviour>(shared_from_this());
   addWithEffect(*this, item, nullptr, [self] { self->_customEvent_RefreshInv(); });
 }
 
-void D::_customBlock_SCENERemoveItemFromInv(const std::string& item) {
-  auto self = std::static_pointer_cast<D>(shared_from_this());
+void Design_86_86_InventoryBehaviour::_customBlock_SCENERemoveItemFromInv(const std::string& item) {
+  auto self = std::static_pointer_cast<Design_86_86_InventoryBehaviour>(shared_from_this());
   removeItem(*this, item, [self] { self->_customEvent_RefreshInv(); });
 }
 
@@ -53,7 +52,7 @@ void D::_customBlock_SCENERemoveItemFromInv(const std::string& item) {
 // The icons of the target page come in 351 pixels off their slots, on the side the
 // slide comes from, and the slide starts; it holds the page arrows, icons and
 // refreshes (Inventory_Transitioning) until it ends, whoever sent the event.
-void D::pageEvent(int from, int to) {
+void Design_86_86_InventoryBehaviour::pageEvent(int from, int to) {
   const double dx = to > from ? -SLIDE_STEP : SLIDE_STEP;
   kit::assign(*this, "_ItemSlot", _ItemSlot, 0.0);
   auto target = kit::inventoryPage(to);
@@ -67,7 +66,7 @@ void D::pageEvent(int from, int to) {
   kit::everyWhileEnabled(*this, 8, [this, from, dx](TimedTask& task) { slide(task, from, dx); });
 }
 
-void D::slide(TimedTask& task, int from, double dx) {
+void Design_86_86_InventoryBehaviour::slide(TimedTask& task, int from, double dx) {
   for (auto& icon : kit::liveMembersOfGroup(kit::ITEM_ICON_GROUP))
     icon->setX(std::round(icon->getX(false)) + dx, true, true);
   if (_Counter > SLIDE_LAST_COUNT) {
@@ -82,13 +81,13 @@ void D::slide(TimedTask& task, int from, double dx) {
   kit::assign(*this, "_Counter", _Counter, _Counter + 1);
 }
 
-void D::_customEvent_RefreshInv() {
+void Design_86_86_InventoryBehaviour::_customEvent_RefreshInv() {
   if (kit::attributeIsTrue("Inventory_Transitioning")) return;
   kit::tearDownHud();
   kit::createHudBuilder();
 }
 
-void D::_customEvent_EvalSelectedItems() {
+void Design_86_86_InventoryBehaviour::_customEvent_EvalSelectedItems() {
   for (auto& view : kit::liveActorsOfType(kit::EXAMINE_VIEW))
     view->say("InventoryObjectBig_B", "_customEvent_EvaluateSelectedItem", nullptr);
   for (auto& icon : kit::liveMembersOfGroup(kit::ITEM_ICON_GROUP))
@@ -99,84 +98,89 @@ void D::_customEvent_EvalSelectedItems() {
 
 // ---- Saves and deaths --------------------------------------------------------------
 
-void D::save(int slot) { kit::saveIntoSlot(slot); }
+void Design_86_86_InventoryBehaviour::save(int slot) { kit::saveIntoSlot(slot); }
 
-void D::_customBlock_Increment_Death_Counter(double cause) {
+void Design_86_86_InventoryBehaviour::_customBlock_Increment_Death_Counter(double cause) {
   if (auto count = kit::countDeath(cause)) kit::assign(*this, "_TempDeathCounter", _TempDeathCounter, *count);
 }
 
 // ---- Screen effects ----------------------------------------------------------------
 
-void D::_customBlock_TransitionZoomEffect(double x, double y, double, double duration) {
+void Design_86_86_InventoryBehaviour::_customBlock_TransitionZoomEffect(double x, double y, double, double duration) {
   ScreenEffects::transitionZoom(*this, x, y, duration);
 }
 
-void D::_customBlock_ZoomScare_In(double x, double y, double, double duration) {
+void Design_86_86_InventoryBehaviour::_customBlock_ZoomScare_In(double x, double y, double, double duration) {
   ScreenEffects::zoomScareIn(*this, x, y, duration);
 }
 
-void D::_customBlock_ZoomScare_OUT(double duration) { ScreenEffects::zoomScareOut(*this, duration); }
+void Design_86_86_InventoryBehaviour::_customBlock_ZoomScare_OUT(double duration) {
+  ScreenEffects::zoomScareOut(*this, duration);
+}
 
-void D::_customBlock_RefreshSnapshot() { ScreenEffects::refreshSnapshot(*this); }
+void Design_86_86_InventoryBehaviour::_customBlock_RefreshSnapshot() { ScreenEffects::refreshSnapshot(*this); }
 
-void D::_customBlock_DeathEffect(const std::string& type) { ScreenEffects::deathEffect(type); }
+void Design_86_86_InventoryBehaviour::_customBlock_DeathEffect(const std::string& type) {
+  ScreenEffects::deathEffect(type);
+}
 
-RT_SCRIPT(D, "scripts.Design_86_86_InventoryBehaviour", com::quentyl::behavior::SceneScript) {
-  c.attribute("ItemSlot", &D::_ItemSlot)
-      .attribute("Counter", &D::_Counter)
-      .attribute("Map_Inv", "_MapInv2", &D::_MapInv2)
-      .attribute("RemovedItemFromInv1", &D::_RemovedItemFromInv1)
-      .attribute("Inv_slot", &D::_Invslot)
-      .attribute("CutsceneWasFalse", &D::_CutsceneWasFalse)
-      .attribute("RemovedItemFromInv2", &D::_RemovedItemFromInv2)
-      .attribute("ShowItemSlot1InUse", &D::_ShowItemSlot1InUse)
-      .attribute("ShowItemSlot2InUse", &D::_ShowItemSlot2InUse)
-      .attribute("TileRow", &D::_TileRow)
-      .attribute("TileColumn", &D::_TileColumn)
-      .attribute("XGrowthFactor", &D::_XGrowthFactor)
-      .attribute("YGrowthFactor", &D::_YGrowthFactor)
-      .attribute("ScreenResX", &D::_ScreenResX)
-      .attribute("ScreenResY", &D::_ScreenResY)
-      .attribute("XGrowthPercentage", &D::_XGrowthPercentage)
-      .attribute("YGrowthPercentage", &D::_YGrowthPercentage)
-      .attribute("Image", &D::_Image)
-      .attribute("ImageInstance", &D::_ImageInstance)
-      .attribute("ImageInstance2", &D::_ImageInstance2)
-      .attribute("Debug", &D::_Debug)
-      .attribute("PercentageOriginX", &D::_PercentageOriginX)
-      .attribute("PercentageOriginY", &D::_PercentageOriginY)
-      .attribute("RemovedItemFromInv3", &D::_RemovedItemFromInv3)
-      .attribute("ShowItemSlot3InUse", &D::_ShowItemSlot3InUse)
-      .attribute("CameraActor", &D::_CameraActor)
-      .attribute("ZoomFactor", &D::_ZoomFactor)
-      .attribute("ZoomFollowEnabled", &D::_ZoomFollowEnabled)
-      .attribute("ZoomTransitionOffsetX", &D::_ZoomTransitionOffsetX)
-      .attribute("ZoomFrames", &D::_ZoomFrames)
-      .attribute("TempDeathCounter", &D::_TempDeathCounter)
-      .event("1to2", &D::_customEvent_1to2)
-      .event("1to3", &D::_customEvent_1to3)
-      .event("1to4", &D::_customEvent_1to4)
-      .event("2to1", &D::_customEvent_2to1)
-      .event("2to3", &D::_customEvent_2to3)
-      .event("2to4", &D::_customEvent_2to4)
-      .event("3to2", &D::_customEvent_3to2)
-      .event("3to4", &D::_customEvent_3to4)
-      .event("4to3", &D::_customEvent_4to3)
-      .block("SCENERemoveItemFromInv", &D::_customBlock_SCENERemoveItemFromInv)
-      .block("SCENEAddToInvWithEffect", &D::_customBlock_SCENEAddToInvWithEffect)
-      .block("SceneNotePickup", &D::_customBlock_SceneNotePickup)
-      .event("SaveGame", &D::_customEvent_SaveGame)
-      .event("SaveGame1", &D::_customEvent_SaveGame1)
-      .event("SaveGame2", &D::_customEvent_SaveGame2)
-      .event("SaveGame3", &D::_customEvent_SaveGame3)
-      .event("EvalSelectedItems", &D::_customEvent_EvalSelectedItems)
-      .block("TransitionZoomEffect", &D::_customBlock_TransitionZoomEffect)
-      .block("ZoomScare_In", &D::_customBlock_ZoomScare_In)
-      .block("ZoomScare_OUT", &D::_customBlock_ZoomScare_OUT)
-      .block("RefreshSnapshot", &D::_customBlock_RefreshSnapshot)
-      .block("DeathEffect", &D::_customBlock_DeathEffect)
-      .block("Increment_Death_Counter", &D::_customBlock_Increment_Death_Counter)
-      .event("RefreshInv", &D::_customEvent_RefreshInv);
+RT_SCRIPT(Design_86_86_InventoryBehaviour, "scripts.Design_86_86_InventoryBehaviour",
+          com::quentyl::behavior::SceneScript) {
+  c.attribute("ItemSlot", &Design_86_86_InventoryBehaviour::_ItemSlot)
+      .attribute("Counter", &Design_86_86_InventoryBehaviour::_Counter)
+      .attribute("Map_Inv", "_MapInv2", &Design_86_86_InventoryBehaviour::_MapInv2)
+      .attribute("RemovedItemFromInv1", &Design_86_86_InventoryBehaviour::_RemovedItemFromInv1)
+      .attribute("Inv_slot", &Design_86_86_InventoryBehaviour::_Invslot)
+      .attribute("CutsceneWasFalse", &Design_86_86_InventoryBehaviour::_CutsceneWasFalse)
+      .attribute("RemovedItemFromInv2", &Design_86_86_InventoryBehaviour::_RemovedItemFromInv2)
+      .attribute("ShowItemSlot1InUse", &Design_86_86_InventoryBehaviour::_ShowItemSlot1InUse)
+      .attribute("ShowItemSlot2InUse", &Design_86_86_InventoryBehaviour::_ShowItemSlot2InUse)
+      .attribute("TileRow", &Design_86_86_InventoryBehaviour::_TileRow)
+      .attribute("TileColumn", &Design_86_86_InventoryBehaviour::_TileColumn)
+      .attribute("XGrowthFactor", &Design_86_86_InventoryBehaviour::_XGrowthFactor)
+      .attribute("YGrowthFactor", &Design_86_86_InventoryBehaviour::_YGrowthFactor)
+      .attribute("ScreenResX", &Design_86_86_InventoryBehaviour::_ScreenResX)
+      .attribute("ScreenResY", &Design_86_86_InventoryBehaviour::_ScreenResY)
+      .attribute("XGrowthPercentage", &Design_86_86_InventoryBehaviour::_XGrowthPercentage)
+      .attribute("YGrowthPercentage", &Design_86_86_InventoryBehaviour::_YGrowthPercentage)
+      .attribute("Image", &Design_86_86_InventoryBehaviour::_Image)
+      .attribute("ImageInstance", &Design_86_86_InventoryBehaviour::_ImageInstance)
+      .attribute("ImageInstance2", &Design_86_86_InventoryBehaviour::_ImageInstance2)
+      .attribute("Debug", &Design_86_86_InventoryBehaviour::_Debug)
+      .attribute("PercentageOriginX", &Design_86_86_InventoryBehaviour::_PercentageOriginX)
+      .attribute("PercentageOriginY", &Design_86_86_InventoryBehaviour::_PercentageOriginY)
+      .attribute("RemovedItemFromInv3", &Design_86_86_InventoryBehaviour::_RemovedItemFromInv3)
+      .attribute("ShowItemSlot3InUse", &Design_86_86_InventoryBehaviour::_ShowItemSlot3InUse)
+      .attribute("CameraActor", &Design_86_86_InventoryBehaviour::_CameraActor)
+      .attribute("ZoomFactor", &Design_86_86_InventoryBehaviour::_ZoomFactor)
+      .attribute("ZoomFollowEnabled", &Design_86_86_InventoryBehaviour::_ZoomFollowEnabled)
+      .attribute("ZoomTransitionOffsetX", &Design_86_86_InventoryBehaviour::_ZoomTransitionOffsetX)
+      .attribute("ZoomFrames", &Design_86_86_InventoryBehaviour::_ZoomFrames)
+      .attribute("TempDeathCounter", &Design_86_86_InventoryBehaviour::_TempDeathCounter)
+      .event("1to2", &Design_86_86_InventoryBehaviour::_customEvent_1to2)
+      .event("1to3", &Design_86_86_InventoryBehaviour::_customEvent_1to3)
+      .event("1to4", &Design_86_86_InventoryBehaviour::_customEvent_1to4)
+      .event("2to1", &Design_86_86_InventoryBehaviour::_customEvent_2to1)
+      .event("2to3", &Design_86_86_InventoryBehaviour::_customEvent_2to3)
+      .event("2to4", &Design_86_86_InventoryBehaviour::_customEvent_2to4)
+      .event("3to2", &Design_86_86_InventoryBehaviour::_customEvent_3to2)
+      .event("3to4", &Design_86_86_InventoryBehaviour::_customEvent_3to4)
+      .event("4to3", &Design_86_86_InventoryBehaviour::_customEvent_4to3)
+      .block("SCENERemoveItemFromInv", &Design_86_86_InventoryBehaviour::_customBlock_SCENERemoveItemFromInv)
+      .block("SCENEAddToInvWithEffect", &Design_86_86_InventoryBehaviour::_customBlock_SCENEAddToInvWithEffect)
+      .block("SceneNotePickup", &Design_86_86_InventoryBehaviour::_customBlock_SceneNotePickup)
+      .event("SaveGame", &Design_86_86_InventoryBehaviour::_customEvent_SaveGame)
+      .event("SaveGame1", &Design_86_86_InventoryBehaviour::_customEvent_SaveGame1)
+      .event("SaveGame2", &Design_86_86_InventoryBehaviour::_customEvent_SaveGame2)
+      .event("SaveGame3", &Design_86_86_InventoryBehaviour::_customEvent_SaveGame3)
+      .event("EvalSelectedItems", &Design_86_86_InventoryBehaviour::_customEvent_EvalSelectedItems)
+      .block("TransitionZoomEffect", &Design_86_86_InventoryBehaviour::_customBlock_TransitionZoomEffect)
+      .block("ZoomScare_In", &Design_86_86_InventoryBehaviour::_customBlock_ZoomScare_In)
+      .block("ZoomScare_OUT", &Design_86_86_InventoryBehaviour::_customBlock_ZoomScare_OUT)
+      .block("RefreshSnapshot", &Design_86_86_InventoryBehaviour::_customBlock_RefreshSnapshot)
+      .block("DeathEffect", &Design_86_86_InventoryBehaviour::_customBlock_DeathEffect)
+      .block("Increment_Death_Counter", &Design_86_86_InventoryBehaviour::_customBlock_Increment_Death_Counter)
+      .event("RefreshInv", &Design_86_86_InventoryBehaviour::_customEvent_RefreshInv);
 }
 
 }  // namespace scripts
