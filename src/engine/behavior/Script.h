@@ -21,7 +21,7 @@
 #include "runtime/Reflect.h"
 
 class b2Fixture;
-struct b2PolygonShape;
+class b2PolygonShape;
 
 namespace com::quentyl {
 class Engine;
