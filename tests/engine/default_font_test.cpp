@@ -61,7 +61,7 @@ TEST(DefaultFont, MeasuresAsItsRecordsSay) {
   EXPECT_EQ(font.glyph('A')->xadvance, 5);
   EXPECT_EQ(font.getTextWidth("AB"), font.glyph('A')->xadvance + font.glyph('B')->xadvance);
   for (int code = 32; code < 127; ++code)
-    if (code != '`') EXPECT_NE(font.glyph(code), nullptr) << static_cast<char>(code);
+    if (code != '`') { EXPECT_NE(font.glyph(code), nullptr) << static_cast<char>(code); }
   EXPECT_EQ(font.glyph('`'), nullptr);
 }
 

@@ -91,7 +91,7 @@ TEST(ScriptValues, Base64RoundTripsEveryLength) {
   const char* expected[] = {"", "AA==", "AP8=", "AP8Q", "AP8QIA==", "AP8QIGE=", "AP8QIGFu"};
   for (size_t n = 0; n <= bytes.size(); ++n) {
     std::string text = Script::toBase64(rt::Value(std::make_shared<rt::Bytes>(bytes.substr(0, n))));
-    if (n < std::size(expected)) EXPECT_EQ(text, expected[n]);
+    if (n < std::size(expected)) { EXPECT_EQ(text, expected[n]); }
     EXPECT_EQ(text.size() % 4, 0u) << n;
     EXPECT_EQ(Script::fromBase64(text)->data, bytes.substr(0, n)) << n;
   }

@@ -41,7 +41,7 @@ TEST(ContentWarning, ShowsTheWarningAtOnceAndThePromptFromOneAndAHalfSeconds) {
     EXPECT_EQ(drawn[i].layer, "Scene3");
     EXPECT_EQ(drawn[i].font, 39);
     EXPECT_DOUBLE_EQ(drawn[i].x, 240 - font->font->getTextWidth(drawn[i].text) / Engine::SCALE / 2);
-    if (i < 5) EXPECT_EQ(drawn[i].alpha, 1);
+    if (i < 5) { EXPECT_EQ(drawn[i].alpha, 1); }
   }
   EXPECT_EQ(drawn[3].text, "photosensitve epilepsy.");
   EXPECT_EQ(promptAlpha(game), 0);
@@ -65,7 +65,7 @@ TEST(ContentWarning, ShowsTheWarningAtOnceAndThePromptFromOneAndAHalfSeconds) {
   EXPECT_DOUBLE_EQ(lowest, 0.1);
   EXPECT_DOUBLE_EQ(highest, 1);
   for (auto& t : game.records.textsDrawn())
-    if (t.text != kPrompt) EXPECT_EQ(t.alpha, 1);
+    if (t.text != kPrompt) { EXPECT_EQ(t.alpha, 1); }
 }
 
 TEST(ContentWarning, AClickFromOneAndAHalfSecondsGoesToTheTitle) {

@@ -196,7 +196,7 @@ TEST(CorridorPainting, TheDeathLetsTheGhostOutCountsOnceAndFadesToGameOverInRed)
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_NEAR(effects[0] - start, 500 - kEarlierPerStep, 5);
     for (auto& m : game.records.messages)
-      if (m.name == "_customBlock_DeathEffect") EXPECT_EQ(m.args->get(0).toString(), "Normal");
+      if (m.name == "_customBlock_DeathEffect") { EXPECT_EQ(m.args->get(0).toString(), "Normal"); }
     EXPECT_EQ(timesOf(game, "Heartbeat", "_customEvent_StopHB").size(), 1u);
     EXPECT_TRUE(com::quentyl::Engine::engine->isShaking);
     for (int32_t ch : {1, 4}) {

@@ -205,7 +205,7 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
     EXPECT_EQ(answer(room, lines, refusals), c.said) << what;
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems") - evals, c.deselects ? 1 : 0)
         << what;
-    if (c.deselects) EXPECT_EQ(room.text("Selected_Item"), "none") << what;
+    if (c.deselects) { EXPECT_EQ(room.text("Selected_Item"), "none") << what; }
     EXPECT_EQ(room.switchedTo(), 0) << what;
   }
 }

@@ -124,7 +124,7 @@ TEST_F(NewGame, GivesEveryStartValueAndTheInventoryWithThePhone) {
   // Every item has its entry: the icon's actor type where the game data holds it.
   for (const auto& [item, type] : kIcons) {
     EXPECT_TRUE(icons->exists(item)) << item;
-    if (auto t = icons->get(item).as<com::quentyl::models::actor::ActorType>()) EXPECT_EQ(t->ID, type) << item;
+    if (auto t = icons->get(item).as<com::quentyl::models::actor::ActorType>()) { EXPECT_EQ(t->ID, type) << item; }
   }
   EXPECT_EQ(icons->get("Pebble").toString(), "9") << "other keys are left alone";
   EXPECT_EQ(game.attribute("Current_Scene").toString(), "Title_Screen01");

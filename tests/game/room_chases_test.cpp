@@ -133,7 +133,7 @@ TEST(ChaseDeathTimes, EveryVariantStrikesCountsAndSwitchesOnTime) {
     ASSERT_EQ(counts.size(), 1u);
     expectAround(counts[0] - start, c.catchAt + 1000, catchLinks + 1, "count");
     for (const auto& m : room.records.messages)
-      if (m.name == "_customBlock_Increment_Death_Counter") EXPECT_EQ(m.args->get(0).toInt(), c.cause);
+      if (m.name == "_customBlock_Increment_Death_Counter") { EXPECT_EQ(m.args->get(0).toInt(), c.cause); }
     expectAround(soundTime(room, c.countedSound, 15) - start, c.catchAt + 1000, catchLinks + 1, "counted sound");
     expectAround(soundTime(room, 123, 2) - start, c.catchAt + 3500, catchLinks + 1, "game-over music");
     EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");

@@ -196,8 +196,8 @@ TEST(StairsCorridorExits, DuringAChaseTheCodeDecides) {
     const std::string where = std::to_string(c.region) + " at " + std::to_string(c.code);
     EXPECT_EQ(room.switchedTo(), c.outcome == LEAVES ? 107 : 0) << where;
     EXPECT_EQ(room.attribute("ChaseState").toFloat() == 200, c.outcome == DIES) << where;
-    if (c.outcome == REFUSES) EXPECT_EQ(room.lastLine(), Said("I can't go there right now!")) << where;
-    if (c.outcome == STAYS) EXPECT_TRUE(room.linesShown().empty()) << where;
+    if (c.outcome == REFUSES) { EXPECT_EQ(room.lastLine(), Said("I can't go there right now!")) << where; }
+    if (c.outcome == STAYS) { EXPECT_TRUE(room.linesShown().empty()) << where; }
   }
 }
 
