@@ -14,7 +14,6 @@
 
 namespace {
 
-using game_testing::AttributeChange;
 using game_testing::GameHarness;
 using game_testing::lookOf;
 
@@ -26,12 +25,6 @@ const std::vector<std::string> kSceneLights = {"LightFlicker", "ShadowBehaviour"
 void only(GameHarness& game, const std::string& light) {
   for (const auto& name : kSceneLights)
     if (name != light) game.disable(name);
-}
-
-std::vector<double> valuesOf(const std::vector<AttributeChange>& changes) {
-  std::vector<double> out;
-  for (auto& c : changes) out.push_back(c.value.toFloat());
-  return out;
 }
 
 // Over 30 periods every roll gives its number of dips (10 and 11 one, 12 and 13 two,

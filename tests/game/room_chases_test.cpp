@@ -22,8 +22,6 @@ using scripts::kit::DeathPlan;
 
 constexpr int32_t kLivingRoom = 22;
 
-double firstTime(const std::vector<double>& times) { return times.empty() ? -1 : times.front(); }
-
 double soundTime(const RoomHarness& room, int32_t sound, int32_t channel) {
   for (const auto& op : room.records.soundsOn(channel))
     if (op.sound == sound && (op.op == "play" || op.op == "loop")) return op.at;

@@ -139,8 +139,9 @@ class RoutePlay {
     for (const auto& row : route) {
       if (!applies(row)) continue;
       SCOPED_TRACE("route line " + std::to_string(row.line));
-      if (row.action != "arrive")
+      if (row.action != "arrive") {
         EXPECT_EQ(Script::getCurrentScene(), row.scene) << "the row is taken in another scene";
+      }
       const size_t linesBefore = game.records.lines.size();
       take(row);
       check(row, linesBefore);
