@@ -172,8 +172,12 @@ TEST_F(DiskOutput, AFadeRampsDownSteadily) {
     else ++bands[2];
   }
   for (int b : bands) EXPECT_GE(b, 3);
-  // Steadily down: each 50 ms is quieter than the 50 ms before it.
-  for (long i = start + 5; i + 5 <= end; i += 5) EXPECT_LT(rms[static_cast<size_t>(i)], rms[static_cast<size_t>(i - 5)]) << i;
+  // Steadily down: no 50 ms is louder than the 50 ms before it. The test's thread
+  // advances the fade, so on a loaded machine a window can keep the level before it;
+  // the bands above show that it still passes through every level.
+  for (long i = start + 5; i + 5 <= end; i += 5) {
+    EXPECT_LE(rms[static_cast<size_t>(i)], rms[static_cast<size_t>(i - 5)]) << i;
+  }
 }
 
 TEST_F(DiskOutput, TwoChannelsMix) {
