@@ -68,15 +68,17 @@ shot_differs() {
   [ "$moved" -gt "$least" ]
 }
 
-# A new shot "second" that shows the boxes as "first" did, with something light in
-# them (the slideshows' pictures); else "second" becomes the new "first".
+# Two shots "first" and "second" six frames apart that show the boxes alike, with
+# something light in them (the slideshows' pictures). The shots are taken close
+# together: the pictures stand still for about two seconds at a time, and on a loaded
+# machine the comparisons alone can take that long.
 shot_still() {
+  shot first
+  wait_frames 6
   shot second
   moved=$(changed_in "$@")
   lit=$(( $(light_pixels second "$1" "$2" "$3" "$4") + $(light_pixels second "$5" "$6" "$7" "$8") ))
-  [ "$moved" -eq 0 ] && [ "$lit" -gt $((50 * scale * scale)) ] && return 0
-  cp "$work/second.png" "$work/first.png"
-  return 1
+  [ "$moved" -eq 0 ] && [ "$lit" -gt $((50 * scale * scale)) ]
 }
 
 tree_started() { messages | grep -q '^3 = '; }
@@ -98,7 +100,6 @@ case "$scenario" in
     start_xvfb $((480 * scale))x$((270 * scale))
     start_in 116
     boxes=$(on_screen 354 137 60 90 74 148 40 70)
-    shot first
     # Faded in and standing still: two shots in a row show the boxes alike, with the
     # pictures in them (before the first change, 7.5 s after they come).
     # shellcheck disable=SC2086
