@@ -35,9 +35,7 @@ wait_presented 9800
 # The doors and clocks are at rest once their band stays the same over twenty frames
 # (more game time than a frame of the clocks' single play lasts).
 still_band_rests() {
-  shot first
-  wait_frames 20
-  shot second
+  shots_apart 20
   awk -v n="$(still_band)" 'BEGIN { exit !(n < 50) }'
 }
 wait_until 60 "the doors and clocks never came to rest" still_band_rests

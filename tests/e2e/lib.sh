@@ -201,14 +201,19 @@ changed() {
   { compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 || true; } | awk '$1 ~ /^[0-9.e+]+$/ { printf "%d", $1; next } { print "not a count: " $0 }'
 }
 
+# Two shots "first" and "second", the given number of frames apart.
+shots_apart() {
+  shot first
+  wait_frames "$1"
+  shot second
+}
+
 # Waits until a box of the screen (x, y, w, h) is at rest: fewer than the given number
 # of pixels (default 50) change over six frames. Leaves the last shot as "second".
 wait_still() {
   local _ws_box="$1 $2 $3 $4" _ws_most=${5:-50}
   box_still() {
-    shot first
-    wait_frames 6
-    shot second
+    shots_apart 6
     # shellcheck disable=SC2086
     [ "$(changed $_ws_box)" -lt "$_ws_most" ]
   }

@@ -73,9 +73,7 @@ shot_differs() {
 # together: the pictures stand still for about two seconds at a time, and on a loaded
 # machine the comparisons alone can take that long.
 shot_still() {
-  shot first
-  wait_frames 6
-  shot second
+  shots_apart 6
   moved=$(changed_in "$@")
   lit=$(( $(light_pixels second "$1" "$2" "$3" "$4") + $(light_pixels second "$5" "$6" "$7" "$8") ))
   [ "$moved" -eq 0 ] && [ "$lit" -gt $((50 * scale * scale)) ]
