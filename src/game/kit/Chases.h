@@ -30,16 +30,17 @@ namespace scripts::kit {
 // the death effect, sound 1070 on channel 3 with the chase music (channel 2) faded out
 // over 3.5 s when `gameOverMusic`, the screen shaken (0.02 for 1 s), the heartbeat
 // stopped; then, timed from the catch, the death counted with its sound on channel 15
-// after 1000 ms, the game-over music after 3500 ms (sound 123 on channel 2, faded in
-// when the music option is on, BackgroundMusic "GameOver"), and the switch to the
-// game-over scene.
+// after 1000 ms, the game-over music after 3500 ms (sound 123 on channel 2, once or
+// looped, faded in when the music option is on, BackgroundMusic "GameOver"), and the
+// switch to the game-over scene.
 struct Finale {
   int32_t catchSound = 0;         // 0: none
   bool catchSoundLast = false;    // after the heartbeat stop (the sliding kill poses)
   const char* effect = "Normal";  // the death effect's argument
   bool gameOverMusic = true;
-  int32_t cause = 0;         // the death's cause (0: the death is not counted)
-  int32_t countedSound = 0;  // with the count, on channel 15 (0: none)
+  bool loopGameOverMusic = false;  // the hall's own chase loops it
+  int32_t cause = 0;               // the death's cause (0: the death is not counted)
+  int32_t countedSound = 0;        // with the count, on channel 15 (0: none)
   int32_t switchAfter = 4000;
 };
 
