@@ -9,8 +9,10 @@
 // - A chase starts once: a start while one of the room runs does nothing.
 // - A death runs once, and a death that starts cancels the room's running chase, so
 //   one death is counted and one switch is made.
-// - A death sets Cutscene true at once (the room ignores the player from then on) and
-//   ChaseState 200 (the encounters stop raising it).
+// - A death sets Cutscene true at once (the room ignores the player from then on) and,
+//   in most rooms, ChaseState 200 (the encounters stop raising it); where a room's
+//   death leaves the code as it is, its once-only guard alone keeps it from running
+//   twice.
 // - Every death ends in the game-over scene 15 with 2 s red fades.
 
 #include <cstdint>
@@ -57,6 +59,8 @@ struct DeathPlan {
   bool entryTest = true;
   // The room's field that keeps the variant, announced (nullptr: none).
   const char* variantField = "_ChaseDeathType";
+  // ChaseState becomes 200 when the death starts (false: the code is left as it is).
+  bool markChaseOver = true;
 };
 
 }  // namespace scripts::kit
