@@ -272,6 +272,18 @@ TEST(BedroomHotspots, TheJournalGoesBeforeThePhoneAndStaysTaken) {
   EXPECT_EQ(listOf(noPhone, "Inventory"), (std::vector<std::string>{"Hammer", "Journal"})) << "no phone is made up";
 }
 
+// A full first page keeps its eight, the phone where it was: the journal goes where
+// the inventory puts it, the second page.
+TEST(BedroomHotspots, OnAFullFirstPageTheJournalGoesToTheNext) {
+  const std::vector<std::string> full{"Hammer", "Phone", "Matches", "Sock", "Thread", "Radio", "LetterOpener", "Brush"};
+  RoomHarness room(kBedroom, awakeWith({{"Inventory", listValue(full)}, {"Inventory2", listValue({})}}));
+  room.clickRegion(CHEST);
+  room.wait(100);
+  EXPECT_TRUE(room.flag("Journal_PickedUp"));
+  EXPECT_EQ(listOf(room, "Inventory"), full);
+  EXPECT_EQ(listOf(room, "Inventory2"), std::vector<std::string>{"Journal"});
+}
+
 // ---- The door -------------------------------------------------------------------------
 
 TEST(BedroomDoor, WaitsForTheJournalAndItsFirstPageThenZoomsOut) {

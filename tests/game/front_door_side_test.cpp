@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
-#include "game/kit/CodeRules.h"
 #include "game/scenes/SceneEvents_25.h"
 #include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
@@ -205,7 +204,9 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
     EXPECT_EQ(answer(room, lines, refusals), c.said) << what;
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems") - evals, c.deselects ? 1 : 0)
         << what;
-    if (c.deselects) { EXPECT_EQ(room.text("Selected_Item"), "none") << what; }
+    if (c.deselects) {
+      EXPECT_EQ(room.text("Selected_Item"), "none") << what;
+    }
     EXPECT_EQ(room.switchedTo(), 0) << what;
   }
 }
@@ -301,15 +302,20 @@ TEST(FrontDoorSide, TheLuggageOpensInItsCutsceneThenGivesTheSockAndTheThread) {
 
 // ---- The chase death: sounds only ----
 
-TEST(FrontDoorSide, TheChaseCodeChoosesTheVariant) {
+// A chased player who comes in hears the chaser the chase code names: the monster's
+// call below 100, the aunt's from 100 on, without a code or with a text.
+TEST(FrontDoorSide, TheChaseCodeChoosesTheChaserHeard) {
   struct Case {
     rt::Value code;
-    int32_t variant;
+    int32_t heard;
   };
   for (const Case& c :
-       {Case{rt::Value(10), 1}, Case{rt::Value(99.5), 1}, Case{rt::Value(-1), 1}, Case{rt::Value(100), 2},
-        Case{rt::Value(200), 2}, Case{rt::Value(), 2}, Case{rt::Value("10"), 2}})
-    EXPECT_EQ(scripts::kit::firstMatch(SceneEvents_25::deathPlan().rules, c.code), c.variant) << c.code.toString();
+       {Case{rt::Value(10), 995}, Case{rt::Value(99.5), 995}, Case{rt::Value(-1), 995}, Case{rt::Value(100), 1198},
+        Case{rt::Value(200), 1198}, Case{rt::Value(), 1198}, Case{rt::Value("10"), 1198}}) {
+    RoomHarness room(kFrontDoorSide, {{"Chased", true}, {"ChaseState", c.code}, {"OPT_SFXEnabled", true}});
+    room.wait(500);
+    EXPECT_EQ(playsOn(room, 12), std::vector<int32_t>{c.heard}) << c.code.toString();
+  }
 }
 
 TEST(FrontDoorSide, AChasedPlayerDiesHere) {

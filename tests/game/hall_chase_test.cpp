@@ -151,6 +151,12 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     EXPECT_EQ(playsOn(room, 20), c.stepsOn20) << c.type;
     EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{1200});
     EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{1070});
+    // The kill is heard in its order: the strike, the sting, then the chase music fades.
+    std::vector<std::string> kill;
+    for (const auto& op : room.records.sounds)
+      if (op.channel == 14 || op.channel == 3 || (op.channel == 2 && op.op == "fadeOut"))
+        kill.push_back(op.op + " " + std::to_string(op.sound) + "@" + std::to_string(op.channel));
+    EXPECT_EQ(kill, (std::vector<std::string>{"play 1200@14", "play 1070@3", "fadeOut -1@2"})) << c.type;
     EXPECT_EQ(lastArguments(room, "_customBlock_DeathEffect"), std::vector<std::string>{"Normal"});
     EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
     at(c.kill + 1010);
@@ -196,9 +202,8 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Corridor1");
   // The aunt's steps (the room the player goes on to may use the channels for its own sounds).
   const auto steps = [&room] {
-    return std::ranges::count_if(room.records.sounds, [](const auto& s) {
-      return s.op == "play" && (s.sound == 1143 || s.sound == 1144);
-    });
+    return std::ranges::count_if(room.records.sounds,
+                                 [](const auto& s) { return s.op == "play" && (s.sound == 1143 || s.sound == 1144); });
   };
   const auto stepsBefore = steps();
   waitUntil(room, start, 9000);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
-#include "game/kit/CodeRules.h"
 #include "game/scenes/SceneEvents_21.h"
 #include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
@@ -22,8 +21,9 @@ using scripts::SceneEvents_21;
 
 std::shared_ptr<SceneEvents_21> hall(const RoomHarness& room) { return room.roomAs<SceneEvents_21>(); }
 
-// The death type of each chase code: the two rooms a chase comes from and their aunt
-// codes, then any other code by its side of 100 (a missing code or a text is the aunt's).
+// The death type of each chase code, as the death raised in the hall chooses it: the
+// two rooms a chase comes from and their aunt codes, then any other code by its side of
+// 100 (a missing code or a text is the aunt's); the chaser who comes goes with it.
 TEST(HallDeath, TheChaseCodeChoosesTheDeathType) {
   struct Case {
     rt::Value code;
@@ -34,8 +34,15 @@ TEST(HallDeath, TheChaseCodeChoosesTheDeathType) {
       {rt::Value(100), 5}, {rt::Value(1.0), 1}, {rt::Value(101.0), 2}, {rt::Value(100.5), 6}, {rt::Value(103), 6},
       {rt::Value(106), 6}, {rt::Value(), 6},    {rt::Value("5"), 6},   {rt::Value(0), 5},     {rt::Value(-3), 5},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(scripts::kit::firstMatch(SceneEvents_21::deathPlan().rules, c.code), c.type) << c.code.toString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code.toString());
+    RoomHarness room(kHall, {{"ChaseState", c.code}, {"Chased", true}});
+    room.disable("Encounters");
+    room.shout("_customEvent_ChaseDeath");
+    EXPECT_EQ(hall(room)->_ChaseDeathType, c.type);
+    ASSERT_TRUE(hall(room)->_ChaseActor);
+    EXPECT_EQ(hall(room)->_ChaseActor->typeID, c.type % 2 == 1 ? 150 : 67);
+  }
 }
 
 // Each death type played: where the chaser comes from, when and how it kills, and the

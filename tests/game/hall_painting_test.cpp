@@ -49,38 +49,57 @@ TEST(HallPainting, ThePaintingAnswersEachItem) {
   const Said NO_REASON{"I have no reason to ruin the painting."};
   const Said UNCLE{"Uncle... I still can't believe ", "this happened to you..."};
   const Said FINISHED{"The painting is already finished."};
-  expectReplies(PAINTING, {},
-                {{"none", {"I remember this painting... they were so  ", "happy then... I wish I could go back in time!"}},
-                 {"BlankPaper", {"I have no time to draw sketches."}},
-                 {"Brush", FINISHED},
-                 {"BrushWithPaint", FINISHED},
-                 {"Hammer", {"I don't want to break it."}},
-                 {"LetterOpener", RUIN},
-                 {"Paint", RUIN},
-                 {"Screwdriver", RUIN},
-                 {"Coal", RUIN},
-                 {"Rat", {"It's just going to nibble it."}},
-                 {"Matches", {"I don't want to set it on fire."}},
-                 {"Scissors", NO_REASON},
-                 {"Pliers", NO_REASON},
-                 {"UncleHead", UNCLE},
-                 {"PoisonedHead", UNCLE},
-                 {"Sock", REFUSED}});
+  expectReplies(
+      PAINTING, {},
+      {{"none", {"I remember this painting... they were so  ", "happy then... I wish I could go back in time!"}},
+       {"BlankPaper", {"I have no time to draw sketches."}},
+       {"Brush", FINISHED},
+       {"BrushWithPaint", FINISHED},
+       {"Hammer", {"I don't want to break it."}},
+       {"LetterOpener", RUIN},
+       {"Paint", RUIN},
+       {"Screwdriver", RUIN},
+       {"Coal", RUIN},
+       {"Rat", {"It's just going to nibble it."}},
+       {"Matches", {"I don't want to set it on fire."}},
+       {"Scissors", NO_REASON},
+       {"Pliers", NO_REASON},
+       {"UncleHead", UNCLE},
+       {"PoisonedHead", UNCLE},
+       {"Sock", REFUSED}});
   expectReplies(PAINTING, {{"Hall1PictureCreepy", true}},
                 {{"none", {"What the...!? The more time I spend in here,", " the more I want to get the hell out!"}}});
 }
 
-TEST(HallPainting, ThePaintingWaitsForCanMoveAndKillsWithTheAunt) {
+// While the player cannot move the painting says nothing, but the click probe is back
+// at once, so the next click on it, once the player can move, gets its reply.
+TEST(HallPainting, ThePaintingWaitsForThePlayerToMove) {
   RoomHarness room(kHall, {{"Can_Move", false}});
   room.clickRegion(PAINTING);
-  EXPECT_TRUE(room.records.lines.empty());
+  EXPECT_TRUE(room.linesShown().empty());
   EXPECT_DOUBLE_EQ(room.room()->_ClickActor->getX(), -10);
   EXPECT_DOUBLE_EQ(room.room()->_ClickActor->getY(), -10);
+  room.setAttribute("Can_Move", true);
+  room.clickRegion(PAINTING);
+  EXPECT_EQ(room.lastLine(),
+            Said("I remember this painting... they were so  ", "happy then... I wish I could go back in time!"));
+}
 
-  RoomHarness aunt(kHall, {{"Chased_By_Vero", true}});
-  aunt.selectItem("Hammer");
-  aunt.clickRegion(PAINTING);
-  EXPECT_EQ(aunt.switchedTo(), 23);
+// The hall entered with the aunt behind the player (Chased_By_Vero): a click on the
+// painting, with an item or without, is her kill at once, the kill scene without a
+// fade, long before her six seconds are up; nothing is said.
+TEST(HallPainting, DuringTheAuntsChaseThePaintingIsHerKill) {
+  for (const char* item : {"none", "Hammer"}) {
+    RoomHarness room(kHall, {{"Chased_By_Vero", true}});
+    room.selectItem(item);
+    room.clickRegion(PAINTING);
+    ASSERT_EQ(room.records.switches.size(), 1u) << item;
+    EXPECT_EQ(room.records.switches[0].scene, 23) << item;
+    EXPECT_LT(room.records.switches[0].at, 1000) << item;
+    EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0) << item;
+    EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0) << item;
+    EXPECT_TRUE(room.linesShown().empty()) << item;
+  }
 }
 
 TEST(HallMatchbox, TheMatchesAreTakenOnce) {
@@ -211,8 +230,8 @@ TEST(HallBoards, TheBoardsCutscene) {
   waitUntil(room, steps, 5000);
   EXPECT_EQ(lastArguments(room, "_customBlock_SCENEAddToInvWithEffect"),
             (std::vector<std::string>{"Nails", "215", "100"}));
-  EXPECT_EQ(room.cutsceneLines().back(), Said("I managed to remove the boards from the door.",
-                                              "...and got some wood and nails in the process!"));
+  EXPECT_EQ(room.cutsceneLines().back(),
+            Said("I managed to remove the boards from the door.", "...and got some wood and nails in the process!"));
   waitUntil(room, steps, 5300);
   EXPECT_EQ(script->_CutsceneDialog, 22);
   room.clickAt({240, 100});

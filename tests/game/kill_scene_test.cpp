@@ -149,7 +149,12 @@ TEST_F(KidRoom, TwoClickedLinesThenTheMonsterEndsThePreview) {
   ASSERT_EQ(room.actorsOfType(1174).size(), 1u);
   EXPECT_DOUBLE_EQ(room.actorsOfType(1174)[0]->getX(), 241);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
-  EXPECT_EQ(room.records.messages.back().name.empty(), false);
+  std::vector<std::string> effect;
+  for (const auto& m : room.records.messages)
+    if (m.name == "_customBlock_DeathEffect" && m.args)
+      for (int32_t i = 0; i < m.args->length(); ++i) effect.push_back(m.args->get(i).toString());
+  EXPECT_EQ(effect, std::vector<std::string>{"Slash"}) << "the death effect's style";
+  EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
   EXPECT_EQ(playTimes(room, 3, 1070).size(), 1u);
   EXPECT_EQ(playTimes(room, 14, 996).size(), 1u);
   at(2250);

@@ -235,6 +235,24 @@ TEST(LaterDiningRoomChase, TheFixedWiresAndTheBrokenDoorChooseTheChaser) {
   EXPECT_TRUE(script(both)->_ChaseType == 1 || script(both)->_ChaseType == 2);
 }
 
+// With both conditions the encounters' roll may come again during a chase: the chase
+// that runs keeps its type and its one chaser, whichever the new draw would give.
+TEST(LaterDiningRoomChase, ASecondStartDuringAChaseChangesNothing) {
+  RoomHarness room(kDiningRoom, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", true}});
+  room.watch("SceneEvents_55", {"_ChaseType"});
+  room.shout("_customEvent_StartChase");
+  const double type = script(room)->_ChaseType;
+  const double code = room.attribute("ChaseState").toFloat();
+  for (int repeat = 0; repeat < 20; ++repeat) {
+    room.wait(100);
+    room.shout("_customEvent_StartChase");
+  }
+  EXPECT_EQ(room.records.changesOf("SceneEvents_55", "_ChaseType").size(), 1u);
+  EXPECT_EQ(script(room)->_ChaseType, type);
+  EXPECT_EQ(room.attribute("ChaseState").toFloat(), code);
+  EXPECT_EQ(room.actorsOfType(150).size() + room.actorsOfType(67).size(), 1u);
+}
+
 struct ChaseCase {
   bool wires;
   double code;

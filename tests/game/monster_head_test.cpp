@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/kit/SoundOptions.h"
 #include "support/game/CreatureStage.h"
 
 namespace monster_head_test {
@@ -214,19 +215,39 @@ TEST(MonsterHead, TheKillLungesCountsTheDeathPlaysTheGameOverMusicAndSwitchesInR
   EXPECT_EQ(sw.enterSeconds, 2);
 }
 
-TEST(MonsterHead, TheKillPlaysItsOwnEffectsAndTheMusicWhateverTheOptions) {
-  Lair lair;
-  lair.game.setAttribute("OPT_SFXEnabled", rt::Value(false));
-  lair.game.setAttribute("OPT_BGMEnabled", rt::Value(false));
-  lair.tell("Death");
-  lair.game.wait(6000);
-  EXPECT_TRUE(lair.game.records.soundsOn(18).empty());
-  EXPECT_TRUE(lair.game.records.soundsOn(19).empty());
-  EXPECT_EQ(lair.game.records.soundsOn(14).size(), 1u);
-  EXPECT_EQ(lair.game.records.soundsOn(3).size(), 1u);
-  const auto music = lair.game.records.soundsOn(2);
-  ASSERT_EQ(music.size(), 1u) << "started, not faded in";
-  EXPECT_EQ(music[0].sound, 123);
+// What the kill lets the player hear under each choice of the options, as the game sets
+// them (each group of channels at the volume its option gives): the strike on channel
+// 14 is an effect; the sting on channel 3 and the game-over music on channel 2 are
+// music. Every sound is started whatever the options; the music's fade-in only with it.
+TEST(MonsterHead, TheKillIsHeardAsTheOptionsSay) {
+  struct Case {
+    bool music, effects;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(std::string("music ") + (c.music ? "on" : "off") + ", effects " + (c.effects ? "on" : "off"));
+    Lair lair;
+    lair.game.setAttribute("OPT_BGMEnabled", rt::Value(c.music));
+    lair.game.setAttribute("OPT_SFXEnabled", rt::Value(c.effects));
+    scripts::kit::applySoundOptions();
+    lair.tell("Death");
+    lair.game.wait(2500);  // the strike
+    auto played = [&lair](int32_t channel) {
+      std::vector<int32_t> out;
+      for (const auto& op : lair.game.records.soundsOn(channel))
+        if (op.op == "play") out.push_back(op.sound);
+      return out;
+    };
+    EXPECT_EQ(played(18).empty(), !c.effects) << "its own growl";
+    EXPECT_EQ(played(19).empty(), !c.effects) << "its own roar";
+    EXPECT_EQ(played(14), std::vector<int32_t>{996});
+    EXPECT_EQ(played(3), std::vector<int32_t>{1070});
+    EXPECT_EQ(lair.game.channel(14).audibleVolume(), c.effects ? 1 : 0) << "the strike";
+    EXPECT_EQ(lair.game.channel(3).audibleVolume(), c.music ? 1 : 0) << "the sting";
+    lair.game.wait(3800);  // the game-over music has started and faded in
+    EXPECT_EQ(played(2), std::vector<int32_t>{123});
+    EXPECT_EQ(lair.game.records.soundsOn(2).back().op, c.music ? "fadeIn" : "play");
+    EXPECT_EQ(lair.game.channel(2).audibleVolume(), c.music ? 1 : 0) << "the game-over music";
+  }
 }
 
 TEST(MonsterHead, ItsDeathEatsVomitsShakesAndLeavesItInvisibleInTheRoom) {

@@ -20,7 +20,7 @@ using game_testing::ActorPtr;
 using game_testing::RoomHarness;
 using scripts::kit::DeathPlan;
 
-constexpr int32_t kLivingRoom = 22;
+constexpr int32_t kLivingRoom = 22, kStairs = 27, kBedroom = 28;
 
 double soundTime(const RoomHarness& room, int32_t sound, int32_t channel) {
   for (const auto& op : room.records.soundsOn(channel))
@@ -35,81 +35,109 @@ void expectAround(double actual, double nominal, int links, const std::string& w
   EXPECT_LE(actual, nominal + 10) << what;
 }
 
-TEST(ChaseDeathChoice, TheChaseCodeChoosesEachRoomsVariant) {
-  using scripts::kit::firstMatch;
+// A chase that followed the player into one of the three rooms, where the encounters
+// (or an exit toward the chaser) raise the room's death; the test raises it itself.
+RoomHarness::Attributes chasedWith(int32_t scene, const rt::Value& code) {
+  RoomHarness::Attributes attributes = {
+      {"Chased", true}, {"ChaseState", code}, {"OPT_BGMEnabled", true}, {"OPT_SFXEnabled", true}};
+  if (scene == kBedroom) {  // after the wake-up
+    attributes.push_back({"JustWokeUp", true});
+    attributes.push_back({"Bedroom_JournalDialogShow", true});
+  }
+  if (scene == kStairs) attributes.push_back({"VisionIntro", 1});  // after the vision
+  return attributes;
+}
+struct ChasedInto : RoomHarness {
+  ChasedInto(int32_t scene, const rt::Value& code) : RoomHarness(scene, chasedWith(scene, code)) {
+    disable("Encounters");
+  }
+};
+
+// The chase code chooses the room's death: the death type the room keeps, or, in the
+// bedroom, which keeps none, the chaser that comes in.
+TEST(ChaseDeathChoice, TheChaseCodeChoosesEachRoomsDeath) {
   struct Case {
     const char* room;
-    const DeathPlan* plan;
+    int32_t scene;
     rt::Value code;
-    int32_t variant;
+    int32_t variant;  // the bedroom: the chaser's type
   };
   const Case cases[] = {
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value(99), 1},
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value(99.5), 1},
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value(100), 2},
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value(120), 2},
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value(), 2},
-      {"bedroom", &scripts::chases::BEDROOM_DEATHS, rt::Value("ten"), 2},
-      {"living room", &scripts::chases::LIVING_DEATHS, rt::Value(100), 1},
-      {"living room", &scripts::chases::LIVING_DEATHS, rt::Value(3), 1},
-      {"living room", &scripts::chases::LIVING_DEATHS, rt::Value(100.5), 2},
-      {"living room", &scripts::chases::LIVING_DEATHS, rt::Value(105), 2},
-      {"living room", &scripts::chases::LIVING_DEATHS, rt::Value(), 2},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(9), 1},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(1), 1},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(10), 5},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(15), 3},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(22), 3},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(101), 2},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(109), 2},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(115), 4},
+      {"bedroom", kBedroom, rt::Value(99), 150},
+      {"bedroom", kBedroom, rt::Value(99.5), 150},
+      {"bedroom", kBedroom, rt::Value(100), 67},
+      {"bedroom", kBedroom, rt::Value(120), 67},
+      {"bedroom", kBedroom, rt::Value(), 67},
+      {"bedroom", kBedroom, rt::Value("ten"), 67},
+      {"living room", kLivingRoom, rt::Value(100), 1},
+      {"living room", kLivingRoom, rt::Value(3), 1},
+      {"living room", kLivingRoom, rt::Value(100.5), 2},
+      {"living room", kLivingRoom, rt::Value(105), 2},
+      {"living room", kLivingRoom, rt::Value(), 2},
+      {"stairs", kStairs, rt::Value(9), 1},
+      {"stairs", kStairs, rt::Value(1), 1},
+      {"stairs", kStairs, rt::Value(10), 5},
+      {"stairs", kStairs, rt::Value(15), 3},
+      {"stairs", kStairs, rt::Value(22), 3},
+      {"stairs", kStairs, rt::Value(101), 2},
+      {"stairs", kStairs, rt::Value(109), 2},
+      {"stairs", kStairs, rt::Value(115), 4},
       // Codes the stairs' table does not name still end the chase: the monster up to
       // 100, the aunt above or without a code.
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(9.5), 3},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(100), 3},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(110), 4},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(120), 4},
-      {"stairs", &scripts::chases::STAIRS_DEATHS, rt::Value(), 4},
+      {"stairs", kStairs, rt::Value(9.5), 3},
+      {"stairs", kStairs, rt::Value(100), 3},
+      {"stairs", kStairs, rt::Value(110), 4},
+      {"stairs", kStairs, rt::Value(120), 4},
+      {"stairs", kStairs, rt::Value(), 4},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(firstMatch(c.plan->rules, c.code, 0), c.variant) << c.room << " " << c.code.toString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + " " + c.code.toString());
+    ChasedInto room(c.scene, c.code);
+    room.shout("_customEvent_ChaseDeath");
+    room.step();
+    if (c.scene == kBedroom) {
+      ASSERT_TRUE(room.room()->_ChaseActor);
+      EXPECT_EQ(room.room()->_ChaseActor->typeID, c.variant);
+    } else {
+      EXPECT_EQ(room.room()->_ChaseDeathType, c.variant);
+    }
+  }
 }
 
-// Each death of the three rooms, run from its start: the chaser it shows, the catch,
-// the counted death with its cause and sound, the game-over music and the switch,
-// at the times the rooms' table gives.
+// Each death of the three rooms, raised in its room with a code that chooses it: the
+// chaser it shows, the catch, the counted death with its cause and sound, the game-over
+// music and the switch, at the times the rooms' table gives.
 TEST(ChaseDeathTimes, EveryVariantStrikesCountsAndSwitchesOnTime) {
   struct Case {
     const char* name;
-    const DeathPlan* plan;
-    int variant;
+    int32_t scene;
+    rt::Value code;
     int32_t chaserType;  // 0: none shown
     int32_t catchSound;
     const char* effect;
     double catchAt;
+    const DeathPlan* plan;  // the room's deaths, for the chain's links up to the catch
+    int variant;
     int32_t cause, countedSound;
   };
   using namespace scripts::chases;
   const Case cases[] = {
-      {"bedroom 1", &BEDROOM_DEATHS, 1, 150, 996, "Normal", 1700, 8, 998},
-      {"bedroom 2", &BEDROOM_DEATHS, 2, 67, 1200, "Normal", 1800, 9, 996},
-      {"stairs corridor 1", &STAIRS_DEATHS, 1, 0, 996, "Slash", 1900, 8, 998},
-      {"stairs corridor 2", &STAIRS_DEATHS, 2, 0, 1200, "Normal", 2300, 9, 1227},
-      {"stairs corridor 3", &STAIRS_DEATHS, 3, 150, 996, "Normal", 1400, 8, 998},
-      {"stairs corridor 4", &STAIRS_DEATHS, 4, 67, 1200, "Normal", 1500, 9, 996},
-      {"stairs corridor 5", &STAIRS_DEATHS, 5, 150, 996, "Normal", 2000, 8, 998},
-      {"living room 1", &LIVING_DEATHS, 1, 150, 996, "Normal", 2100, 8, 998},
-      {"living room 2", &LIVING_DEATHS, 2, 67, 1200, "Normal", 2200, 9, 996},
+      {"bedroom 1", kBedroom, rt::Value(99), 150, 996, "Normal", 1700, &BEDROOM_DEATHS, 1, 8, 998},
+      {"bedroom 2", kBedroom, rt::Value(100), 67, 1200, "Normal", 1800, &BEDROOM_DEATHS, 2, 9, 996},
+      {"stairs corridor 1", kStairs, rt::Value(9), 0, 996, "Slash", 1900, &STAIRS_DEATHS, 1, 8, 998},
+      {"stairs corridor 2", kStairs, rt::Value(101), 0, 1200, "Normal", 2300, &STAIRS_DEATHS, 2, 9, 1227},
+      {"stairs corridor 3", kStairs, rt::Value(15), 150, 996, "Normal", 1400, &STAIRS_DEATHS, 3, 8, 998},
+      {"stairs corridor 4", kStairs, rt::Value(115), 67, 1200, "Normal", 1500, &STAIRS_DEATHS, 4, 9, 996},
+      {"stairs corridor 5", kStairs, rt::Value(10), 150, 996, "Normal", 2000, &STAIRS_DEATHS, 5, 8, 998},
+      {"living room 1", kLivingRoom, rt::Value(100), 150, 996, "Normal", 2100, &LIVING_DEATHS, 1, 8, 998},
+      {"living room 2", kLivingRoom, rt::Value(105), 67, 1200, "Normal", 2200, &LIVING_DEATHS, 2, 9, 996},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RoomHarness room(kLivingRoom, {{"OPT_BGMEnabled", true}});
-    room.disable("Encounters");
-    const auto steps = c.plan->variants[static_cast<size_t>(c.variant - 1)];
-    const auto links = scripts::kit::linksOf(steps);
-    const int catchLinks = links.back();
-    scripts::kit::runTimeline(*room.room(), steps);
+    ChasedInto room(c.scene, c.code);
+    room.shout("_customEvent_ChaseDeath");
     const double start = room.now();
+    const int catchLinks = scripts::kit::linksOf(c.plan->variants[static_cast<size_t>(c.variant - 1)]).back();
     room.wait(c.catchAt + 20);
     ActorPtr chaser = room.room()->_ChaseActor;
     if (c.chaserType) {
@@ -120,9 +148,8 @@ TEST(ChaseDeathTimes, EveryVariantStrikesCountsAndSwitchesOnTime) {
       EXPECT_FALSE(chaser);
     }
     room.wait(6000);  // to the game-over scene
-    const auto effects = room.records.messages;
     std::string effect;
-    for (const auto& m : effects)
+    for (const auto& m : room.records.messages)
       if (m.name == "_customBlock_DeathEffect" && m.args) effect = m.args->get(0).toString();
     EXPECT_EQ(effect, c.effect);
     expectAround(soundTime(room, c.catchSound, 14) - start, c.catchAt, catchLinks, "catch");
@@ -131,7 +158,9 @@ TEST(ChaseDeathTimes, EveryVariantStrikesCountsAndSwitchesOnTime) {
     ASSERT_EQ(counts.size(), 1u);
     expectAround(counts[0] - start, c.catchAt + 1000, catchLinks + 1, "count");
     for (const auto& m : room.records.messages)
-      if (m.name == "_customBlock_Increment_Death_Counter") { EXPECT_EQ(m.args->get(0).toInt(), c.cause); }
+      if (m.name == "_customBlock_Increment_Death_Counter") {
+        EXPECT_EQ(m.args->get(0).toInt(), c.cause);
+      }
     expectAround(soundTime(room, c.countedSound, 15) - start, c.catchAt + 1000, catchLinks + 1, "counted sound");
     expectAround(soundTime(room, 123, 2) - start, c.catchAt + 3500, catchLinks + 1, "game-over music");
     EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");

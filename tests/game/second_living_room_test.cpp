@@ -675,6 +675,8 @@ TEST(SecondLivingRoomDeath, AChaseReachingTheRoomIsHeardThenStrikes) {
     for (const auto& m : room.records.messages)
       if (m.name == "_customBlock_DeathEffect") styled = m.args->get(0).toString() == c.style;
     EXPECT_TRUE(styled) << c.style;
+    EXPECT_TRUE(room.records.writesOf("ChaseState").empty()) << "the chase code is left as it came";
+    EXPECT_EQ(room.attribute("ChaseState").toString(), c.code.toString());
   }
 }
 

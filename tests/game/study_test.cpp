@@ -622,6 +622,8 @@ TEST(StudyDeath, AChaseReachingTheStudyEndsInTheChaseCodesDeath) {
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 2);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 0);
     EXPECT_TRUE(room.records.soundsOn(1).empty()) << "the chase's music is left alone";
+    EXPECT_TRUE(room.records.writesOf("ChaseState").empty()) << "the chase code is left as it came";
+    EXPECT_EQ(room.attribute("ChaseState").toString(), c.code.toString());
   }
 }
 

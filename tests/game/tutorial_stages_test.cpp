@@ -11,6 +11,9 @@
 #include "engine/Engine.h"
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
+#include "game/kit/InventoryHud.h"
+#include "game/kit/InventoryMap.h"
 #include "game/kit/LiveActors.h"
 #include "game/scenes/SceneEvents_51.h"
 #include "runtime/List.h"
@@ -230,21 +233,108 @@ TEST(TutorialStages, ADemonstrationRepeatsOnOnePeriodicTask) {
   EXPECT_EQ(repeating() - before, 1);
 }
 
-// Stage 6's hand starts on the lotion's slot: the second slot when the lotion was found
-// before the cutter.
-TEST(TutorialStages, TheLotionsHandStartsOnTheLotionsSlot) {
-  struct Case {
-    std::vector<std::string> items;
-    double x;
-  };
-  const Case cases[] = {{{"Journal", "Lotion1", "Cutter"}, 141}, {{"Journal", "Cutter", "Lotion1"}, 176}};
-  for (const auto& c : cases) {
-    auto list = std::make_shared<rt::List>();
-    for (const auto& i : c.items) list->push(rt::Value(i));
-    RoomHarness room(kBedroom,
-                     {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Inventory", rt::Value(list)}});
-    openStage(room, 6);
-    EXPECT_EQ(placesOf(room, HAND), (std::vector<Placed>{{c.x, 246}}));
+// ---- The hands on the tutorial's road ----
+// The road's first page: the phone of a new game, the file folder taken at stage 2
+// (before the phone), then the lotion and the cutter in the order they are found.
+
+constexpr int32_t FILE_FOLDER = 7, BED = 8, DRAWERS = 13;
+
+// The live icon of the item in the inventory bar (null when none shows).
+ActorPtr iconOf(const std::string& item) {
+  for (const auto& icon : scripts::kit::liveMembersOfGroup(scripts::kit::ITEM_ICON_GROUP))
+    if (icon->getType()->name == item) return icon;
+  return nullptr;
+}
+
+testing::AssertionResult handOverIcon(const ActorPtr& hand, const std::string& item) {
+  if (!hand) return testing::AssertionFailure() << "no hand";
+  ActorPtr icon = iconOf(item);
+  if (!icon) {
+    auto f = testing::AssertionFailure() << "no icon of " << item << ":";
+    for (const auto& a : scripts::kit::liveMembersOfGroup(scripts::kit::ITEM_ICON_GROUP))
+      f << " " << a->getType()->name;
+    return f;
+  }
+  const double x = hand->getX();
+  if (x >= icon->getX() && x < icon->getX() + icon->getWidth()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the hand at x " << x << " is not over " << item << " at x " << icon->getX()
+                                     << " (width " << icon->getWidth() << ")";
+}
+
+// A click away from the pause corner, which moves the room's monologue on.
+void clickAway(RoomHarness& room) { room.clickAt({200, 100}); }
+
+// The line the stage's action ends with is clicked away; its stage opens 500 ms later.
+void toNextStage(RoomHarness& room) {
+  room.wait(500);
+  clickAway(room);
+  room.wait(500);
+}
+
+std::vector<std::string> firstPage(const RoomHarness& room) {
+  std::vector<std::string> out;
+  auto list = room.attribute("Inventory").list();
+  for (int32_t i = 0; list && i < list->length(); ++i) out.push_back(list->get(i).toString());
+  return out;
+}
+
+// Each hand starts on the slot of the item it demonstrates: the lotion (stage 6), the
+// lotion and then the cutter (stage 7), the cut lotion (stage 8), wherever the road put
+// them.
+TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
+  for (bool lotionFirst : {true, false}) {
+    SCOPED_TRACE(lotionFirst ? "the lotion found first" : "the cutter found first");
+    RoomHarness room(
+        kBedroom,
+        {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Inventory", rt::Value(rt::makeList("Phone"))}});
+    scripts::kit::fillInventoryMap();  // the item icons' types, as a new game gives them
+    script(room)->_TutorialPhase = 2;
+    room.clickRegion(FILE_FOLDER);
+    room.setAttribute("Cutscene", false);
+    script(room)->_TutorialPhase = 5;
+    room.clickRegion(lotionFirst ? DRAWERS : BED);
+    room.clickRegion(lotionFirst ? BED : DRAWERS);
+    EXPECT_EQ(firstPage(room), lotionFirst ? (std::vector<std::string>{"Journal", "Phone", "Lotion1", "Cutter"})
+                                           : (std::vector<std::string>{"Journal", "Phone", "Cutter", "Lotion1"}));
+
+    // Times from the panel's opening: a demonstration starts 1500 ms after it, and B
+    // and D are back on their item 7400 ms after it, C on the cutter at 3300 and back
+    // at 5400.
+    double opened = 0;
+    auto at = [&](double ms) { room.wait(opened + ms - room.now()); };
+    toNextStage(room);
+    opened = room.now();
+    ASSERT_EQ(script(room)->_TutorialPhase, 6);
+    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion1")) << "stage 6 starts";
+    at(7450);
+    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion1")) << "stage 6 comes back";
+    room.shout("_customEvent_YesPressed");
+    room.wait(1000);
+    room.setAttribute("Selected_Item", "Lotion1");
+    room.shout("_customEvent_ItemExamined");
+
+    toNextStage(room);
+    opened = room.now();
+    ASSERT_EQ(script(room)->_TutorialPhase, 7);
+    ActorPtr combining = script(room)->_TutorialHand2;
+    EXPECT_TRUE(handOverIcon(combining, "Lotion1")) << "stage 7 starts";
+    at(3350);
+    EXPECT_TRUE(handOverIcon(combining, "Cutter")) << "stage 7 moves on";
+    at(5450);
+    EXPECT_TRUE(handOverIcon(combining, "Lotion1")) << "stage 7 comes back";
+    room.shout("_customEvent_YesPressed");
+    room.wait(1000);
+    room.setAttribute("Selected_Item", "Cutter");
+    room.shout("_customEvent_ItemsCombined");
+    room.wait(100);
+    EXPECT_EQ(firstPage(room), (std::vector<std::string>{"Journal", "Phone", "Lotion2"}));
+
+    toNextStage(room);
+    opened = room.now();
+    ASSERT_EQ(script(room)->_TutorialPhase, 8);
+    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion2")) << "stage 8 starts";
+    at(7450);
+    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion2")) << "stage 8 comes back";
   }
 }
 

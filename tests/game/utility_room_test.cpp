@@ -151,7 +151,8 @@ TEST(UtilityRoomEntry, TheTrapdoorIsOpenExactlyWhenTheListHoldsTheCombination) {
   EXPECT_FALSE(newGame.sceneActor(14));
 }
 
-// The journal's page 05 is where the player learns the combination.
+// The combination is the one written in the text of journal page 05 (a page the preview
+// never opens).
 TEST(UtilityRoomEntry, TheJournalGivesTheCombination) {
   std::string digits;
   for (int d : SceneEvents_47::COMBINATION) digits += std::to_string(d) + "-";
@@ -423,11 +424,12 @@ TEST(UtilityRoomLock, DigitsWrapAndTheListFollowsEveryChange) {
   }
 }
 
-// A digit written with no list, or a short one, makes or lengthens it.
+// A digit written with no list, or a short one, makes or lengthens it to all six
+// digits, the missing ones 0.
 TEST(UtilityRoomLock, ADigitWriteMakesOrLengthensTheList) {
   RoomHarness none(kUtilityRoom, {{"LockPuzzleList", rt::Value()}});
-  none.shout("_customEvent_IncreaseDigit4");
-  EXPECT_EQ(listOf(none), (std::vector<std::string>{"0", "0", "0", "1"}));
+  none.shout("_customEvent_IncreaseDigit3");
+  EXPECT_EQ(listOf(none), (std::vector<std::string>{"0", "0", "1", "0", "0", "0"}));
 
   RoomHarness shortList(kUtilityRoom, {{"LockPuzzleList", lockList({3})}});
   shortList.shout("_customEvent_DecreaseDigit6");
@@ -454,6 +456,28 @@ TEST(UtilityRoomLock, TheCloseButtonClosesWithoutTouchingTheDigits) {
   EXPECT_TRUE(digitsDrawn(room).empty());
   room.clickRegion(TRAPDOOR);
   EXPECT_TRUE(script(room)->_LockPuzzleOpen) << "it opens again";
+}
+
+// A trapdoor opened where the game held no lock list is still open on the next visit:
+// the digits the combination leaves at 0 are in the list too.
+TEST(UtilityRoomLock, ATrapdoorOpenedWithoutAListStaysOpen) {
+  auto found = lockFound();
+  found.back().second = rt::Value();
+  RoomHarness room(kUtilityRoom, found);
+  room.clickRegion(TRAPDOOR);
+  press(room, button(room, kUpButton, 1));
+  press(room, button(room, kUpButton, 1));
+  press(room, button(room, kDownButton, 2));
+  press(room, button(room, kUpButton, 4));
+  press(room, button(room, kUpButton, 4));
+  EXPECT_TRUE(room.flag("BasementDoor_Open"));
+  room.wait(5600);
+  room.reenter();
+  EXPECT_TRUE(room.flag("BasementDoor_Open"));
+  EXPECT_EQ(room.sceneActor(6)->getAnimation(), "Open");
+  EXPECT_TRUE(room.sceneActor(14)) << "kept while the trapdoor is open";
+  room.clickRegion(TRAPDOOR);
+  EXPECT_EQ(room.text("Next_Scene"), "Scene_Basement1");
 }
 
 // Digits set on one visit are in the close-up on the next.

@@ -24,7 +24,7 @@ void runFinale(Script& room, const Finale& f, const ChainPtr& chain) {
   if (f.cause) after(1000, countDeath(f.cause));
   if (f.countedSound) after(1000, play({f.countedSound, 15}));
   if (f.gameOverMusic) {
-    after(3500, play({123, 2}));
+    after(3500, f.loopGameOverMusic ? loop({123, 2}) : play({123, 2}));
     after(3500, musicFadeIn(2, 0.2));
     after(3500, setText("BackgroundMusic", "GameOver"));
   }

@@ -9,8 +9,10 @@
 // - A chase starts once: a start while one of the room runs does nothing.
 // - A death runs once, and a death that starts cancels the room's running chase, so
 //   one death is counted and one switch is made.
-// - A death sets Cutscene true at once (the room ignores the player from then on) and
-//   ChaseState 200 (the encounters stop raising it).
+// - A death sets Cutscene true at once (the room ignores the player from then on) and,
+//   in most rooms, ChaseState 200 (the encounters stop raising it); where a room's
+//   death leaves the code as it is, its once-only guard alone keeps it from running
+//   twice.
 // - Every death ends in the game-over scene 15 with 2 s red fades.
 
 #include <cstdint>
@@ -30,16 +32,17 @@ namespace scripts::kit {
 // the death effect, sound 1070 on channel 3 with the chase music (channel 2) faded out
 // over 3.5 s when `gameOverMusic`, the screen shaken (0.02 for 1 s), the heartbeat
 // stopped; then, timed from the catch, the death counted with its sound on channel 15
-// after 1000 ms, the game-over music after 3500 ms (sound 123 on channel 2, faded in
-// when the music option is on, BackgroundMusic "GameOver"), and the switch to the
-// game-over scene.
+// after 1000 ms, the game-over music after 3500 ms (sound 123 on channel 2, once or
+// looped, faded in when the music option is on, BackgroundMusic "GameOver"), and the
+// switch to the game-over scene.
 struct Finale {
   int32_t catchSound = 0;         // 0: none
   bool catchSoundLast = false;    // after the heartbeat stop (the sliding kill poses)
   const char* effect = "Normal";  // the death effect's argument
   bool gameOverMusic = true;
-  int32_t cause = 0;         // the death's cause (0: the death is not counted)
-  int32_t countedSound = 0;  // with the count, on channel 15 (0: none)
+  bool loopGameOverMusic = false;  // the hall's own chase loops it
+  int32_t cause = 0;               // the death's cause (0: the death is not counted)
+  int32_t countedSound = 0;        // with the count, on channel 15 (0: none)
   int32_t switchAfter = 4000;
 };
 
@@ -56,6 +59,8 @@ struct DeathPlan {
   bool entryTest = true;
   // The room's field that keeps the variant, announced (nullptr: none).
   const char* variantField = "_ChaseDeathType";
+  // ChaseState becomes 200 when the death starts (false: the code is left as it is).
+  bool markChaseOver = true;
 };
 
 }  // namespace scripts::kit

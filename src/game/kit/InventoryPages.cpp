@@ -43,8 +43,7 @@ void moveBack(int page) {
 }  // namespace
 
 void removeFromPages(const std::string& name, const std::function<void(int)>& found) {
-  const bool empty2 = inventoryPage(2)->empty(), empty3 = inventoryPage(3)->empty(),
-             empty4 = inventoryPage(4)->empty();
+  const bool empty2 = inventoryPage(2)->empty(), empty3 = inventoryPage(3)->empty(), empty4 = inventoryPage(4)->empty();
   if (empty2 && empty3 && empty4) {
     inventoryPage(1)->remove(rt::Value(name));
     return;
@@ -71,6 +70,13 @@ void stepBackFromEmptiedPage() {
       if (inventoryPage(page)->empty()) setAttribute("Current_Inv", rt::Value(page - 1));
       return;
     }
+}
+
+void addAheadOfPhone(const std::function<void()>& add) {
+  auto first = inventoryPage(1);
+  const bool phoneTaken = first->length() < PAGE_SIZE && first->remove(rt::Value("Phone"));
+  add();
+  if (phoneTaken) inventoryPage(1)->push(rt::Value("Phone"));
 }
 
 double slotX(int slot) { return numberOf(listAttribute("InventoryX")->get(slot)); }

@@ -26,6 +26,11 @@ int pageWithRoom();
 void removeFromPages(const std::string& name, const std::function<void(int page)>& found);
 // Current_Inv steps back one page when the page it shows (2 to 4) is now empty.
 void stepBackFromEmptiedPage();
+// Runs `add` (an add of one item) so that the item comes before the phone on the first
+// page: a "Phone" there is taken off first and put back behind what was added. A full
+// first page is left as it is (the add then puts the item where the inventory puts
+// it), so the page never holds more than eight and no phone is made up.
+void addAheadOfPhone(const std::function<void()>& add);
 
 // The HUD position of slot s of a page ("InventoryX"[s], "InventoryY"[s]); 0 on an
 // axis without an entry.

@@ -187,7 +187,7 @@ void RoomScript::runChaseDeath(const kit::DeathPlan& plan) {
   kit::setAttribute("Cutscene", rt::Value(true));
   const int32_t variant = kit::chaseCodeRule(plan.rules, 0);
   if (variant > 0 && plan.variantField) kit::perform(*this, kit::setFieldNumber(plan.variantField, variant));
-  kit::setAttribute("ChaseState", rt::Value(200));
+  if (plan.markChaseOver) kit::setAttribute("ChaseState", rt::Value(200));
   if (variant > 0 && static_cast<size_t>(variant) <= plan.variants.size()) run(plan.variants[variant - 1]);
 }
 

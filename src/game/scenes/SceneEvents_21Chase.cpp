@@ -32,9 +32,8 @@ constexpr Do zoomScare(double x, double y, double zoom) {
   return tell("Inventory_Behaviour", "_customBlock_ZoomScare_In", x, y, zoom, 0.2);
 }
 
-// The kill of both chains: the pose, then the finale without its game-over music, which
-// the hall's chase loops; the music rows are timed from the kill like the finale's own.
-constexpr Finale CHASE_KILL{.catchSound = 1200, .gameOverMusic = false, .cause = 9, .countedSound = 1227};
+// The kill of both chains: the pose, then the finale, whose game-over music loops here.
+constexpr Finale CHASE_KILL{.catchSound = 1200, .loopGameOverMusic = true, .cause = 9, .countedSound = 1227};
 
 constexpr Step CHASE_FROM_THE_DOOR[] = {
     {0, fadeOut(1, 1.0)},
@@ -63,12 +62,7 @@ constexpr Step CHASE_FROM_THE_DOOR[] = {
     {6800, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, STEP_A)},
     {7000, pose(CHASER, {.scale = 1.1, .angle = 2, .x = 199, .y = 86})},
     {7300, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {7300, play({1070, 3})},
-    {7300, fadeOut(2, 3.5)},
     {7300, finale(CHASE_KILL)},
-    {10800, loop({123, 2}), 7300},
-    {10800, musicFadeIn(2, 0.2), 7300},
-    {10800, setText("BackgroundMusic", "GameOver"), 7300},
 };
 
 constexpr Step CHASE_FROM_THE_FAR_END[] = {
@@ -100,12 +94,7 @@ constexpr Step CHASE_FROM_THE_FAR_END[] = {
     {7500, pose(CHASER, {.scale = 1.0, .angle = 358, .x = 145, .y = 89}, STEP_B)},
     {7700, pose(CHASER, {.scale = 1.2, .angle = 0, .x = 148, .y = 106})},
     {8000, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {8000, play({1070, 3})},
-    {8000, fadeOut(2, 3.5)},
     {8000, finale(CHASE_KILL)},
-    {11500, loop({123, 2}), 8000},
-    {11500, musicFadeIn(2, 0.2), 8000},
-    {11500, setText("BackgroundMusic", "GameOver"), 8000},
 };
 
 // ---- The chase death ----

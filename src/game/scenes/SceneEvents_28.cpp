@@ -4,6 +4,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/InventoryPages.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
@@ -263,19 +264,14 @@ void S::openDrawer() {
   act(say("It's open now!"));
 }
 
-// The journal goes onto the first page before the phone: the phone is taken off that
-// page while the journal is added and put back behind it (only when it was there).
+// The journal goes onto the first page before the phone (kit/InventoryPages.h).
 void S::takeJournal() {
   if (attributeIsTrue("Journal_PickedUp")) return act(say("The chest won't open!"));
-  setAttribute("ShowItem_Animation", rt::Value("Journal_Inv"));
-  auto page = listAttribute("Inventory");
-  const bool phoneMoved = page && page->remove(rt::Value("Phone"));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENEAddToInvWithEffect", rt::makeList("Journal", 0, 0));
+  addAheadOfPhone([this] { act(addToInv("Journal", 0, 0)); });
   act(setFlag("Journal_PickedUp", true));
   act(recycle(JOURNAL));
   setAttribute("Dialog", rt::Value("It's a file folder - could it be my uncle's? Yet most of the"));
   setAttribute("Dialog2", rt::Value("pages have been torn out, what could have happened to it?"));
-  if (auto now = listAttribute("Inventory"); phoneMoved && now) now->push(rt::Value("Phone"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   later(*this, 50, [](Script&) { Script::sayToScene("Inventory_Behaviour", "_customEvent_RefreshInv"); });

@@ -152,8 +152,11 @@ const std::span<const Step> S::MONSTER_DIES = MONSTER_DIES_STEPS;
 const std::span<const Step> S::PIANO_WAKES_IT = PIANO_WAKES_IT_STEPS;
 const std::span<const CutsceneStep> S::CLOCK_STEPS = CLOCK_STEPS_TABLE;
 // The room sets Cutscene on entry and then starts its death, so the death has no entry
-// test; the room keeps no death type.
-const DeathPlan S::DEATHS{
-    .rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS, .entryTest = false, .variantField = nullptr};
+// test; the room keeps no death type and leaves ChaseState as the chase left it.
+const DeathPlan S::DEATHS{.rules = DEATH_BY_CODE,
+                          .variants = DEATH_VARIANTS,
+                          .entryTest = false,
+                          .variantField = nullptr,
+                          .markChaseOver = false};
 
 }  // namespace scripts

@@ -135,8 +135,11 @@ const std::span<const CutsceneStep> S::CUTSCENE = CUTSCENE_STEPS;
 const std::span<const Step> S::TYPEWRITER_STARTS = TYPEWRITER_STARTS_STEPS;
 const std::span<const Step> S::DRAWER_UNLOCKS = DRAWER_UNLOCKS_STEPS;
 // The study sets Cutscene on entry and then starts its death, so the death has no entry
-// test; the room keeps no death type.
-const DeathPlan S::DEATHS{
-    .rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS, .entryTest = false, .variantField = nullptr};
+// test; the room keeps no death type and leaves ChaseState as the chase left it.
+const DeathPlan S::DEATHS{.rules = DEATH_BY_CODE,
+                          .variants = DEATH_VARIANTS,
+                          .entryTest = false,
+                          .variantField = nullptr,
+                          .markChaseOver = false};
 
 }  // namespace scripts

@@ -296,8 +296,9 @@ void S::_customEvent_Close() {
 }
 
 // Up wraps 9 to 0 and down 0 to 9; the new digit is compared with the combination and
-// then written into its element of LockPuzzleList (made, or lengthened with zeros,
-// when the list is missing or short).
+// then written into its element of LockPuzzleList. A missing or short list is made, or
+// lengthened with zeros, to all six digits: the trapdoor's state is read back from the
+// whole list on the next entry.
 void S::changeDigit(int n, int step) {
   double& d = digit(n);
   if (step > 0)
@@ -307,7 +308,7 @@ void S::changeDigit(int n, int step) {
   propertyChanged(DIGIT_FIELDS[n - 1], rt::Value(d));
   _customEvent_EvalSolution();
   auto list = listAttribute("LockPuzzleList");
-  while (list->length() < n) list->push(rt::Value(0));
+  while (list->length() < static_cast<int32_t>(COMBINATION.size())) list->push(rt::Value(0));
   list->set(n - 1, numberValue(d));
 }
 

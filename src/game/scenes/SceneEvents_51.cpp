@@ -181,23 +181,11 @@ void S::fileFolder() {
   if (_TutorialPhase != 2) return;
   act(dropRegion(FILE_FOLDER));
   setAttribute("Cutscene", rt::Value(true));
-  // The folder goes before the phone: the phone is taken out of the first page and put
-  // back after it, when the page has room for both (a full page leaves the folder to
-  // wherever the inventory puts it).
-  auto inventory = listAttribute("Inventory");
-  bool hadPhone = false;
-  if (inventory->length() < PAGE_SIZE)
-    for (int32_t i = 0; i < inventory->length(); ++i)
-      if (inventory->get(i).toString() == "Phone") {
-        inventory->splice(i, 1);
-        hadPhone = true;
-        break;
-      }
-  act(addToInv("Journal", 0, 0));
+  // The folder goes before the phone (kit/InventoryPages.h).
+  addAheadOfPhone([this] { act(addToInv("Journal", 0, 0)); });
   setAttribute("Journal_PickedUp", rt::Value(true));
   act(recycle(FOLDER_ACTOR));
   setDialog("It's a file folder, could it be uncle's? Most of the", "pages have been thorn, what could have happened?");
-  if (hadPhone) listAttribute("Inventory")->push(rt::Value("Phone"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_CutsceneDialog");
   later(*this, 50, [](Script&) { Script::sayToScene("Inventory_Behaviour", "_customEvent_RefreshInv"); });
   later(*this, 500, [](S& r) { r.act(counter(25)); });

@@ -38,22 +38,24 @@ using G = Gesture;
 // Stage 1: the hand sweeps across the room and back, as the lens would.
 constexpr Gesture SWEEP[] = {{0, G::MoveBy, 150, 50, 3}, {4000, G::MoveBy, -150, -50, 3}};
 // Stage 6: tap the lotion, tap the selected-item box, back to the lotion.
-constexpr Gesture SELECT_EXAMINE[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 13, 232, 2},
-                                      {2300, G::Press}, {300, G::Release}, {500, G::ToLotion, 0, 246, 2}};
-// Stage 7: tap the lotion, tap the cutter beside it, back.
-constexpr Gesture COMBINE_ITEMS[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 174, 246, 1},
-                                     {1300, G::Press}, {300, G::Release}, {500, G::MoveTo, 141, 246, 1}};
-// Stage 8: tap the lotion, tap the door, back.
-constexpr Gesture LOTION_ON_DOOR[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveTo, 14, 134, 2},
-                                      {2300, G::Press}, {300, G::Release}, {500, G::MoveTo, 141, 246, 2}};
+constexpr Gesture SELECT_EXAMINE[] = {
+    {0, G::Press},    {300, G::Release}, {500, G::MoveTo, 13, 232, 2},
+    {2300, G::Press}, {300, G::Release}, {500, G::MoveToItem, 176, 246, 2, "Lotion1"}};
+// Stage 7: tap the lotion, tap the cutter, back to the lotion.
+constexpr Gesture COMBINE_ITEMS[] = {{0, G::Press},    {300, G::Release}, {500, G::MoveToItem, 174, 246, 1, "Cutter"},
+                                     {1300, G::Press}, {300, G::Release}, {500, G::MoveToItem, 141, 246, 1, "Lotion1"}};
+// Stage 8: tap the cut lotion, tap the door, back to the lotion.
+constexpr Gesture LOTION_ON_DOOR[] = {
+    {0, G::Press},    {300, G::Release}, {500, G::MoveTo, 14, 134, 2},
+    {2300, G::Press}, {300, G::Release}, {500, G::MoveToItem, 141, 246, 2, "Lotion2"}};
 
 }  // namespace
 
 const std::array<Demonstration, 4> DEMONSTRATIONS = {{
     {1, "_TutorialHand", SWEEP, 8000},
-    {6, "_TutorialHand", SELECT_EXAMINE, 6000},
-    {7, "_TutorialHand2", COMBINE_ITEMS, 4500},
-    {8, "_TutorialHand", LOTION_ON_DOOR, 6000},
+    {6, "_TutorialHand", SELECT_EXAMINE, 6000, "Lotion1", 176, 246},
+    {7, "_TutorialHand2", COMBINE_ITEMS, 4500, "Lotion1", 141, 246},
+    {8, "_TutorialHand", LOTION_ON_DOOR, 6000, "Lotion2", 141, 246},
 }};
 
 }  // namespace scripts::tutorial

@@ -17,7 +17,9 @@
 #include "engine/models/Actor.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/InventoryPages.h"
 #include "game/kit/LiveActors.h"
+#include "game/kit/NumberText.h"
 #include "game/kit/Resources.h"
 #include "game/kit/RoomLines.h"
 #include "game/kit/SceneLookup.h"
@@ -58,12 +60,18 @@ void putAway(S& room, int32_t type) {
   });
 }
 
-// The x of the lotion's slot: item 1 of the first page is the lotion when it was
-// picked up before the cutter.
-double lotionSlotX() {
-  auto inventory = listAttribute("Inventory");
-  const bool second = inventory->length() > 1 && inventory->get(1).toString() == "Lotion1";
-  return second ? LOTION_FIRST_X : LOTION_SECOND_X;
+// The x of a hand over the slot that holds the item on the inventory page shown, or
+// `otherwise` when that page does not hold it.
+double handOver(const char* item, double otherwise) {
+  if (!item) return otherwise;
+  const rt::Value shown = attribute("Current_Inv");
+  int page = 1;
+  for (int p = 2; p <= PAGE_COUNT; ++p)
+    if (holdsNumberEqualTo(shown, p)) page = p;
+  auto items = inventoryPage(page);
+  for (int32_t slot = 0; slot < items->length() && slot < PAGE_SIZE; ++slot)
+    if (text(items->get(slot)) == item) return slotX(slot) + HAND_RIGHT_OF_SLOT;
+  return otherwise;
 }
 
 }  // namespace
@@ -134,7 +142,7 @@ void S::demonstrate(int32_t demonstration, size_t gesture) {
       case Gesture::Release: hand->setAnimation("Animation 0"); break;
       case Gesture::MoveTo: hand->moveTo(g.x, g.y, g.seconds, quadInOut); break;
       case Gesture::MoveBy: hand->moveBy(g.x, g.y, g.seconds, quadInOut); break;
-      case Gesture::ToLotion: hand->moveTo(lotionSlotX(), g.y, g.seconds, quadInOut); break;
+      case Gesture::MoveToItem: hand->moveTo(handOver(g.item, g.x), g.y, g.seconds, quadInOut); break;
     }
   }
   if (gesture + 1 < d.gestures.size())
@@ -209,20 +217,18 @@ void S::_customEvent_StepTutorial() {
       later(*this, 1500, [](S& room) { assign(room, "_ContinueClickable", room._ContinueClickable, true); });
       break;
     case 6:
-    case 8:
-      popIn(YES_BUTTON, 200, 75);
-      // Stage 8's hand is a new one too: the hand of stage 6 was put away with its panel.
-      newHand(stage == 6 ? lotionSlotX() : LOTION_FIRST_X, 246, HAND_1);
-      later(*this, 2000, [](S& room) { room.enableHand(HAND_1); });
-      later(*this, 1500,
-            [stage](S& room) { startDemonstration(room, stage == 6 ? SELECT_AND_EXAMINE : USE_ON_THE_DOOR); });
-      break;
     case 7:
+    case 8: {
+      // Each hand starts on the slot of the item it shows; stage 8's hand is a new one
+      // too, since the hand of stage 6 was put away with its panel.
+      const int32_t shown = stage == 6 ? SELECT_AND_EXAMINE : stage == 7 ? COMBINE : USE_ON_THE_DOOR;
+      const Demonstration& d = DEMONSTRATIONS[static_cast<size_t>(shown)];
       popIn(YES_BUTTON, 200, 75);
-      newHand(LOTION_FIRST_X, 246, HAND_2);
-      later(*this, 2000, [](S& room) { room.enableHand(HAND_2); });
-      later(*this, 1500, [](S& room) { startDemonstration(room, COMBINE); });
+      newHand(handOver(d.startsOn, d.startX), d.startY, d.hand);
+      later(*this, 2000, [hand = d.hand](S& room) { room.enableHand(hand); });
+      later(*this, 1500, [shown](S& room) { startDemonstration(room, shown); });
       break;
+    }
     case 9: {
       popIn(YES_BUTTON, 165, 75);
       popIn(NO_BUTTON, 285, 75);

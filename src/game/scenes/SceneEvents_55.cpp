@@ -107,8 +107,10 @@ void S::honey() {
 }
 
 // The monster comes once the wires are fixed, the aunt once the broken door was found;
-// with both, either at random.
+// with both, either at random. A chase that runs, or a death that has begun, keeps its
+// chase type: nothing is chosen again.
 void S::_customEvent_StartChase() {
+  if (chaseChain() || dying()) return;
   const bool wires = attributeIsTrue("WiresPuzzle_Solved"), door = attributeIsTrue("Hall1_DoorBrokenFound");
   const double type = wires && door ? Script::randomInt(1, 2) : wires ? 1 : door ? 2 : 0;
   assign(*this, "_ChaseType", _ChaseType, type);
