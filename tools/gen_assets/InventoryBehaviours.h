@@ -15,6 +15,8 @@ constexpr int kInvItemBehaviour = 245;
 constexpr int kExamineViewBehaviour = 243;
 constexpr int kEncountersBehaviour = 541;
 constexpr int kCorridorPaintingBehaviour = 158;
+// The rooms' pause menu and save menu ("Pause_Behaviour2", declared with the pause menus).
+constexpr int kPauseBehaviour2 = 77;
 
 constexpr int kItemIconGroup = 6;
 constexpr int kHudBuilderType = 303;

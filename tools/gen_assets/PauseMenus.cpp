@@ -13,7 +13,6 @@ namespace gen {
 
 namespace {
 
-constexpr int kPauseBehaviour2 = 77;
 constexpr int kOldPauseBehaviour = 51;
 
 // Attribute rows: kind, field name, display name.

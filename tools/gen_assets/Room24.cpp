@@ -2,7 +2,8 @@
 // script uses, the two actors shown once the kid-room door is open, the light fitting,
 // the types the script creates (the glyph, the fitted handle; the dark overlay is the
 // pause menus' shade), and the behaviours of the corridor light and of the portrait
-// after the room's usual set.
+// after the room's usual set, then the random encounters, which end a chase that
+// followed the player in.
 
 #include "DesignedBehaviours.h"
 #include "InventoryBehaviours.h"
@@ -28,6 +29,7 @@ void addWestCorridor(GameDescription& g) {
       .inventoryBar(30)
       .with(kCorridorLightBehaviour)
       .with(kCorridorPaintingBehaviour)
+      .with(kEncountersBehaviour)
       .attribute({"bool", "KidRoom_Unlocked", "false"})
       .attribute({"bool", "PictureGhostBlocked", "false"})
       .attribute({"bool", "CorridorWire_PickedUp", "false"})

@@ -1,8 +1,9 @@
 // Scene 26 "Scene_Corridor3", the east corridor: the hotspots by the ids the room's
 // script uses (the studio door lies over the wooden box's right edge), the box that
 // opens, the wallpaper piece, the actor shown once the studio door is unlocked and the
-// scenery actor the chasers pass.
+// scenery actor the chasers pass, and the random encounters that bring the room's chase.
 
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -21,6 +22,7 @@ void addEastCorridor(GameDescription& g) {
       .actor({7, 13262, 310, 50, "Scene1", {"Animation 0"}, 40, 40})
       .actor({10, 13263, 90, 20, "Back", {"Animation 0"}, 40, 60})
       .inventoryBar(30)
+      .with(kEncountersBehaviour)
       .attribute({"bool", "StudioDoorUnlocked", "false"})
       .attribute({"bool", "SmallBox_Open", "false"})
       .attribute({"bool", "StudioDrawerKey_PickedUp", "false"})

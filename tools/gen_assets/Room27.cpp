@@ -2,8 +2,10 @@
 // pieces of furniture by the ids the room's script uses (the way left lies over the
 // bedroom door's left edge, the drawers over the way right's top), the handle on the
 // bedroom door, the open drawer, the bowl and the scenery actor the bedroom's chaser
-// passes, and the types the script creates (the opened drawer, the vision's noise).
+// passes, the types the script creates (the opened drawer, the vision's noise), and the
+// random encounters that bring the room's chase.
 
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -26,6 +28,7 @@ void addStairsCorridor(GameDescription& g) {
       .actor({7, 13272, 302, 142, "Scene2", {"Animation 0", "Animation 1", "Animation 2"}, 36, 26})
       .actor({13, 13273, 80, 40, "Scene1", {"Animation 0"}, 40, 80})
       .inventoryBar(30)
+      .with(kEncountersBehaviour)
       .attribute({"number", "VisionIntro", "0"})
       .attribute({"bool", "Stairs_DrawerOpen", "false"})
       .attribute({"bool", "Glue_PickedUp", "false"})

@@ -1,7 +1,9 @@
 // Scene 28 "Scene_Bedroom", the aunt's bedroom: the hotspots by the ids the room's
 // script uses, the open drawer (shown once the stuck drawer is opened), the journal on
-// the chest, and the two scenery actors the chase deaths address.
+// the chest, the two scenery actors the chase deaths address, and the random
+// encounters, which end a chase that followed the player in.
 
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -21,6 +23,7 @@ void addBedroom(GameDescription& g) {
       .actor({7, 13282, 240, 143, "Scene1", {"Animation 0", "Animation 1"}, 40, 40})
       .actor({8, 13283, 20, 60, "Scene1", {"Animation 0"}, 30, 60})
       .inventoryBar(30)
+      .with(kEncountersBehaviour)
       .attribute({"bool", "JustWokeUp", "false"})
       .attribute({"bool", "Bedroom_JournalDialogShow", "true"})
       .attribute({"bool", "BedroomDrawer_Open", "false"})

@@ -5,10 +5,12 @@
 // monster's region (16) over its body at (154, 70). The types the room creates: the
 // monster's body 365 (with "Dead") and head 527, the toy soldier 621, the head of the
 // first encounter 1081, the remains 836, and the two bodies that fly: the uncle's head
-// 843 and the dentures 803, in a scene with gravity.
+// 843 and the dentures 803, in a scene with gravity; and the random encounters, which
+// end a chase that followed the player in.
 
 #include <string>
 
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -71,6 +73,7 @@ void addSecondLivingRoom(GameDescription& g) {
       .actor({4, 13350, 20, 100, "Scene2", {"Animation 0"}, 30, 30})
       .actor({9, 13351, 215, 175, "Scene2", {"Animation 0"}, 16, 12})
       .inventoryBar(30)
+      .with(kEncountersBehaviour)
       .attribute({"number", "Fogna_Status", "0"})
       .attribute({"bool", "Escaped_From_vero", "false"})
       .attribute({"bool", "JournalPage03_PickedUp", "false"});

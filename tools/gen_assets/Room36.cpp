@@ -3,8 +3,9 @@
 // the letter opener, the bills, the typewriter with its sheet (actor 4, which shows the
 // finished note as "Complete") and the desk drawer (actor 6 shows it open); the opened
 // drawer that the key's cut-scene makes (type 738) and actor 14, which the chase death
-// hides.
+// hides; and the random encounters, which end a chase that followed the player in.
 
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -35,6 +36,7 @@ void addStudy(GameDescription& g) {
       .actor({11, 740, 255, 140, "Scene1", {"Idle", "Moving1", "Moving2"}, 60, 40})
       .actor({14, 13364, 330, 200, "Scene3", {"Animation 0"}, 40, 60})
       .inventoryBar(30)
+      .with(kEncountersBehaviour)
       .attribute({"bool", "LetterOpener_PickedUp", "false"})
       .attribute({"bool", "Paperweight_PickedUp", "false"})
       .attribute({"bool", "StudioDrawer_Open", "false"})

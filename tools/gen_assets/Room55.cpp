@@ -1,9 +1,11 @@
 // Scene 55 "Scene_DiningRoom02", the dining room on later visits: the hotspots by the
 // ids the room's script uses (the painting of region 4 lies over the window's right
 // edge, the honey's region over the teacup's left edge), the teacup, the honey jar and
-// the scenery actors whose depth the script sets, and the lens.
+// the scenery actors whose depth the script sets, the lens, and the random encounters
+// that bring the room's chases.
 
 #include "DesignedBehaviours.h"
+#include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
 
@@ -26,6 +28,7 @@ void addLaterDiningRoom(GameDescription& g) {
       .actor({16, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60})
       .inventoryBar(30)
       .with(kLensBehaviour)
+      .with(kEncountersBehaviour)
       .attribute({"bool", "Pasta_Eaten", "false"})
       .attribute({"bool", "TeaCup_PickedUp", "false"})
       .attribute({"bool", "Honey_PickedUp", "false"})

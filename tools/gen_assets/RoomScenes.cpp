@@ -80,7 +80,13 @@ RoomScene& RoomScene::actor(const Placed& p) {
   return *this;
 }
 
-RoomScene& RoomScene::inventoryBar(int aid) { return actor({aid, kHudBuilderType, 0, kInventoryBarTop, "HUD1"}); }
+RoomScene& RoomScene::inventoryBar(int aid) {
+  actor({aid, kHudBuilderType, 0, kInventoryBarTop, "HUD1"});
+  // The bar's pause button (and Escape) open the pause menu: the room carries the pause
+  // behaviour, whose save menu lays its frames in tiles of 15 pixels on "PauseLayer".
+  scene().tileWidth = scene().tileHeight = kPauseMenuTile;
+  return with(kPauseBehaviour2);
+}
 
 RoomScene& RoomScene::with(int behaviour, std::vector<ValueDesc> values) {
   scene().snippets.push_back(attach(behaviour, std::move(values)));

@@ -28,6 +28,8 @@ namespace gen {
 
 // The top of the inventory bar, which spans the stage's bottom (y 220 to 270 of 270).
 constexpr int kInventoryBarTop = 220;
+// The side of the tiles the pause menu's frames are laid in.
+constexpr int kPauseMenuTile = 15;
 
 // A placed actor: its id in the scene, actor type, top-left corner, layer by name, the
 // animations its type must have (the first is the default look), its size, and the name
@@ -58,7 +60,9 @@ class RoomScene {
   // The inventory bar: the HUD builder, placed as actor `aid` at (0, 220) on "HUD1", lays
   // out the bar along the stage's bottom (y 220 to 270), its page arrows, the pause button
   // and the icons of the page shown. Every room the player walks in with the inventory in
-  // hand has one; its regions end above y 220, so a click on the bar picks an item.
+  // hand has one; its regions end above y 220, so a click on the bar picks an item. The
+  // room gets the pause menu the button opens: the pause behaviour (after the behaviours
+  // added so far) and the tile grid of the menu's frames.
   RoomScene& inventoryBar(int aid);
   RoomScene& with(int behaviour, std::vector<ValueDesc> values = {});
   // The scene's behaviours exactly these, in this order, instead of the rooms' usual set.

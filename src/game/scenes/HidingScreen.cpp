@@ -27,6 +27,10 @@ constexpr Step CALM_DOWN[] = {
     {1000, setNumber("ChaseState", 0)},
 };
 
+// The relief line's click: 1000 ms later the escape or, after a heard press, the catch.
+constexpr Step AFTER_RELIEF[] = {{1000, handle<&HidingScreen::afterRelief>()}};
+constexpr CutsceneStep RELIEF[] = {{.code = 1, .stop = true, .next = 0, .then = AFTER_RELIEF}};
+
 }  // namespace
 
 bool HidingScreen::monsterCode() {
@@ -44,11 +48,11 @@ void HidingScreen::listenWhileHiding() {
     setAttribute("Cutscene", rt::Value(true));
     later(*self, 1000, [](HidingScreen& screen) { showLine({screen.heardLine()}); });
   }));
-  static constexpr Step AFTER_RELIEF[] = {{1000, handle<&HidingScreen::afterRelief>()}};
-  static constexpr CutsceneStep RELIEF[] = {{.code = 1, .stop = true, .next = 0, .then = AFTER_RELIEF}};
   listenCutsceneSteps(RELIEF);
   followPointer();
 }
+
+kit::RoomTables HidingScreen::hidingTables() const { return {.cutscenes = {RELIEF}, .timelines = {CALM_DOWN}}; }
 
 void HidingScreen::search(std::span<const Step> steps) {
   assign(*this, "_MonsterNearby", _MonsterNearby, true);

@@ -28,6 +28,9 @@ class HidingScreen : public RoomScript {
   static bool monsterCode();
 
  protected:
+  // What both screens do, for their tables: the relief's click and the calm after it
+  // (each screen adds its way back).
+  kit::RoomTables hidingTables() const;
   // The listeners of both screens, in this order: the heard press, the relief line's
   // click, the pointer that follows the mouse.
   void listenWhileHiding();
@@ -43,8 +46,10 @@ class HidingScreen : public RoomScript {
   // The room the player goes back to.
   virtual const kit::RoomExit& wayBack() const = 0;
 
- private:
+ public:
   void afterRelief();
+
+ private:
   void escape();
 };
 

@@ -38,6 +38,7 @@
 #include "game/kit/Hotspots.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomGates.h"
+#include "game/kit/RoomTables.h"
 #include "game/kit/Timeline.h"
 
 namespace scripts {
@@ -79,6 +80,10 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
   // The chase chain running in the room (null before a chase started).
   const kit::ChainPtr& chaseChain() const { return chase_; }
   bool dying() const { return dying_; }
+
+  // The room's tables and the ids its handlers use, for the check of the rooms against
+  // the game data (kit/RoomTables.h); a room without tables gives none.
+  virtual kit::RoomTables tables() const { return {}; }
 
  protected:
   // ---- The prologue ----

@@ -13,6 +13,7 @@ using S = SceneEvents_103;
 namespace {
 
 constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true};
+constexpr Do DOOR_CLOSES = play({429, 11});
 
 // The arrival by the chase code: the death type of a chaser too close to hide from, or
 // SEARCH (the player may hide).
@@ -26,7 +27,7 @@ constexpr CodeRule ARRIVAL[] = {
 
 void S::init() {
   createPointer();
-  act(play({429, 11}));
+  act(DOOR_CLOSES);
   if (const int32_t seen = chaseCodeRule(ARRIVAL, SEARCH))
     seenOnArrival(seen, [](HidingScreen& s) { static_cast<S&>(s)._customEvent_ChaseDeath(); });
   else
@@ -48,6 +49,15 @@ void S::monsterKill() { run(MONSTER_KILL); }
 void S::auntKill() { run(AUNT_KILL); }
 
 const RoomExit& S::wayBack() const { return TO_HALL; }
+
+kit::RoomTables S::tables() const {
+  static constexpr Do HANDLER_ROWS[] = {DOOR_CLOSES, leave(TO_HALL)};
+  kit::RoomTables t = hidingTables();
+  t += {.timelines = {MONSTER_SEARCH, AUNT_SEARCH, MONSTER_AT_THE_DOOR, AUNT_AT_THE_DOOR, MONSTER_KILL, AUNT_KILL},
+        .actions = {HANDLER_ROWS}};
+  t.timelines.insert(t.timelines.end(), DEATHS.begin(), DEATHS.end());
+  return t;
+}
 
 RT_SCRIPT(S, "scripts.SceneEvents_103", com::quentyl::behavior::SceneScript) {
   c.attribute("Cursor", &S::_Cursor)

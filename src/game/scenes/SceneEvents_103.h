@@ -13,6 +13,7 @@ class SceneEvents_103 : public HidingScreen {
   RT_OBJECT(SceneEvents_103)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_MonsterSearching();
   void _customEvent_ChaseDeath();
   void _customEvent_DoorOpen();

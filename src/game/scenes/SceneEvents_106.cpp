@@ -52,6 +52,14 @@ const char* S::heardLine() const {
 
 const RoomExit& S::wayBack() const { return TO_BEDROOM; }
 
+kit::RoomTables S::tables() const {
+  static constexpr Do HANDLER_ROWS[] = {leave(TO_BEDROOM)};
+  kit::RoomTables t = hidingTables();
+  t += {.timelines = {MONSTER_SEARCH, AUNT_SEARCH, MONSTER_FINDS, AUNT_FINDS, MONSTER_STRIKES, AUNT_STRIKES},
+        .actions = {HANDLER_ROWS}};
+  return t;
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_106", com::quentyl::behavior::SceneScript) {
   c.attribute("Cursor", &S::_Cursor)
       .attribute("ChaseActor", &S::_ChaseActor)

@@ -13,6 +13,7 @@ class SceneEvents_106 : public HidingScreen {
   RT_OBJECT(SceneEvents_106)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_MonsterSearching();
   void _customEvent_ChaseDeath();
 

@@ -1,5 +1,8 @@
 #include "game/scenes/SceneEvents_20.h"
 
+#include <iterator>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/utils/Utils.h"
@@ -194,6 +197,21 @@ void S::leave() {
   setAttribute("Can_Save", rt::Value(true));
   Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
   act(switchTo(48, 0.5, 0.3, 0));
+}
+
+kit::RoomTables S::tables() const {
+  // The books' regions (hovered, pressed and lifted), and what the handlers use in code.
+  static const std::vector<int32_t> BOOK_REGIONS = [] {
+    std::vector<int32_t> regions(std::begin(SHELF_PRESS_ORDER), std::end(SHELF_PRESS_ORDER));
+    for (const auto& book : SHELF_BOOKS) regions.insert(regions.end(), {book.region, book.lifted});
+    return regions;
+  }();
+  static constexpr Do HANDLER_ROWS[] = {setText("Next_Scene", "Scene_Livingroom1"), switchTo(48, 0.5, 0.3, 0)};
+  static constexpr int32_t ACTORS[] = {SHELF, BACK_BUTTON};
+  static constexpr int32_t SOUNDS[] = {360, 1179, 1180};
+  static constexpr const char* LAYERS[] = {"Noise"};
+  return {.actions = {SOLVED, HANDLER_ROWS},
+          .code = {{.regions = BOOK_REGIONS, .actors = ACTORS, .sounds = SOUNDS, .layers = LAYERS}}};
 }
 
 RT_SCRIPT(S, "scripts.SceneEvents_20", com::quentyl::behavior::SceneScript) {

@@ -25,6 +25,7 @@ class SceneEvents_20 : public RoomScript {
   using Pixels = platform::BitmapDataPtr;
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_BookPressed();
   void _customEvent_EvalSelectedBooks();
 

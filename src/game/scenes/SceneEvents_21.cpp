@@ -128,6 +128,37 @@ void S::restoreFireplace() {
 
 void S::auntKills() { act(switchTo(23, 0, 0)); }
 
+kit::RoomTables S::tables() const {
+  // The rows init and its restores do in code.
+  static constexpr Do INIT_ROWS[] = {
+      recycle(HANGER),
+      toTop(CLOSED_DOOR),
+      recycle(CLOSET_BOARDS),
+      recycle(OPEN_CLOSET),
+      recycle(MATCHBOX),
+      dropRegion(MATCHBOX_REGION),
+      dropRegion(WALLPAPER_REGION),
+      create(GLYPH_TYPE, 93, 38, "Scene1"),
+      animate(BROKEN_DOOR, "Broken"),
+      recycle(CLOSED_DOOR),
+      animate(HANGER, "Used"),
+      createOnLayerId(COAT_TYPE, 238, 200, 0),
+      create(BUTTONS_TYPE, 274, 220, "Scene2"),
+      recycle(HANGING_COAT),
+      alpha(FIREPLACE_FILLING, 0),
+      alpha(FLAMES, 0),
+      recycle(FLAMES),
+      animate(FIREPLACE_FILLING, "Coal"),
+      switchTo(23, 0, 0),
+  };
+  kit::RoomTables t = hotspotTables();
+  t += {.cutscenes = {cutsceneSteps()},
+        .timelines = {visionSteps(), doorBrokenSteps(), chaseSteps(3), chaseSteps(4)},
+        .deaths = {&deathPlan()},
+        .actions = {INIT_ROWS}};
+  return t;
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_21", com::quentyl::behavior::SceneScript) {
   c.attribute("Inv_slot", &S::_Invslot)
       .attribute("asd", &S::_asd)

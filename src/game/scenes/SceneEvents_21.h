@@ -62,6 +62,9 @@ class SceneEvents_21 : public RoomScript {
   // The chain of chase type 3 or 4 (empty for any other type).
   static std::span<const kit::Step> chaseSteps(int type);
   static const kit::DeathPlan& deathPlan();
+  // The hotspots' tables and what their handlers use (SceneEvents_21Hotspots.cpp).
+  static kit::RoomTables hotspotTables();
+  kit::RoomTables tables() const override;
 
   // ---- Hotspot handlers (SceneEvents_21Hotspots.cpp) ----
   // While the aunt is in the hall (Chased_By_Vero) the player dies whatever they hold;

@@ -201,8 +201,9 @@ constexpr Reply NO_BUTTONS_REPLIES[] = {
     {"Thread", NO_TIME_TO_PATCH},
 };
 constexpr Hotspot NOTE_INSIDE = probe(COAT, handle<&S::takeNote>(), NOTE_INSIDE_REPLIES);
-constexpr Hotspot TWO_BUTTONS_LEFT = probe(
-    COAT, say("It's a worn brown coat. It's missing most of", "its buttons, there are only two left."), TWO_BUTTONS_REPLIES);
+constexpr Hotspot TWO_BUTTONS_LEFT =
+    probe(COAT, say("It's a worn brown coat. It's missing most of", "its buttons, there are only two left."),
+          TWO_BUTTONS_REPLIES);
 constexpr Hotspot NO_BUTTONS = probe(COAT, say("I removed the last buttons from the coat."), NO_BUTTONS_REPLIES);
 
 // ---- The painting, the matchbox, the wallpaper and the glyph ----
@@ -241,7 +242,8 @@ constexpr Reply GLYPH_REPLIES[] = {
     {"BrushWithPaint", IMPORTANT},
     {"Hammer", say("I don't want to make a dent in the wall.")},
 };
-constexpr Hotspot GLYPH_TALKS = direct(GLYPH, say("This must be the glyph mentioned", "in uncle's note!"), GLYPH_REPLIES);
+constexpr Hotspot GLYPH_TALKS =
+    direct(GLYPH, say("This must be the glyph mentioned", "in uncle's note!"), GLYPH_REPLIES);
 
 // ---- The hotspots, in the order the hall registers them ----
 constexpr Hotspot HOTSPOTS[] = {
@@ -267,6 +269,23 @@ bool auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }
 std::span<const HoverRow> S::hoverLabels() { return HOVER; }
 std::span<const Hotspot> S::hotspots() { return HOTSPOTS; }
 std::span<const LensRow> S::lensLabels() { return LENS; }
+
+RoomTables S::hotspotTables() {
+  // The rows the handlers below do in code, the actor they place where the room keeps
+  // the hanger, and the type whose actors they recycle.
+  static constexpr Do HANDLER_ROWS[] = {alpha(FIREPLACE_FILLING, 1), recycle(MATCHBOX_ACTOR), dropRegion(MATCHBOX)};
+  static constexpr int32_t HANDLER_ACTORS[] = {HANGER_ACTOR.sceneActor};
+  static constexpr int32_t HANDLER_TYPES[] = {BUTTONS_TYPE};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS, one(LIVING_ROOM_WAY), one(STAIRS_UP), one(BACK_TO_FRONT_DOOR), one(DINING_ROOM_WAY),
+                       one(NOT_GOING_BACK), one(CLOSET_WAY), one(CLOSET_HIDING), one(BOARDED_DOOR), FIREPLACE_STAGES,
+                       one(COAL_LEFT), one(COAL_TAKEN), one(NOTE_INSIDE), one(TWO_BUTTONS_LEFT), one(NO_BUTTONS),
+                       one(PAINTING_TALKS), one(MATCHBOX_TAKEN), one(GLYPH_TALKS)},
+          .lens = {LENS},
+          .timelines = {ESCAPE},
+          .actions = {HANDLER_ROWS},
+          .code = {{.actors = HANDLER_ACTORS, .types = HANDLER_TYPES}}};
+}
 
 template <const Hotspot& Row>
 void S::auntFirst() {
@@ -322,8 +341,7 @@ void S::fireplace() {
   if (auntInTheHall()) return auntKills();
   if (attributeIsTrue("Chased")) return act(say("I don't have time for this right now!"));
   const rt::Value stage = attribute("Hall_FireplaceState");
-  if (holdsNumberEqualTo(stage, 3))
-    return dispatch(*this, attributeIsTrue("Coal_PickedUp") ? COAL_TAKEN : COAL_LEFT);
+  if (holdsNumberEqualTo(stage, 3)) return dispatch(*this, attributeIsTrue("Coal_PickedUp") ? COAL_TAKEN : COAL_LEFT);
   for (int s = 0; s < 3; ++s) {
     if (!holdsNumberEqualTo(stage, s)) continue;
     const std::string item = attributeText("Selected_Item");

@@ -150,6 +150,16 @@ void S::_customEvent_StartChase() {
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(chases::LIVING_DEATHS); }
 
+kit::RoomTables S::tables() const {
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS, one(DRAWER_SHUT), one(DRAWER_OPEN), PLANT_BY_STATE},
+          .restore = {RESTORE},
+          .cutscenes = {CUTSCENE},
+          .timelines = {REVIVAL, BOOKCASE_COUNTER, chases::LIVING_CHASE},
+          .deaths = {&chases::LIVING_DEATHS},
+          .actions = {TAKE_NEWSPAPER, TAKE_RADIO, TAKE_KEY, POUR_TEA, POUR_WATER, PULL_PLANT, BOOKCASE_CUTSCENE}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_22", com::quentyl::behavior::SceneScript) {
   c.attribute("CutsceneDialog", &S::_CutsceneDialog)
       .attribute("Shadow", &S::_Shadow)

@@ -15,6 +15,7 @@ class SceneEvents_22 : public RoomScript {
   RT_OBJECT(SceneEvents_22)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StartChase();
   void _customEvent_ChaseDeath();
 

@@ -75,6 +75,10 @@ void S::hintAfterTheThirdKill() {
   if (holdsNumber(third) && numberOf(third) >= 3) setAttribute("GameOverHint", rt::Value(4));
 }
 
+kit::RoomTables S::tables() const {
+  return {.restore = {HALL}, .timelines = {APPROACH}, .actions = {AUNT_AT_THE_BACK}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_23", com::quentyl::behavior::SceneScript) {
   c.attribute("ChaseActor", &S::_ChaseActor).attribute("Game_Over", &S::_GameOver).attribute("Cursor", &S::_Cursor);
 }

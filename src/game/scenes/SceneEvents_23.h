@@ -12,6 +12,7 @@ class SceneEvents_23 : public RoomScript {
   RT_OBJECT(SceneEvents_23)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   bool _GameOver = false;
 
   void hintAfterTheThirdKill();

@@ -21,6 +21,10 @@ namespace {
 // ---- Regions and scene actors ----
 enum Region { KID_DOOR = 0, PORTRAIT = 1, BACK = 2, SCONCE = 3, WALLPAPER = 4, SECOND_PAINTING = 5 };
 constexpr ActorRef LIGHT = sceneActor(8);
+constexpr int32_t OVERLAY_TYPE = 381;
+constexpr const char* OVERLAY_LAYER = "Scene3";
+constexpr Do LIGHT_DEAD = animate(LIGHT, "Animation 1");
+constexpr Do FITTED_HANDLE = create(696, 148, 157, "Scene1");
 constexpr const char* PAINTING_BEHAVIOUR = "Corridor002_Behaviour";
 
 // ---- Exits: the way back leads into the chaser during any chase ----
@@ -174,15 +178,15 @@ void S::init() {
 
 // The dark overlay of a cut wire, and the dead light.
 void S::dimTheRoom() {
-  auto overlay = createOnLayer(381, 0, 0, "Scene3");
-  act(animate(LIGHT, "Animation 1"));
+  auto overlay = createOnLayer(OVERLAY_TYPE, 0, 0, OVERLAY_LAYER);
+  act(LIGHT_DEAD);
   if (overlay) overlay->setAlpha(0.5);
 }
 
 void S::fitHandle() {
   if (attributeIsTrue("Chased")) return;
   setAttribute("Selected_Item", rt::Value("none"));
-  act(create(696, 148, 157, "Scene1"));
+  act(FITTED_HANDLE);
   act(setFlag("KidRoom_Unlocked", true));
   Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("DoorHandle"));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
@@ -240,6 +244,20 @@ void S::paintGlyph() {
 void S::_customEvent_IncreaseDeathCounter() { act(countDeath(5)); }
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+
+kit::RoomTables S::tables() const {
+  static constexpr Do HANDLER_ROWS[] = {LIGHT_DEAD, FITTED_HANDLE, leave(TO_KID_ROOM)};
+  static constexpr int32_t HANDLER_TYPES[] = {OVERLAY_TYPE};
+  static constexpr const char* HANDLER_LAYERS[] = {OVERLAY_LAYER};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .restore = {RESTORE},
+          .cutscenes = {CUTSCENE},
+          .timelines = {GLYPH_FIRST_BOX},
+          .deaths = {&DEATHS},
+          .actions = {HANDLER_ROWS},
+          .code = {{.types = HANDLER_TYPES, .layers = HANDLER_LAYERS}}};
+}
 
 RT_SCRIPT(S, "scripts.SceneEvents_24", com::quentyl::behavior::SceneScript) {
   c.attribute("Inv_slot", "_Invslot", &S::_Invslot)

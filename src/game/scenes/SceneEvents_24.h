@@ -17,6 +17,7 @@ class SceneEvents_24 : public RoomScript {
   double _Invslot = 0;  // declared by the room, read by none of its code
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_IncreaseDeathCounter();
   void _customEvent_ChaseDeath();
 

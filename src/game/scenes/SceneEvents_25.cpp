@@ -13,6 +13,7 @@ using S = SceneEvents_25;
 namespace {
 
 constexpr ActorRef LUGGAGE = sceneActor(4);
+constexpr Do LUGGAGE_OPEN[] = {animate(LUGGAGE, "Open"), place(LUGGAGE, 50, 175)};
 
 // ---- The arrival: the hall's escape sends the player here with Cutscene still true.
 // The first line comes a second after entry; presses move the scene on. ----
@@ -71,8 +72,7 @@ void S::init() {
   recordScene(false);
   scheduleEntry(EntryTask::Save);
   if (attributeIsTrue("Hall2_LuggageOpen")) {
-    act(animate(LUGGAGE, "Open"));
-    act(place(LUGGAGE, 50, 175));
+    act(LUGGAGE_OPEN);
   }
   if (attributeIsTrue("Cutscene")) run(FIRST_LINE);
   if (attributeIsTrue("Chased")) {
@@ -88,6 +88,12 @@ void S::init() {
 }
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+
+kit::RoomTables S::tables() const {
+  kit::RoomTables t = hotspotTables();
+  t += {.cutscenes = {ARRIVAL}, .timelines = {FIRST_LINE}, .deaths = {&DEATHS}, .actions = {LUGGAGE_OPEN}};
+  return t;
+}
 
 RT_SCRIPT(S, "scripts.SceneEvents_25", com::quentyl::behavior::SceneScript) {
   c.attribute("Shadow", &S::_Shadow)

@@ -30,6 +30,9 @@ class SceneEvents_25 : public RoomScript {
   static std::span<const kit::HoverRow> hoverLabels();
   static std::span<const kit::Hotspot> hotspots();
   static const kit::DeathPlan& deathPlan();
+  // The hotspots' tables (SceneEvents_25Hotspots.cpp).
+  static kit::RoomTables hotspotTables();
+  kit::RoomTables tables() const override;
 
   // ---- Hotspot handlers (SceneEvents_25Hotspots.cpp) ----
   void frontDoor();

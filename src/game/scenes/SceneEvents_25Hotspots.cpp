@@ -160,6 +160,13 @@ bool escaped() { return attributeIsTrue("Escaped_From_vero"); }
 std::span<const HoverRow> S::hoverLabels() { return HOVER; }
 std::span<const Hotspot> S::hotspots() { return HOTSPOTS; }
 
+RoomTables S::hotspotTables() {
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS, one(LOCKED_DOOR), one(JUST_ARRIVED), one(BARRED_WINDOW), one(DUSTY_STAND),
+                       one(OLD_STAND), one(UNPACKED_LUGGAGE), one(TOO_TIRED), one(LUGGAGE_CONTENTS)},
+          .timelines = {OPENING}};
+}
+
 void S::frontDoor() { dispatch(*this, escaped() ? LOCKED_DOOR : JUST_ARRIVED); }
 
 void S::window() {

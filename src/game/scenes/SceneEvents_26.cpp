@@ -22,6 +22,11 @@ enum Region { WALLPAPER = 0, SECOND_DOOR = 1, STUDIO_DOOR = 2, BACK = 3, BOX = 4
 constexpr ActorRef BOX_ACTOR = sceneActor(4);
 // The inventory icon of the studio door's key.
 constexpr int32_t STUDIO_DOOR_KEY_ICON = 165;
+// The two rattles of a locked door (channel 23), the studio door's lock, the box forced.
+constexpr int32_t RATTLES[] = {1165, 1166};
+constexpr Do UNLOCKED = effect({1167, 17});
+constexpr Do BOX_OPENS = animate(BOX_ACTOR, "Open");
+constexpr Do BOX_FORCED = effect({1187, 18});
 
 // ---- Exits: during a chase the way back is open only from a chase of this room or the
 // studio's; the studio door waits while this room's chaser stands before it ----
@@ -94,7 +99,7 @@ constexpr std::span<const Hotspot> WITH_WALLPAPER{HOTSPOTS};
 constexpr Hotspot HOTSPOTS_WITHOUT_WALLPAPER[] = {HOTSPOTS[0], HOTSPOTS[1], HOTSPOTS[2], HOTSPOTS[4], HOTSPOTS[5]};
 
 constexpr Restore RESTORE[] = {
-    {when("SmallBox_Open"), animate(BOX_ACTOR, "Open")},
+    {when("SmallBox_Open"), BOX_OPENS},
     {when("Corridor3_Wallpaper_Removed"), recycle(sceneActor(5))},
     {when("Corridor3_Wallpaper_Removed"), dropRegion(WALLPAPER)},
     {unless("StudioDoorUnlocked"), recycle(sceneActor(7))},
@@ -121,7 +126,7 @@ void S::init() {
 void S::lockedDoorSound() {
   const int32_t n = Script::randomInt(1, 2);
   if (!attributeIsTrue("OPT_SFXEnabled") || _DoorLockedSoundPlaying) return;
-  act(play({n == 1 ? 1165 : 1166, 23}));
+  act(play({RATTLES[n == 1 ? 0 : 1], 23}));
   assign(*this, "_DoorLockedSoundPlaying", _DoorLockedSoundPlaying, true);
   later(*this, 1600, [](S& room) { assign(room, "_DoorLockedSoundPlaying", room._DoorLockedSoundPlaying, false); });
 }
@@ -150,7 +155,7 @@ void S::unlockStudioDoor() {
   setAttribute("Selected_Item", rt::Value("none"));
   Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("StudioDoorKey"));
   act(setFlag("StudioDoorUnlocked", true));
-  act(effect({1167, 17}));
+  act(UNLOCKED);
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
   setDialog("The key fits! It's unlocked now", "none");
@@ -176,8 +181,8 @@ void S::forceBox() {
   act(setFlag("SmallBox_Open", true));
   setAttribute("Selected_Item", rt::Value("none"));
   Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Paperweight"));
-  act(animate(BOX_ACTOR, "Open"));
-  act(effect({1187, 18}));
+  act(BOX_OPENS);
+  act(BOX_FORCED);
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
   setDialog("Brute force always does the trick!", "none");
@@ -190,6 +195,19 @@ void S::_customEvent_StartChase() {
 }
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+
+kit::RoomTables S::tables() const {
+  static constexpr Do HANDLER_ROWS[] = {UNLOCKED, BOX_FORCED, leave(TO_STUDIO)};
+  static constexpr int32_t HANDLER_TYPES[] = {STUDIO_DOOR_KEY_ICON};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS, HOTSPOTS_WITHOUT_WALLPAPER},
+          .lens = {LENS},
+          .restore = {RESTORE},
+          .timelines = {CHASE},
+          .deaths = {&DEATHS},
+          .actions = {HANDLER_ROWS},
+          .code = {{.types = HANDLER_TYPES, .sounds = RATTLES}}};
+}
 
 RT_SCRIPT(S, "scripts.SceneEvents_26", com::quentyl::behavior::SceneScript) {
   c.attribute("Shadow", &S::_Shadow)

@@ -18,6 +18,7 @@ class SceneEvents_26 : public RoomScript {
   bool _DoorLockedSoundPlaying = false;  // a locked door's sound is still playing
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StartChase();
   void _customEvent_ChaseDeath();
 

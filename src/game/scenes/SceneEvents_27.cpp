@@ -21,6 +21,8 @@ enum Region { STAIRS = 0, RIGHT = 1, LEFT = 2, DOOR = 3, DRAWERS = 4, SCONCE = 5
 constexpr ActorRef HANDLE = sceneActor(3);
 constexpr ActorRef OPEN_DRAWER = sceneActor(5);
 constexpr ActorRef BOWL_ACTOR = sceneActor(7);
+constexpr Do DRAWER_OPENS = create(680, 292, 89, "Scene1");
+constexpr Do HAIR_IN_BOWL = animate(BOWL_ACTOR, "Animation 1");
 
 // ---- Exits: during a chase each leads away from the chaser or into it, by where the
 // chase began (ChaseState) ----
@@ -192,7 +194,7 @@ void S::drawers() {
   if (!attributeIsTrue("Stairs_DrawerOpen")) {
     act(setFlag("Stairs_DrawerOpen", true));
     act(say("Let's see what we have here..."));
-    return act(create(680, 292, 89, "Scene1"));
+    return act(DRAWER_OPENS);
   }
   if (!attributeIsTrue("Glue_PickedUp")) {
     act(setFlag("Glue_PickedUp", true));
@@ -213,7 +215,7 @@ void S::hairIntoBowl() {
   setAttribute("Selected_Item", rt::Value("none"));
   Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Hair"));
   act(setNumber("Stairs_VaseState", 2));
-  act(animate(BOWL_ACTOR, "Animation 1"));
+  act(HAIR_IN_BOWL);
   act(say("I've placed the hair in the bowl."));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
 }
@@ -233,6 +235,16 @@ void S::_customEvent_ChaseDeath() { runChaseDeath(chases::STAIRS_DEATHS); }
 void S::_customEvent_StartChase() {
   assign(*this, "_ChaseType", _ChaseType, attributeIsTrue("Hall1_DoorBrokenFound") ? 3.0 : 0.0);
   if (_ChaseType == 3) startChase(chases::STAIRS_CHASE_CODE, chases::STAIRS_CHASE);
+}
+
+kit::RoomTables S::tables() const {
+  static constexpr Do HANDLER_ROWS[] = {leave(TO_WEST), recycle(HANDLE), DRAWER_OPENS, HAIR_IN_BOWL};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .restore = {RESTORE},
+          .timelines = {VISION, chases::STAIRS_CHASE},
+          .deaths = {&chases::STAIRS_DEATHS},
+          .actions = {HANDLER_ROWS}};
 }
 
 RT_SCRIPT(S, "scripts.SceneEvents_27", com::quentyl::behavior::SceneScript) {

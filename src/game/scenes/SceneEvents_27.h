@@ -18,6 +18,7 @@ class SceneEvents_27 : public RoomScript {
   ActorPtr _NoiseActor;  // the film-noise overlay while the vision runs
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_Vision1();
   void _customEvent_ChaseDeath();
   void _customEvent_StartChase();

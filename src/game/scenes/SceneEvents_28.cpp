@@ -289,6 +289,19 @@ void S::_customEvent_StartChase() { assign(*this, "_ChaseType", _ChaseType, 0.0)
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(chases::BEDROOM_DEATHS); }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code.
+  static constexpr Do HANDLER_ROWS[] = {leave(UNDER_THE_BED), leave(TO_CORRIDOR), alpha(OPEN_DRAWER, 1),
+                                        effect({1178, 18}), recycle(JOURNAL)};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .restore = {RESTORE},
+          .cutscenes = {CUTSCENE},
+          .timelines = {WAKE_UP, JOURNAL_REMARK},
+          .deaths = {&chases::BEDROOM_DEATHS},
+          .actions = {HANDLER_ROWS}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_28", com::quentyl::behavior::SceneScript) {
   c.attribute("Cursor", &S::_Cursor)
       .attribute("ClickActor", &S::_ClickActor)

@@ -18,6 +18,7 @@ class SceneEvents_28 : public RoomScript {
   double _ClickY = 0;
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StartChase();
   void _customEvent_ChaseDeath();
 

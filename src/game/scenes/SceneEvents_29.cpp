@@ -234,6 +234,27 @@ void S::collapse() {
   setAttribute("Can_Save", rt::Value(true));
 }
 
+kit::RoomTables S::tables() const {
+  // The rows init and the collapse do in code, and the ids they use outside rows.
+  static constexpr Do HANDLER_ROWS[] = {
+      zIndex(sceneActor(10), 4),      zIndex(sceneActor(9), 3),
+      zIndex(sceneActor(13), 2),      zIndex(sceneActor(4), 1),
+      zIndex(sceneActor(16), 0),      toTop(sceneActor(7)),
+      toTop(sceneActor(8)),           animate(sceneActor(18), "Animation 1"),
+      place(sceneActor(18), 352, 14), switchTo(51, 4, 4, 0),
+      switchTo(28, 4, 4, 0),
+  };
+  static constexpr int32_t TYPES[] = {65};
+  static constexpr const char* LAYERS[] = {"Scene2", "Scene3"};
+  kit::RoomTables t = chaseTables();
+  t += {.hover = {HOVER},
+        .hotspots = {HOTSPOTS},
+        .cutscenes = {GREETING},
+        .actions = {HANDLER_ROWS},
+        .code = {{.types = TYPES, .layers = LAYERS}}};
+  return t;
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_29", com::quentyl::behavior::SceneScript) {
   c.attribute("Image", &S::_Image)
       .attribute("ImageInstance", &S::_ImageInstance)

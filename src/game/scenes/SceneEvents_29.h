@@ -27,6 +27,10 @@ class SceneEvents_29 : public RoomScript {
   using ImagePtr = std::shared_ptr<com::quentyl::graphics::BitmapWrapper>;
 
   void init() override;
+  kit::RoomTables tables() const override;
+  // The return visit's chase: its chains and what its handlers use
+  // (SceneEvents_29Chase.cpp).
+  static kit::RoomTables chaseTables();
   void _customEvent_DiningIntro();
   void _customEvent_CandleHolderUsed();
   void _customEvent_Dizzyness();

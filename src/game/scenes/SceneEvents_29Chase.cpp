@@ -161,6 +161,37 @@ bool chaseHotspotsAnswer() {
 
 }  // namespace
 
+RoomTables S::chaseTables() {
+  static const std::vector<Step> APPROACH_CHAINS[] = {approachSteps(APPROACHES[FIRST_APPROACH]),
+                                                      approachSteps(APPROACHES[SECOND_APPROACH]),
+                                                      approachSteps(APPROACHES[AT_THE_DOOR])};
+  // The rows the handlers do in code, and the sound the kill at the door plays itself.
+  static constexpr Do HANDLER_ROWS[] = {
+      create(67, 148, 117, "Scene2", AUNT),
+      zIndex(sceneActor(10), 5),
+      zIndex(sceneActor(9), 4),
+      zIndex(sceneActor(13), 2),
+      zIndex(sceneActor(4), 1),
+      zIndex(sceneActor(16), 0),
+      animate(sceneActor(9), "Bloody"),
+      recycle(sceneActor(8)),
+      recycle(sceneActor(6)),
+      recycle(sceneActor(7)),
+      dropRegion(6),
+      effect({1199, 19}),
+      effect({1228, 15}),
+      create(67, 148, 117, "Scene1", FRIGHTENED_AUNT),
+      play({430, 10}),
+      switchTo(21, 0.5, 0.5, 0),
+  };
+  static constexpr int32_t SOUNDS[] = {1070};
+  RoomTables t{.timelines = {AMBULANCE_CALL, STANDS_UP, STEPS_CLOSER, COMES_BACK},
+               .actions = {HANDLER_ROWS},
+               .code = {{.sounds = SOUNDS}}};
+  for (const auto& chain : APPROACH_CHAINS) t.timelines.push_back(chain);
+  return t;
+}
+
 void S::placeForReturnVisit() {
   setAttribute("HeartbeatCounter", rt::Value(300));
   act(musicFadeIn(4, 2));

@@ -28,6 +28,9 @@ constexpr HoverRow HOVER[] = {
     {BEHIND, "Turn around"},
 };
 
+// The front door closing behind the player, and the arrival's music.
+constexpr Do ARRIVAL_SOUNDS[] = {play({429, 11}), setText("BackgroundMusic", "none"), loop({425, 1})};
+
 constexpr Do REMINDER = say("I'd better go and meet aunty first. I think", "she is in the dining room, to the right.");
 
 // Straight into the first dining-room visit, without the loading road.
@@ -77,9 +80,7 @@ void S::init() {
   createPointer();
   recordScene(true);
   setAttribute("Cutscene", rt::Value(true));
-  act(play({429, 11}));  // the front door closing behind the player
-  act(setText("BackgroundMusic", "none"));
-  act(loop({425, 1}));
+  act(ARRIVAL_SOUNDS);
   scheduleEntry(EntryTask::Save);
   run(FIRST_LINE);
   followPointer();
@@ -89,6 +90,14 @@ void S::init() {
 }
 
 void S::toTheDiningRoom() { run(TO_THE_DINING_ROOM); }
+
+kit::RoomTables S::tables() const {
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .cutscenes = {MONOLOGUE},
+          .timelines = {TO_THE_DINING_ROOM, FIRST_LINE},
+          .actions = {ARRIVAL_SOUNDS}};
+}
 
 RT_SCRIPT(S, "scripts.SceneEvents_31", com::quentyl::behavior::SceneScript) {
   c.attribute("DialogCutscene", &S::_DialogCutscene)

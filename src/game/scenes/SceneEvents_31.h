@@ -13,6 +13,7 @@ class SceneEvents_31 : public RoomScript {
   RT_OBJECT(SceneEvents_31)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   // The dining-room door.
   void toTheDiningRoom();
 

@@ -62,6 +62,8 @@ void S::init() {
   listenCutsceneSteps(CLICKS);
 }
 
+kit::RoomTables S::tables() const { return {.cutscenes = {CLICKS}, .timelines = {OPENING}}; }
+
 RT_SCRIPT(S, "scripts.SceneEvents_32", com::quentyl::behavior::SceneScript) {
   c.attribute("CutsceneDialog", &S::_CutsceneDialog)
       .attribute("ChaseActor", &S::_ChaseActor)

@@ -11,6 +11,7 @@ class SceneEvents_32 : public RoomScript {
   RT_OBJECT(SceneEvents_32)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
 };
 
 }  // namespace scripts

@@ -412,6 +412,26 @@ void S::wakeMonster() { run(PIANO_WAKES_IT); }
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code, the scene actor init moves down, and the type of
+  // the first head, whose actors the arrival recycles.
+  static constexpr Do HANDLER_ROWS[] = {create(DENTURES_TYPE, 284, 101, "Scene2", DENTURES),
+                                        create(REMAINS, 303, 191, "Scene1"), recycle(NOTE)};
+  static constexpr int32_t ACTORS[] = {MOVED_DOWN_ACTOR};
+  static constexpr int32_t TYPES[] = {FIRST_HEAD};
+  return {.hover = {HOVER},
+          .hotspots = {CLICK_REGIONS, HOTSPOTS, one(PLATE_REACHABLE), one(BEHIND_THE_MONSTER), one(CUPBOARD_REACHABLE),
+                       one(CLOCK_FACE_STOPPED), one(CLOCK_FACE_AFTER), one(CLOCK_DOOR_REACHABLE), one(CLOCK_REACHABLE),
+                       one(CLOCK_BLOCKED), one(CLOCK_WATCHED), one(PIANO_UNTOUCHED), one(PIANO_LISTENED_TO),
+                       one(PIANO_AFTER), one(PIANO_WATCHED)},
+          .restore = {MONSTER_RESTORED, NOTE_RESTORED},
+          .cutscenes = {CLOCK_STEPS},
+          .timelines = {ARRIVAL, DISTRACTION, THEFT, MONSTER_DIES, PIANO_WAKES_IT},
+          .deaths = {&DEATHS},
+          .actions = {QUIET_MUSIC, HANDLER_ROWS},
+          .code = {{.actors = ACTORS, .types = TYPES}}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_35", com::quentyl::behavior::SceneScript) {
   c.attribute("Piano", &S::_Piano)
       .attribute("Centipede", &S::_Centipede)

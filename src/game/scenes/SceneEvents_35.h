@@ -39,6 +39,7 @@ class SceneEvents_35 : public RoomScript {
   bool _CentipedeExam = false;
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_FognaDeath();
   void _customEvent_FognaVomit();
   void _customEvent_IncreaseDeathCounter();

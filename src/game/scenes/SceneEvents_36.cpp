@@ -321,6 +321,28 @@ void S::_customEvent_StartChase() { assign(*this, "_ChaseType", _ChaseType, 0.0)
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code.
+  static constexpr Do HANDLER_ROWS[] = {
+      shoutTo(TYPEWRITER_ACTOR, "_customEvent_MoveIdle"),
+      recycle(SHEET),
+      loop({1217, 18}),
+      loop({1216, 19}),
+      play({1218, 18}),
+      dropRegion(BUST),
+      recycle(BUST_ACTOR),
+      dropRegion(LETTER_OPENER),
+      recycle(LETTER_OPENER_ACTOR),
+  };
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .restore = {RESTORE},
+          .cutscenes = {CUTSCENE},
+          .timelines = {TYPEWRITER_STARTS, DRAWER_UNLOCKS},
+          .deaths = {&DEATHS},
+          .actions = {HANDLER_ROWS}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_36", com::quentyl::behavior::SceneScript) {
   c.attribute("Shadow", &S::_Shadow)
       .attribute("CutsceneDialog", &S::_CutsceneDialog)

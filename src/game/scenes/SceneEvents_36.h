@@ -19,6 +19,7 @@ class SceneEvents_36 : public RoomScript {
   RT_OBJECT(SceneEvents_36)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StartChase();
   void _customEvent_ChaseDeath();
 

@@ -359,6 +359,27 @@ void S::takeBroom() {
   act(say("This broom hasn't seen much use."));
 }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code, and the ids they use outside rows: the regions
+  // whose releases they hear, the machine and its side that they turn, the code lock's
+  // actors and the layers they go on.
+  static constexpr Do HANDLER_ROWS[] = {
+      dropRegion(MACHINE),       recycle(PAINT_ACTOR), dropRegion(PAINT), recycle(DRAIN_CLEANER_ACTOR),
+      dropRegion(DRAIN_CLEANER), recycle(BROOM_ACTOR), dropRegion(BROOM)};
+  static constexpr int32_t REGIONS[] = {TRAPDOOR, MACHINE};
+  static constexpr int32_t ACTORS[] = {MACHINE_ACTOR.sceneActor, MACHINE_SIDE.sceneActor};
+  static constexpr int32_t TYPES[] = {CLOSE_UP[0].type, CLOSE_UP[1].type, CLOSE_UP[2].type, UP_BUTTON, DOWN_BUTTON};
+  static constexpr const char* LAYERS[] = {CLOSE_UP[0].layer, CLOSE_UP[1].layer, CLOSE_UP[2].layer, "InvItems"};
+  return {.hover = {HOVER},
+          .hotspots = {PAINT_AND_WAY_BACK, BEHIND_THE_MACHINE, one(MACHINE_WITH_ITEM), one(LOCKED_TRAPDOOR),
+                       one(OPEN_TRAPDOOR)},
+          .restore = {RESTORE},
+          .cutscenes = {CUTSCENE},
+          .timelines = {UNLOCKED},
+          .actions = {DOWN_THE_TRAPDOOR, HANDLER_ROWS},
+          .code = {{.regions = REGIONS, .actors = ACTORS, .types = TYPES, .layers = LAYERS}}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_47", com::quentyl::behavior::SceneScript) {
   c.attribute("LockPuzzle_Open", "_LockPuzzleOpen", &S::_LockPuzzleOpen)
       .attribute("PuzzleDigit1", &S::_PuzzleDigit1)

@@ -41,6 +41,7 @@ class SceneEvents_47 : public RoomScript {
   bool _ExamineWashingMachine = false;
 
   void init() override;
+  kit::RoomTables tables() const override;
 
   void _customEvent_MoveWashingMachine();
   void _customEvent_OpenPuzzle();

@@ -247,6 +247,21 @@ void S::drawer() {
   }
 }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code; the tutorial's buttons, hands, footsteps and
+  // scenery (SceneEvents_51Tutorial.cpp) and the layers they move between.
+  static constexpr Do HANDLER_ROWS[] = {recycle(FOLDER_ACTOR), leave(TO_THE_CORRIDOR), dropRegion(FILE_FOLDER),
+                                        create(399, 81, 183, "Scene1")};
+  static constexpr int32_t TUTORIAL_TYPES[] = {433, 435, 1113, 765, 1115};
+  static constexpr const char* TUTORIAL_LAYERS[] = {"Tutorial", "HUD3"};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .cutscenes = {MONOLOGUE},
+          .timelines = {WAKE_UP, AFTER_THE_JOURNAL},
+          .actions = {HANDLER_ROWS},
+          .code = {{.types = TUTORIAL_TYPES, .layers = TUTORIAL_LAYERS}}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_51", com::quentyl::behavior::SceneScript) {
   c.attribute("DialogTimer", &S::_DialogTimer)
       .attribute("TutorialTimer", &S::_TutorialTimer)

@@ -31,6 +31,7 @@ class SceneEvents_51 : public RoomScript {
   RT_OBJECT(SceneEvents_51)
  public:
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StepTutorial();
   void _customEvent_YesPressed();
   void _customEvent_TutNoPressed();

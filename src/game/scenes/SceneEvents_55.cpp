@@ -120,6 +120,18 @@ void S::_customEvent_StartChase() {
 
 void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 
+kit::RoomTables S::tables() const {
+  // The rows the handlers do in code.
+  static constexpr Do HANDLER_ROWS[] = {recycle(TEACUP_ACTOR), dropRegion(TEACUP), recycle(HONEY_ACTOR)};
+  return {.hover = {HOVER},
+          .hotspots = {HOTSPOTS},
+          .lens = {LENS},
+          .restore = {DEPTHS, RESTORE},
+          .timelines = {MONSTER_CHASE, AUNT_CHASE},
+          .deaths = {&DEATHS},
+          .actions = {HANDLER_ROWS}};
+}
+
 RT_SCRIPT(S, "scripts.SceneEvents_55", com::quentyl::behavior::SceneScript) {
   c.attribute("Image", &S::_Image)
       .attribute("ImageInstance", &S::_ImageInstance)

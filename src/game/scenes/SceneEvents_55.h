@@ -26,6 +26,7 @@ class SceneEvents_55 : public RoomScript {
   bool _GameOver = false;
 
   void init() override;
+  kit::RoomTables tables() const override;
   void _customEvent_StartChase();
   void _customEvent_ChaseDeath();
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/models/Scene.h"
 #include "support/game/GameHarness.h"
 
 namespace game_testing {
