@@ -150,7 +150,9 @@ TEST(RoomDataList, HoldsEveryRoomOfTheGame) {
 
 TEST_P(RoomData, EveryNameItsTablesAndHandlersUseIsInTheData) {
   const auto names = scripts::kit::namesOf(tables());
-  if (isRoom()) EXPECT_FALSE(names.regions.empty() && names.sounds.empty()) << script << " gives no tables";
+  if (isRoom()) {
+    EXPECT_FALSE(names.regions.empty() && names.sounds.empty()) << script << " gives no tables";
+  }
   for (int32_t id : names.regions) EXPECT_TRUE(scene->regions && scene->regions->exists(id)) << "region " << id;
   for (int32_t id : names.actors) EXPECT_TRUE(scene->actors && scene->actors->exists(id)) << "scene actor " << id;
   for (int32_t id : names.types) EXPECT_TRUE(Script::getActorType(id)) << "actor type " << id;
