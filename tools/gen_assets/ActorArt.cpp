@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "ArtColors.h"
 #include "ArtFiles.h"
 #include "ArtKinds.h"
 #include "Shapes.h"
@@ -46,7 +47,11 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a, Subject s
                   static_cast<double>((f / a.across) * a.frameHeight), static_cast<double>(a.frameWidth),
                   static_cast<double>(a.frameHeight)};
     drawSubject(d, box, subject, look, f, a.frames);
-    for (const auto& p : sp.patches) d.fill(box.x + p.x, box.y + p.y, p.w, p.h, p.color);
+    for (const auto& p : sp.patches) {
+      d.fill(box.x + p.x, box.y + p.y, p.w, p.h, p.color);
+      if (!p.label.empty())
+        d.label(box.x + p.x + 1, box.y + p.y + 2, p.w - 2, p.h - 4, p.label, {inkOn(p.color), inkShadowOn(p.color)});
+    }
   }
   return d;
 }

@@ -6,6 +6,7 @@
 
 #include "ArtColors.h"
 #include "ArtNames.h"
+#include "InventoryBehaviours.h"
 
 namespace gen {
 
@@ -50,7 +51,7 @@ ArtKind kindOf(const SpriteDesc& sprite, const Words& w, int group) {
   const auto& a = sprite.animations.front();
   const uint32_t alpha = alphaOf(sprite.color);
   if (alpha == 0 || (a.frameWidth <= 4 && a.frameHeight <= 4)) return ArtKind::Hidden;
-  if (group == 6 || namesThings(sprite)) return ArtKind::Item;
+  if (group == kItemIconGroup || namesThings(sprite)) return ArtKind::Item;
   if (hasAny(w, {"cursor", "pointer"})) return ArtKind::Pointer;
   if (hasAny(w, {"close", "delete"})) return ArtKind::Close;
   if (hasAny(w, {"arrow"}) || (w.size() > 1 && hasAny({w.back()}, {"up", "down"}))) return ArtKind::Arrow;
@@ -144,6 +145,7 @@ Subject subjectOf(const SpriteDesc& sprite, const std::string& typeName, int gro
   // The game writes on its panels and pages; a notice says what it tells.
   if (s.kind == ArtKind::Panel) s.label = hasAny(w, {"notice"}) ? "Saved" : "";
   s.picture = hasAny(w, {"photo", "picture", "painting", "portrait", "splash"});
+  s.icon = s.kind == ArtKind::Item && group == kItemIconGroup;
   if (s.kind == ArtKind::Paper && hasAny(w, {"page", "splash"})) s.label.clear();
   if (s.kind == ArtKind::Item && namesThings(sprite)) s.label.clear();
   return s;

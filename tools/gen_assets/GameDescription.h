@@ -41,11 +41,12 @@ struct SpriteDesc {
   std::vector<AnimationDesc> animations;
   // Frames of one flat colour (overlays, cursors) instead of a labelled placeholder.
   bool plain = false;
-  // Rectangles painted over every frame (x, y, width, height in frame pixels, colour),
-  // so that parts of a picture can be told apart.
+  // Rectangles painted over every frame (x, y, width, height in frame pixels, colour,
+  // and the words written on it, if any), so that parts of a picture can be told apart.
   struct Patch {
     int x = 0, y = 0, w = 0, h = 0;
     uint32_t color = 0;
+    std::string label;
   };
   std::vector<Patch> patches;
 };

@@ -4,7 +4,9 @@ namespace gen {
 
 void addPreviewEndScene(GameDescription& g) {
   addEndScreenTypes(g);
-  addStoryType(g, 1213, "PreviewTitle", 160, 40, 0xFFC0A060);
+  // The opening title grows over the place of the thank-you text: a faint warm shade that
+  // the text then stands on, not a box that hides it.
+  addStoryType(g, 1213, "PreviewTitleShade", 160, 40, 0x38C0A060, {"Animation 0"}, true);
   addStoryType(g, 1223, "PreviewFigure", 60, 90, 0xFF604880);
   addStoryType(g, 1225, "PreviewLantern", 40, 70, 0xFFD0A040);
 
