@@ -19,8 +19,8 @@ struct PageRow {
   int page, thumbnail, marker;
 };
 constexpr PageRow kPages[] = {
-    {1, 1, 25},   {2, 13, 26},  {3, 14, 27},  {4, 5, 28},   {5, 44, 29},  {6, 16, 30},  {7, 17, 31},  {8, 12, 32},
-    {9, 42, 33},  {10, 11, 34}, {11, 18, 35}, {12, 19, 36}, {13, 20, 37}, {14, 43, 38}, {15, 22, 39},
+    {1, 1, 25},  {2, 13, 26},  {3, 14, 27},  {4, 5, 28},   {5, 44, 29},  {6, 16, 30},  {7, 17, 31},  {8, 12, 32},
+    {9, 42, 33}, {10, 11, 34}, {11, 18, 35}, {12, 19, 36}, {13, 20, 37}, {14, 43, 38}, {15, 22, 39},
 };
 
 }  // namespace
@@ -32,15 +32,18 @@ void addJournalScene(GameDescription& g) {
   addStoryType(g, kExitButtonType, "JournalExitButton", 32, 24, 0xFF305090, {"Normal", "Pressed"});
   addStoryType(g, kJournalBackType, "JournalSpread", 440, 240, 0xFF4A3A28, {"Animation 0"}, true);
   addStoryType(g, kClipType, "PageClip", 12, 8, 0xFFB0B0B0);
-  // The large pages that fly to the middle of the screen.
-  addStoryType(g, 419, "LargePage", 80, 100, 0xFFF0E8D0);
-  addStoryType(g, 1129, "LargePage02", 80, 100, 0xFFE8E0C8);
-  addStoryType(g, 1131, "LargePage03", 80, 100, 0xFFD8D0B8);
-  addStoryType(g, 1148, "LargePage09", 70, 80, 0xFFE0D8B0);
+  // The large pages that fly to the middle of the screen, in an old paper's brown: dimmed
+  // under the text, they leave the light letters on a dark ground.
+  addStoryType(g, 419, "LargePage", 80, 100, 0xFF6A5C44);
+  addStoryType(g, 1129, "LargePage02", 80, 100, 0xFF665840);
+  addStoryType(g, 1131, "LargePage03", 80, 100, 0xFF62543C);
+  addStoryType(g, 1148, "LargePage09", 70, 80, 0xFF6A5C40);
 
   SceneDesc& s = sceneWithId(g, 50);
-  setStoryLayers(s, {"Cursor", "Front", "Pages", "Grid", "Background", "Back"});
-  const int pages = storyLayer(s, "Pages"), front = storyLayer(s, "Front");
+  // The thumbnails, their markers and clips lie on the grid, which fades away with the
+  // journal's background while a page is open, so that nothing stands over its text.
+  setStoryLayers(s, {"Cursor", "Front", "Grid", "Background", "Back"});
+  const int pages = storyLayer(s, "Grid"), front = storyLayer(s, "Front");
   s.actors = {{21, kJournalBackType, 20, 15, storyLayer(s, "Background")}};
   for (size_t i = 0; i < std::size(kPages); ++i) {
     const int x = 50 + static_cast<int>(i % 5) * 78, y = 30 + static_cast<int>(i / 5) * 68;

@@ -19,7 +19,7 @@ void addEastCorridor(GameDescription& g) {
       .actor({4, 13260, 262, 172, "Scene1", {"Animation 0", "Open"}, 40, 30, "Wooden box"})
       .actor({5, 13261, 35, 65, "Scene1", {"Animation 0"}, 50, 70, "Wallpaper"})
       .actor({7, 13262, 310, 50, "Scene1", {"Animation 0"}, 40, 40, "Open studio door"})
-      .actor({10, 13263, 90, 20, "Back", {"Animation 0"}, 40, 60, "Cabinet"})
+      .actor({10, 13263, 190, 80, "Back", {"Animation 0"}, 40, 60, "Cabinet"})
       .inventoryBar(30)
       .attribute({"bool", "StudioDoorUnlocked", "false"})
       .attribute({"bool", "SmallBox_Open", "false"})

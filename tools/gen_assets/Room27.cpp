@@ -24,7 +24,7 @@ void addStairsCorridor(GameDescription& g) {
       .actor({3, 13270, 115, 55, "Scene1", {"Animation 0"}, 10, 10, "Door handle"})
       .actor({5, 13271, 292, 89, "Scene1", {"Animation 0"}, 40, 24, "Open drawer"})
       .actor({7, 13272, 302, 142, "Scene2", {"Animation 0", "Animation 1", "Animation 2"}, 36, 26, "Decorative bowl"})
-      .actor({13, 13273, 80, 40, "Scene1", {"Animation 0"}, 40, 80, "Cabinet"})
+      .actor({13, 13273, 145, 70, "Scene1", {"Animation 0"}, 40, 80, "Cabinet"})
       .inventoryBar(30)
       .attribute({"number", "VisionIntro", "0"})
       .attribute({"bool", "Stairs_DrawerOpen", "false"})

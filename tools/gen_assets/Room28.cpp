@@ -19,7 +19,7 @@ void addBedroom(GameDescription& g) {
       .actor({4, 13280, 332, 152, "Scene1", {"Animation 0"}, 46, 26, "Open drawer"})
       .actor({5, 13281, 80, 172, "Scene2", {"Animation 0"}, 30, 20, "File folder"})
       .actor({7, 13282, 240, 143, "Scene1", {"Animation 0", "Animation 1"}, 40, 40, "Nightstand"})
-      .actor({8, 13283, 20, 60, "Scene1", {"Animation 0"}, 30, 60, "Wardrobe"})
+      .actor({8, 13283, 80, 50, "Scene1", {"Animation 0"}, 40, 100, "Wardrobe"})
       .inventoryBar(30)
       .attribute({"bool", "JustWokeUp", "false"})
       .attribute({"bool", "Bedroom_JournalDialogShow", "true"})

@@ -22,7 +22,7 @@ void addDiningRoom(GameDescription& g) {
       .actor({7, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
       .actor({8, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
       .actor({9, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20, "Teacup"})
-      .actor({10, 13295, 200, 100, "Scene2", {"Chair"}, 40, 60, "Chair"})
+      .actor({10, 13295, 84, 110, "Scene2", {"Chair"}, 40, 60, "Chair"})
       .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120, "Cupboard"})
       .actor({16, 13297, 250, 196, "Scene1", {"Rug"}, 160, 24, "Rug"})
       .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80, "Hall door"})
@@ -33,6 +33,11 @@ void addDiningRoom(GameDescription& g) {
   for (auto& snippet : room.scene().snippets)
     if (snippet.behavior == kHeartbeatBehaviour) snippet.values = {{"0", "1"}};
   ensureRoomType(g, 65, "AuntAtTable", {"Animation 0"}, 64, 96);
+  // The candle's glow is a warm, faint light over the candle holder, not a box.
+  for (auto& t : g.actorTypes)
+    if (t.id == 13293)
+      for (auto& sprite : g.sprites)
+        if (sprite.id == t.sprite) sprite.color = 0x40F0C060;
   ensureRoomType(g, 249, "Phone", {"Animation 0"}, 16, 24);
   ensureRoomType(g, 1091, "PhoneText", {"Animation 0"}, 60, 12);
   for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{

@@ -33,7 +33,7 @@ void addStudy(GameDescription& g) {
       .actor({7, 13362, 192, 122, "Scene2", {"Animation 0"}, 26, 36, "Decorative bust"})
       .actor({10, 13363, 382, 186, "Scene2", {"Animation 0"}, 24, 8, "Letter opener"})
       .actor({11, 740, 255, 164, "Scene1", {"Idle", "Moving1", "Moving2"}, 60, 28})
-      .actor({14, 13364, 330, 200, "Scene3", {"Animation 0"}, 40, 60, "Armchair"})
+      .actor({14, 13364, 330, 150, "Scene3", {"Animation 0"}, 40, 50, "Armchair"})
       .inventoryBar(30)
       .attribute({"bool", "LetterOpener_PickedUp", "false"})
       .attribute({"bool", "Paperweight_PickedUp", "false"})

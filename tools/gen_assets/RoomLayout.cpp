@@ -69,10 +69,11 @@ std::string lower(std::string text) {
   return text;
 }
 
-// "Scene_DiningRoom02" -> "Dining Room 02".
+// "Scene_DiningRoom02" -> "Dining Room 02", "Scene_Bedroom_Tutorial" -> "Bedroom".
 std::string dataTitle(const std::string& sceneName) {
   auto words = nameWords(sceneName);
   if (words.size() > 1 && words.front() == "Scene") words.erase(words.begin());
+  if (words.size() > 1 && words.back() == "Tutorial") words.pop_back();
   std::string out;
   for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
   return out;
@@ -159,12 +160,16 @@ std::vector<SeenActor> seenActors(const GameDescription& g, const SceneDesc& s, 
     SeenActor seen;
     if (see(g, s, placed.aid, placed.type, x, y, layer ? layer->order : 0, animation, index, seen)) out.push_back(seen);
   }
+  auto create = [&](const CreatedActor& c, int at) {
+    const LayerDesc* layer = layerNamed(s, c.layer);
+    SeenActor seen;
+    if (see(g, s, 0, c.type, c.x, c.y, layer ? layer->order : 0, "", at, seen)) out.push_back(seen);
+  };
+  // What the start creates lies at the bottom of its layer; what a change creates, on top.
+  if (view)
+    for (const auto& c : view->createdAtStart) create(c, 0);
   if (moment)
-    for (const auto& c : moment->created) {
-      const LayerDesc* layer = layerNamed(s, c.layer);
-      SeenActor seen;
-      if (see(g, s, 0, c.type, c.x, c.y, layer ? layer->order : 0, "", 500 + ++index, seen)) out.push_back(seen);
-    }
+    for (const auto& c : moment->created) create(c, 500 + ++index);
   // An actor wholly behind a solid one (the door that will break, behind the door that
   // stands) is not seen.
   std::vector<SeenActor> seen;
@@ -210,7 +215,8 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
       taken.insert(taken.end(), a.words.begin(), a.words.end());
     }
   for (const RegionDesc* r : drawnRegions(g, s)) {
-    const std::string text = displayName(r->name);
+    // A hover label with a remark ("Books - It's a bookcase, ...") tags its thing only.
+    const std::string text = displayName(r->name.substr(0, r->name.find(" - ")));
     const Box b = regionBounds(*r);
     // The tag as wide as its name, or, where that finds no free place, as narrow as the
     // region (its letters then smaller).

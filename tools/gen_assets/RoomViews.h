@@ -38,9 +38,10 @@ struct RoomMoment {
 
 struct RoomView {
   int scene = 0;
-  std::vector<int> hiddenActors;   // scene actors the start hides
-  std::vector<int> unseenRegions;  // regions of things hidden at the start or still to come
-  std::vector<RoomMoment> later;   // the main changes
+  std::vector<CreatedActor> createdAtStart;  // actors the start creates (the aunt at the table)
+  std::vector<int> hiddenActors;             // scene actors the start hides
+  std::vector<int> unseenRegions;            // regions of things hidden at the start or still to come
+  std::vector<RoomMoment> later;             // the main changes
   // An actor's picture shows the thing of every region (the book shelf's books, with
   // their titles on their spines): the room picture frames none.
   bool regionsPictured = false;
