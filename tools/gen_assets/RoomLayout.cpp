@@ -15,6 +15,8 @@ namespace gen {
 namespace {
 
 constexpr double kTagHeight = 10, kPlaqueHeight = 17;
+// Where the game shows "Saved" after a save (actor type 279 at (5, 5) on "HUD3").
+constexpr Box kSaveNotice{5, 5, 80, 20};
 
 bool hasLayer(const SceneDesc& s, const char* name) {
   return std::any_of(s.layers.begin(), s.layers.end(), [&](const LayerDesc& l) { return l.name == name; });
@@ -102,6 +104,10 @@ bool see(const GameDescription& g, const SceneDesc& s, int aid, int type, double
   out.depth = (maxOrder - layerOrder) * 1000 + index;
   const Subject subject = subjectOf(*sp, t->name, t->gid, g.name);
   out.solid = subject.kind != ArtKind::Hidden && subject.kind != ArtKind::Effect;
+  if (a->color == kNothingShown) {
+    out.solid = false;
+    return true;
+  }
   Drawing scratch(std::max(1, a->frameWidth), std::max(1, a->frameHeight));
   for (Box w : drawSubject(scratch, {0, 0, out.box.w, out.box.h}, subject, lookOf(subject, *sp, *a), 0, a->frames)) {
     w.x += x, w.y += y;
@@ -207,8 +213,9 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
   const RoomView* view = roomView(s.id);
   std::vector<PictureTag> tags;
   if (!view || !view->regionsPictured) tags.push_back({-1, roomName(s), plaqueBox(s)});
-  // What a tag must keep clear of: every actor of every moment, and its words.
-  std::vector<Box> taken;
+  // What a tag must keep clear of: the save notice's corner, every actor of every
+  // moment, and its words.
+  std::vector<Box> taken = {kSaveNotice};
   for (const RoomMoment* m : moments(s))
     for (const auto& a : seenActors(g, s, m)) {
       if (a.solid) taken.push_back(a.box);
