@@ -108,6 +108,14 @@ start 44 7
 screen intro-slide
 stop
 
+# Two rooms of the game as a new game finds them.
+start 21 3
+screen hall
+stop
+start 22 3
+screen living-room
+stop
+
 start 50 1.5
 click 70 55 3.5  # the first page
 screen journal

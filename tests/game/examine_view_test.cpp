@@ -62,6 +62,21 @@ TEST(ExamineView, ThePictureFollowsTheSelectionWhenAskedTo) {
   EXPECT_EQ(lookOf(view).alpha, 0);
 }
 
+// An item taken with its pop-up rebuilds the HUD: the view it reuses comes back to full
+// opacity after its script hid it (the engine's pooling fade), so while nothing is held
+// it must show its own empty look, not the first item's.
+TEST(ExamineView, ShowsNothingWhenAnItemTakenRebuildsTheHud) {
+  GameHarness game(kRoom);
+  game.setAttribute("ShowItem_Animation", "Radio_Inv");
+  game.say(kInventory, "_customBlock_SCENEAddToInvWithEffect", rt::makeList("Radio", 240.0, 135.0));
+  for (int ms = 0; ms <= 4000; ms += 500) {
+    for (auto& view : game.actorsOfType(kView))
+      EXPECT_TRUE(lookOf(view).alpha == 0 || view->getAnimation() == "Empty")
+          << "at " << ms << " ms the view shows " << view->getAnimation();
+    game.wait(500);
+  }
+}
+
 TEST(ExamineView, AClickShowsTheSelectedItemsExamineText) {
   struct Case {
     const char* item;

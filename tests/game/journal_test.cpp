@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "engine/models/actor/ActorType.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "game/kit/LiveActors.h"
 #include "support/game/GameActors.h"
@@ -196,6 +198,54 @@ TEST(JournalPage, PageElevenIsReadOnceAndAFoundPageFiveOpensNothing) {
   game.wait(1300);
   EXPECT_EQ(game.field(kJournal, "_TextLine01").toString(), "29th February 2000");
 }
+
+// An open page's text stands alone: with every page found, whatever else the journal
+// shows (thumbnails, unread markers, clips, the spread) is faded out or lies clear of
+// the band its lines fill, so no thumbnail covers a word of the page.
+struct ReadCase {
+  const char* page;
+  Point thumbnail;
+  const char* firstLine;
+};
+
+class JournalReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(JournalReading, NothingButThePageLiesUnderTheOpenPagesText) {
+  const ReadCase& c = GetParam();
+  GameHarness game(GameHarness::kQuietScene);
+  for (int page = 2; page <= 10; ++page)
+    game.setAttribute("JournalPage" + std::string(page < 10 ? "0" : "") + std::to_string(page) + "_PickedUp", true);
+  for (int page = 11; page <= 15; ++page) game.setAttribute("JournalPage" + std::to_string(page) + "_Status", 1);
+  game.enter(50);
+  clickAt(game, c.thumbnail);
+  game.wait(1200 + 1700);
+  const auto drawn = game.records.textsDrawn();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front().text, c.firstLine);
+  double top = drawn.front().y, bottom = top;
+  for (const auto& line : drawn) top = std::min(top, line.y), bottom = std::max(bottom, line.y + 12);
+  // The lines start at x 35 and stay left of the close button.
+  const double left = 35, right = 440;
+  std::vector<std::string> over;
+  for (const auto& [id, value] : *Script::engine->allActors) {
+    auto actor = value.as<com::quentyl::models::Actor>();
+    if (!actor || !scripts::kit::isLive(*actor) || actor->getType() == nullptr) continue;
+    const int32_t type = actor->getType()->ID;
+    if (type == 419 || type == 1129 || type == 1131 || type == 1148) continue;  // the open page itself
+    auto layer = Script::engine->getLayer(0, std::to_string(actor->getLayerID()));
+    if (actor->alpha() * (layer ? layer->alpha() : 1) <= 0) continue;
+    const double x = actor->getX(false), y = actor->getY(false);
+    if (x < right && x + actor->getWidth() > left && y < bottom && y + actor->getHeight() > top)
+      over.push_back("actor " + std::to_string(actor->ID) + " of type " + std::to_string(type));
+  }
+  EXPECT_TRUE(over.empty()) << c.page << ": " << testing::PrintToString(over);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, JournalReading,
+    testing::Values(ReadCase{"Page03", {226, 55}, "[This is the old and crumpled piece of paper that I've"},
+                    ReadCase{"Page11", kPage11, "29th February 2000"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.page); });
 
 TEST(JournalExit, LeavesThroughTheLoadingRoadOnlyWhileBrowsing) {
   GameHarness game(50);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "ArtColors.h"
 #include "ArtFiles.h"
 #include "ArtKinds.h"
 #include "Shapes.h"
@@ -36,9 +37,10 @@ std::map<int, TypeOf> typesBySprite(const GameDescription& g) {
 }
 
 Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a, Subject subject) {
+  const int down = (a.frames + a.across - 1) / a.across;
+  if (a.color == kNothingShown) return Drawing(a.frameWidth * a.across, a.frameHeight * down);
   // An animation with a colour of its own shows it, so that a switch between looks shows.
   if (a.color) subject.color = a.color;
-  const int down = (a.frames + a.across - 1) / a.across;
   Drawing d(a.frameWidth * a.across, a.frameHeight * down);
   const Look look = lookOf(subject, sp, a);
   for (int f = 0; f < a.frames; ++f) {
@@ -46,7 +48,13 @@ Drawing animationDrawing(const SpriteDesc& sp, const AnimationDesc& a, Subject s
                   static_cast<double>((f / a.across) * a.frameHeight), static_cast<double>(a.frameWidth),
                   static_cast<double>(a.frameHeight)};
     drawSubject(d, box, subject, look, f, a.frames);
-    for (const auto& p : sp.patches) d.fill(box.x + p.x, box.y + p.y, p.w, p.h, p.color);
+    for (const auto& p : sp.patches) {
+      d.fill(box.x + p.x, box.y + p.y, p.w, p.h, p.color);
+      // The words stand on the patch's lower part; its middle and top keep its colour.
+      if (!p.label.empty())
+        d.label(box.x + p.x + 1, box.y + p.y + p.h * 0.56, p.w - 2, p.h * 0.44 - 1, p.label,
+                {inkOn(p.color), inkShadowOn(p.color)});
+    }
   }
   return d;
 }

@@ -6,6 +6,7 @@
 
 #include "ArtColors.h"
 #include "ArtNames.h"
+#include "InventoryBehaviours.h"
 
 namespace gen {
 
@@ -27,6 +28,11 @@ uint32_t tinted(uint32_t base, uint32_t own, double share) { return withAlpha(mi
 
 bool generic(const std::string& animation) { return animation.rfind("Animation ", 0) == 0; }
 
+// A slideshow's frames are numbered ("1", "2", ...): their colours tell them apart.
+bool numbered(const std::string& animation) {
+  return !animation.empty() && animation.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool stateWord(const std::string& a) {
   for (const char* s : {"Hover", "Pressed", "Inactive", "Active", "Normal", "Unread", "Evil", "On", "Off"})
     if (a == s) return true;
@@ -38,19 +44,19 @@ bool hasAnimation(const SpriteDesc& sprite, const std::string& name) {
                      [&](const AnimationDesc& a) { return a.name == name; });
 }
 
-// A sprite whose animations are named after several things (an item view): each
-// animation shows the thing it names.
+// A sprite whose animations are named after many things (an item view): each
+// animation shows the thing it names. A few named looks are poses ("Angry", "Moving1").
 bool namesThings(const SpriteDesc& sprite) {
   int named = 0;
-  for (const auto& a : sprite.animations) named += stateWord(a.name) ? 0 : 1;
-  return named >= 3;
+  for (const auto& a : sprite.animations) named += stateWord(a.name) || numbered(a.name) ? 0 : 1;
+  return named >= 5;
 }
 
 ArtKind kindOf(const SpriteDesc& sprite, const Words& w, int group) {
   const auto& a = sprite.animations.front();
   const uint32_t alpha = alphaOf(sprite.color);
   if (alpha == 0 || (a.frameWidth <= 4 && a.frameHeight <= 4)) return ArtKind::Hidden;
-  if (group == 6 || namesThings(sprite)) return ArtKind::Item;
+  if (group == kItemIconGroup || namesThings(sprite)) return ArtKind::Item;
   if (hasAny(w, {"cursor", "pointer"})) return ArtKind::Pointer;
   if (hasAny(w, {"close", "delete"})) return ArtKind::Close;
   if (hasAny(w, {"arrow"}) || (w.size() > 1 && hasAny({w.back()}, {"up", "down"}))) return ArtKind::Arrow;
@@ -59,7 +65,9 @@ ArtKind kindOf(const SpriteDesc& sprite, const Words& w, int group) {
                  "darkness", "blood", "backdrop"}))
     return ArtKind::Effect;
   if (hasAny(w, {"option"})) return ArtKind::Button;
-  if (hasAny(w, {"panel", "frame", "bar", "box", "spread", "notice"})) return ArtKind::Panel;
+  // A wooden box is a thing, not a panel the game writes on.
+  if (hasAny(w, {"panel", "frame", "bar", "spread", "notice"}) || (hasAny(w, {"box"}) && !hasAny(w, {"wooden"})))
+    return ArtKind::Panel;
   if (sprite.plain && alpha < 255 && a.frameWidth * a.frameHeight >= 200 * 100) return ArtKind::Effect;
   if (hasAny(w, {"light", "lights", "lamp", "lantern", "candle", "torch", "glow"})) return ArtKind::Glow;
   if (hasAny(w, {"button", "skip", "yes", "no", "resume", "save", "quit", "continue", "settings", "credits"}))
@@ -144,6 +152,7 @@ Subject subjectOf(const SpriteDesc& sprite, const std::string& typeName, int gro
   // The game writes on its panels and pages; a notice says what it tells.
   if (s.kind == ArtKind::Panel) s.label = hasAny(w, {"notice"}) ? "Saved" : "";
   s.picture = hasAny(w, {"photo", "picture", "painting", "portrait", "splash"});
+  s.icon = s.kind == ArtKind::Item && group == kItemIconGroup;
   if (s.kind == ArtKind::Paper && hasAny(w, {"page", "splash"})) s.label.clear();
   if (s.kind == ArtKind::Item && namesThings(sprite)) s.label.clear();
   return s;
@@ -178,7 +187,7 @@ Look lookOf(const Subject& subject, const SpriteDesc& sprite, const AnimationDes
       look.state = a == "Animation 1" ? Look::Inactive : Look::Hover;
     else
       look.state = Look::Hover;
-  } else if (!stateWord(a)) {
+  } else if (!stateWord(a) && !numbered(a)) {
     if (subject.kind == ArtKind::Item && subject.label.empty())
       look.label = displayName(a);
     else

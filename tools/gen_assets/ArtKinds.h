@@ -40,6 +40,8 @@ struct Subject {
   int direction = 0;
   // Paper: a framed picture rather than a sheet.
   bool picture = false;
+  // An item's icon on the inventory bar.
+  bool icon = false;
 };
 
 struct Look {

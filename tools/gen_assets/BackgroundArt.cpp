@@ -54,7 +54,7 @@ void writeBackgrounds(const GameDescription& g, PngCache& cache) {
     for (int f = 0; f < std::max(1, bg.frames); ++f) {
       const std::string file = "background-" + std::to_string(bg.id) + "-" + std::to_string(f) + ".png";
       if (room)
-        writeAllSets(cache, file, roomDrawing(*room));
+        writeAllSets(cache, file, roomDrawing(g, *room));
       else
         writeAllSets(cache, file, isSky(bg) ? skyDrawing(bg) : backgroundDrawing(bg, f));
     }

@@ -118,7 +118,7 @@ constexpr TypeRow kTypes[] = {
     {1160, 9063, "CursorHotspot", 12, 12, 1, 0xFF20C0E0, kCommonAtlas},
     {988, 9064, "HeartbeatShadow", 480, 270, 1, 0x90600000, kCommonAtlas},
     {225, 9065, "FilmNoise", 240, 135, 3, 0x18FFFFFF, kCommonAtlas},
-    {294, 9066, "Shadow294", 480, 270, 1, 0x60000000, kRoomsAtlas},
+    {294, 9066, "GarageShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
     {296, 9067, "StudioShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
     {292, 9068, "BasementShadow", 480, 270, 1, 0x60000000, kRoomsAtlas},
     {290, 9069, "BasementLight", 64, 64, 1, 0x80FFE090, kRoomsAtlas},

@@ -43,10 +43,10 @@ Drawing& Drawing::label(double x, double y, double w, double h, std::string text
 
 std::string Drawing::key() const {
   std::string k = std::to_string(width_) + "x" + std::to_string(height_) + "/" + std::to_string(background_);
-  char buf[160];
+  char buf[200];
   for (const auto& op : ops_) {
-    std::snprintf(buf, sizeof buf, "|%d %.4f %.4f %.4f %.4f %.4f %08x %08x %d ", static_cast<int>(op.kind), op.x, op.y,
-                  op.w, op.h, op.t, op.argb, op.style.shadow, op.style.dots);
+    std::snprintf(buf, sizeof buf, "|%d %.4f %.4f %.4f %.4f %.4f %08x %08x %.3f%s ", static_cast<int>(op.kind), op.x,
+                  op.y, op.w, op.h, op.t, op.argb, op.style.shadow, op.style.dots, op.style.fixed ? "=" : "");
     k += buf;
     k += op.text;
     for (auto& [px, py] : op.points) {
@@ -60,7 +60,8 @@ std::string Drawing::key() const {
 void Drawing::renderLabel(Raster& r, const Op& op, double s) const {
   const int x = scaled(op.x, s), y = scaled(op.y, s);
   const int w = scaled(op.x + op.w, s) - x, h = scaled(op.y + op.h, s) - y;
-  const LabelLines fit = fitLabel(op.text, w, h, std::max(1, scaled(op.style.dots, s)));
+  const int dot = std::max(1, scaled(op.style.dots, s));
+  const LabelLines fit = op.style.fixed ? fitLabelAt(op.text, w, dot) : fitLabel(op.text, w, h, dot);
   const int step = fit.lineStep() * fit.dot;
   int top = y + (h - fit.height()) / 2;
   const int shadow = std::max(1, fit.dot / 2);

@@ -17,7 +17,10 @@ namespace gen {
 struct LabelStyle {
   uint32_t color = 0xFFFFFFFF;
   uint32_t shadow = 0;  // a copy one step down and right, behind the text (0: none)
-  int dots = 1;         // the largest dot in game pixels
+  double dots = 1;      // the largest dot in game pixels
+  // Exactly `dots` (so that every label of a kind has one size), with words too long for
+  // the box cut by hyphens.
+  bool fixed = false;
 };
 
 class Drawing {

@@ -32,6 +32,9 @@ struct AnimationDesc {
   uint32_t color = 0;  // 0: the sprite's colour
 };
 
+// The colour of an animation that shows nothing (a fully transparent one of its own).
+inline constexpr uint32_t kNothingShown = 0x00FFFFFF;
+
 struct SpriteDesc {
   int id = 0;
   std::string name;
@@ -41,11 +44,13 @@ struct SpriteDesc {
   std::vector<AnimationDesc> animations;
   // Frames of one flat colour (overlays, cursors) instead of a labelled placeholder.
   bool plain = false;
-  // Rectangles painted over every frame (x, y, width, height in frame pixels, colour),
-  // so that parts of a picture can be told apart.
+  // Rectangles painted over every frame (x, y, width, height in frame pixels, colour,
+  // and the words written on its lower part, if any), so that parts of a picture can be
+  // told apart.
   struct Patch {
     int x = 0, y = 0, w = 0, h = 0;
     uint32_t color = 0;
+    std::string label;
   };
   std::vector<Patch> patches;
 };

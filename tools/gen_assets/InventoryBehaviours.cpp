@@ -123,8 +123,14 @@ void addActorTypes(GameDescription& g) {
   addType(g, 238, 9082, "ArrowBack", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
   addType(g, 240, 9083, "ArrowForward", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
   addType(g, 307, 9084, "PauseButton", 40, 40, 0xFF807060);
-  addType(g, 415, 9085, "ExamineView", 40, 40, 0xFFE0E0C0, items,
+  // The examine view's own look, which a HUD rebuild may show while nothing is held (the
+  // engine's pooling fade brings a reused view back to full opacity), is empty; each
+  // item's look shows that item.
+  std::vector<std::string> views = {"Empty"};
+  views.insert(views.end(), items.begin(), items.end());
+  addType(g, 415, 9085, "ExamineView", 40, 40, 0xFFE0E0C0, views,
           {attach(kExamineViewBehaviour), attach(kInvMgmtBehaviour)});
+  g.sprites.back().animations.front().color = kNothingShown;
   addType(g, 960, 9086, "CameraActor", 4, 4, 0x00000000);
   addType(g, 845, 9087, "PopupFrame", 40, 40, 0xE0302820);
   // The pop-up's picture shows "<item>_Inv" of the item that came in.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <tuple>
 
 namespace gen {
 
@@ -32,15 +33,25 @@ void addJournalScene(GameDescription& g) {
   addStoryType(g, kExitButtonType, "JournalExitButton", 32, 24, 0xFF305090, {"Normal", "Pressed"});
   addStoryType(g, kJournalBackType, "JournalSpread", 440, 240, 0xFF4A3A28, {"Animation 0"}, true);
   addStoryType(g, kClipType, "PageClip", 12, 8, 0xFFB0B0B0);
-  // The large pages that fly to the middle of the screen.
-  addStoryType(g, 419, "LargePage", 80, 100, 0xFFF0E8D0);
-  addStoryType(g, 1129, "LargePage02", 80, 100, 0xFFE8E0C8);
-  addStoryType(g, 1131, "LargePage03", 80, 100, 0xFFD8D0B8);
-  addStoryType(g, 1148, "LargePage09", 70, 80, 0xFFE0D8B0);
+  // The large pages that fly to the middle of the screen, sheets of an old paper's dark
+  // brown (their look's own colour, which the paper look does not lighten): dimmed under
+  // the text, they leave the light letters on a dark ground.
+  for (const auto& [type, name, w, h, colour] : {std::tuple{419, "LargePage", 80, 100, 0xFF4A3E2Eu},
+                                                 std::tuple{1129, "LargePage02", 80, 100, 0xFF463A2Au},
+                                                 std::tuple{1131, "LargePage03", 80, 100, 0xFF42362Au},
+                                                 std::tuple{1148, "LargePage09", 70, 80, 0xFF4A3E2Au}}) {
+    addStoryType(g, type, name, w, h, colour);
+    for (const auto& t : g.actorTypes)
+      if (t.id == type)
+        for (auto& sprite : g.sprites)
+          if (sprite.id == t.sprite) sprite.animations.front().color = colour;
+  }
 
   SceneDesc& s = sceneWithId(g, 50);
-  setStoryLayers(s, {"Cursor", "Front", "Pages", "Grid", "Background", "Back"});
-  const int pages = storyLayer(s, "Pages"), front = storyLayer(s, "Front");
+  // The thumbnails, their markers and clips lie on the grid, which fades away with the
+  // journal's background while a page is open, so that nothing stands over its text.
+  setStoryLayers(s, {"Cursor", "Front", "Grid", "Background", "Back"});
+  const int pages = storyLayer(s, "Grid"), front = storyLayer(s, "Front");
   s.actors = {{21, kJournalBackType, 20, 15, storyLayer(s, "Background")}};
   for (size_t i = 0; i < std::size(kPages); ++i) {
     const int x = 50 + static_cast<int>(i % 5) * 78, y = 30 + static_cast<int>(i / 5) * 68;

@@ -77,4 +77,12 @@ LabelLines fitLabel(const std::string& text, int width, int height, int maxDot) 
   return out;
 }
 
+LabelLines fitLabelAt(const std::string& text, int width, int dot) {
+  LabelLines out;
+  out.dot = std::max(1, dot);
+  const int dots = std::max(1, width / out.dot);
+  breakLines(hyphenated(words(text), *out.face, dots), *out.face, dots, out.lines);
+  return out;
+}
+
 }  // namespace gen

@@ -22,5 +22,8 @@ struct LabelLines {
 };
 
 LabelLines fitLabel(const std::string& text, int width, int height, int maxDot);
+// The regular face at exactly that dot, broken into lines at blanks, with words wider
+// than the box cut by hyphens.
+LabelLines fitLabelAt(const std::string& text, int width, int dot);
 
 }  // namespace gen

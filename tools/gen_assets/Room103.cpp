@@ -6,8 +6,13 @@
 
 namespace gen {
 
+namespace {
+// The closet door seen from inside: a type of the room's own range, as big as the stage.
+constexpr int kClosetDoorType = 14030;
+}  // namespace
+
 void addClosetHidingPlace(GameDescription& g) {
-  RoomScene(g, 103).actor({4, 13240, 120, 0, "Scene3", {"Animation 0"}, 240, 270});
+  RoomScene(g, 103).actor({4, kClosetDoorType, 120, 0, "Scene3", {"Animation 0"}, 240, 270, "Closet door"});
 }
 
 }  // namespace gen

@@ -24,6 +24,15 @@ uint32_t bookColour(int i) {
          static_cast<uint32_t>((i * 53 + 90) % 256) << 8 | static_cast<uint32_t>((i * 31 + 40) % 256);
 }
 
+// What a book's spine shows: its title without what follows a dash ("De re publica -
+// Tallorvinus" -> "De re publica") and, in a series, without the series before a colon
+// ("Human Anatomy: The Heart" -> "The Heart").
+std::string spine(const std::string& title) {
+  std::string out = title.substr(0, title.find(" - "));
+  const size_t colon = out.find(": ");
+  return colon == std::string::npos ? out : out.substr(colon + 2);
+}
+
 SpriteDesc& spriteOfType(GameDescription& g, int type) {
   for (auto& t : g.actorTypes)
     if (t.id == type)
@@ -39,15 +48,24 @@ void addBookShelf(GameDescription& g) {
   using scripts::kit::SHELF_PICTURE_X;
   using scripts::kit::SHELF_PICTURE_Y;
   RoomScene room(g, 20);
-  room.actor({2, kShelfType, SHELF_PICTURE_X, SHELF_PICTURE_Y, "Scene1", {"Animation 0"}, kShelfWidth, kShelfHeight})
-      .actor({6, kBackButtonType, 8, 232, "Scene3", {"Normal", "Pressed"}, 48, 30});
+  room.actor({2,
+              kShelfType,
+              SHELF_PICTURE_X,
+              SHELF_PICTURE_Y,
+              "Scene1",
+              {"Animation 0"},
+              kShelfWidth,
+              kShelfHeight,
+              "BookShelf"})
+      .actor({6, kBackButtonType, 8, 232, "Scene3", {"Normal", "Pressed"}, 48, 30, "BackButton"});
   SpriteDesc& shelf = spriteOfType(g, kShelfType);
   int i = 0;
   for (const auto& book : SHELF_BOOKS) {
     const int x = 60 + (i % kBooksPerRow) * kBookStep, y = 20 + (i / kBooksPerRow) * kRowStep;
     room.region(book.region, book.title, x, y, kBookWidth, kBookHeight);
     if (book.lifted != book.region) room.region(book.lifted, book.title, x, y, kBookWidth, kBookHeight);
-    shelf.patches.push_back({x - SHELF_PICTURE_X, y - SHELF_PICTURE_Y, kBookWidth, kBookHeight, bookColour(i)});
+    shelf.patches.push_back(
+        {x - SHELF_PICTURE_X, y - SHELF_PICTURE_Y, kBookWidth, kBookHeight, bookColour(i), spine(book.title)});
     ++i;
   }
 }

@@ -16,9 +16,9 @@ namespace gen {
 void addHall(GameDescription& g) {
   // The actor types the hall creates: the coat on the floor, its buttons, the glyph, and
   // the aunt's two figures of the vision (the shadow 381 and the grain 225 are shared).
-  ensureRoomType(g, 154, "HallCoat", {"Animation 0"}, 48, 24);
-  ensureRoomType(g, 1046, "HallCoatButtons", {"Animation 0"}, 12, 8);
-  ensureRoomType(g, 613, "HallGlyph", {"Animation 0"}, 24, 24);
+  ensureRoomType(g, 154, "Coat", {"Animation 0"}, 48, 24);
+  ensureRoomType(g, 1046, "CoatButtons", {"Animation 0"}, 12, 8);
+  ensureRoomType(g, 613, "Glyph", {"Animation 0"}, 24, 24);
   ensureRoomType(g, 1121, "AuntVisionFar", {"Animation 0"}, 64, 96);
   ensureRoomType(g, 921, "AuntVisionNear", {"Animation 0"}, 96, 128);
 
@@ -35,15 +35,15 @@ void addHall(GameDescription& g) {
       .region(9, "Wallpaper", 55, 15, 55, 60)
       .region(10, "Coathanger", 330, 140, 30, 40)
       .region(11, "Coat", 225, 190, 60, 30)
-      .actor({6, 13210, 335, 140, "Scene2", {"Animation 0", "Used"}, 16, 40})
-      .actor({7, 13211, 370, 75, "Back", {"Animation 0", "Broken"}, 48, 110})
-      .actor({21, 13212, 330, 150, "Scene2", {"Animation 0"}, 30, 50})
-      .actor({22, 13213, 370, 75, "Scene1", {"Animation 0"}, 48, 110})
-      .actor({8, 13214, 180, 100, "Scene2", {"Animation 0"}, 35, 60})
-      .actor({19, 13215, 180, 95, "Scene1", {"Animation 0"}, 35, 90})
-      .actor({9, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30})
-      .actor({10, 13217, 35, 150, "Scene2", {"Animation 0"}, 60, 40})
-      .actor({11, 13218, 277, 90, "Scene2", {"Animation 0"}, 16, 10})
+      .actor({6, 13210, 330, 140, "Scene2", {"Animation 0", "Used"}, 28, 40, "Coathanger"})
+      .actor({7, 13211, 370, 75, "Back", {"Animation 0", "Broken"}, 48, 110, "Dining room door"})
+      .actor({21, 13212, 300, 145, "Scene2", {"Animation 0"}, 28, 40, "Coat"})
+      .actor({22, 13213, 370, 75, "Scene1", {"Animation 0"}, 48, 110, "Dining room door"})
+      .actor({8, 13214, 180, 95, "Scene2", {"Animation 0"}, 35, 90, "Boarded closet door"})
+      .actor({19, 13215, 180, 95, "Scene1", {"Animation 0"}, 35, 90, "Closet door"})
+      .actor({9, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30, "Firewood"})
+      .actor({10, 13217, 35, 140, "Scene2", {"Animation 0"}, 60, 30, "Flames"})
+      .actor({11, 13218, 275, 89, "Scene2", {"Animation 0"}, 20, 12, "Matchbox"})
       .inventoryBar(30)
       .with(kLensBehaviour)
       .with(kEncountersBehaviour)

@@ -10,9 +10,9 @@ namespace gen {
 void addKillScene(GameDescription& g) {
   RoomScene(g, 23)
       .region(9, "Wallpaper", 80, 30, 50, 60)
-      .actor({9, 13230, 300, 200, "Scene2", {"Animation 0"}, 20, 10})
-      .actor({13, 13231, 200, 120, "Scene2", {"Animation 0"}, 30, 40})
-      .actor({14, 13232, 240, 120, "Scene2", {"Animation 0"}, 30, 40})
+      .actor({9, 13230, 300, 200, "Scene2", {"Animation 0"}, 20, 10, "Matches"})
+      .actor({13, 13231, 200, 120, "Scene2", {"Animation 0"}, 30, 40, "Lamp"})
+      .actor({14, 13232, 240, 120, "Scene2", {"Animation 0"}, 30, 40, "Candle"})
       .attribute({"bool", "Matches_PickedUp", "false"})
       .attribute({"bool", "Corridor3_Wallpaper_Removed", "false"});
 }

@@ -20,7 +20,7 @@ void addFrontDoorSide(GameDescription& g) {
       .region(8, "Loggage", 45, 170, 60, 40)
       .region(9, "Turn around", 440, 120, 40, 80)
       .region(10, "Door", 210, 40, 80, 150)
-      .actor({4, 13250, 45, 165, "Scene2", {"Animation 0", "Open"}, 60, 40})
+      .actor({4, 13250, 45, 165, "Scene2", {"Animation 0", "Open"}, 60, 40, "Luggage"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "Hall2_LuggageOpen", "false"})

@@ -17,15 +17,15 @@ void addDiningRoom(GameDescription& g) {
       .region(10, "Aunt Hillary", 140, 160, 100, 50)  // lying on the floor
       .region(11, "Teacup", 250, 140, 25, 20)
       .actor({1, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})
-      .actor({4, 13290, 120, 130, "Scene2", {"Table"}, 200, 60})
-      .actor({6, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40})
-      .actor({7, 13292, 305, 95, "Scene2", {"Flame"}, 20, 20})
-      .actor({8, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40})
-      .actor({9, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20})
-      .actor({10, 13295, 200, 100, "Scene2", {"Chair"}, 40, 60})
-      .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120})
-      .actor({16, 13297, 100, 200, "Scene1", {"Rug"}, 240, 50})
-      .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80})
+      .actor({4, 13290, 120, 130, "Scene2", {"Table"}, 200, 60, "Table"})
+      .actor({6, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40, "Candle holder"})
+      .actor({7, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
+      .actor({8, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
+      .actor({9, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20, "Teacup"})
+      .actor({10, 13295, 84, 110, "Scene2", {"Chair"}, 40, 60, "Chair"})
+      .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120, "Cupboard"})
+      .actor({16, 13297, 250, 196, "Scene1", {"Rug"}, 160, 24, "Rug"})
+      .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80, "Hall door"})
       .inventoryBar(30)
       .with(kNoiseBehaviour)
       .with(kLensBehaviour);
@@ -33,6 +33,11 @@ void addDiningRoom(GameDescription& g) {
   for (auto& snippet : room.scene().snippets)
     if (snippet.behavior == kHeartbeatBehaviour) snippet.values = {{"0", "1"}};
   ensureRoomType(g, 65, "AuntAtTable", {"Animation 0"}, 64, 96);
+  // The candle's glow is a warm, faint light over the candle holder, not a box.
+  for (auto& t : g.actorTypes)
+    if (t.id == 13293)
+      for (auto& sprite : g.sprites)
+        if (sprite.id == t.sprite) sprite.color = 0x40F0C060;
   ensureRoomType(g, 249, "Phone", {"Animation 0"}, 16, 24);
   ensureRoomType(g, 1091, "PhoneText", {"Animation 0"}, 60, 12);
   for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{

@@ -26,7 +26,7 @@ void addTutorialBedroom(GameDescription& g) {
       .region(11, "Drawer", 65, 175, 50, 25)
       .region(3, "Mirror", 300, 30, 50, 60)
       .region(10, "Curtain", 400, 20, 70, 120)
-      .actor({4, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20})
+      .actor({4, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20, "Journal"})
       .actor({1, 1115, 440, 40, "Tutorial", {"Animation 0"}, 24, 24})
       .inventoryBar(2);
   ensureRoomType(g, 399, "Brush", {"Animation 0"}, 24, 12);

@@ -21,11 +21,11 @@ void addLaterDiningRoom(GameDescription& g) {
       .region(7, "Honey", 170, 150, 30, 30)
       .region(8, "Teacup", 190, 160, 30, 30)      // under the honey's right edge
       .region(9, "Turn around", 0, 200, 255, 20)  // the floor above the inventory bar
-      .actor({4, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60})
-      .actor({9, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20})
-      .actor({10, 13552, 300, 120, "Scene2", {"Animation 0"}, 40, 40})
-      .actor({11, 13553, 172, 152, "Scene2", {"Animation 0"}, 24, 24})
-      .actor({16, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60})
+      .actor({4, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60, "Table"})
+      .actor({9, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20, "Teacup"})
+      .actor({10, 13552, 300, 120, "Scene2", {"Animation 0"}, 40, 40, "Chair"})
+      .actor({11, 13553, 172, 152, "Scene2", {"Animation 0"}, 24, 24, "Honey"})
+      .actor({16, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60, "Hall door"})
       .inventoryBar(30)
       .with(kLensBehaviour)
       .with(kEncountersBehaviour)

@@ -96,21 +96,18 @@ void fireplace(Drawing& d, const Box& b) {
   }
 }
 
-void tag(Drawing& d, const SceneDesc& s, const Box& b, const std::string& text) {
-  const double w = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0), h = 10;
-  const double x = std::clamp(b.x + b.w / 2 - w / 2, 0.0, std::max(0.0, s.width - w));
-  const double y = b.h >= 14 ? b.y + 1 : std::max(0.0, b.y - h - 1);
-  d.fill(x, y, w, h, kTag);
-  d.label(x + 1, y + 1, w - 2, h - 2, text, {0xFFF6ECD0, 0});
+void tag(Drawing& d, const Box& b, const std::string& text) {
+  d.fill(b.x, b.y, b.w, b.h, kTag);
+  d.label(b.x + 1, b.y + 1, b.w - 2, b.h - 2, text, {0xFFF6ECD0, 0});
 }
 
 }  // namespace
 
-void drawHotspots(Drawing& d, const SceneDesc& s) {
-  for (const auto& r : s.regions) {
+void drawHotspots(Drawing& d, const GameDescription& g, const SceneDesc& s, const std::vector<PictureTag>& tags) {
+  for (const RegionDesc* region : drawnRegions(g, s)) {
+    const RegionDesc& r = *region;
     const Points pts = outlineOf(r);
     const Box b = boundsOf(pts);
-    if (b.w < 1 || b.h < 1) continue;
     d.polygon(pts, kWash);
     switch (spotOf(r.name)) {
       case Spot::Door: drawDoor(d, b, 0xFF6A4830, 0, false); break;
@@ -122,8 +119,9 @@ void drawHotspots(Drawing& d, const SceneDesc& s) {
     }
     ring(d, pts, 2.5, kEdge);
     ring(d, pts, 1, kFrame);
-    tag(d, s, b, displayName(r.name));
   }
+  for (const auto& t : tags)
+    if (t.region >= 0) tag(d, t.box, t.text);
 }
 
 }  // namespace gen

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "ArtColors.h"
-#include "ArtNames.h"
 #include "AtlasIds.h"
 #include "Panels.h"
 #include "PixelFont.h"
+#include "RoomLayout.h"
 
 namespace gen {
 
@@ -15,21 +15,6 @@ namespace {
 
 // Room pictures take the resource ids above this, one per scene id.
 constexpr int kPictureBase = 60000;
-
-bool hasLayer(const SceneDesc& s, const char* name) {
-  return std::any_of(s.layers.begin(), s.layers.end(), [&](const LayerDesc& l) { return l.name == name; });
-}
-
-bool isRoom(const SceneDesc& s) { return hasLayer(s, "Back") && hasLayer(s, "Scene1"); }
-
-// "Scene_DiningRoom02" -> "Dining Room 02".
-std::string roomTitle(const std::string& sceneName) {
-  auto words = nameWords(sceneName);
-  if (words.size() > 1 && words.front() == "Scene") words.erase(words.begin());
-  std::string out;
-  for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
-  return out;
-}
 
 void walls(Drawing& d, const SceneDesc& s, double floorY) {
   const uint32_t wall = shade(withAlpha(s.color, 255), 0.22);
@@ -50,11 +35,10 @@ void floorBoards(Drawing& d, const SceneDesc& s, double floorY) {
   }
 }
 
-void namePlaque(Drawing& d, const SceneDesc& s) {
-  const std::string title = roomTitle(s.name);
-  const double w = PixelFace::regular().textWidth(title) + 14, h = 17;
-  framedPanel(d, 6, 12, w, h);
-  d.label(8, 14, w - 4, h - 4, title, {0xFFF2E6C8, 0xA0000000});
+void namePlaque(Drawing& d, const PictureTag& plaque) {
+  const Box& b = plaque.box;
+  framedPanel(d, b.x, b.y, b.w, b.h);
+  d.label(b.x + 2, b.y + 2, b.w - 4, b.h - 4, plaque.text, {0xFFF2E6C8, 0xA0000000});
 }
 
 }  // namespace
@@ -62,7 +46,7 @@ void namePlaque(Drawing& d, const SceneDesc& s) {
 void addRoomPictures(GameDescription& g) {
   bool any = false;
   for (auto& s : g.scenes) {
-    if (!isRoom(s)) continue;
+    if (!isRoomScene(s)) continue;
     any = true;
     BackgroundDesc bg;
     bg.id = kPictureBase + s.id;
@@ -81,13 +65,14 @@ void addRoomPictures(GameDescription& g) {
   if (any) g.atlases.push_back({kRoomPicturesAtlas, "Room pictures", false, {}});
 }
 
-Drawing roomDrawing(const SceneDesc& s) {
+Drawing roomDrawing(const GameDescription& g, const SceneDesc& s) {
   Drawing d(s.width, s.height, withAlpha(s.color, 255));
   const double floorY = std::floor(s.height * 0.66);
   walls(d, s, floorY);
   floorBoards(d, s, floorY);
-  drawHotspots(d, s);
-  namePlaque(d, s);
+  const auto tags = pictureTags(g, s);
+  drawHotspots(d, g, s, tags);
+  if (!tags.empty() && tags.front().region < 0) namePlaque(d, tags.front());
   return d;
 }
 

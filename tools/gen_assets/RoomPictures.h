@@ -1,12 +1,14 @@
 #pragma once
 // The picture behind every room, drawn from the room's scene description: its walls
-// and floor, its name once on a plaque, and each of its regions where it lies, as a
-// framed shape with the region's name, so that a player finds the door, the fireplace
-// or the stairs. A room is a scene with the room layers ("Back", "Scene1", ...); a room
+// and floor, its name once on a plaque (the name the load list shows), and each region
+// a player sees at the room's start where it lies, as a framed shape with the region's
+// name, so that a player finds the door, the fireplace or the stairs (RoomLayout.h
+// tells which regions and where their tags go). A room is a scene with the room layers ("Back", "Scene1", ...); a room
 // added to the description gets its picture without art code of its own.
 
 #include "Drawing.h"
 #include "GameDescription.h"
+#include "RoomLayout.h"
 
 namespace gen {
 
@@ -14,8 +16,9 @@ namespace gen {
 // background layer "Room" behind its layers.
 void addRoomPictures(GameDescription& g);
 // The picture of the scene.
-Drawing roomDrawing(const SceneDesc& scene);
-// The hotspots of the scene's regions, drawn over the room (RoomHotspots.cpp).
-void drawHotspots(Drawing& d, const SceneDesc& scene);
+Drawing roomDrawing(const GameDescription& g, const SceneDesc& scene);
+// The hotspots of the scene's framed regions with their tags, drawn over the room
+// (RoomHotspots.cpp).
+void drawHotspots(Drawing& d, const GameDescription& g, const SceneDesc& scene, const std::vector<PictureTag>& tags);
 
 }  // namespace gen

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ActorScripts.h"
 #include "AtlasIds.h"
 #include "DescriptionEdits.h"
 #include "DesignedBehaviours.h"
@@ -74,8 +75,13 @@ RoomScene& RoomScene::polygon(int id, const std::string& name, double x, double 
 }
 
 RoomScene& RoomScene::actor(const Placed& p) {
-  ensureRoomType(g_, p.type, p.name.empty() ? "Room" + std::to_string(p.type) : p.name, p.animations, p.width,
-                 p.height);
+  // The type's name is what its placeholder art shows: a new type needs one, its own or
+  // the one the actor scripts' table gives it.
+  const std::string name = p.name.empty() ? placeholderName(p.type, "") : p.name;
+  if (name.empty() && !typeWithId(g_, p.type))
+    throw std::logic_error("actor " + std::to_string(p.aid) + " of scene " + std::to_string(sceneId_) +
+                           " places the new type " + std::to_string(p.type) + " without a name");
+  ensureRoomType(g_, p.type, name, p.animations, p.width, p.height);
   scene().actors.push_back({p.aid, p.type, p.x, p.y, roomLayerOf(scene(), p.layer)});
   return *this;
 }

@@ -33,7 +33,8 @@ constexpr int kPauseMenuTile = 15;
 
 // A placed actor: its id in the scene, actor type, top-left corner, layer by name, the
 // animations its type must have (the first is the default look), its size, and the name
-// a placeholder type takes (what the room's text calls the thing; else "Room<type>").
+// a placeholder type takes: what the room calls the thing, which its art shows (a type
+// new to the game data must have one).
 struct Placed {
   int aid = 0;
   int type = 0;

@@ -14,6 +14,7 @@ void addSampleParlour(GameDescription& g);
 void addLivingRoom(GameDescription& g);
 
 // Scene 20 "Scene_Puzzle_Books", the book-shelf close-up.
+constexpr int kBookShelfScene = 20;
 void addBookShelf(GameDescription& g);
 
 // Scene 23 "Scene_Hall01_Death01", the kill scene in the hall.

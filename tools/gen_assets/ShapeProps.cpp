@@ -68,7 +68,8 @@ Box drawDoor(Drawing& d, const Box& b, uint32_t color, double phase, bool openin
   d.fill(gap.x, gap.y, gap.w, gap.h, 0xFF0C0A0A);
   const double leafW = gap.w * (opening ? 1 - 0.65 * phase : 1);
   d.fill(gap.x, gap.y, leafW, gap.h, color);
-  const double m = std::max(1.0, leafW / 8);
+  // A wide, low door (a cabinet's) keeps room for its name in its upper panel.
+  const double m = std::max(1.0, std::min(leafW, gap.h) / 8);
   const uint32_t panel = shade(color, -0.25);
   d.outline(gap.x + m, gap.y + m, leafW - 2 * m, gap.h * 0.4 - m, 1, panel);
   d.outline(gap.x + m, gap.y + gap.h * 0.45, leafW - 2 * m, gap.h * 0.55 - m, 1, panel);

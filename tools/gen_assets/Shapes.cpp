@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ArtColors.h"
+#include "LabelLayout.h"
 #include "Panels.h"
 #include "ShapeKinds.h"
 
@@ -25,8 +26,9 @@ uint32_t lookColor(uint32_t color, Look::State state) {
 
 }  // namespace
 
-void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look, int frame, int frames) {
-  if (s.kind == ArtKind::Hidden) return;
+std::vector<Box> drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look, int frame, int frames) {
+  std::vector<Box> words;
+  if (s.kind == ArtKind::Hidden) return words;
   const double phase = frames > 1 ? static_cast<double>(frame) / frames : 0;
   const uint32_t color = lookColor(s.color, look.state);
   const bool evil = look.state == Look::Evil;
@@ -37,11 +39,15 @@ void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look,
   uint32_t ground = color;
   LabelStyle style;
   switch (s.kind) {
-    case ArtKind::Effect: drawEffect(d, b, color, frame, frames); return;
+    case ArtKind::Effect: drawEffect(d, b, color, frame, frames); return words;
     case ArtKind::Glow: labelBox = drawGlow(d, b, color, phase), ground = shade(color, 0.55); break;
     case ArtKind::Character: labelBox = drawCharacter(d, b, color, phase); break;
     case ArtKind::Creature: labelBox = drawCreature(d, b, color, phase, evil); break;
-    case ArtKind::Item: labelBox = drawItem(d, b, color, phase); break;
+    case ArtKind::Item:
+      labelBox = drawItem(d, b, color, phase);
+      // The inventory's icons name their items in one size, however long the name.
+      if (s.icon) style.dots = 0.5, style.fixed = true;
+      break;
     case ArtKind::Paper:
       labelBox = drawPaper(d, b, color, s.picture, evil);
       if (s.picture && !s.label.empty()) d.fill(labelBox.x, labelBox.y, labelBox.w, labelBox.h, 0xC0100C08);
@@ -62,7 +68,7 @@ void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look,
       framedPanel(d, b.x, b.y, b.w, b.h, color);
       labelBox = b.inset(std::min(b.w, b.h) / 6), ground = color;
       break;
-    case ArtKind::Hidden: return;
+    case ArtKind::Hidden: return words;
   }
   // The looks that mark a state beyond the colour.
   if (look.state == Look::Hover && s.kind != ArtKind::Panel) d.outline(b.x, b.y, b.w, b.h, 1, 0xFFF8F0C8);
@@ -79,9 +85,24 @@ void drawSubject(Drawing& d, const Box& box, const Subject& s, const Look& look,
     if (s.kind == ArtKind::House || s.kind == ArtKind::Tree || s.kind == ArtKind::Clouds || s.kind == ArtKind::Fence)
       style.color = withAlpha(style.color, 0xA0), style.shadow = 0;
     d.label(labelBox.x, labelBox.y, labelBox.w, labelBox.h, label, style);
+    words.push_back(labelTextBox(labelBox, label, style));
   }
-  if (!look.caption.empty() && b.h >= 40)
-    d.label(b.x + 2, b.y + b.h - 10, b.w - 4, 7, look.caption, {inkOn(ground), inkShadowOn(ground)});
+  if (!look.caption.empty() && look.caption != label && b.h >= 40) {
+    const Box caption{b.x + 2, b.y + b.h - 10, b.w - 4, 7};
+    d.label(caption.x, caption.y, caption.w, caption.h, look.caption, {inkOn(ground), inkShadowOn(ground)});
+    words.push_back(labelTextBox(caption, look.caption));
+  }
+  return words;
+}
+
+Box labelTextBox(const Box& box, const std::string& text, const LabelStyle& style) {
+  constexpr double kScale = 4;
+  const int x = Drawing::scaled(box.x, kScale), y = Drawing::scaled(box.y, kScale);
+  const int w = Drawing::scaled(box.x + box.w, kScale) - x, h = Drawing::scaled(box.y + box.h, kScale) - y;
+  const int dot = std::max(1, Drawing::scaled(style.dots, kScale));
+  const LabelLines fit = style.fixed ? fitLabelAt(text, w, dot) : fitLabel(text, w, h, dot);
+  const double tw = fit.width() / kScale, th = fit.height() / kScale;
+  return {box.x + (box.w - tw) / 2, box.y + (box.h - th) / 2, tw, th};
 }
 
 }  // namespace gen

@@ -1,5 +1,8 @@
 // gen_assets <output folder> [--multiply N]
 // Writes the sample game data (assets/ and manifest) into the output folder.
+// gen_assets --check
+// Lists the faults of the sample description that a player would see (SampleChecks.h)
+// and fails when there is one.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,14 +13,32 @@
 #include "GameWriter.h"
 #include "IdCheck.h"
 #include "RoomPictures.h"
+#include "SampleChecks.h"
 #include "SampleGame.h"
 #include "Synthetic.h"
 
+namespace {
+
+int checkSample() {
+  try {
+    const auto faults = gen::playerFacingFaults(gen::sampleGame());
+    for (const auto& f : faults) std::printf("%s\n", f.c_str());
+    std::printf("gen_assets: %zu faults a player would see\n", faults.size());
+    return faults.empty() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gen_assets: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: gen_assets <output folder> [--multiply N]\n");
+    std::fprintf(stderr, "usage: gen_assets <output folder> [--multiply N] | --check\n");
     return 2;
   }
+  if (std::string(argv[1]) == "--check") return checkSample();
   int factor = 1;
   for (int i = 2; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--multiply") factor = std::atoi(argv[i + 1]);

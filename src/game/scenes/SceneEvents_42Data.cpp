@@ -4,26 +4,6 @@ namespace scripts::title {
 
 namespace {
 
-constexpr RoomName kRoomNames[] = {
-    {"Scene_Hall01", "Hall"},
-    {"Scene_Livingroom1", "Living Room"},
-    {"Scene_Corridor2", "1F West Corridor"},
-    {"Scene_Hall02", "Front Door"},
-    {"Scene_Corridor3", "1F East Corridor"},
-    {"Scene_Corridor1", "Stairs"},
-    {"Scene_Bedroom", "Master Bedroom"},
-    {"Scene_DiningRoom", "Dining Room"},
-    {"Scene_Hall01_Intro", "Hall"},
-    {"Scene_KidRoom", "Bedroom2"},
-    {"Scene_Livingroom2", "Livingroom"},
-    {"Scene_Studio", "Study Room"},
-    {"Scene_ClosetDoor", "Utility Room"},
-    {"Scene_UnderBed", "UnderBed"},
-    {"Scene_Closet", "Utility Room"},
-    {"Scene_DiningRoom02", "Dining Room"},
-    {"Scene_Hall01_Death01", "Hall"},
-};
-
 // field, member, type, x, y, layer, hidden, moves
 constexpr Scenery kScenery[] = {
     {"_Clouds", &S::_Clouds, 335, 400, 40, "Clouds", false, true},
@@ -192,7 +172,7 @@ constexpr CreditLine kCreditLines[] = {
 
 }  // namespace
 
-const std::span<const RoomName> ROOM_NAMES{kRoomNames};
+const std::span<const RoomName> ROOM_NAMES{kit::ROOM_NAMES};
 const std::span<const Scenery> SCENERY{kScenery};
 const std::span<const Rise> RISE{kRise};
 const std::span<const MenuButton* const> MENU_FADING_IN{kMenuFadingIn};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/kit/RoomNames.h"
 #include "game/scenes/SceneEvents_42.h"
 
 namespace scripts::title {
@@ -15,10 +16,7 @@ using S = SceneEvents_42;
 // ---- The start -----------------------------------------------------------------------
 
 // Scene name (as Current_Scene holds it) to the room name the load prompt shows.
-struct RoomName {
-  const char* scene;
-  const char* room;
-};
+using RoomName = kit::RoomName;
 extern const std::span<const RoomName> ROOM_NAMES;
 
 // A piece of scenery: created at (x, y) on its layer into its attribute; a hidden piece
