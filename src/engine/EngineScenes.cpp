@@ -58,10 +58,6 @@ void readSceneFiles(models::Scene& scene) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Traces "Presented first frame of scene <id>" once the first frame that draws the
 // scene just entered is on the screen: from then on the scene can be looked at. A
 // scene left again before any frame showed it is not announced.

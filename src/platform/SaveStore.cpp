@@ -159,15 +159,14 @@ pid_t writerOf(std::string_view name, std::string_view storeFile) {
 void removeLeftTemporaries(const fs::path& path) {
   const std::string storeFile = path.filename().string();
   std::error_code ec;
-  fs::directory_iterator it(path.parent_path(), ec);
-  if (ec) return;
-  for (const auto& entry : it) {
-    const std::string name = entry.path().filename().string();
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
     const pid_t pid = writerOf(name, storeFile);
     if (pid <= 0 || pid == ::getpid()) continue;
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to ask about
-    if (!entry.is_regular_file(ec)) continue;
-    if (::unlink(entry.path().c_str()) == 0)
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    if (::unlink(it->path().c_str()) == 0)
       RT_TRACE("Save store " + path.stem().string() + ": removed " + name + ", left by an interrupted write");
   }
 }
