@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libx11-dev
   libbox2d-dev libpugixml-dev libstb-dev libcurl4-openssl-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgl-dev libegl-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils xfonts-base
 )
 
 missing=()

@@ -31,6 +31,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/Utils.h"
 #include "platform/app/Application.h"
+#include "platform/system/MessageBox.h"
+#include "runtime/Error.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl {
@@ -39,6 +41,22 @@ using graphics::transitions::Transition;
 using models::Actor;
 
 namespace {
+
+// Reads the scene's files. One that is missing or damaged ends the game: its error goes
+// on to the application, which reports it on standard error and ends with exit code 1,
+// but first the player is told in a message box which file is damaged (on standard
+// error too where no box can be shown), rather than seeing the window vanish.
+void readSceneFiles(models::Scene& scene) {
+  try {
+    scene.load();
+  } catch (const rt::Error& e) {
+    const std::string reason = e.value().isNull() ? std::string() : e.value().toString();
+    platform::MessageBox::showError("Error", "The game data is damaged: the scene file " + scene.documentPath() +
+                                                 " cannot be read." + (reason.empty() ? "" : "\n\n" + reason) +
+                                                 "\n\nThe game will close.");
+    throw;
+  }
+}
 
 // Traces "Presented first frame of scene <id>" once the first frame that draws the
 // scene just entered is on the screen: from then on the scene can be looked at. A
@@ -198,7 +216,7 @@ void Engine::loadScene(int32_t sceneID) {
     return;
   }
   scene = found->second;
-  scene->load();
+  readSceneFiles(*scene);
   reconcileAtlases();
   sceneWidth = scene->sceneWidth;
   sceneHeight = scene->sceneHeight;

@@ -1,15 +1,18 @@
 #include "platform/SaveStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/app/Application.h"
 #include "runtime/Error.h"
@@ -130,6 +133,44 @@ int createTemporary(const fs::path& path, fs::path& tmp) {
   return -1;
 }
 
+// The process id in the name of a temporary file of the store ("<file>.<pid>-<n>.tmp",
+// as createTemporary names them); 0 for any other name.
+pid_t writerOf(std::string_view name, std::string_view storeFile) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= storeFile.size() + 1 + kSuffix.size() || !name.starts_with(storeFile) ||
+      name[storeFile.size()] != '.' || !name.ends_with(kSuffix))
+    return 0;
+  std::string_view middle = name.substr(storeFile.size() + 1, name.size() - storeFile.size() - 1 - kSuffix.size());
+  const size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size()) return 0;
+  long long pid = 0;
+  for (size_t i = 0; i < middle.size(); ++i) {
+    const char c = middle[i];
+    if (i == dash) continue;
+    if (c < '0' || c > '9') return 0;
+    if (i < dash && (pid = pid * 10 + (c - '0')) > INT_MAX) return 0;
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files that writes of this store left when their process was
+// killed before it could rename or remove them. A file of a process that still runs
+// (this one included) is left alone: it may be in the middle of its write.
+void removeLeftTemporaries(const fs::path& path) {
+  const std::string storeFile = path.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const pid_t pid = writerOf(name, storeFile);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to ask about
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    if (::unlink(it->path().c_str()) == 0)
+      RT_TRACE("Save store " + path.stem().string() + ": removed " + name + ", left by an interrupted write");
+  }
+}
+
 // A write beyond the process's file-size limit must fail with EFBIG like any other
 // write error instead of ending the process with SIGXFSZ.
 void ignoreFileSizeSignal() {
@@ -192,6 +233,7 @@ std::shared_ptr<SaveStore> SaveStore::getLocal(const std::string& name, const st
   auto store = std::make_shared<SaveStore>(name, localPath, rt::makeRecord());
   if (storageDir().empty()) return store;
   fs::path path = store->filePath();
+  removeLeftTemporaries(path);
   std::string text;
   std::string problem;
   if (!readFile(path, text)) {

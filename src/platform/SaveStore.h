@@ -9,7 +9,9 @@
 // beyond the file-size limit, whose signal is ignored) removes the temporary file and
 // leaves the previous file as it was. A file that cannot be read is copied aside as
 // "<name>.sol.bad" (or ".bad.1", ".bad.2", ... when earlier copies hold other bytes)
-// before the store opens empty, so the next write cannot destroy it.
+// before the store opens empty, so the next write cannot destroy it. Opening a store
+// also removes the temporary files of its writes whose process no longer runs (killed
+// during a write); those of running processes are left to them.
 
 #include <memory>
 #include <string>

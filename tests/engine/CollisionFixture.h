@@ -35,10 +35,9 @@ class ModelScope {
  public:
   explicit ModelScope(std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
     GameModel::instance = std::make_shared<GameModel>();
-    GameModel::collisionMap.assign(10, std::vector<bool>(10, false));
+    GameModel::collisionMap.reset(10);
     for (auto [a, b] : pairs) {
-      GameModel::collisionMap[static_cast<size_t>(a)][static_cast<size_t>(b)] = true;
-      GameModel::collisionMap[static_cast<size_t>(b)][static_cast<size_t>(a)] = true;
+      GameModel::collisionMap.set(a, b);
       GameModel::instance->groupsCollidesWith[a].push_back(b);
       GameModel::instance->groupsCollidesWith[b].push_back(a);
     }

@@ -56,7 +56,7 @@ TEST(GameModel, AtlasFlagComesFromAllScenesElseStart) {
 TEST(GameModel, CollisionMatrixAndLists) {
   MemoryGame g(withParts("", R"(<group id="5" name="Doors"/>)", R"(<p g1="1" g2="4"/><p g1="1" g2="4"/><p g1="2" g2="9"/>)"));
   auto m = model(g);
-  ASSERT_EQ(GameModel::collisionMap.size(), 6u);
+  ASSERT_EQ(GameModel::collisionMap.size(), 6);
   EXPECT_TRUE(GameModel::collides(1, 4));
   EXPECT_TRUE(GameModel::collides(4, 1));
   EXPECT_FALSE(GameModel::collides(1, 2));
@@ -71,14 +71,31 @@ TEST(GameModel, CollisionMatrixAndLists) {
   EXPECT_EQ(m->groups[5]->name, "Actors");
 }
 
+// Large group ids get their cells like small ones, at the cost of their pairs only (a
+// table as wide as the largest id took half a gigabyte for the id 65535).
+TEST(GameModel, LargeGroupIdsCollideByTheirPairs) {
+  MemoryGame g(withParts("", R"(<group id="65535" name="Far"/><group id="2147483647" name="Farthest"/>)",
+                         R"(<p g1="65535" g2="0"/><p g1="2147483647" g2="65535"/><p g1="70" g2="70"/>)"));
+  model(g);
+  EXPECT_EQ(GameModel::collisionMap.size(), int64_t{2147483647} + 1);
+  EXPECT_TRUE(GameModel::collides(65535, 0));
+  EXPECT_TRUE(GameModel::collides(0, 65535));
+  EXPECT_TRUE(GameModel::collides(2147483647, 65535));
+  EXPECT_TRUE(GameModel::collides(65535, 2147483647));
+  EXPECT_TRUE(GameModel::collides(70, 70));
+  EXPECT_FALSE(GameModel::collides(65535, 65535));
+  EXPECT_FALSE(GameModel::collides(65534, 0));
+  EXPECT_FALSE(GameModel::collides(-5, 0));
+  EXPECT_EQ(GameModel::collisionMap.cellsSet(), 5u);
+}
+
 TEST(GameModel, WithoutPhysicsEveryGroupPairsWithRegions) {
   Engine::NO_PHYSICS = true;
   MemoryGame g(withParts(""));
   auto m = model(g);
   Engine::NO_PHYSICS = false;
-  ASSERT_EQ(GameModel::collisionMap.size(), 4u);
-  for (auto& row : GameModel::collisionMap)
-    for (bool cell : row) EXPECT_FALSE(cell);
+  ASSERT_EQ(GameModel::collisionMap.size(), 4);
+  EXPECT_EQ(GameModel::collisionMap.cellsSet(), 0u);
   EXPECT_EQ(m->groupsCollidesWith[-2], (std::vector<int32_t>{-2, -2, 0, 1, 2, 3}));
 }
 

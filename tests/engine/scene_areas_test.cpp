@@ -9,6 +9,7 @@
 #include "engine/models/scene/TerrainDef.h"
 #include "engine/models/scene/Wireframe.h"
 #include "engine/physics/B2JointDef.h"
+#include "engine/physics/B2PolygonShape.h"
 #include "engine/physics/B2Shape.h"
 #include "platform/xml/XmlDocument.h"
 #include "runtime/Error.h"
@@ -98,6 +99,38 @@ TEST(SceneAreas, TerrainRegionsAndOutlines) {
   EXPECT_EQ(list->get(1).as<com::quentyl::models::scene::Wireframe>()->shape.list()->length(), 0);
   NoPhysics off;
   EXPECT_EQ(scene.readWireframes(children(outlines))->length(), 0);
+}
+
+// A shape Box2D cannot take (a box without width, one beyond the world's range) is left
+// out, and its trace says which region of which scene it belongs to.
+TEST(SceneAreas, RefusedShapesNameTheirRegionAndScene) {
+  auto doc = platform::XmlDocument::parse(R"(<scene><regions>
+      <region type="box" id="3" name="Door" x="100" y="50" w="0" h="20"/>
+      <region type="box" id="4" name="Sky" x="0" y="0" w="4e12" h="20"/>
+    </regions>
+    <terrainRegions>
+      <terrainRegion type="box" id="7" name="Floor" group="1" x="0" y="0" r="0" g="0" b="0" w="20" h="0"/>
+    </terrainRegions></scene>)");
+  Scene scene(21, "Scene_Hall01");
+  testing_support::TraceCapture traces;
+  auto regions = scene.readRegions(doc.root().child("regions").children());
+  EXPECT_TRUE(regions->get(3).as<com::quentyl::models::scene::RegionDef>()->shapes.empty());
+  EXPECT_TRUE(regions->get(4).as<com::quentyl::models::scene::RegionDef>()->shapes.empty());
+  EXPECT_TRUE(scene.readTerrainRegions(doc.root().child("terrainRegions").children())
+                  ->get(7)
+                  .as<com::quentyl::models::scene::TerrainDef>()
+                  ->shapes.empty());
+  const std::string refused =
+      "Skipped a polygon shape of 4 vertices that is not a convex counter-clockwise polygon of 3 to 8 distinct points";
+  EXPECT_EQ(traces.messages(),
+            (std::vector<std::string>{
+                refused + " (region 3 \"Door\" of scene 21 \"Scene_Hall01\" in assets/data/scene-21.xml)",
+                refused + " (region 4 \"Sky\" of scene 21 \"Scene_Hall01\" in assets/data/scene-21.xml)",
+                refused + " (terrain region 7 \"Floor\" of scene 21 \"Scene_Hall01\" in assets/data/scene-21.xml)"}));
+  // Shapes built outside a scene's reading say nothing more.
+  traces.clear();
+  com::quentyl::physics::B2PolygonShape::asBox(0, 1);
+  EXPECT_EQ(traces.messages(), std::vector<std::string>{refused});
 }
 
 TEST(SceneAreas, JointDefinitions) {

@@ -16,6 +16,7 @@
 #include "platform/assets/DefaultAssetLibrary.h"
 #include "runtime/Error.h"
 #include "support/SampleGame.h"
+#include "support/TraceCapture.h"
 
 using com::quentyl::models::Scene;
 using com::quentyl::models::scene::ActorInstance;
@@ -66,6 +67,7 @@ class SceneDocument : public ::testing::Test {
 }  // namespace
 
 TEST_F(SceneDocument, ReadsPlacedActors) {
+  testing_support::TraceCapture traces;
   auto s = load(document("", R"(
       <a aid="1" x="10" y="20" sx="0" sy="3" z="0" a="90" group="3" id="9001" c="false"/>
       <a aid="2" x="10" y="20" sx="2" z="0" a="0" group="3" id="9001" c="false"/>
@@ -86,7 +88,11 @@ TEST_F(SceneDocument, ReadsPlacedActors) {
   EXPECT_EQ(a1->groupID, 4);     // the actor type's group replaces the placement's
   EXPECT_EQ(a4->actorType, nullptr);
   EXPECT_EQ(a4->groupID, 7);
+  // An actor type the game does not hold: the placement is left out, and said where.
   EXPECT_FALSE(s->actors->exists(5));
+  EXPECT_TRUE(
+      traces.contains("Skipped actor instance 5 of scene 7000 \"Test\" in assets/data/scene-7000.xml: its "
+                      "actor type 99999 is not in the game data"));
   auto a6 = placed(*s, 6);
   ASSERT_TRUE(a6 && a6->behaviorValues);
   EXPECT_EQ(a6->behaviorValues->get("9201").as<com::quentyl::behavior::BehaviorInstance>()->values->get("1").toString(),

@@ -77,19 +77,42 @@ TEST(RoomHover, LabelsAreOffDuringACutscenePauseOrWhenTheirConditionFails) {
   EXPECT_EQ(room.label(), "Painting");
 }
 
-// A hotspot whose region the room removed on entry shows nothing, and the missing
-// region is reported once, not in every frame.
-TEST(RoomHover, ARemovedRegionIsSkippedAndReportedOnce) {
+// The traces about regions: a missing one, a listener refused for want of one.
+std::vector<std::string> regionErrors(const RoomHarness& room) {
+  std::vector<std::string> out;
+  for (const auto& m : room.traces.messages())
+    if (m.find("Region does not exist") != std::string::npos || m.find("null region") != std::string::npos)
+      out.push_back(m);
+  return out;
+}
+
+// A hotspot whose region the room removed on entry shows nothing and answers nothing;
+// what the room dropped is no error, so nothing is traced.
+TEST(RoomHover, ARegionDroppedOnEntryIsLeftOutWithoutATrace) {
   RoomHarness room(kParlour, {{"Candle_PickedUp", true}});
   EXPECT_FALSE(room.regionExists(CANDLE));
   EXPECT_EQ(room.sceneActor(1), nullptr);
   room.hoverAt({310, 165});
   room.wait(200);
   EXPECT_EQ(room.label(), "null");
-  const auto messages = room.traces.messages();
-  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Region does not exist."), 1);
   room.clickAt({310, 165});
   EXPECT_TRUE(room.linesShown().empty());
+  EXPECT_EQ(regionErrors(room), std::vector<std::string>{});
+}
+
+// A region removed during the visit (the candle taken) is skipped by the labels from
+// then on, and reported once, naming the region and the scene, not in every frame.
+TEST(RoomHover, ARegionRemovedDuringTheVisitIsSkippedAndReportedOnce) {
+  RoomHarness room(kParlour);
+  room.clickRegion(CANDLE);
+  ASSERT_FALSE(room.regionExists(CANDLE));
+  room.hoverAt({310, 165});
+  room.wait(200);
+  EXPECT_EQ(room.label(), "null");
+  const auto messages = regionErrors(room);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Region does not exist. (region 5 \"Candle\" of scene 9838 ", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find(" in assets/data/scene-9838.xml)"), std::string::npos) << messages[0];
 }
 
 TEST(RoomHover, TheRightButtonPutsTheHeldItemBackOnce) {

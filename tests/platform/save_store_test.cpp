@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -213,6 +216,39 @@ TEST_F(SaveStoreTest, EveryUnreadableVersionIsKeptAside) {
   EXPECT_EQ(readFile(storeFile() + ".bad.1"), "oy1:ai2j");
   EXPECT_EQ(readFile(storeFile() + ".bad.2"), "oy1:ai3j");
   EXPECT_NE(traces.back().find("kept as " + storeFile() + ".bad.2"), std::string::npos) << traces.back();
+}
+
+// A write killed before its rename leaves its temporary file; the next open of the
+// store removes the files of processes that no longer run, and only those.
+TEST_F(SaveStoreTest, OpeningRemovesTheTemporaryFilesOfEndedWriters) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), self = std::to_string(getpid()), parent = std::to_string(getppid());
+  writeFile(storeFile(), "oy1:ai1g");
+  const std::set<std::string> kept = {
+      "mySave.sol",
+      "mySave.sol." + self + "-3.tmp",    // this process's own
+      "mySave.sol." + parent + "-0.tmp",  // a running process's
+      "other.sol." + dead + "-0.tmp",     // another store's
+      "mySave.sol.bad",
+      "mySave.sol." + dead + ".tmp",  // not a name the store writes
+      "mySave.sol.x" + dead + "-0.tmp",
+      "mySave.sol.0-1.tmp",  // no process has the id 0
+  };
+  for (const auto& name : kept)
+    if (name != "mySave.sol") writeFile(dir.file(name), "partial");
+  writeFile(dir.file("mySave.sol." + dead + "-0.tmp"), "oy1:");
+  writeFile(dir.file("mySave.sol." + dead + "-12.tmp"), "");
+
+  auto store = SaveStore::getLocal("mySave");
+  EXPECT_EQ(store->data->getField("a").intValue(), 1);
+  EXPECT_EQ(files(), kept);
+  EXPECT_EQ(
+      std::count_if(traces.begin(), traces.end(),
+                    [](const std::string& t) { return t.find("left by an interrupted write") != std::string::npos; }),
+      2);
 }
 
 // The child half of the test below: many saves into the folder PL_STORAGE_DIR names.

@@ -9,6 +9,7 @@
 #include "engine/physics/B2PolygonShape.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeCheck.h"
+#include "engine/physics/ShapeSource.h"
 #include "runtime/Error.h"
 #include "runtime/Trace.h"
 
@@ -28,7 +29,7 @@ std::shared_ptr<b2Shape> circle(const std::vector<std::string>& tokens, double w
   double r = realToken(tokens, 0), x = realToken(tokens, 1), y = realToken(tokens, 2), d = 2 * r;
   double cx = (x - (width - d) * 0.5) / scale(), cy = (y - (height - d) * 0.5) / scale();
   if (!physics::ShapeCheck::usableCircle(b2Vec2(f(cx), f(cy)), r / scale())) {
-    RT_TRACE("Skipped a circle shape without a usable radius and centre");
+    RT_TRACE("Skipped a circle shape without a usable radius and centre" + physics::ShapeSource::suffix());
     return nullptr;
   }
   auto c = std::make_shared<b2CircleShape>();
@@ -45,7 +46,8 @@ std::vector<std::shared_ptr<b2PolygonShape>> polygon(bool region, const std::vec
   // A count beyond the points given would add points without coordinates; such a
   // polygon has no usable shape, and reading it would only cost time.
   if (n < 0 || static_cast<size_t>(n) > (tokens.size() - 1) / 2) {
-    RT_TRACE("Skipped a polygon shape whose point count " + std::to_string(n) + " exceeds its points");
+    RT_TRACE("Skipped a polygon shape whose point count " + std::to_string(n) + " exceeds its points" +
+             physics::ShapeSource::suffix());
     return {};
   }
   std::vector<std::pair<double, double>> pts;
@@ -86,7 +88,8 @@ SpriteReader::Shape wireframe(const std::vector<std::string>& tokens) {
   for (size_t i = 0; i <= m; ++i) {
     b2Vec2 v1 = pts[i % m], v2 = pts[(i + 1) % m];
     if (!physics::ShapeCheck::usableEdge(v1, v2)) {
-      RT_TRACE("Skipped a wireframe edge that is too short, out of range or has no coordinates");
+      RT_TRACE("Skipped a wireframe edge that is too short, out of range or has no coordinates" +
+               physics::ShapeSource::suffix());
       continue;
     }
     auto edge = std::make_shared<b2EdgeShape>();

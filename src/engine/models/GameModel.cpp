@@ -66,38 +66,24 @@ void GameModel::reset() {
 }
 
 void GameModel::buildCollisionMap() {
-  collisionMap.clear();
   int32_t largest = 0;
   for (auto& g : groups) largest = std::max(largest, g->ID);
-  if (largest > kMaxDataIndex) {
-    RT_TRACE("Group ids above " + std::to_string(kMaxDataIndex) + " have no collision cells");
-    largest = kMaxDataIndex;
-  }
-  const size_t n = static_cast<size_t>(largest) + 1;
-  collisionMap.assign(n, std::vector<bool>(n, false));
+  collisionMap.reset(static_cast<int64_t>(largest) + 1);
   if (Engine::NO_PHYSICS)
     for (auto& g : groups) collisionGroups.push_back(std::make_shared<CollisionGroupDef>(g->ID, REGION_ID));
-  auto inside = [n](int32_t g) { return g >= 0 && static_cast<size_t>(g) < n; };
   for (auto& pair : collisionGroups) {
     int32_t g1 = pair->group1, g2 = pair->group2;
     groupsCollidesWith[g1];
     groupsCollidesWith[g2];
     // A pair naming a group without a cell (negative, or above every declared group)
     // marks no cell.
-    if ((!Engine::NO_PHYSICS || (g1 >= 0 && g2 >= 0)) && inside(g1) && inside(g2)) {
-      collisionMap[static_cast<size_t>(g1)][static_cast<size_t>(g2)] = true;
-      collisionMap[static_cast<size_t>(g2)][static_cast<size_t>(g1)] = true;
-    }
+    if (!Engine::NO_PHYSICS || (g1 >= 0 && g2 >= 0)) collisionMap.set(g1, g2);
     groupsCollidesWith[g1].push_back(g2);
     groupsCollidesWith[g2].push_back(g1);
   }
 }
 
-bool GameModel::collides(int32_t g1, int32_t g2) {
-  if (g1 < 0 || g2 < 0 || static_cast<size_t>(g1) >= collisionMap.size() || static_cast<size_t>(g2) >= collisionMap.size())
-    return false;
-  return collisionMap[static_cast<size_t>(g1)][static_cast<size_t>(g2)];
-}
+bool GameModel::collides(int32_t g1, int32_t g2) { return collisionMap.collides(g1, g2); }
 
 AtlasPtr GameModel::atlas(int32_t id) const {
   auto it = atlases.find(id);

@@ -14,6 +14,7 @@
 
 #include "engine/models/Atlas.h"
 #include "engine/models/CollisionGroupDef.h"
+#include "engine/models/CollisionMap.h"
 #include "engine/models/GroupDef.h"
 #include "engine/models/Scene.h"
 #include "engine/models/scene/AutotileFormat.h"
@@ -78,8 +79,9 @@ class GameModel : public rt::Object {
   std::map<int32_t, scene::AutotileFormatPtr> autotileFormats;
 
   static inline std::shared_ptr<GameModel> instance;
-  // Row a, column b: groups a and b collide. Indexed by group ids 0 up to the largest.
-  static inline std::vector<std::vector<bool>> collisionMap;
+  // Row a, column b: groups a and b collide. Cells for group ids 0 up to the largest
+  // declared one; it keeps only the cells set, so a large id costs no more than a small one.
+  static inline CollisionMap collisionMap;
 
  private:
   void buildCollisionMap();

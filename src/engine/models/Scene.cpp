@@ -12,8 +12,12 @@ namespace com::quentyl::models {
 
 using io::DataValues;
 
+std::string Scene::documentPath() const { return "assets/data/scene-" + std::to_string(ID) + ".xml"; }
+
+std::string Scene::where() const { return "scene " + std::to_string(ID) + " \"" + name + "\" in " + documentPath(); }
+
 void Scene::load() {
-  std::string path = "assets/data/scene-" + std::to_string(ID) + ".xml";
+  const std::string path = documentPath();
   auto root = platform::XmlDocument::parseAsset(path).root();
   int32_t depth = DataValues::intAttribute(root, "depth");
   sceneWidth = DataValues::intAttribute(root, "width");

@@ -42,6 +42,10 @@ class Scene : public rt::Object {
   virtual void load();
   virtual void unload();
   virtual int32_t getID() const { return ID; }
+  // The scene's document, "assets/data/scene-<id>.xml".
+  std::string documentPath() const;
+  // The scene as traces name it: scene 21 "Scene_Hall01" in assets/data/scene-21.xml.
+  std::string where() const;
 
   virtual rt::IntMapPtr readActors(const std::vector<platform::XmlElement>& list);
   virtual std::shared_ptr<scene::ActorInstance> readActorInstance(const platform::XmlElement& xml);

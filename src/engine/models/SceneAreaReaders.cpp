@@ -16,6 +16,7 @@
 #include "engine/physics/B2PolygonShape.h"
 #include "engine/physics/B2Shape.h"
 #include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/ShapeSource.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "platform/geom/Rectangle.h"
 #include "runtime/Trace.h"
@@ -69,7 +70,8 @@ static void decomposeInto(Scene& scene, const std::string& pts, bool terrain) {
   auto points = pointsOf(pts);
   if (points.size() > physics::B2PolygonShape::MAX_OUTLINE) {
     RT_TRACE("Skipped a polygon outline of " + std::to_string(points.size()) + " points (at most " +
-             std::to_string(physics::B2PolygonShape::MAX_OUTLINE) + " are decomposed)");
+             std::to_string(physics::B2PolygonShape::MAX_OUTLINE) + " are decomposed)" +
+             physics::ShapeSource::suffix());
     return;
   }
   utils::PolyDecompBayazit(points).decompose([&scene, terrain](const utils::PolyDecompBayazit& piece) {
@@ -85,6 +87,7 @@ std::shared_ptr<scene::RegionDef> Scene::readRegion(const XmlElement& xml) {
   const int32_t id = DataValues::intAttribute(xml, "id");
   const std::string regionName = xml.attribute("name");
   const double x = physical(real(xml, "x")), y = physical(real(xml, "y"));
+  const physics::ShapeSource source("region " + std::to_string(id) + " \"" + regionName + "\" of " + where());
   shapeList.clear();
   platform::RectanglePtr bounds;
   if (type == "box" || type == "poly") {
@@ -124,6 +127,7 @@ std::shared_ptr<scene::TerrainDef> Scene::readTerrainRegion(const XmlElement& xm
                 b = DataValues::intAttribute(xml, "b");
   const int32_t fill = static_cast<int32_t>((static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
                                             static_cast<uint32_t>(b));
+  const physics::ShapeSource source("terrain region " + std::to_string(id) + " \"" + terrainName + "\" of " + where());
   shapeList.clear();
   if (type == "box" || type == "poly") {
     const double w = real(xml, "w"), h = real(xml, "h");
@@ -152,6 +156,7 @@ rt::ListPtr Scene::readWireframes(const std::vector<XmlElement>& list) {
     const double x = real(child, "x"), y = real(child, "y");
     auto tokens = DataValues::splitList(child.attribute("pts"));
     if (Engine::NO_PHYSICS) continue;
+    const physics::ShapeSource source("terrain outline " + std::to_string(out->length() + 1) + " of " + where());
     auto built = io::SpriteReader::createShape("wireframe", tokens, physical(x), physical(y));
     auto edges = std::make_shared<rt::List>();
     for (auto& edge : built.edges) edges->push(physics::shapeValue(edge));

@@ -12,6 +12,7 @@
 #include "engine/models/scene/ActorInstance.h"
 #include "engine/models/scene/Layer.h"
 #include "engine/models/scene/layers/BackgroundLayer.h"
+#include "runtime/Trace.h"
 
 namespace com::quentyl::models {
 
@@ -42,7 +43,11 @@ std::shared_ptr<scene::ActorInstance> Scene::readActorInstance(const XmlElement&
   rt::StringMapPtr values = customized ? io::ActorTypeReader::readBehaviors(xml.child("snippets")) : nullptr;
   if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
   auto data = Data::instance;
-  if (!data || !data->resources || !data->resources->exists(actorID)) return nullptr;
+  if (!data || !data->resources || !data->resources->exists(actorID)) {
+    RT_TRACE("Skipped actor instance " + std::to_string(aid) + " of " + where() + ": its actor type " +
+             std::to_string(actorID) + " is not in the game data");
+    return nullptr;
+  }
   auto instance = std::make_shared<scene::ActorInstance>(aid, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
                                                          values, customized);
   if (instance->actorType) instance->groupID = instance->actorType->groupID;

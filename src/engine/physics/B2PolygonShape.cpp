@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/ShapeCheck.h"
+#include "engine/physics/ShapeSource.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "runtime/Trace.h"
 
@@ -40,7 +41,8 @@ bool B2PolygonShape::acceptable(const std::vector<b2Vec2>& v) { return ShapeChec
 std::shared_ptr<b2PolygonShape> B2PolygonShape::asArray(const std::vector<b2Vec2>& v) {
   if (!acceptable(v)) {
     RT_TRACE("Skipped a polygon shape of " + std::to_string(v.size()) +
-             " vertices that is not a convex counter-clockwise polygon of 3 to 8 distinct points");
+             " vertices that is not a convex counter-clockwise polygon of 3 to 8 distinct points" +
+             ShapeSource::suffix());
     return nullptr;
   }
   auto shape = std::make_shared<b2PolygonShape>();
@@ -88,12 +90,12 @@ std::vector<std::shared_ptr<b2PolygonShape>> B2PolygonShape::fromOutline(const s
   std::vector<std::shared_ptr<b2PolygonShape>> out;
   if (outline.size() > MAX_OUTLINE) {
     RT_TRACE("Skipped a polygon outline of " + std::to_string(outline.size()) + " points (at most " +
-             std::to_string(MAX_OUTLINE) + " are decomposed)");
+             std::to_string(MAX_OUTLINE) + " are decomposed)" + ShapeSource::suffix());
     return out;
   }
   for (auto& p : outline)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-      RT_TRACE("Skipped a polygon outline with a point that is not a number");
+      RT_TRACE("Skipped a polygon outline with a point that is not a number" + ShapeSource::suffix());
       return out;
     }
   if (acceptable(outline)) {
@@ -115,7 +117,9 @@ std::vector<std::shared_ptr<b2PolygonShape>> B2PolygonShape::fromOutline(const s
     if (signedArea(v) < 0) std::reverse(v.begin(), v.end());
     addPieces(out, v);
   });
-  if (out.empty()) RT_TRACE("Skipped a polygon outline of " + std::to_string(outline.size()) + " points that has no area");
+  if (out.empty())
+    RT_TRACE("Skipped a polygon outline of " + std::to_string(outline.size()) + " points that has no area" +
+             ShapeSource::suffix());
   return out;
 }
 

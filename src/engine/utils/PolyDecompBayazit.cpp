@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/physics/ShapeSource.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
 
@@ -75,7 +76,9 @@ PolyDecompBayazit::PolyDecompBayazit(Points pts) {
     else
       ++dropped;
   }
-  if (dropped > 0) RT_TRACE("Polygon points without finite coordinates left out: " + std::to_string(dropped));
+  if (dropped > 0)
+    RT_TRACE("Polygon points without finite coordinates left out: " + std::to_string(dropped) +
+             physics::ShapeSource::suffix());
   cleanUp();
   makeCCW();
 }
@@ -340,7 +343,8 @@ void PolyDecompBayazit::decompose(const Callback& callback) const {
         if (auto straightened = current->withoutStraightReflexVertices())
           pending.push_back(std::move(straightened));
         else
-          RT_TRACE("Polygon piece of " + std::to_string(n) + " points cannot be made convex; left out");
+          RT_TRACE("Polygon piece of " + std::to_string(n) + " points cannot be made convex; left out" +
+                   physics::ShapeSource::suffix());
       }
     }
     if (pending.empty()) break;

@@ -1,9 +1,12 @@
 #include "game/scenes/RoomScript.h"
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
+#include "engine/models/Scene.h"
+#include "engine/models/scene/RegionDef.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"
@@ -18,14 +21,33 @@ using com::quentyl::behavior::Script;
 
 namespace {
 constexpr int32_t LENS_TYPE = 243;
+
+// The region as the scene's file defines it, or null (none there, or no scene).
+std::shared_ptr<com::quentyl::models::scene::RegionDef> regionDefinition(int32_t id) {
+  auto engine = com::quentyl::Engine::engine;
+  auto scene = engine ? engine->scene : nullptr;
+  return scene && scene->regions ? scene->regions->get(id).as<com::quentyl::models::scene::RegionDef>() : nullptr;
+}
 }  // namespace
 
 std::weak_ptr<RoomScript> RoomScript::weakSelf() { return std::static_pointer_cast<RoomScript>(shared_from_this()); }
 
 bool RoomScript::regionMissing(int32_t id) {
   if (Script::getRegion(id)) return false;
-  if (reportedMissing_.insert(id).second) RT_TRACE("Region does not exist.");
+  if (!reportedMissing_.insert(id).second) return true;
+  auto engine = com::quentyl::Engine::engine;
+  auto scene = engine ? engine->scene : nullptr;
+  auto definition = regionDefinition(id);
+  RT_TRACE("Region does not exist. (region " + std::to_string(id) +
+           (definition ? " \"" + definition->name + "\"" : std::string()) + " of " +
+           (scene ? scene->where() : "scene " + Script::getCurrentSceneName()) + ")");
   return true;
+}
+
+bool RoomScript::registers(int32_t region) {
+  if (Script::getRegion(region)) return true;
+  if (!regionDefinition(region)) regionMissing(region);
+  return false;
 }
 
 void RoomScript::createPointer() {
@@ -90,9 +112,12 @@ void RoomScript::placeClickProbeOnRelease(kit::Gate gate) {
   });
 }
 
-void RoomScript::showHoverLabels(std::span<const kit::HoverRow> rows, kit::HoverOptions options) {
+void RoomScript::showHoverLabels(std::span<const kit::HoverRow> table, kit::HoverOptions options) {
   auto weak = weakSelf();
-  kit::drawWhileEnabled(*this, [weak, rows, options](com::quentyl::graphics::G&) {
+  std::vector<kit::HoverRow> rows;
+  for (const auto& row : table)
+    if (registers(row.region)) rows.push_back(row);
+  kit::drawWhileEnabled(*this, [weak, rows = std::move(rows), options](com::quentyl::graphics::G&) {
     auto self = weak.lock();
     if (!self) return;
     const kit::HoverRow* found = nullptr;
@@ -116,7 +141,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
     const kit::Hotspot* h = &hotspot;
     switch (hotspot.protocol) {
       case kit::Protocol::Probe:
-        if (!Script::getRegion(hotspot.id)) continue;
+        if (!registers(hotspot.id)) continue;
         kit::onEnterWhileEnabled(*this, Script::getRegion(hotspot.id), [weak, h](const ActorPtr& actor) {
           auto self = weak.lock();
           if (!self || !actor || actor != self->_ClickActor) return;
@@ -127,6 +152,7 @@ void RoomScript::listen(std::span<const kit::Hotspot> hotspots) {
         break;
       case kit::Protocol::Direct:
       case kit::Protocol::DirectActor: {
+        if (hotspot.protocol == kit::Protocol::Direct && !registers(hotspot.id)) continue;
         ActorPtr target = hotspot.protocol == kit::Protocol::Direct ? ActorPtr(Script::getRegion(hotspot.id))
                                                                     : Script::getActor(hotspot.id);
         if (!target) continue;
@@ -146,6 +172,7 @@ void RoomScript::lensOver(std::span<const kit::LensRow> rows, kit::LensOptions o
     return actor && (actor->typeID == LENS_TYPE || (options.orGroup && actor->getGroupID() == LENS_TYPE));
   };
   for (const auto& row : rows) {
+    if (!registers(row.region)) continue;
     const kit::LensRow* r = &row;
     auto region = Script::getRegion(row.region);
     kit::onEnterWhileEnabled(*this, region, [weak, r, options, isLens](const ActorPtr& actor) {

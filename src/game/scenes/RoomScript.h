@@ -30,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "engine/behavior/SceneScript.h"
 #include "engine/models/Actor.h"
@@ -110,8 +111,14 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
   // condition holds goes to Examine_Text with "_customEvent_CursorON" to "CustomCursor";
   // otherwise (or while the gate holds the labels) "null" and "_customEvent_CursorOFF".
   // Then, with `rightClickDeselects`, the right button held with an item selected puts
-  // the item back. A row whose region was removed is skipped; "Region does not exist."
-  // is traced once for it.
+  // the item back. A row whose region is removed later is skipped from then on, and
+  // "Region does not exist." is traced once for it, with the region and the scene.
+  //
+  // The registering steps (the hover labels, the hotspots' listeners, the lens labels)
+  // leave out the rows whose region the room has already removed (its restore drops the
+  // regions of what is gone), silently: what the room dropped gets nothing and is no
+  // error. A row naming a region that the scene never had is left out too, and traced
+  // once as "Region does not exist.", with the region and the scene.
   void showHoverLabels(std::span<const kit::HoverRow> rows, kit::HoverOptions options = {});
   // The hotspots' listeners, in table order (kit/Hotspots.h).
   void listen(std::span<const kit::Hotspot> hotspots);
@@ -138,7 +145,12 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
 
  private:
   std::weak_ptr<RoomScript> weakSelf();
+  // True when the scene holds no region of that id; traces "Region does not exist." once
+  // per region and visit.
   bool regionMissing(int32_t id);
+  // Whether a row naming the region is registered: false, silently, for a region the
+  // room removed; false, with regionMissing's trace, for one the scene never had.
+  bool registers(int32_t region);
 
   std::set<int32_t> reportedMissing_;
   kit::ChainPtr chase_;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
+#include "platform/app/Application.h"
 #include "platform/system/Process.h"
+#include "platform/window/WindowNative.h"
 
 namespace platform {
 
@@ -20,11 +23,23 @@ bool displayAvailable() {
   return (x && *x) || (wayland && *wayland);
 }
 
+MessageBox::Presenter& presenter() {
+  static MessageBox::Presenter p;
+  return p;
+}
+
 }  // namespace
 
+void MessageBox::setPresenter(Presenter p) { presenter() = std::move(p); }
+
 bool MessageBox::showError(const std::string& caption, const std::string& message) {
+  if (presenter()) return presenter()(caption, message);
+  // The application's window, when there is one, owns the box, so that a window manager
+  // keeps the box above it even when the window covers the screen.
+  Application* app = Application::current();
+  SDL_Window* owner = app ? app->window().native().window : nullptr;
   if (displayAvailable() &&
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr) == 0)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), owner) == 0)
     return true;
   Process::writeStandardError(caption + ": " + message + "\n");
   return false;

@@ -20,14 +20,6 @@ const std::vector<int32_t>* collidingGroups(int32_t groupID) {
   return found == model->groupsCollidesWith.end() ? nullptr : &found->second;
 }
 
-// The collision map's cell for the two groups; a missing row or entry is false.
-bool mapCollides(int32_t a, int32_t b) {
-  auto& map = GameModel::collisionMap;
-  if (a < 0 || static_cast<size_t>(a) >= map.size()) return false;
-  auto& row = map[static_cast<size_t>(a)];
-  return b >= 0 && static_cast<size_t>(b) < row.size() && row[static_cast<size_t>(b)];
-}
-
 void inheritGroup(Mask& m) {
   if (m.groupID == GameModel::INHERIT_ID && m.parent) m.groupID = m.parent->groupID;
 }
@@ -148,7 +140,7 @@ bool Masklist::collide(Mask& other) {
   const bool filter = !other.isA(Masklist::staticClass()) && other.groupID != GameModel::REGION_ID;
   for (auto& m : _masks) {
     inheritGroup(*m);
-    if (filter && !mapCollides(m->groupID, other.groupID)) continue;
+    if (filter && !GameModel::collides(m->groupID, other.groupID)) continue;
     if (m->collide(other)) {
       lastBounds = m->lastBounds;
       lastCheckedMask = m;
