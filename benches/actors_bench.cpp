@@ -7,6 +7,10 @@
 // frame_cpu_ms is the thread's CPU for all of it, frame_total_ms the wall time until
 // the GL has drawn the frame; the other counters split them. Targets: a step under
 // 1 ms; a frame under 2 ms of CPU, the actors drawn in one batch (draw_calls).
+// The first frame is drawn before the timed ones and reported apart (first_frame_ms,
+// first_frame_uploads): it copies the sheet into the atlas and, first in the process,
+// has Mesa compile its shaders, which on a loaded machine could otherwise be the whole
+// report of a benchmark that runs few iterations.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -97,8 +101,15 @@ BENCHMARK(BM_StepOfAThousandActors)->Unit(benchmark::kMillisecond);
 void BM_FrameOfAThousandActors(benchmark::State& state) {
   ActorScene scene;
   bench::RenderedFrames frames;
-  double cpu = 0, wall = 0, step = 0, pass = 0;
   platform::gles::finish();
+  const double first0 = bench::threadSeconds();
+  scene.step();
+  scene.framePass();
+  frames.render(*scene.stage);
+  const double firstFrame = bench::threadSeconds() - first0;
+  const double firstUploads = frames.uploads;
+  frames = {};
+  double cpu = 0, wall = 0, step = 0, pass = 0;
   for (auto _ : state) {
     const double c0 = bench::threadSeconds(), w0 = bench::wallSeconds();
     scene.step();  // something to draw anew: moved actors, changed frames
@@ -124,6 +135,8 @@ void BM_FrameOfAThousandActors(benchmark::State& state) {
   state.counters["draw_calls"] = frames.drawCalls;
   state.counters["uploads_per_frame"] = frames.uploads / n;
   state.counters["vertices"] = frames.vertices;
+  state.counters["first_frame_ms"] = firstFrame * 1000.0;
+  state.counters["first_frame_uploads"] = firstUploads;
 }
 BENCHMARK(BM_FrameOfAThousandActors)->Unit(benchmark::kMillisecond);
 

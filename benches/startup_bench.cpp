@@ -30,7 +30,9 @@
 //
 // Target: the title's first frame at 4x under 300 ms of CPU (Release).
 // Run headless with SDL_AUDIODRIVER=dummy; Xvfb must be installed for the on-screen
-// path.
+// path. PL_STARTUP_RUNS=<n> runs each start n times instead of 10: one run under
+// callgrind (valgrind --tool=callgrind startup_bench --benchmark_filter=...) writes the
+// instruction count of one whole start, in the file of the forked child.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +72,13 @@ namespace {
 using namespace com::quentyl;
 
 constexpr const char* kScreen = "1920x1080";
+
+// The starts per benchmark: 10, or PL_STARTUP_RUNS.
+benchmark::IterationCount runs() {
+  const char* text = std::getenv("PL_STARTUP_RUNS");
+  const long n = text ? std::strtol(text, nullptr, 10) : 0;
+  return n > 0 ? n : 10;
+}
 
 bench::PrivateXServer& xServer() {
   static bench::PrivateXServer server(kScreen);
@@ -210,7 +220,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             [scene] { return startOffscreen(scene); });
 }
 // Argument: the first scene (0: the project's own, the boot splash; 42: the title).
-BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(42)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(42)->UseManualTime()->Iterations(runs())->Unit(benchmark::kMillisecond);
 
 // A player's start into the scene, in this (child) process: the game's own start on
 // the X server's screen, then its first frame. The image set's scale is added.
@@ -245,7 +255,7 @@ void BM_StartOnScreen(benchmark::State& state) {
   }
   runStarts(state, {"start", "first_frame"}, {"image_scale"}, [&] { return startOnScreen(scene, display); });
 }
-BENCHMARK(BM_StartOnScreen)->Arg(0)->Arg(42)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartOnScreen)->Arg(0)->Arg(42)->UseManualTime()->Iterations(runs())->Unit(benchmark::kMillisecond);
 
 // The game's executable from exec to its first frame event and its exit, offscreen
 // (second argument 0) or on the X server's screen (1).
@@ -311,7 +321,7 @@ BENCHMARK(BM_ExecToFirstFrameEvent)
     ->Args({0, 1})
     ->Args({42, 1})
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(runs())
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

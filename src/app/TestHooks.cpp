@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/GameConfig.h"
+#include "platform/app/Application.h"
 #include "runtime/Error.h"
 #include "runtime/Random.h"
 #include "runtime/Trace.h"
@@ -52,11 +53,20 @@ void TestHooks::beforeStart(platform::Stage& stage) {
 }
 
 void TestHooks::traceFrames(platform::Stage& stage) {
-  const char* wanted = std::getenv(TRACE_FRAMES);
-  if (!wanted || std::strcmp(wanted, "1") != 0) return;
-  stage.addEventListener(platform::Event::ENTER_FRAME, [frame = 0](platform::Event&) mutable {
-    RT_TRACE("Test hook: frame " + std::to_string(++frame));
-  });
+  auto on = [](const char* name) {
+    const char* wanted = std::getenv(name);
+    return wanted && std::strcmp(wanted, "1") == 0;
+  };
+  if (on(TRACE_FRAMES))
+    stage.addEventListener(platform::Event::ENTER_FRAME, [frame = 0](platform::Event&) mutable {
+      RT_TRACE("Test hook: frame " + std::to_string(++frame));
+    });
+  if (on(TRACE_DRAWN))
+    stage.addEventListener(platform::Event::ENTER_FRAME, [frame = 0](platform::Event&) mutable {
+      const auto* app = platform::Application::current();
+      const uint64_t drawn = app ? app->framesDrawn() : 0;
+      RT_TRACE("Test hook: drawn " + std::to_string(drawn) + " of " + std::to_string(++frame) + " frames");
+    });
 }
 
 void TestHooks::afterStart() {

@@ -12,6 +12,9 @@
 //   PL_TRACE_FRAMES=1       every frame event traces "Test hook: frame <n>" (n from 1)
 //                           before the game's own frame work, so that a check can wait
 //                           for frames to pass rather than for time
+//   PL_TRACE_DRAWN=1        every frame event traces "Test hook: drawn <d> of <n> frames":
+//                           the frames drawn and shown so far (frames that showed what
+//                           the window showed are not drawn) of the frame events so far
 //   PL_START_SCENE=<id>     the engine enters this scene first instead of the project
 //                           tables' first scene (a look at a scene the game reaches only
 //                           later, or never, like the sample showcases)
@@ -28,6 +31,7 @@ class TestHooks {
   static constexpr const char* FAULT = "PL_FAULT";
   static constexpr const char* START_SCENE = "PL_START_SCENE";
   static constexpr const char* TRACE_FRAMES = "PL_TRACE_FRAMES";
+  static constexpr const char* TRACE_DRAWN = "PL_TRACE_DRAWN";
   static constexpr const char* RANDOM = "PL_RANDOM";
 
   // Before the window is requested: PL_FAULT=before-window raises a text error.
@@ -36,7 +40,7 @@ class TestHooks {
   // faults and the frame trace on the stage, applies the start scene, and holds the
   // start.
   static void beforeStart(platform::Stage& stage);
-  // PL_TRACE_FRAMES=1: traces each frame event of the stage from now on.
+  // PL_TRACE_FRAMES=1, PL_TRACE_DRAWN=1: traces each frame event of the stage from now on.
   static void traceFrames(platform::Stage& stage);
   // At the end of the start callback: PL_FAULT=start raises a text error.
   static void afterStart();

@@ -12,10 +12,12 @@
 #include "engine/io/SoundReader.h"
 #include "engine/io/SpriteReader.h"
 #include "engine/io/TilesetReader.h"
+#include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Animation.h"
 #include "engine/models/actor/Sprite.h"
+#include "engine/models/scene/Tileset.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/xml/XmlDocument.h"
@@ -188,10 +190,14 @@ void Data::loadAtlas(int32_t atlasID) {
 }
 
 void Data::decodeAhead(const std::vector<models::ResourcePtr>& members) {
-  // The images the members' loadGraphics will ask for that are not decoded yet, each
-  // once, read from where getGraphicAsset would read them.
+  // The images the members' loadGraphics will ask for that are not decoded yet and that
+  // it reads at once (tilesets and fonts cut theirs), each once, read from where
+  // getGraphicAsset would read them. The others' images are decoded when first drawn,
+  // those of a frame together (the renderer decodes them on several threads).
   std::vector<models::Resource::GraphicFile> files, wanted;
-  for (auto& r : members) r->graphicFiles(files);
+  for (auto& r : members)
+    if (r->classInfo().isA(models::scene::Tileset::staticClass()) || r->classInfo().isA(models::Font::staticClass()))
+      r->graphicFiles(files);
   std::unordered_set<std::string> seen;
   std::vector<std::string> paths;
   for (auto& f : files) {

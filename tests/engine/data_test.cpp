@@ -92,10 +92,11 @@ TEST(Data, AtlasesLoadAndUnloadTheirMembersOnce) {
   EXPECT_NE(lines[4].find(": Load Atlas: 77"), std::string::npos);
 }
 
-// An atlas reads its members' images ahead, several at a time, as their own loads
-// would: an image decoded before stays the one in use, one filed by path only is read
-// from that path, and every member gets the image of its own file.
-TEST(Data, AnAtlasReadsItsImagesAheadAsTheirOwnLoadsWould) {
+// An atlas gives its members the images their own loads would: an image read before
+// stays the one in use, one filed by path only is read from that path, and every member
+// gets the image of its own file. Only the images loading cuts (tilesets, fonts) are
+// decoded ahead; a sprite's stays undecoded until it is first drawn or read.
+TEST(Data, AnAtlasGivesItsMembersTheImagesTheirOwnLoadsWould) {
   testing_support::SampleGame sample;
   auto data = sample.load();
   auto tiles = data->resources->get(9301).as<scene::Tileset>();
@@ -118,6 +119,7 @@ TEST(Data, AnAtlasReadsItsImagesAheadAsTheirOwnLoadsWould) {
       auto file = a->graphicFile();
       auto read = platform::Assets::getBitmapData(file.path, false);
       ASSERT_TRUE(image && read) << file.path;
+      EXPECT_TRUE(image->decodePending()) << file.path;
       EXPECT_EQ(image->pixels(), read->pixels()) << file.path;
     }
   }

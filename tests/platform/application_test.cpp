@@ -104,6 +104,41 @@ TEST(Application, FramesShowTheDisplayTree) {
   EXPECT_EQ(app.rgb(45, 5), 0x000000u);
 }
 
+// A frame that shows what the window shows already is not drawn again, yet it runs
+// and is the frame on the screen: its pixels read back. A change draws; so does the
+// window system's notice that the window's picture may be lost (an exposure).
+TEST(Application, FramesAtRestAreNotDrawnAgain) {
+  int frames = 0;
+  std::shared_ptr<platform::Shape> box;
+  HeadlessApp app([&] {
+    box = std::make_shared<platform::Shape>();
+    box->graphics().beginFill(0xFF0000, 1);
+    box->graphics().drawRect(0, 0, 20, 10);
+    box->setX(40);
+    current().root()->addChild(box);
+    current().stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+  });
+  app.frameAt(0);
+  const uint64_t drawn = current().framesDrawn();
+  for (int i = 1; i <= 3; ++i) app.frameAt(0.02 * i);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(current().framesDrawn(), drawn);
+  EXPECT_EQ(app.rgb(45, 5), 0xFF0000u);
+  EXPECT_EQ(app.rgb(30, 5), 0x000000u);
+
+  SyntheticInput::exposeWindow();
+  app.frameAt(0.08);
+  EXPECT_EQ(current().framesDrawn(), drawn + 1);
+  app.frameAt(0.10);
+  EXPECT_EQ(current().framesDrawn(), drawn + 1);
+
+  box->setX(0);
+  app.frameAt(0.12);
+  EXPECT_EQ(current().framesDrawn(), drawn + 2);
+  EXPECT_EQ(app.rgb(5, 5), 0xFF0000u);
+  EXPECT_EQ(app.rgb(45, 5), 0x000000u);
+}
+
 struct KeyCase {
   const char* keyName;
   bool shift;

@@ -168,6 +168,12 @@ void Application::handleWindowEvent(const void* sdlEvent) {
   switch (e.window.event) {
     case SDL_WINDOWEVENT_CLOSE: close(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: syncStageSize(); break;
+    // The window system may have lost the window's picture: the next frame draws it.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED: window_->renderer().forgetPresented(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: stage_->broadcast(Event::ACTIVATE); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: stage_->broadcast(Event::DEACTIVATE); break;
     default: break;
@@ -187,11 +193,16 @@ void Application::enterFrame() {
 
 void Application::render() {
   window_->makeCurrent();
-  guard([this] { window_->renderer().renderStage(*stage_); });
+  drawn_ = true;
+  guard([this] { drawn_ = window_->renderer().renderFrame(*stage_); });
 }
 
 void Application::present() {
-  window_->swap();
+  if (drawn_) {
+    const FrameStats& f = window_->renderer().lastFrame();
+    window_->present(f.drawnX, f.drawnY, f.drawnWidth, f.drawnHeight);
+    ++framesDrawn_;
+  }
   if (afterPresent_.empty()) return;
   auto callbacks = std::move(afterPresent_);
   afterPresent_.clear();
@@ -258,6 +269,7 @@ void Application::syncStageSize() {
   int32_t dw = window_->width(), dh = window_->height();
   translator_->setPixelScale(ww > 0 ? static_cast<double>(dw) / ww : 1.0, wh > 0 ? static_cast<double>(dh) / wh : 1.0);
   stage_->setSize(dw, dh);
+  window_->renderer().forgetPresented();
 }
 
 }  // namespace platform

@@ -77,11 +77,17 @@ class Application {
   void deliverEvents();
   void pollServices();
   void enterFrame();
+  // Draws the frame, unless it shows exactly what the window shows already
+  // (Renderer::renderFrame): then present() does not swap.
   void render();
   void present();
   // Calls the callback once, inside the error guard, right after the next frame has
-  // been shown (its buffers swapped): the moment the frame is on the screen.
+  // been shown (its buffers swapped, or left as they were when the frame showed what
+  // the window showed): the moment the frame is on the screen.
   void afterNextPresent(std::function<void()> callback);
+  // Frames drawn and swapped since the window was made (the first, cleared one
+  // included); frames that showed what the window showed are not counted.
+  uint64_t framesDrawn() const { return framesDrawn_; }
 
   // Runs the callback inside the error guard; false when an error escaped it.
   bool guard(const std::function<void()>& callback);
@@ -107,6 +113,9 @@ class Application {
   std::vector<std::function<void()>> afterPresent_;
   bool running_ = true;
   int exitCode_ = 0;
+  // Whether the last render() drew anything, so that present() swaps.
+  bool drawn_ = true;
+  uint64_t framesDrawn_ = 0;
   // The window's place and size before it went full screen.
   int32_t windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };

@@ -138,6 +138,14 @@ void SyntheticInput::closeWindow() {
   push(e);
 }
 
+void SyntheticInput::exposeWindow() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = windowId();
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  push(e);
+}
+
 void SyntheticInput::discardQueued() {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

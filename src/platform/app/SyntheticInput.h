@@ -34,6 +34,8 @@ class SyntheticInput {
   static void focus(bool gained);
   // The window's close button.
   static void closeWindow();
+  // The window uncovered (its picture may be lost: the application draws it again).
+  static void exposeWindow();
   // Drops every event still queued, real or made up.
   static void discardQueued();
 };

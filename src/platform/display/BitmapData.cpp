@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/display/PngCheck.h"
 #include "platform/display/PngDecoder.h"
+#include "platform/system/ParallelFor.h"
 #include "runtime/Arguments.h"
 #include "runtime/Trace.h"
 #include "stb_image_write.h"
@@ -76,13 +78,35 @@ std::shared_ptr<BitmapData> BitmapData::fromPngOnDemand(std::vector<uint8_t> byt
 }
 
 void BitmapData::decodeNow() const {
+  const std::string failure = decodeQuietly();
+  if (!failure.empty()) RT_TRACE(failure);
+}
+
+std::string BitmapData::decodeQuietly() const {
   const std::unique_ptr<PendingFile> file = std::move(pending_);
   int32_t w = 0, h = 0;
   std::string why;
-  if (decodePng(file->bytes.data(), file->bytes.size(), w, h, pixels_, &why) && w == width_ && h == height_) return;
+  if (decodePng(file->bytes.data(), file->bytes.size(), w, h, pixels_, &why) && w == width_ && h == height_) return {};
   // The header promised an image its data does not give: transparent, at its size.
-  RT_TRACE("Cannot decode image file " + file->origin + ": " + (why.empty() ? "the size read differs" : why));
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  return "Cannot decode image file " + file->origin + ": " + (why.empty() ? "the size read differs" : why);
+}
+
+void BitmapData::decodeAll(std::vector<const BitmapData*> images) {
+  // Each pending image once, in the order given.
+  std::unordered_set<const BitmapData*> seen;
+  images.erase(std::remove_if(images.begin(), images.end(),
+                              [&](const BitmapData* i) { return !i || !i->pending_ || !seen.insert(i).second; }),
+               images.end());
+  if (images.size() < 2) {
+    for (const BitmapData* image : images) image->decodeNow();
+    return;
+  }
+  // Each thread decodes images of its own; their failures are traced here, in order.
+  std::vector<std::string> failures(images.size());
+  parallelFor(images.size(), workerThreads(), [&](size_t i) { failures[i] = images[i]->decodeQuietly(); });
+  for (const auto& failure : failures)
+    if (!failure.empty()) RT_TRACE(failure);
 }
 
 std::vector<uint8_t> BitmapData::toPng() const {
@@ -103,6 +127,17 @@ std::vector<uint8_t> BitmapData::toPng() const {
       },
       &out, width_, height_, 4, rgba.data(), width_ * 4);
   return out;
+}
+
+bool BitmapData::opaque() const {
+  int8_t& known = texture_.opaque;
+  if (known < 0) {
+    // Without an early exit the loop runs several pixels at a time.
+    uint32_t all = 0xFFFFFFFFu;
+    for (uint32_t p : px()) all &= p;
+    known = (all >> 24) == 255 ? 1 : 0;
+  }
+  return known == 1;
 }
 
 uint32_t BitmapData::getPixel32(int32_t x, int32_t y) const {

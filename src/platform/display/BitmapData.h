@@ -53,12 +53,16 @@ class BitmapData : public rt::Object {
                                                      std::string* why = nullptr);
   // Whether the pixels of an image read on demand are still to be decoded.
   bool decodePending() const { return pending_ != nullptr; }
+  // Decodes those of the images still to be decoded, on several threads at once.
+  static void decodeAll(std::vector<const BitmapData*> images);
   // Encodes the pixels as a PNG file image.
   std::vector<uint8_t> toPng() const;
 
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
   bool transparent() const { return transparent_; }
+  // Whether every pixel has alpha 255 (found once after each change of the pixels).
+  bool opaque() const;
   Rectangle rect() const { return Rectangle(0, 0, width_, height_); }
 
   // Outside the image: 0.
@@ -124,6 +128,8 @@ class BitmapData : public rt::Object {
     return pixels_;
   }
   void decodeNow() const;
+  // Decodes the pending file; returns the trace a failure gives (empty on success).
+  std::string decodeQuietly() const;
 
   // A PNG file read on demand and not decoded yet, and the name its errors give.
   struct PendingFile {

@@ -174,6 +174,48 @@ int32_t DisplayWalker::pageForSolid(BlendMode blend, bool simple, const State& s
   return last.page;
 }
 
+bool DisplayWalker::fillsTarget(size_t at) const {
+  if (at + 6 > list_.indices.size()) return false;
+  const uint32_t* idx = list_.indices.data() + at;
+  const MeshVertex* v = list_.vertices.data();
+  float x0 = v[idx[0]].x, x1 = x0, y0 = v[idx[0]].y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    const MeshVertex& p = v[idx[i]];
+    if (p.a != 255) return false;
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(target_.width) || y1 < static_cast<float>(target_.height))
+    return false;
+  // Every vertex on a corner of the rectangle (codes 0 to 3), each triangle on three
+  // different corners, and the corners the two leave out opposite: then the two halves
+  // of the rectangle meet on a diagonal and fill it.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    unsigned corners = 0;
+    for (int i = 0; i < 3; ++i) {
+      const MeshVertex& p = v[idx[t * 3 + i]];
+      const bool right = p.x == x1, bottom = p.y == y1;
+      if ((!right && p.x != x0) || (!bottom && p.y != y0)) return false;
+      corners |= 1u << ((right ? 1 : 0) | (bottom ? 2 : 0));
+    }
+    if (corners == 0x7 || corners == 0xB || corners == 0xD || corners == 0xE)
+      missing[t] = corners == 0x7 ? 3 : corners == 0xB ? 2 : corners == 0xD ? 1 : 0;
+    else
+      return false;
+  }
+  return (missing[0] ^ missing[1]) == 3;
+}
+
+void DisplayWalker::noteCover(size_t at, bool opaque, BlendMode blend, bool simple, const State& s) {
+  if (!opaque || blend != BlendMode::Normal || !simple) return;
+  if (s.scissor.on && (s.scissor.x > 0 || s.scissor.y > 0 || s.scissor.x + s.scissor.w < target_.width ||
+                       s.scissor.y + s.scissor.h < target_.height))
+    return;
+  if (!fillsTarget(at)) return;
+  list_.coverCommand = static_cast<int32_t>(list_.commands.size()) - 1;
+  list_.coverIndex = static_cast<uint32_t>(at);
+}
+
 void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBounds, const State& s) {
   if (mesh.empty()) return;
   const bool simple = s.color.isSimple();
@@ -184,6 +226,8 @@ void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBou
               ty = static_cast<float>(s.world.ty);
   auto& out = list_.vertices;
   const uint32_t base = static_cast<uint32_t>(out.size());
+  const bool coverCandidate = worldBounds.x <= 0 && worldBounds.y <= 0 && worldBounds.right() >= target_.width &&
+                              worldBounds.bottom() >= target_.height;
   out.resize(out.size() + mesh.vertices.size());
   MeshVertex* dst = out.data() + base;
   for (const MeshVertex& v : mesh.vertices) {
@@ -213,6 +257,9 @@ void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBou
     const uint32_t* src = mesh.indices.data() + p.firstIndex;
     for (uint32_t i = 0; i < p.indexCount; ++i) idx[i] = src[i] + base;
     cmd.indexCount += p.indexCount;
+    // A solid rectangle over the whole target (a scene's colour, a fade at its end).
+    if (!p.texture && coverCandidate)
+      for (uint32_t k = 0; k + 6 <= p.indexCount; k += 6) noteCover(at + k, true, blend, simple, s);
     if (page < 0) continue;
     const uint32_t lo = p.firstVertex, hi = p.firstVertex + p.vertexCount - 1;
     // Texture coordinates into the atlas page: the part's vertices (a range of their
@@ -271,8 +318,13 @@ void DisplayWalker::emitBitmap(const BitmapDataPtr& bmp, bool smooth, PixelSnapp
     m.transform(xs[i], ys[i], px, py);
     list_.vertices.push_back(MeshVertex{static_cast<float>(px), static_cast<float>(py), us[i], vs[i], r, g, b, a});
   }
+  const size_t at = list_.indices.size();
   for (uint32_t q : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + q);
   cmd.indexCount += 6;
+  if (bounds.x <= 0 && bounds.y <= 0 && bounds.right() >= target_.width && bounds.bottom() >= target_.height)
+    // An image not decoded yet is decoded with the frame's others before submission,
+    // not here: it covers from its next frame on.
+    noteCover(at, !bmp->decodePending() && bmp->opaque(), s.blend, simple, s);
 }
 
 }  // namespace platform::gl

@@ -56,6 +56,12 @@ class DisplayWalker {
   int32_t pageOf(const BitmapDataPtr& image, AtlasPlace& place);
   // The page whose batch a solid colour can join: the last command's, or -1.
   int32_t pageForSolid(BlendMode blend, bool simple, const State& s) const;
+  // Whether the two triangles at the list's index `at` fill an axis-aligned rectangle
+  // over the whole target with opaque vertex colours.
+  bool fillsTarget(size_t at) const;
+  // Records the two triangles at `at` of the last command as the frame's cover when
+  // they hide all before them: opaque pixels (`opaque`) in normal blending, unclipped.
+  void noteCover(size_t at, bool opaque, BlendMode blend, bool simple, const State& s);
 
   DrawList& list_;
   WalkTarget target_;

@@ -80,13 +80,30 @@ struct DrawList {
   std::vector<DrawCommand> commands;
   // Images to copy into their atlas pages before the commands are drawn.
   std::vector<BitmapDataPtr> uploads;
+  // The last quad that fills the whole target with opaque pixels in normal blending,
+  // which hides everything drawn before it: its command, and its first index.
+  int32_t coverCommand = -1;
+  uint32_t coverIndex = 0;
   void clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
     uploads.clear();
+    coverCommand = -1;
   }
   bool empty() const { return commands.empty(); }
+  // Leaves out what the cover hides: the commands before it, and the part of its own
+  // command before the quad. Returns whether there was a cover (the target's earlier
+  // contents, its clear included, do not show then).
+  bool dropCovered() {
+    if (coverCommand < 0 || coverCommand >= static_cast<int32_t>(commands.size())) return false;
+    commands.erase(commands.begin(), commands.begin() + coverCommand);
+    DrawCommand& c = commands.front();
+    c.indexCount -= coverIndex - c.firstIndex;
+    c.firstIndex = coverIndex;
+    coverCommand = -1;
+    return true;
+  }
 };
 
 // Blends that GL's fixed blending cannot do exactly; they read the target in the shader.

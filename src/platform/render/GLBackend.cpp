@@ -15,6 +15,18 @@ namespace {
 
 constexpr GLsizei kStride = sizeof(MeshVertex);
 
+ScissorBox intersected(const ScissorBox& a, const ScissorBox& b) {
+  if (!a.on) return b;
+  if (!b.on) return a;
+  ScissorBox r;
+  r.on = true;
+  r.x = std::max(a.x, b.x);
+  r.y = std::max(a.y, b.y);
+  r.w = std::max(0, std::min(a.x + a.w, b.x + b.w) - r.x);
+  r.h = std::max(0, std::min(a.y + a.h, b.y + b.h) - r.y);
+  return r;
+}
+
 float modeCode(BlendMode m) {
   switch (m) {
     case BlendMode::Difference: return 0;
@@ -37,14 +49,18 @@ int32_t pageSide() {
   return std::clamp(static_cast<int32_t>(max), 64, 2048);
 }
 
+// c * a / 255 rounded to the nearest (never a tie: 255 is odd), without a division or
+// a branch, so that loops over pixels run several at a time.
+inline uint32_t scaled(uint32_t c, uint32_t a) {
+  const uint32_t t = c * a + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
 // Unpremultiplied words 0xAARRGGBB to premultiplied ones, which BGRA with the reversed
 // 8-8-8-8 type reads as they are.
-uint32_t premultiplied(uint32_t p) {
-  uint32_t a = p >> 24;
-  if (a == 255) return p;
-  if (a == 0) return 0;
-  uint32_t r = (((p >> 16) & 255) * a + 127) / 255, g = (((p >> 8) & 255) * a + 127) / 255, b = ((p & 255) * a + 127) / 255;
-  return a << 24 | r << 16 | g << 8 | b;
+inline uint32_t premultiplied(uint32_t p) {
+  const uint32_t a = p >> 24;
+  return a << 24 | scaled((p >> 16) & 255, a) << 16 | scaled((p >> 8) & 255, a) << 8 | scaled(p & 255, a);
 }
 
 }  // namespace
@@ -194,38 +210,44 @@ void GLBackend::prepareTexture(const BitmapData& bmp, FrameStats& stats) {
   glBindTexture(GL_TEXTURE_2D, t.id);
   if (!t.dirty) return;
   const auto& src = bmp.pixels();
+  // Opaque pixels are their own premultiplied form: uploaded as they are.
+  const uint32_t* data = src.data();
   static std::vector<uint32_t> buf;
-  buf.resize(src.size());
-  for (size_t i = 0; i < src.size(); ++i) buf[i] = premultiplied(src[i]);
+  if (!bmp.opaque()) {
+    buf.resize(src.size());
+    for (size_t i = 0; i < src.size(); ++i) buf[i] = premultiplied(src[i]);
+    data = buf.data();
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   if (fresh || t.width != bmp.width() || t.height != bmp.height()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bmp.width(), bmp.height(), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 buf.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bmp.width(), bmp.height(), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, data);
     t.width = bmp.width();
     t.height = bmp.height();
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bmp.width(), bmp.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    buf.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bmp.width(), bmp.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, data);
   }
   t.dirty = false;
   ++stats.textureUploads;
+  ++contentGeneration_;
 }
 
 void GLBackend::bindPage(int32_t page, int8_t smooth) {
   if (page >= static_cast<int32_t>(pages_.size())) pages_.resize(static_cast<size_t>(page) + 1);
   PageTexture& p = pages_[static_cast<size_t>(page)];
   if (!p.id) {
+    // Made without filling it here: only the white block is written now, and each image
+    // with its border when it is placed. Nothing else of the page is ever sampled.
     const int32_t side = atlas_.pageSize();
     glGenTextures(1, &p.id);
     glBindTexture(GL_TEXTURE_2D, p.id);
-    std::vector<uint32_t> clear(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
-    const int32_t white = TextureAtlas::kWhiteSize;
-    for (int32_t y = 0; y < white; ++y)
-      for (int32_t x = 0; x < white; ++x) clear[static_cast<size_t>(y * side + x)] = 0xFFFFFFFFu;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    constexpr int32_t white = TextureAtlas::kWhiteSize;
+    const std::vector<uint32_t> block(static_cast<size_t>(white * white), 0xFFFFFFFFu);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, white, white, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, block.data());
+    ++contentGeneration_;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     p.smooth = -1;
@@ -249,19 +271,24 @@ void GLBackend::uploadToPage(const BitmapData& bmp, FrameStats& stats) {
   static std::vector<uint32_t> buf;
   buf.resize(static_cast<size_t>(bw) * static_cast<size_t>(bh));
   const auto& src = bmp.pixels();
+  const bool asIs = bmp.opaque();
   for (int32_t y = 0; y < bh; ++y) {
     const int32_t sy = std::clamp(y - 1, 0, h - 1);
     const uint32_t* row = src.data() + static_cast<size_t>(sy) * static_cast<size_t>(w);
     uint32_t* out = buf.data() + static_cast<size_t>(y) * static_cast<size_t>(bw);
-    out[0] = premultiplied(row[0]);
-    for (int32_t x = 0; x < w; ++x) out[x + 1] = premultiplied(row[x]);
-    out[bw - 1] = premultiplied(row[w - 1]);
+    if (asIs)
+      std::copy(row, row + w, out + 1);
+    else
+      for (int32_t x = 0; x < w; ++x) out[x + 1] = premultiplied(row[x]);
+    out[0] = out[1];
+    out[bw - 1] = out[w];
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, t.atlasX - 1, t.atlasY - 1, bw, bh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                   buf.data());
   ++stats.textureUploads;
+  ++contentGeneration_;
 }
 
 void GLBackend::bindTexture(const DrawCommand& c, FrameStats& stats) {
@@ -296,9 +323,10 @@ void GLBackend::copyTarget(const DrawCommand& c) {
   auto pixel = [](double v) { return static_cast<int32_t>(v > -1e9 ? std::min(v, 1e9) : -1e9); };
   int32_t x0 = pixel(std::floor(c.x0)), y0 = pixel(std::floor(c.y0));
   int32_t x1 = pixel(std::ceil(c.x1)), y1 = pixel(std::ceil(c.y1));
-  if (c.scissor.on) {
-    x0 = std::max(x0, c.scissor.x), y0 = std::max(y0, c.scissor.y);
-    x1 = std::min(x1, c.scissor.x + c.scissor.w), y1 = std::min(y1, c.scissor.y + c.scissor.h);
+  const ScissorBox box = intersected(c.scissor, clip_);
+  if (box.on) {
+    x0 = std::max(x0, box.x), y0 = std::max(y0, box.y);
+    x1 = std::min(x1, box.x + box.w), y1 = std::min(y1, box.y + box.h);
   }
   x0 = std::clamp(x0, 0, width_), x1 = std::clamp(x1, 0, width_);
   y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, 0, height_);
@@ -324,11 +352,8 @@ void GLBackend::copyTarget(const DrawCommand& c) {
   glUniform1f(exact_.uMode, modeCode(c.blend));
 }
 
-void GLBackend::submit(DrawList& list, FrameStats& stats) {
-  if (list.empty()) {
-    list.clear();
-    return;
-  }
+void GLBackend::draw(const DrawList& list, FrameStats& stats) {
+  if (list.empty()) return;
   if (!stateValid_) applyBaseState();
   for (const auto& image : list.uploads) uploadToPage(*image, stats);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(MeshVertex)),
@@ -351,7 +376,9 @@ void GLBackend::submit(DrawList& list, FrameStats& stats) {
         glUniform4fv(p.uOff, 1, c.off);
       }
     }
-    applyScissor(c.scissor);
+    const ScissorBox box = intersected(c.scissor, clip_);
+    if (box.on && (box.w <= 0 || box.h <= 0)) continue;
+    applyScissor(box);
     applyBlend(c.blend);
     if (exact) copyTarget(c);
     bindTexture(c, stats);
@@ -359,7 +386,6 @@ void GLBackend::submit(DrawList& list, FrameStats& stats) {
                    reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
   }
-  list.clear();
 }
 
 }  // namespace platform::gl

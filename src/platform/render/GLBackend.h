@@ -25,9 +25,24 @@ class GLBackend {
   // for bitmap targets (row 0 at the top, as bitmaps store them).
   void begin(int32_t width, int32_t height, bool flipY);
   // Draws and empties the list.
-  void submit(DrawList& list, FrameStats& stats);
+  void submit(DrawList& list, FrameStats& stats) {
+    draw(list, stats);
+    list.clear();
+  }
+  // Draws the list and leaves it as it is.
+  void draw(const DrawList& list, FrameStats& stats);
+  // Counts every write into a texture drawn from (uploads, atlas copies, drawing into a
+  // bitmap's texture): while it stays the same, the textures hold the same pixels.
+  uint64_t contentGeneration() const { return contentGeneration_; }
+  void texturesWritten() { ++contentGeneration_; }
   // After foreign GL code ran: apply every state again before the next draw.
   void invalidate() { stateValid_ = false; }
+  // Limits every following draw to the box (off: the whole target), over the commands'
+  // own scissor boxes.
+  void setClip(const ScissorBox& clip) {
+    clip_ = clip;
+    scissorKnown_ = false;
+  }
   // Uploads the bitmap's pixels when they changed and leaves its texture bound to unit 0.
   void prepareTexture(const BitmapData& bmp, FrameStats& stats);
   GLuint bitmapFramebuffer();
@@ -59,12 +74,14 @@ class GLBackend {
   int blendState_ = -1;
   ScissorBox scissor_;
   bool scissorKnown_ = false;
+  ScissorBox clip_;
   TextureAtlas atlas_;
   struct PageTexture {
     GLuint id = 0;
     int8_t smooth = -1;
   };
   std::vector<PageTexture> pages_;
+  uint64_t contentGeneration_ = 0;
 };
 
 }  // namespace platform::gl

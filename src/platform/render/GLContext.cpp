@@ -39,6 +39,7 @@ void TextureHandle::release() {
   dirty = true;
   smooth = -1;
   repeat = -1;
+  opaque = -1;
   width = height = 0;
 }
 

@@ -29,6 +29,11 @@ struct FrameStats {
   uint32_t callbacks = 0;       // render callbacks run
   double cpuSeconds = 0;        // thread CPU time spent in the render call
   double glSeconds = 0;         // of which in GL submission (uploads and draw calls)
+  bool unchanged = false;       // the frame showed what the window shows: nothing was submitted
+  bool covered = false;         // an opaque layer over the whole target hid what lay under it
+  // The part of the target drawn, from the top left: all of it, or (renderFrame into a
+  // back buffer that keeps the picture) the part where the picture changed.
+  int32_t drawnX = 0, drawnY = 0, drawnWidth = 0, drawnHeight = 0;
 };
 
 class Renderer {
@@ -43,7 +48,27 @@ class Renderer {
   static Renderer* current();
 
   // Clears the bound framebuffer to the stage colour and draws the stage at its size.
+  // What an opaque full-screen layer covers is left out (its pixels would not show).
   void renderStage(Stage& stage);
+  // The window's frame: draws the stage as renderStage does, into the window's own
+  // framebuffer, unless the frame would show exactly what the window shows already (the
+  // same draw list, textures and clear colour as the last frame drawn). Then nothing is
+  // submitted and it returns false: the window must not be swapped. Frames with render
+  // callbacks (their GL work is their own), and frames drawn while another framebuffer
+  // is bound, are always drawn.
+  bool renderFrame(Stage& stage);
+  // The window's picture can no longer be trusted (exposed, resized, shown again): the
+  // next frame is drawn.
+  void forgetPresented();
+  // The window's buffers were swapped: its back buffer no longer holds the picture.
+  void swapped() { backHoldsPicture_ = false; }
+  // The window shows frames without swapping (Window::present), so its back buffer
+  // keeps the picture: a frame of renderFrame that changes only part of it (the same
+  // commands, some vertices moved or recoloured) redraws only that part.
+  void keepBackBuffer(bool keep) { keepBack_ = keep; }
+  // Before the window's back buffer is read: draws the picture shown again when a frame
+  // left unchanged since a swap left the back buffer without it.
+  void restoreBackBuffer();
   // Draws a tree into the bound framebuffer with a viewport of width by height,
   // without clearing.
   void render(const DisplayObject& root, int32_t width, int32_t height);
@@ -59,9 +84,15 @@ class Renderer {
   struct Impl;
 
  private:
+  // Draws the stage; with skipUnchanged returns false, drawing nothing, for a frame
+  // that shows what the window shows.
+  bool drawStage(Stage& stage, bool skipUnchanged);
+
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
   bool inFrame_ = false;
+  bool backHoldsPicture_ = false;
+  bool keepBack_ = false;
 };
 
 }  // namespace platform

@@ -20,13 +20,17 @@ struct TextureHandle {
   int32_t atlasWidth = 0, atlasHeight = 0;  // the size it was placed with
   uint64_t atlasGeneration = 0;             // the atlas that placed it
   bool atlasDirty = true;                   // CPU pixels changed since the copy into the page
+  int8_t opaque = -1;  // every pixel's alpha 255: -1 not known since the pixels changed, 0 no, 1 yes
 
   TextureHandle() = default;
   TextureHandle(const TextureHandle&) = delete;
   TextureHandle& operator=(const TextureHandle&) = delete;
   ~TextureHandle();
   // The CPU pixels changed: both the texture and the atlas copy are out of date.
-  void changed() { dirty = atlasDirty = true; }
+  void changed() {
+    dirty = atlasDirty = true;
+    opaque = -1;
+  }
   // Deletes the texture if its context is still alive and frees the atlas slot; the
   // next use uploads again.
   void release();

@@ -95,6 +95,8 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o) {
   pinGlDriver();
   w->setVsync(o.vsync);
   w->renderer_ = std::make_unique<Renderer>();
+  w->copier_ = SubBufferCopy::forWindow(w->native_->window);
+  w->renderer_->keepBackBuffer(w->copier_ != nullptr);
   return w;
 }
 
@@ -144,12 +146,25 @@ bool Window::setVsync(bool on) {
 
 void Window::makeCurrent() { SDL_GL_MakeCurrent(native_->window, native_->context); }
 
-void Window::swap() { SDL_GL_SwapWindow(native_->window); }
+void Window::swap() {
+  SDL_GL_SwapWindow(native_->window);
+  renderer_->swapped();
+}
+
+void Window::present(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (!copier_) {
+    swap();
+    return;
+  }
+  copier_->copy(x, y, width, height, this->height());
+}
 
 std::vector<uint32_t> Window::readPixels(int32_t x, int32_t y, int32_t width, int32_t height) const {
   std::vector<uint32_t> out;
   if (width <= 0 || height <= 0) return out;
   out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  // A frame left unchanged after a swap leaves the back buffer without the picture.
+  renderer_->restoreBackBuffer();
   GLint prevRead = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &prevRead);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

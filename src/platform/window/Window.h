@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/window/SubBufferCopy.h"
 
 namespace platform {
 
@@ -56,8 +57,16 @@ class Window {
 
   void makeCurrent();
   void swap();
+  // Shows the frame drawn in the back buffer, of which the rectangle (from the top
+  // left) is all that changed since the frame shown before: where the window can copy
+  // part of its back buffer to the screen (SubBufferCopy.h), only that part is copied
+  // and the back buffer keeps the picture; elsewhere the buffers are swapped.
+  void present(int32_t x, int32_t y, int32_t width, int32_t height);
+  // Whether present() keeps the back buffer (copies instead of swapping).
+  bool keepsBackBuffer() const { return copier_ != nullptr; }
   // Pixels of the default framebuffer (the back buffer: read before swap()) as ARGB
-  // words, rows from the top.
+  // words, rows from the top. After frames that drew nothing new (Renderer::renderFrame)
+  // the picture they show is drawn into the back buffer first.
   std::vector<uint32_t> readPixels(int32_t x, int32_t y, int32_t width, int32_t height) const;
 
   Renderer& renderer() { return *renderer_; }
@@ -75,6 +84,7 @@ class Window {
   Window();
   std::unique_ptr<Native> native_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SubBufferCopy> copier_;
   bool vsync_ = false;
   uint64_t generation_ = 0;
 };
