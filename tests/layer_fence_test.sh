@@ -7,7 +7,7 @@ check="$here/../scripts/check_layers.sh"
 probe="$(mktemp -d)"
 trap 'rm -rf "$probe"' EXIT
 
-mkdir -p "$probe"/{runtime,platform/render,engine/models,game/scenes,app}
+mkdir -p "$probe"/{runtime,platform/render,engine/models,game/rooms,app}
 cat >"$probe/platform/render/Gl.cpp" <<'SRC'
 #include <SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -23,9 +23,9 @@ cat >"$probe/engine/models/Body.h" <<'SRC'
 #include <vector>
 #include "platform/display/Sprite.h"
 #  include <GL/gl.h>
-#include "../../game/scenes/Room.h"
+#include "../../game/rooms/Room.h"
 SRC
-cat >"$probe/game/scenes/Room.cpp" <<'SRC'
+cat >"$probe/game/rooms/Room.cpp" <<'SRC'
 #include <X11/Xlib.h>
 #include "engine/Engine.h"
 #include <box2d/b2_math.h>
@@ -48,11 +48,11 @@ fi
 expected="platform/render/Gl.cpp:7: the platform layer includes box2d/box2d.h (Box2D belongs to src/engine)
 platform/render/Gl.cpp:8: the platform layer includes engine/Engine.h of the engine layer above it
 engine/models/Body.h:4: the engine layer includes GL/gl.h (GL belongs to src/platform)
-engine/models/Body.h:5: includes \"../../game/scenes/Room.h\" through a path that leaves its folder
-game/scenes/Room.cpp:1: the game layer includes X11/Xlib.h (X11 belongs to src/platform)
-game/scenes/Room.cpp:3: the game layer includes box2d/b2_math.h (Box2D belongs to src/engine)
-game/scenes/Room.cpp:4: the game layer includes stb_image.h (stb belongs to src/platform)
-game/scenes/Room.cpp:5: the game layer includes app/Universal.h of the app layer above it
+engine/models/Body.h:5: includes \"../../game/rooms/Room.h\" through a path that leaves its folder
+game/rooms/Room.cpp:1: the game layer includes X11/Xlib.h (X11 belongs to src/platform)
+game/rooms/Room.cpp:3: the game layer includes box2d/b2_math.h (Box2D belongs to src/engine)
+game/rooms/Room.cpp:4: the game layer includes stb_image.h (stb belongs to src/platform)
+game/rooms/Room.cpp:5: the game layer includes app/Universal.h of the app layer above it
 runtime/Value.cpp:1: the runtime layer includes platform/Clock.h of the platform layer above it
 main.cpp:2: the app layer includes SDL.h (SDL belongs to src/platform)"
 actual="$(grep -v '^layer fence:' "$probe/report.txt" | sort)"

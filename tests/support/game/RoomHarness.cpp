@@ -7,7 +7,7 @@
 #include "engine/models/Region.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
-#include "game/scenes/RoomScript.h"
+#include "game/rooms/RoomScript.h"
 #include "platform/app/SyntheticInput.h"
 
 namespace game_testing {

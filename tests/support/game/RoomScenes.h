@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/RoomScript.h"
+#include "game/rooms/RoomScript.h"
 #include "runtime/ClassInfo.h"
 
 namespace game_testing {

@@ -1,0 +1,106 @@
+#include "game/rooms/FrontDoor/SceneEvents_25.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/RoomEntry.h"
+
+namespace scripts {
+
+using namespace kit;
+using S = SceneEvents_25;
+
+namespace {
+
+constexpr ActorRef LUGGAGE = sceneActor(4);
+constexpr Do LUGGAGE_OPEN[] = {animate(LUGGAGE, "Open"), place(LUGGAGE, 50, 175)};
+
+// ---- The arrival: the hall's escape sends the player here with Cutscene still true.
+// The first line comes a second after entry; presses move the scene on. ----
+constexpr Do arrivalStep(double step) { return setFieldNumber("_CutsceneDialogs", step); }
+
+constexpr Step FIRST_LINE[] = {
+    {1000, effect({1165, 17})},
+    {1000, line("What? The door is locked!")},
+    {1000, arrivalStep(1)},
+};
+constexpr Step SECOND_LINE[] = {
+    {3000, line("Divo! It won't budge!", "I need to look for another way out of here.")},
+    {3300, arrivalStep(3)},
+};
+constexpr Step ARRIVAL_END[] = {
+    {0, musicFadeIn(1, 4)},
+    {0, setText("BackgroundMusic", "Ingame10")},
+    {200, setFlag("Can_Save", true)},
+    {200, setFlag("Cutscene", false)},
+    {200, tell("Inventory_Behaviour", "_customEvent_SaveGame")},
+};
+constexpr CutsceneStep ARRIVAL[] = {
+    {.code = 1, .stop = true, .next = 2, .effect = {1230, 17}, .then = SECOND_LINE},
+    {.code = 3, .stop = true, .next = 0, .then = ARRIVAL_END},
+};
+
+// ---- The chase death: no chaser comes into view, only its sounds and the strike.
+// Variant A (a code below 100) is the chaser of type 150, B the aunt. ----
+constexpr CodeRule DEATH_BY_CODE[] = {below(100, 1), otherwise(2)};
+constexpr Finale SLASH{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
+constexpr Finale STRIKE{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Step DEATH_A[] = {
+    {0, play({995, 12})},
+    {1500, play({997, 13})},
+    {1700, play({997, 13})},
+    {1900, finale(SLASH)},
+};
+constexpr Step DEATH_B[] = {
+    {0, play({1198, 12})},
+    {1500, play({1144, 20})},
+    {1700, play({1143, 13})},
+    {2300, finale(STRIKE)},
+};
+constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_A, DEATH_B};
+// Raised by init while Cutscene holds the room, so it tests nothing first; the room
+// keeps no death type.
+constexpr DeathPlan DEATHS{
+    .rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS, .entryTest = false, .variantField = nullptr};
+
+}  // namespace
+
+const DeathPlan& S::deathPlan() { return DEATHS; }
+
+void S::init() {
+  createPointer();
+  recordScene(false);
+  scheduleEntry(EntryTask::Save);
+  if (attributeIsTrue("Hall2_LuggageOpen")) {
+    act(LUGGAGE_OPEN);
+  }
+  if (attributeIsTrue("Cutscene")) run(FIRST_LINE);
+  if (attributeIsTrue("Chased")) {
+    setAttribute("Cutscene", rt::Value(true));
+    later(*this, 500, [](S& room) { room._customEvent_ChaseDeath(); });
+  } else if (!attributeIsTrue("Cutscene")) {
+    keepRoomMusic(Music::Ingame10Hard);
+  }
+  listen(hotspots());
+  listenCutsceneSteps(ARRIVAL, {.counterField = "_CutsceneDialogs", .onPress = true});
+  followPointer();
+  showHoverLabels(hoverLabels());
+}
+
+void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+
+kit::RoomTables S::tables() const {
+  kit::RoomTables t = hotspotTables();
+  t += {.cutscenes = {ARRIVAL}, .timelines = {FIRST_LINE}, .deaths = {&DEATHS}, .actions = {LUGGAGE_OPEN}};
+  return t;
+}
+
+RT_SCRIPT(S, "scripts.SceneEvents_25", com::quentyl::behavior::SceneScript) {
+  c.attribute("Shadow", &S::_Shadow)
+      .attribute("CutsceneDialogs", &S::_CutsceneDialogs)
+      .attribute("ChaseDeathType", &S::_ChaseDeathType)
+      .attribute("Cursor", &S::_Cursor)
+      .event("ChaseDeath", &S::_customEvent_ChaseDeath);
+}
+
+}  // namespace scripts

@@ -1,0 +1,187 @@
+#include "game/rooms/Hall/SceneEvents_21.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/Resources.h"
+
+namespace scripts {
+
+using namespace kit;
+using S = SceneEvents_21;
+using com::quentyl::behavior::Script;
+
+namespace {
+
+// Where the used coat hanger hangs, at every drawing scale.
+constexpr double HANGER_X = 341, HANGER_Y = 153.5;
+
+constexpr ActorRef HANGER = sceneActor(6);
+constexpr ActorRef BROKEN_DOOR = sceneActor(7);
+constexpr ActorRef CLOSET_BOARDS = sceneActor(8);
+constexpr ActorRef FIREPLACE_FILLING = sceneActor(9);
+constexpr ActorRef FLAMES = sceneActor(10);
+constexpr ActorRef MATCHBOX = sceneActor(11);
+constexpr ActorRef OPEN_CLOSET = sceneActor(19);
+constexpr ActorRef HANGING_COAT = sceneActor(21);
+constexpr ActorRef CLOSED_DOOR = sceneActor(22);
+constexpr int32_t MATCHBOX_REGION = 7, WALLPAPER_REGION = 9;
+constexpr int32_t COAT_TYPE = 154, BUTTONS_TYPE = 1046, GLYPH_TYPE = 613;
+
+// The aunt's reach: entering the hall while she chases, the player has six seconds to
+// escape by the coat hanger.
+constexpr int AUNT_TIMEOUT_MS = 6000;
+
+bool auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }
+
+}  // namespace
+
+void S::init() {
+  createPointer();
+  recordScene(true);
+  createClickProbe();
+  assign(*this, "_CoatHX", _CoatHX, HANGER_X);
+  assign(*this, "_CoatHY", _CoatHY, HANGER_Y);
+  if (holdsNumberEqualTo(attribute("VisionIntro"), 1)) {
+    setAttribute("Can_Save", rt::Value(false));
+    setAttribute("Cutscene", rt::Value(true));
+    setAttribute("VisionIntro", rt::Value(2));
+    _customEvent_Vision2();
+  }
+  playDoorSoundIfDue();
+  // Can_Save is read when the entry task runs: the broken door found below holds it.
+  scheduleEntry(EntryTask::Save);
+  if (auntInTheHall())
+    later(*this, AUNT_TIMEOUT_MS, [](S& room) {
+      if (auntInTheHall()) room.auntKills();
+    });
+  if (!auntInTheHall()) keepRoomMusic(Music::Ingame10Hard);
+  restoreAfterEscape();
+  if (attributeIsTrue("WiresPuzzle_Solved")) {
+    act(recycle(HANGER));
+    if (!attributeIsTrue("Hall1_DoorBrokenFound")) {
+      // Entering during a chase marks the door found without the scene.
+      if (attributeIsTrue("Chased")) {
+        setAttribute("Hall1_DoorBrokenFound", rt::Value(true));
+      } else {
+        setAttribute("Can_Save", rt::Value(false));
+        setAttribute("Cutscene", rt::Value(true));
+        _customEvent_DoorBrokenFound();
+      }
+    }
+  } else {
+    act(toTop(CLOSED_DOOR));
+  }
+  act(recycle(attributeIsTrue("ClosetUnlocked") ? CLOSET_BOARDS : OPEN_CLOSET));
+  restoreFireplace();
+  if (attributeIsTrue("Matches_PickedUp")) {
+    act(recycle(MATCHBOX));
+    act(dropRegion(MATCHBOX_REGION));
+  }
+  if (attributeIsTrue("Corridor3_Wallpaper_Removed")) {
+    act(dropRegion(WALLPAPER_REGION));
+    act(create(GLYPH_TYPE, 93, 38, "Scene1"));
+  }
+  listen(hotspots());
+  listenCutsceneSteps(cutsceneSteps());
+  placeClickProbeOnRelease();
+  lensOver(lensLabels());
+  showHoverLabels(hoverLabels());
+  followPointer();
+}
+
+// After the escape from the aunt the hanger hangs used and the coat lies on the floor
+// with its buttons (unless taken); once the wires puzzle is solved the door behind the
+// hall shows broken instead of the hanger.
+void S::restoreAfterEscape() {
+  if (auntInTheHall() || !attributeIsTrue("Escaped_From_vero")) return;
+  const bool wires = attributeIsTrue("WiresPuzzle_Solved");
+  if (wires) {
+    act(animate(BROKEN_DOOR, "Broken"));
+    act(place(BROKEN_DOOR, 377, 96));
+    act(recycle(CLOSED_DOOR));
+  } else {
+    act(animate(HANGER, "Used"));
+    act(place(HANGER, _CoatHX, _CoatHY));
+    act(toTop(HANGER));
+  }
+  // The coat goes on the layer of id 0, the room's backmost.
+  act(createOnLayerId(COAT_TYPE, 238, 200, 0));
+  assign(*this, "_CoatExists", _CoatExists, true);
+  if (!attributeIsTrue("Buttons_PickedUp")) act(create(BUTTONS_TYPE, 274, 220, "Scene2"));
+  if (!wires) act(recycle(HANGING_COAT));
+}
+
+// The fireplace by its stage: empty (0), wood (1), wood and paper (2), burnt out (3).
+void S::restoreFireplace() {
+  const rt::Value stage = attribute("Hall_FireplaceState");
+  if (holdsNumberEqualTo(stage, 0)) {
+    act(alpha(FIREPLACE_FILLING, 0));
+    act(alpha(FLAMES, 0));
+  } else if (holdsNumberEqualTo(stage, 1) || holdsNumberEqualTo(stage, 2)) {
+    act(alpha(FLAMES, 0));
+  } else if (holdsNumberEqualTo(stage, 3)) {
+    act(recycle(FLAMES));
+    act(animate(FIREPLACE_FILLING, "Coal"));
+  }
+}
+
+void S::auntKills() { act(switchTo(23, 0, 0)); }
+
+kit::RoomTables S::tables() const {
+  // The rows init and its restores do in code.
+  static constexpr Do INIT_ROWS[] = {
+      recycle(HANGER),
+      toTop(CLOSED_DOOR),
+      recycle(CLOSET_BOARDS),
+      recycle(OPEN_CLOSET),
+      recycle(MATCHBOX),
+      dropRegion(MATCHBOX_REGION),
+      dropRegion(WALLPAPER_REGION),
+      create(GLYPH_TYPE, 93, 38, "Scene1"),
+      animate(BROKEN_DOOR, "Broken"),
+      recycle(CLOSED_DOOR),
+      animate(HANGER, "Used"),
+      createOnLayerId(COAT_TYPE, 238, 200, 0),
+      create(BUTTONS_TYPE, 274, 220, "Scene2"),
+      recycle(HANGING_COAT),
+      alpha(FIREPLACE_FILLING, 0),
+      alpha(FLAMES, 0),
+      recycle(FLAMES),
+      animate(FIREPLACE_FILLING, "Coal"),
+      switchTo(23, 0, 0),
+  };
+  kit::RoomTables t = hotspotTables();
+  t += {.cutscenes = {cutsceneSteps()},
+        .timelines = {visionSteps(), doorBrokenSteps(), chaseSteps(3), chaseSteps(4)},
+        .deaths = {&deathPlan()},
+        .actions = {INIT_ROWS}};
+  return t;
+}
+
+RT_SCRIPT(S, "scripts.SceneEvents_21", com::quentyl::behavior::SceneScript) {
+  c.attribute("Inv_slot", &S::_Invslot)
+      .attribute("asd", &S::_asd)
+      .attribute("Timer", &S::_Timer)
+      .attribute("DiningScene", &S::_DiningScene)
+      .attribute("Shadow", &S::_Shadow)
+      .attribute("NoiseActor", &S::_NoiseActor)
+      .attribute("AuntVision", &S::_AuntVision)
+      .attribute("CutsceneDialog", &S::_CutsceneDialog)
+      .attribute("ChaseDeathType", &S::_ChaseDeathType)
+      .attribute("ChaseActor", &S::_ChaseActor)
+      .attribute("ChaseType", &S::_ChaseType)
+      .attribute("ClickActor", &S::_ClickActor)
+      .attribute("ClickX", &S::_ClickX)
+      .attribute("ClickY", &S::_ClickY)
+      .attribute("Coat_Exists", &S::_CoatExists)
+      .attribute("Cursor", &S::_Cursor)
+      .attribute("CoatH_X", &S::_CoatHX)
+      .attribute("CoatH_Y", &S::_CoatHY)
+      .event("Vision2", &S::_customEvent_Vision2)
+      .event("DoorBrokenFound", &S::_customEvent_DoorBrokenFound)
+      .event("StartChase", &S::_customEvent_StartChase)
+      .event("ChaseDeath", &S::_customEvent_ChaseDeath);
+}
+
+}  // namespace scripts

@@ -1,0 +1,86 @@
+#include "game/rooms/HallKill/SceneEvents_23.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+using namespace kit;
+using S = SceneEvents_23;
+
+namespace {
+
+// The hall as the hall left it.
+constexpr Restore HALL[] = {
+    {when("Matches_PickedUp"), recycle(sceneActor(9))},
+    {when("Corridor3_Wallpaper_Removed"), dropRegion(9)},
+    {when("Corridor3_Wallpaper_Removed"), create(613, 93, 38, "Scene1")},
+};
+
+constexpr Do AUNT_AT_THE_BACK[] = {
+    create(67, 322, 41, "Back", CHASER),
+    toBottom(CHASER),
+    animate(CHASER, "Standing"),
+    grow(CHASER, 0.4),
+    place(CHASER, 322, 46),
+};
+
+// Times from the end of init. The count, the music and the switch are timed from the
+// strike.
+constexpr Step APPROACH[] = {
+    {400, alpha(sceneActor(13), 0)},
+    {400, alpha(sceneActor(14), 0)},
+    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {1144, 20})},
+    {900, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 288, .y = 64})},
+    {1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 269, .y = 73})},
+    {1300, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 245, .y = 78}, {1143, 13})},
+    {1500, pose(CHASER, {.scale = 0.9, .angle = 359, .x = 219, .y = 87})},
+    {1700, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, {1144, 20})},
+    {1900, pose(CHASER, {.scale = 1.1, .angle = 1, .x = 199, .y = 86})},
+    {2200, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
+    {2200, play({1200, 14})},
+    {2200, play({1070, 3})},
+    {2200, fadeOut(2, 3.5)},
+    {2200, deathEffect()},
+    {2200, shake(0.02, 1)},
+    {2200, stopHeartbeat()},
+    {3200, countDeath(3)},
+    {3200, handle<&S::hintAfterTheThirdKill>()},
+    {3200, play({996, 15})},
+    {5700, play({123, 2}), 2200},
+    {5700, musicFadeIn(2, 0.2), 2200},
+    {5700, setText("BackgroundMusic", "GameOver"), 2200},
+    {6200, gameOver(), 2200},
+};
+
+}  // namespace
+
+void S::init() {
+  setAttribute("CanTakeSnapshot", rt::Value(false));
+  restore(HALL);
+  act(AUNT_AT_THE_BACK);
+  run(APPROACH);
+  drawWhileEnabled(*this, [](com::quentyl::graphics::G&) {
+    setAttribute("Examine_Text", rt::Value("null"));
+    Script::sayToScene("CustomCursor", "_customEvent_CursorOFF");
+  });
+}
+
+void S::hintAfterTheThirdKill() {
+  auto counts = attribute("DeathsCount").list();
+  if (!counts) return;
+  const rt::Value third = counts->get(3);
+  if (holdsNumber(third) && numberOf(third) >= 3) setAttribute("GameOverHint", rt::Value(4));
+}
+
+kit::RoomTables S::tables() const {
+  return {.restore = {HALL}, .timelines = {APPROACH}, .actions = {AUNT_AT_THE_BACK}};
+}
+
+RT_SCRIPT(S, "scripts.SceneEvents_23", com::quentyl::behavior::SceneScript) {
+  c.attribute("ChaseActor", &S::_ChaseActor).attribute("Game_Over", &S::_GameOver).attribute("Cursor", &S::_Cursor);
+}
+
+}  // namespace scripts

@@ -1,0 +1,79 @@
+#include "game/rooms/HidingScreen.h"
+
+#include <vector>
+
+#include "game/kit/Behaviours.h"
+#include "game/kit/ClickGates.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/RoomLines.h"
+#include "runtime/Function.h"
+
+namespace scripts {
+
+using namespace kit;
+
+namespace {
+
+// The calm after the escape, then (1000 ms later) the chase is over and the way back.
+constexpr Step CALM_DOWN[] = {
+    {0, setNumber("HeartbeatCounter", 10)},
+    {0, tell("Heartbeat", "_customEvent_MedHB")},
+    {0, fadeOut(2, 2.0)},
+    {0, setText("BackgroundMusic", "Ingame10")},
+    {0, musicFadeIn(1, 2.0)},
+    {1000, setFlag("Cutscene", false)},
+    {1000, setFlag("Can_Save", true)},
+    {1000, setFlag("Chased", false)},
+    {1000, setNumber("ChaseState", 0)},
+};
+
+// The relief line's click: 1000 ms later the escape or, after a heard press, the catch.
+constexpr Step AFTER_RELIEF[] = {{1000, handle<&HidingScreen::afterRelief>()}};
+constexpr CutsceneStep RELIEF[] = {{.code = 1, .stop = true, .next = 0, .then = AFTER_RELIEF}};
+
+}  // namespace
+
+bool HidingScreen::monsterCode() {
+  const rt::Value code = attribute("ChaseState");
+  return holdsNumber(code) && numberOf(code) <= 100;
+}
+
+void HidingScreen::listenWhileHiding() {
+  auto weak = std::weak_ptr<HidingScreen>(std::static_pointer_cast<HidingScreen>(shared_from_this()));
+  addMousePressedListener(rt::fn([weak] {
+    auto self = weak.lock();
+    if (!self || !isEnabled(*self) || sceneTransitioning() || enginePaused()) return;
+    if (self->_Found || attributeIsTrue("Cutscene") || !self->_MonsterNearby) return;
+    assign(*self, "_Found", self->_Found, true);
+    setAttribute("Cutscene", rt::Value(true));
+    later(*self, 1000, [](HidingScreen& screen) { showLine({screen.heardLine()}); });
+  }));
+  listenCutsceneSteps(RELIEF);
+  followPointer();
+}
+
+kit::RoomTables HidingScreen::hidingTables() const { return {.cutscenes = {RELIEF}, .timelines = {CALM_DOWN}}; }
+
+void HidingScreen::search(std::span<const Step> steps) {
+  assign(*this, "_MonsterNearby", _MonsterNearby, true);
+  run(steps);
+}
+
+void HidingScreen::seenOnArrival(double deathType, void (*then)(HidingScreen&)) {
+  assign(*this, "_ChaseDeathType", _ChaseDeathType, deathType);
+  setAttribute("Cutscene", rt::Value(true));
+  later(*this, 1000, then);
+}
+
+void HidingScreen::afterRelief() {
+  if (_Found) return caught();
+  escape();
+}
+
+void HidingScreen::escape() {
+  std::vector<Step> steps(std::begin(CALM_DOWN), std::end(CALM_DOWN));
+  steps.push_back({1000, leave(wayBack())});
+  run(steps);
+}
+
+}  // namespace scripts

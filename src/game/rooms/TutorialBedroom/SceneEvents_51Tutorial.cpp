@@ -1,0 +1,359 @@
+// The tutorial's stages in the bedroom (scene 51). The room starts stages 1 to 9 (it
+// sets _TutorialPhase and shouts "_customEvent_StepTutorial"); each opens a panel of
+// four lines with its yes button and, in most, a pointing hand that shows the gesture
+// to make. Closing a panel gives the room back to the player 1000 ms later. Stage 9
+// asks the "show paths" question, stage 10 follows by itself and makes the last panel
+// (11) closable; after it the tutorial is over.
+//
+// The stages' tasks belong to no actor: a pause holds them and a scene change drops
+// them. They do not wait for the scene behaviour to be enabled; each reads the stage
+// again when it runs, which keeps the stages apart.
+
+#include <functional>
+#include <memory>
+
+#include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/models/Actor.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/InventoryPages.h"
+#include "game/kit/LiveActors.h"
+#include "game/kit/NumberText.h"
+#include "game/kit/Resources.h"
+#include "game/kit/RoomLines.h"
+#include "game/kit/SceneLookup.h"
+#include "game/rooms/TutorialBedroom/SceneEvents_51.h"
+#include "game/rooms/TutorialBedroom/SceneEvents_51Data.h"
+#include "platform/tween/EasingValue.h"
+#include "runtime/Function.h"
+#include "runtime/List.h"
+
+namespace scripts {
+
+using namespace kit;
+using namespace tutorial;
+using com::quentyl::behavior::TimedTask;
+using S = SceneEvents_51;
+
+namespace {
+
+constexpr int32_t YES_BUTTON = 433, NO_BUTTON = 435, HAND = 1113, FOOTSTEPS = 765, SCENERY = 1115;
+constexpr const char* LAYER = "Tutorial";
+constexpr const char* HAND_1 = "_TutorialHand";
+constexpr const char* HAND_2 = "_TutorialHand2";
+
+rt::Value ease(platform::Ease e) { return platform::easingValue(e); }
+
+ActorPtr heldActor(const S& room, const char* field) {
+  auto actor = room.getField(field).as<com::quentyl::models::Actor>();
+  return actor && isLive(*actor) ? actor : nullptr;
+}
+
+// Fades the live actors of the type out over 1 s and recycles each 1000 ms later; hands
+// also stop their effect.
+void putAway(S& room, int32_t type) {
+  forEachLiveActorOfType(type, [&room, type](const ActorPtr& actor) {
+    actor->fadeTo(0, 1, ease(platform::Ease::Linear));
+    if (type == HAND) actor->shout("_customEvent_DisalbeDripping", nullptr);
+    later(room, 1000, [actor](Script&) { Script::recycleActor(actor); });
+  });
+}
+
+// The x of a hand over the slot that holds the item on the inventory page shown, or
+// `otherwise` when that page does not hold it.
+double handOver(const char* item, double otherwise) {
+  if (!item) return otherwise;
+  const rt::Value shown = attribute("Current_Inv");
+  int page = 1;
+  for (int p = 2; p <= PAGE_COUNT; ++p)
+    if (holdsNumberEqualTo(shown, p)) page = p;
+  auto items = inventoryPage(page);
+  for (int32_t slot = 0; slot < items->length() && slot < PAGE_SIZE; ++slot)
+    if (text(items->get(slot)) == item) return slotX(slot) + HAND_RIGHT_OF_SLOT;
+  return otherwise;
+}
+
+}  // namespace
+
+// A periodic task of the room that does not wait for the behaviour to be enabled.
+void S::every(double ms, std::function<void(S&)> body) {
+  std::weak_ptr<S> weak = std::static_pointer_cast<S>(shared_from_this());
+  Script::runPeriodically(ms, rt::fn([weak, body](const std::shared_ptr<TimedTask>&) {
+                            if (auto self = weak.lock()) body(*self);
+                          }),
+                          nullptr);
+}
+
+// The stage's panel: its lines, and the shade and the text fading in.
+void S::openPanel(int32_t stage) {
+  assign(*this, "_ContinueClickable", _ContinueClickable, false);
+  assign(*this, "_TutorialShadeFadeIn", _TutorialShadeFadeIn, true);
+  assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, true);
+  const auto& lines = PANEL_LINES[static_cast<size_t>(stage - 1)];
+  assign(*this, "_TutorialText1", _TutorialText1, std::string(lines[0]));
+  assign(*this, "_TutorialText2", _TutorialText2, std::string(lines[1]));
+  assign(*this, "_TutorialText3", _TutorialText3, std::string(lines[2]));
+  assign(*this, "_TutorialText4", _TutorialText4, std::string(lines[3]));
+}
+
+// An actor on the layer "Tutorial" that grows in from 120 % and fades in over a second.
+ActorPtr S::popIn(int32_t type, double x, double y) {
+  auto actor = createOnLayer(type, x, y, LAYER);
+  if (!actor) return nullptr;
+  const rt::Value quadIn = ease(platform::Ease::QuadIn);
+  actor->growTo(1.2, 1.2, 0, quadIn);
+  actor->growTo(1, 1, 1, quadIn);
+  actor->fadeTo(0, 0, quadIn);
+  actor->fadeTo(1, 1, quadIn);
+  return actor;
+}
+
+void S::newHand(double x, double y, const char* field) {
+  auto hand = createOnLayer(HAND, x, y, LAYER);
+  setField(field, rt::Value(hand));
+  propertyChanged(field, rt::Value(hand));
+}
+
+// The panel may be closed from now on, and the hand starts its effect.
+void S::enableHand(const char* field) {
+  assign(*this, "_ContinueClickable", _ContinueClickable, true);
+  if (auto hand = heldActor(*this, field)) hand->shout("_customEvent_EnableDripping", nullptr);
+}
+
+// The hand taps once; it lifts 2000 ms later if the stage is still on.
+void S::tap(double stage) {
+  auto hand = heldActor(*this, HAND_1);
+  if (!hand) return;
+  hand->setAnimation("Animation 1");
+  later(*this, 2000, [hand, stage](S& room) {
+    if (room._TutorialPhase == stage && isLive(*hand)) hand->setAnimation("Animation 0");
+  });
+}
+
+void S::demonstrate(int32_t demonstration, size_t gesture) {
+  const Demonstration& d = DEMONSTRATIONS[static_cast<size_t>(demonstration)];
+  if (_TutorialPhase != d.stage) return;
+  const Gesture& g = d.gestures[gesture];
+  if (auto hand = heldActor(*this, d.hand)) {
+    const rt::Value quadInOut = ease(platform::Ease::QuadInOut);
+    switch (g.kind) {
+      case Gesture::Press: hand->setAnimation("Animation 1"); break;
+      case Gesture::Release: hand->setAnimation("Animation 0"); break;
+      case Gesture::MoveTo: hand->moveTo(g.x, g.y, g.seconds, quadInOut); break;
+      case Gesture::MoveBy: hand->moveBy(g.x, g.y, g.seconds, quadInOut); break;
+      case Gesture::MoveToItem: hand->moveTo(handOver(g.item, g.x), g.y, g.seconds, quadInOut); break;
+    }
+  }
+  if (gesture + 1 < d.gestures.size())
+    later(*this, d.gestures[gesture + 1].after,
+          [demonstration, gesture](S& room) { room.demonstrate(demonstration, gesture + 1); });
+}
+
+namespace {
+
+// A demonstration runs once now and again on its own period: one periodic task per
+// demonstration, however often it runs.
+void startDemonstration(S& room, int32_t demonstration) {
+  room.demonstrate(demonstration, 0);
+  const int32_t period = DEMONSTRATIONS[static_cast<size_t>(demonstration)].repeatEvery;
+  std::weak_ptr<S> weak = std::static_pointer_cast<S>(room.shared_from_this());
+  Script::runPeriodically(period, rt::fn([weak, demonstration](const std::shared_ptr<TimedTask>&) {
+                            if (auto self = weak.lock()) self->demonstrate(demonstration, 0);
+                          }),
+                          nullptr);
+}
+
+// Stages 2 to 4: the hand is enabled, taps once 1000 ms later, and taps again every
+// 4000 ms from the enabling while the stage lasts.
+void enableAndTap(S& room, double stage) {
+  room.enableHand(HAND_1);
+  later(room, 1000, [stage](S& r) { r.tap(stage); });
+}
+
+}  // namespace
+
+void S::_customEvent_StepTutorial() {
+  const double stage = _TutorialPhase;
+  if (stage < 1 || stage > 10 || stage != static_cast<int32_t>(stage)) return;
+  openPanel(static_cast<int32_t>(stage));
+  auto tapsFromEnabling = [](S& room, double s) {
+    enableAndTap(room, s);
+    room.every(4000, [s](S& r) {
+      if (r._TutorialPhase == s) r.tap(s);
+    });
+  };
+  switch (static_cast<int32_t>(stage)) {
+    case 1:
+      popIn(YES_BUTTON, 200, 75);
+      newHand(100, 110, HAND_1);
+      later(*this, 1000, [](S& room) {
+        room.enableHand(HAND_1);
+        later(room, 500, [](S& r) {
+          if (auto hand = heldActor(r, HAND_1)) hand->setAnimation("Animation 1");
+          later(r, 1000, [](S& r2) { startDemonstration(r2, LOOK_AROUND); });
+        });
+      });
+      break;
+    case 2:
+      popIn(YES_BUTTON, 200, 75);
+      later(*this, 500, [tapsFromEnabling](S& room) {
+        room.newHand(269, 176, HAND_1);
+        later(room, 1000, [tapsFromEnabling](S& r) { tapsFromEnabling(r, 2); });
+      });
+      break;
+    case 3:
+    case 4: {
+      popIn(YES_BUTTON, 200, 75);
+      if (stage == 3)
+        newHand(103, 247, HAND_1);
+      else
+        newHand(11, 131, HAND_1);
+      later(*this, 1000, [tapsFromEnabling, stage](S& room) { tapsFromEnabling(room, stage); });
+      break;
+    }
+    case 5:
+      popIn(YES_BUTTON, 200, 75);
+      later(*this, 1500, [](S& room) { assign(room, "_ContinueClickable", room._ContinueClickable, true); });
+      break;
+    case 6:
+    case 7:
+    case 8: {
+      // Each hand starts on the slot of the item it shows; stage 8's hand is a new one
+      // too, since the hand of stage 6 was put away with its panel.
+      const int32_t shown = stage == 6 ? SELECT_AND_EXAMINE : stage == 7 ? COMBINE : USE_ON_THE_DOOR;
+      const Demonstration& d = DEMONSTRATIONS[static_cast<size_t>(shown)];
+      popIn(YES_BUTTON, 200, 75);
+      newHand(handOver(d.startsOn, d.startX), d.startY, d.hand);
+      later(*this, 2000, [hand = d.hand](S& room) { room.enableHand(hand); });
+      later(*this, 1500, [shown](S& room) { startDemonstration(room, shown); });
+      break;
+    }
+    case 9: {
+      popIn(YES_BUTTON, 165, 75);
+      popIn(NO_BUTTON, 285, 75);
+      auto steps = createOnLayer(FOOTSTEPS, 233, 77, LAYER);
+      assign(*this, "_FootstepsActor", _FootstepsActor, steps);
+      if (steps) {
+        steps->fadeTo(0, 0, ease(platform::Ease::QuadIn));
+        steps->fadeTo(1, 1, ease(platform::Ease::QuadIn));
+      }
+      later(*this, 1000, [](S& room) { assign(room, "_ContinueClickable", room._ContinueClickable, true); });
+      break;
+    }
+    case 10:
+      popIn(YES_BUTTON, 200, 75);
+      later(*this, 1000, [](S& room) {
+        room.act(setFieldNumber("_TutorialPhase", 11));
+        assign(room, "_ContinueClickable", room._ContinueClickable, true);
+      });
+      break;
+  }
+}
+
+// The panel goes: its hands and buttons fade out and are recycled a second later.
+void S::putAwayPanel(bool withNoButtons) {
+  putAway(*this, HAND);
+  putAway(*this, YES_BUTTON);
+  if (withNoButtons) putAway(*this, NO_BUTTON);
+}
+
+// 1000 ms later the stage is set again and the room is the player's.
+void S::setPhaseAndGiveBack(double stage) {
+  later(*this, 1000, [stage](S& room) {
+    room.act(setFieldNumber("_TutorialPhase", stage));
+    setAttribute("Cutscene", rt::Value(false));
+  });
+}
+
+// The answer to "show paths": the text goes (the shade stays), the buttons and the
+// footsteps go, and the last panel follows 2000 ms later.
+void S::answerShowPaths(bool showPaths) {
+  assign(*this, "_ContinueClickable", _ContinueClickable, false);
+  setAttribute("OPT_Path", rt::Value(showPaths));
+  assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, false);
+  putAwayPanel(true);
+  if (_FootstepsActor) _FootstepsActor->fadeTo(0, 1, ease(platform::Ease::Linear));
+  later(*this, 1000, [](S& room) {
+    if (room._FootstepsActor && isLive(*room._FootstepsActor)) Script::recycleActor(room._FootstepsActor);
+  });
+  later(*this, 2000, [](S& room) {
+    room.act(setFieldNumber("_TutorialPhase", 10));
+    Script::shoutToScene("_customEvent_StepTutorial");
+  });
+}
+
+void S::_customEvent_YesPressed() {
+  if (!_ContinueClickable) return;
+  const double stage = _TutorialPhase;
+  if (stage >= 1 && stage <= 8) {
+    assign(*this, "_ContinueClickable", _ContinueClickable, false);
+    assign(*this, "_TutorialShadeFadeIn", _TutorialShadeFadeIn, false);
+    assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, false);
+    putAwayPanel(false);
+    setPhaseAndGiveBack(stage);
+  } else if (stage == 9) {
+    answerShowPaths(true);
+  } else if (stage == 11) {
+    assign(*this, "_ContinueClickable", _ContinueClickable, false);
+    assign(*this, "_TutorialShadeFadeIn", _TutorialShadeFadeIn, false);
+    assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, false);
+    putAwayPanel(true);
+    if (_ClickActor) _ClickActor->fadeTo(0, 1, ease(platform::Ease::Linear));
+    // The click probe is put away with the panel and a new one serves the hotspots.
+    later(*this, 1000, [](S& room) {
+      if (room._ClickActor && isLive(*room._ClickActor)) Script::recycleActor(room._ClickActor);
+      room.createClickProbe();
+    });
+    setPhaseAndGiveBack(11);
+  }
+}
+
+// The no button answers at stage 9 even before the panel may be closed.
+void S::_customEvent_TutNoPressed() {
+  if (_TutorialPhase == 9) answerShowPaths(false);
+}
+
+void S::_customEvent_ItemExamined() {
+  if (_TutorialPhase != 6) return;
+  setAttribute("Cutscene", rt::Value(true));
+  setAttribute("Selected_Item", rt::Value("none"));
+  showCutsceneLine({"The bottle is almost empty and nothing is coming out from",
+                    "the pump. Looks like I'll need to get creative..."});
+  Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
+  later(*this, 500, [](S& room) { room.act(counter(15)); });
+}
+
+void S::_customEvent_ItemsCombined() {
+  setAttribute("Selected_Item", rt::Value("none"));
+  if (_TutorialPhase == 7) {
+    setAttribute("Cutscene", rt::Value(true));
+    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Lotion1"));
+    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Cutter"));
+    showCutsceneLine({"I've cut the lotion bottle in half, but the cutter", "broke while doing so. It's useless now."});
+    act(addToInv("Lotion2", 0, 0));
+    Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
+    later(*this, 500, [](S& room) { room.act(counter(16)); });
+  }
+  Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
+}
+
+// The journal opens only at stage 3, the stage that asks for it.
+void S::_customEvent_OpenJournal() {
+  if (_TutorialPhase == 3) {
+    setAttribute("Next_Scene", attribute("Current_Scene"));
+    switchToScene(50, Script::createFadeOut(0.5), Script::createFadeIn(0.5));
+    return;
+  }
+  showLine({"I should really focus on trying to get out of here", "right now."});
+}
+
+// The tutorial's actors go under the pause menu while the game is paused.
+void S::moveTutorialActorsTo(const char* layer) {
+  for (int32_t type : {HAND, YES_BUTTON, NO_BUTTON, FOOTSTEPS, SCENERY})
+    forEachLiveActorOfType(type, [layer](const ActorPtr& actor) { actor->moveToLayer(1, layer); });
+}
+void S::_customEvent_Paused() { moveTutorialActorsTo("HUD3"); }
+void S::_customEvent_Unpaused() { moveTutorialActorsTo(LAYER); }
+
+}  // namespace scripts

@@ -1,0 +1,195 @@
+#include "game/samples/SceneEvents_9838.h"
+
+#include "engine/behavior/ScriptClass.h"
+#include "game/kit/Behaviours.h"
+#include "game/kit/GameValues.h"
+#include "game/kit/RoomExit.h"
+
+namespace scripts {
+
+using namespace kit;
+using S = SceneEvents_9838;
+
+namespace {
+
+// ---- Regions and scene actors ----
+enum Region {
+  DOOR = 0,
+  WINDOW = 1,
+  PAINTING = 2,
+  CLOCK = 3,
+  PENDULUM = 4,
+  CANDLE = 5,
+  CHEST = 6,
+  WAY_ON = 7,
+  MIRROR = 8
+};
+constexpr ActorRef CANDLE_ACTOR = sceneActor(1);
+constexpr ActorRef CHEST_ACTOR = sceneActor(2);
+
+constexpr Do NO_USE = say("I can't use these two items together");
+
+// ---- Exits ----
+constexpr CodeRule FLEE_BY_THE_DOOR[] = {isCode(7, LEAVES), isCode(107, LEAVES), otherwise(DIES)};
+constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true, .whileChased = FLEE_BY_THE_DOOR};
+// No such scene: the loading road brings the player back here.
+constexpr RoomExit TO_KITCHEN{.target = "Scene_Kitchen", .sound = 428};
+
+// ---- Hover labels, hotspots, lens, restored state ----
+constexpr HoverRow HOVER[] = {
+    {PAINTING, "Painting"}, {WINDOW, "Window"}, {PENDULUM, "Pendulum"},
+    {CLOCK, "Clock"},       {CANDLE, "Candle"}, {CHEST, "Chest"},
+    {MIRROR, "Mirror"},     {DOOR, "Door"},     {WAY_ON, "Way on", unless("Sample_WayBlocked")},
+};
+
+constexpr Reply CHEST_REPLIES[] = {{"Key", handle<&S::openChest>()}};
+
+constexpr Hotspot HOTSPOTS[] = {
+    probe(DOOR, leave(TO_HALL)),
+    probe(WINDOW, say("I can't go out from here... The window is secured", "with metal bars."), NO_USE),
+    probe(CLOCK, say("It stopped at midnight."), NO_USE),
+    probe(PENDULUM, setFlag("Sample_PendulumTouched", true)),
+    probe(CHEST, handle<&S::chest>(), CHEST_REPLIES, say("That won't open it.")),
+    probe(MIRROR, handle<&S::mirror>(), NO_USE),
+    direct(PAINTING, say("What a creepy picture")),
+    direct(CANDLE, handle<&S::takeCandle>(), NO_USE),
+    direct(WAY_ON, leave(TO_KITCHEN)),
+};
+
+constexpr LensRow LENS[] = {{CHEST, "Chest"}};
+
+constexpr Restore RESTORE[] = {
+    {when("Candle_PickedUp"), recycle(CANDLE_ACTOR)},
+    {when("Candle_PickedUp"), dropRegion(CANDLE)},
+    {when("Sample_ChestOpen"), animate(CHEST_ACTOR, "Open")},
+};
+
+// ---- The mirror's cut-scene ----
+constexpr Step MIRROR_SHOWS[] = {
+    {500, line("A face that isn't mine looks back at me.")},
+    {800, counter(1)},
+};
+constexpr Step SHADOW_PASSES[] = {
+    {500, create(381, 0, 0, "PauseLayer", SHADOW)},
+    {500, alpha(SHADOW, 0)},
+    {500, fadeTo(SHADOW, 1, 1)},
+    {1500, effect({1176, 18}), 500},
+    {2500, fadeTo(SHADOW, 0, 1), 500},
+    {4000, recycle(SHADOW)},
+    {4000, line("It was only the wind.")},
+    {4300, counter(2)},
+};
+constexpr CutsceneStep CUTSCENE[] = {
+    {.code = 1, .stop = true, .next = 11, .effect = {1183, 18}, .then = SHADOW_PASSES},
+    {.code = 2, .stop = true, .next = 0, .then = END_AFTER_300},
+};
+
+// ---- The chase: the aunt comes down from the landing ----
+constexpr Finale CAUGHT{
+    .catchSound = 1200, .gameOverMusic = false, .cause = 9, .countedSound = 1227, .switchAfter = 5000};
+constexpr Step CHASE[] = {
+    {0, create(67, 294, -6, "Back", CHASER)},
+    {0, toTop(CHASER)},
+    {0, animate(CHASER, "Standing")},
+    {0, grow(CHASER, 0.4)},
+    {0, place(CHASER, 294, -6)},
+    {0, spin(CHASER, 20)},
+    {0, moveTo(CHASER, 337, 11, 0.2)},
+    {0, fadeOut(1, 1.0)},
+    {0, play({363, 2})},
+    {200, setText("BackgroundMusic", "Chase")},
+    {200, zoomScareIn(422, 107)},
+    {200, setNumber("HeartbeatCounter", 200)},
+    {200, highHeartbeat()},
+    {200, play({1198, 12})},
+    {1200, zoomScareOut()},
+    {2200, setFlag("Cutscene", false)},
+    {3200, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 367, .y = 17}, {1144, 20}), PREVIOUS, GUARDED},
+    {4200, pose(CHASER, {.scale = 0.5, .angle = 359, .x = 358, .y = 21, .layer = "Scene1"}, {1143, 13}), PREVIOUS,
+     GUARDED},
+    {5200, setFlag("Cutscene", true), PREVIOUS, GUARDED},
+    {5200, pose(CHASER, {.scale = 0.7, .angle = 2, .x = 327, .y = 50}, {1143, 13})},
+    {5400, pose(CHASER, {.scale = 0.85, .angle = 0, .x = 310, .y = 67})},
+    {5700, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
+    {5700, finale(CAUGHT)},
+};
+
+// ---- The chase death: the monster for codes up to 100, the aunt for the others ----
+constexpr Finale MONSTER_KILLS{.catchSound = 996, .cause = 8, .countedSound = 998};
+constexpr Finale AUNT_KILLS{.catchSound = 1200, .cause = 9, .countedSound = 996};
+constexpr Step MONSTER_DEATH[] = {
+    {0, play({995, 12})},
+    {0, create(150, -78, 24, "Back", CHASER)},
+    {0, grow(CHASER, 0.3)},
+    {0, toTop(CHASER)},
+    {500, pose(CHASER, {.scale = 0.35, .angle = 4, .x = -61, .y = 26}, {997, 13})},
+    {800, pose(CHASER, {.scale = 0.5, .angle = 358, .x = 9, .y = 41, .layer = "Scene1"}, {997, 13})},
+    {1000, pose(CHASER, {.scale = 0.9, .angle = 0, .x = 126, .y = 94}, {997, 13})},
+    {1300, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13})},
+    {1300, finale(MONSTER_KILLS)},
+};
+constexpr Step AUNT_DEATH[] = {
+    {0, create(67, -93, -2, "Back", CHASER)},
+    {0, toTop(CHASER)},
+    {0, animate(CHASER, "Standing")},
+    {0, grow(CHASER, 0.4)},
+    {600, pose(CHASER, {.scale = 0.5, .angle = 0, .x = -64, .y = 4}, {1144, 20})},
+    {900, pose(CHASER, {.scale = 0.8, .angle = 0, .x = 58, .y = 38, .layer = "Scene1"})},
+    {1100, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 112, .y = 61})},
+    {1400, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44, .slideToY = KEEP, .turn = false})},
+    {1400, finale(AUNT_KILLS)},
+};
+constexpr CodeRule DEATH_BY_CODE[] = {atMost(100, 1), otherwise(2)};
+constexpr std::span<const Step> DEATH_VARIANTS[] = {MONSTER_DEATH, AUNT_DEATH};
+constexpr DeathPlan DEATHS{.rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS};
+
+}  // namespace
+
+void S::init() {
+  openRoom({.restore = RESTORE, .hotspots = HOTSPOTS, .hover = HOVER});
+  lensOver(LENS);
+  listenCutsceneSteps(CUTSCENE);
+}
+
+void S::mirror() {
+  setAttribute("Cutscene", rt::Value(true));
+  setAttribute("Can_Save", rt::Value(false));
+  run(MIRROR_SHOWS);
+}
+
+void S::takeCandle() {
+  act(setFlag("Candle_PickedUp", true));
+  act(addToInv("Candle"));
+  act(say("A candle stub. It might come in handy."));
+  act(recycle(CANDLE_ACTOR));
+  act(dropRegion(CANDLE));
+}
+
+void S::chest() { act(attributeIsTrue("Sample_ChestOpen") ? say("It's empty.") : say("It's locked.")); }
+
+void S::openChest() {
+  act(setFlag("Sample_ChestOpen", true));
+  act(animate(CHEST_ACTOR, "Open"));
+  act(say("The key turns. The chest is open."));
+}
+
+void S::_customEvent_StartChase() {
+  assign(*this, "_ChaseType", _ChaseType, attributeIsTrue("Hall1_DoorBrokenFound") ? 1.0 : 0.0);
+  if (_ChaseType == 1) startChase(107, CHASE);
+}
+
+void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
+
+RT_SCRIPT(S, "scripts.SceneEvents_9838", com::quentyl::behavior::SceneScript) {
+  c.attribute("Cursor", &S::_Cursor)
+      .attribute("ClickActor", &S::_ClickActor)
+      .attribute("CutsceneDialog", &S::_CutsceneDialog)
+      .attribute("Shadow", &S::_Shadow)
+      .attribute("ChaseType", &S::_ChaseType)
+      .attribute("ChaseActor", &S::_ChaseActor)
+      .attribute("ChaseDeathType", &S::_ChaseDeathType)
+      .event("StartChase", &S::_customEvent_StartChase)
+      .event("ChaseDeath", &S::_customEvent_ChaseDeath);
+}
+
+}  // namespace scripts
