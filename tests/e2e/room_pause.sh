@@ -40,10 +40,12 @@ esac
 scale=2
 start_xvfb $((480 * scale))x$((270 * scale))
 
-# Stage boxes (x, y, w, h): the pause panel (type 75 at (50, 0), 380 by 200); in the
-# title's load list, the texts of slots 1 and 2 (their boxes at (30, 162) and (30, 192))
+# Stage boxes (x, y, w, h): the pause panel (type 75 at (50, 0), 380 by 200) without its
+# left 40 pixels, where the "Saved" notice of the room's entry stands over the room's top
+# left corner until it fades (whether a shot of the room holds it depends on the
+# machine's speed); in the title's load list, the texts of slots 1 and 2 (their boxes at (30, 162) and (30, 192))
 # and the delete button that only a slot holding a game has (type 937 at (426, 162)).
-panel_box="$((50 * scale)) 0 $((380 * scale)) $((200 * scale))"
+panel_box="$((90 * scale)) 0 $((340 * scale)) $((200 * scale))"
 slot1_texts="$((30 * scale)) $((162 * scale)) $((390 * scale)) $((24 * scale))"
 slot2_texts="$((30 * scale)) $((192 * scale)) $((390 * scale)) $((24 * scale))"
 slot1_delete="$((426 * scale)) $((162 * scale)) $((24 * scale)) $((24 * scale))"
@@ -110,15 +112,15 @@ at_rest room
 
 # Escape: the menu comes and goes.
 xdotool key Escape
-wait_until 60 "Escape did not bring the pause menu ($moved pixels changed)" menu_over_room
+wait_until 60 "Escape did not bring the pause menu" menu_over_room
 by_escape=$moved
 at_rest paused
 xdotool key Escape
-wait_until 60 "Escape again did not take the pause menu away ($moved pixels still changed)" menu_gone
+wait_until 60 "Escape again did not take the pause menu away" menu_gone
 
 # The pause button at the bar's right end (type 307 at (430, 220), 40 by 40).
 click_stage 450 240
-wait_until 60 "the pause button did not bring the pause menu ($moved pixels changed)" menu_over_room
+wait_until 60 "the pause button did not bring the pause menu" menu_over_room
 by_button=$moved
 at_rest paused
 
