@@ -2,6 +2,7 @@
 
 #include "engine/Data.h"
 #include "engine/Input.h"
+#include "game/ids/Scenes.h"
 #include "runtime/List.h"
 
 namespace scripts {
@@ -65,28 +66,11 @@ MyAssets::MyAssets() {
 }
 
 void MyAssets::loadScenes(rt::IntMapPtr scenes) {
-  // In the editor's order; it only decides which progress value follows which scene.
-  static constexpr struct {
-    int32_t id;
-    const char* name;
-  } kScenes[] = {
-      {15, "GameOver_Scene"},       {20, "Scene_Puzzle_Books"},     {21, "Scene_Hall01"},
-      {22, "Scene_Livingroom1"},    {23, "Scene_Hall01_Death01"},   {24, "Scene_Corridor2"},
-      {25, "Scene_Hall02"},         {26, "Scene_Corridor3"},        {27, "Scene_Corridor1"},
-      {28, "Scene_Bedroom"},        {29, "Scene_DiningRoom"},       {31, "Scene_Hall01_Intro"},
-      {32, "Scene_KidRoom"},        {35, "Scene_Livingroom2"},      {36, "Scene_Studio"},
-      {103, "Scene_ClosetDoor"},    {42, "Title_Screen01"},         {106, "Scene_UnderBed"},
-      {43, "Intro_Scene01"},        {107, "Scene_QuickLoad1"},      {44, "Intro_Scene02"},
-      {108, "Scene_QuickLoad2"},    {45, "Intro_Scene03"},          {46, "Intro_Scene04"},
-      {47, "Scene_Closet"},         {111, "Scene_IntroLoading"},    {48, "Scene_Loading"},
-      {112, "Scene_IntroLoading2"}, {49, "Scene_Loading2"},         {50, "Journal_Scene"},
-      {114, "Intro_Screen_Warning"}, {51, "Scene_Bedroom_Tutorial"}, {52, "aaa Code Snippets"},
-      {116, "GameOver_Scene2"},     {55, "Scene_DiningRoom02"},     {61, "Intro_Screen1"},
-  };
-  constexpr int32_t count = static_cast<int32_t>(sizeof kScenes / sizeof kScenes[0]);
+  // SCENES keeps the editor's order: it decides which progress value follows which scene.
+  constexpr int32_t count = static_cast<int32_t>(sizeof SCENES / sizeof SCENES[0]);
   auto data = com::quentyl::Data::instance;
   for (int32_t k = 0; k < count; ++k) {
-    scenes->set(kScenes[k].id, rt::Value(kScenes[k].name));
+    scenes->set(SCENES[k].id, rt::Value(SCENES[k].name));
     if (data) data->updatePreloader(90 + k * 10 / count);
   }
 }

@@ -7,8 +7,8 @@
 #include "ArtKinds.h"
 #include "ArtNames.h"
 #include "PixelFont.h"
-#include "RoomNames.h"
 #include "RoomScenes.h"
+#include "game/ids/Scenes.h"
 
 namespace gen {
 
@@ -189,7 +189,7 @@ std::vector<SeenActor> seenActors(const GameDescription& g, const SceneDesc& s, 
 }
 
 std::string roomName(const SceneDesc& s) {
-  for (const auto& row : scripts::kit::ROOM_NAMES)
+  for (const auto& row : scripts::ROOM_NAMES)
     if (s.name == row.scene) return row.room;
   return dataTitle(s.name);
 }

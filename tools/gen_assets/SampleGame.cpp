@@ -20,6 +20,7 @@
 #include "StoryScenes.h"
 #include "TiledRoom.h"
 #include "TransitionRooms.h"
+#include "game/ids/Scenes.h"
 
 #include <tuple>
 #include <utility>
@@ -38,32 +39,53 @@ constexpr int kFurnishedScene2 = 9842;
 constexpr int kLabelBase = 9600;
 
 // ---- Scenes: id, name, size and background colour --------------------------------
+using enum scripts::SceneId;
+using scripts::sceneName;
 struct SceneRow {
   int id;
   const char* name;
   uint32_t color;
 };
 constexpr SceneRow kScenes[] = {
-    {15, "GameOver_Scene", 0xFF300000},          {20, "Scene_Puzzle_Books", 0xFF302818},
-    {21, "Scene_Hall01", 0xFF282420},            {22, "Scene_Livingroom1", 0xFF282018},
-    {23, "Scene_Hall01_Death01", 0xFF380808},    {24, "Scene_Corridor2", 0xFF202028},
-    {25, "Scene_Hall02", 0xFF282420},            {26, "Scene_Corridor3", 0xFF202028},
-    {27, "Scene_Corridor1", 0xFF202028},         {28, "Scene_Bedroom", 0xFF201828},
-    {29, "Scene_DiningRoom", 0xFF281C14},        {31, "Scene_Hall01_Intro", 0xFF282420},
-    {32, "Scene_KidRoom", 0xFF182028},           {35, "Scene_Livingroom2", 0xFF282018},
-    {36, "Scene_Studio", 0xFF1C2424},            {42, "Title_Screen01", 0xFF101018},
-    {43, "Intro_Scene01", 0xFF101010},           {44, "Intro_Scene02", 0xFF101010},
-    {45, "Intro_Scene03", 0xFF101010},           {46, "Intro_Scene04", 0xFF101010},
-    {47, "Scene_Closet", 0xFF141010},            {48, "Scene_Loading", 0xFF000000},
-    {49, "Scene_Loading2", 0xFF000000},          {50, "Journal_Scene", 0xFF2C2418},
-    {51, "Scene_Bedroom_Tutorial", 0xFF201828},  {52, "aaa Code Snippets", 0xFF000000},
-    {55, "Scene_DiningRoom02", 0xFF281C14},      {61, "Intro_Screen1", 0xFF000000},
-    {103, "Scene_ClosetDoor", 0xFF141010},       {106, "Scene_UnderBed", 0xFF0C0C0C},
-    {107, "Scene_QuickLoad1", 0xFF000000},       {108, "Scene_QuickLoad2", 0xFF000000},
-    {111, "Scene_IntroLoading", 0xFF000000},     {112, "Scene_IntroLoading2", 0xFF000000},
-    {114, "Intro_Screen_Warning", 0xFF000000},   {116, "GameOver_Scene2", 0xFF300000},
+    {kSceneGameOver, sceneName(kSceneGameOver), 0xFF300000},
+    {kSceneBookShelf, sceneName(kSceneBookShelf), 0xFF302818},
+    {kSceneHall, sceneName(kSceneHall), 0xFF282420},
+    {kSceneLivingRoom, sceneName(kSceneLivingRoom), 0xFF282018},
+    {kSceneHallKill, sceneName(kSceneHallKill), 0xFF380808},
+    {kSceneWestCorridor, sceneName(kSceneWestCorridor), 0xFF202028},
+    {kSceneFrontDoor, sceneName(kSceneFrontDoor), 0xFF282420},
+    {kSceneEastCorridor, sceneName(kSceneEastCorridor), 0xFF202028},
+    {kSceneStairsCorridor, sceneName(kSceneStairsCorridor), 0xFF202028},
+    {kSceneBedroom, sceneName(kSceneBedroom), 0xFF201828},
+    {kSceneDiningRoom, sceneName(kSceneDiningRoom), 0xFF281C14},
+    {kSceneArrival, sceneName(kSceneArrival), 0xFF282420},
+    {kSceneKidRoom, sceneName(kSceneKidRoom), 0xFF182028},
+    {kSceneSecondLivingRoom, sceneName(kSceneSecondLivingRoom), 0xFF282018},
+    {kSceneStudy, sceneName(kSceneStudy), 0xFF1C2424},
+    {kSceneTitle, sceneName(kSceneTitle), 0xFF101018},
+    {kSceneIntroSlide1, sceneName(kSceneIntroSlide1), 0xFF101010},
+    {kSceneIntroSlide2, sceneName(kSceneIntroSlide2), 0xFF101010},
+    {kSceneIntroSlide3, sceneName(kSceneIntroSlide3), 0xFF101010},
+    {kSceneIntroSlide4, sceneName(kSceneIntroSlide4), 0xFF101010},
+    {kSceneUtilityRoom, sceneName(kSceneUtilityRoom), 0xFF141010},
+    {kSceneLoading, sceneName(kSceneLoading), 0xFF000000},
+    {kSceneLoading2, sceneName(kSceneLoading2), 0xFF000000},
+    {kSceneJournal, sceneName(kSceneJournal), 0xFF2C2418},
+    {kSceneTutorialBedroom, sceneName(kSceneTutorialBedroom), 0xFF201828},
+    {kSceneCodeSnippets, sceneName(kSceneCodeSnippets), 0xFF000000},
+    {kSceneLaterDiningRoom, sceneName(kSceneLaterDiningRoom), 0xFF281C14},
+    {kSceneSplash, sceneName(kSceneSplash), 0xFF000000},
+    {kSceneClosetHiding, sceneName(kSceneClosetHiding), 0xFF141010},
+    {kSceneUnderBed, sceneName(kSceneUnderBed), 0xFF0C0C0C},
+    {kSceneQuickLoad1, sceneName(kSceneQuickLoad1), 0xFF000000},
+    {kSceneQuickLoad2, sceneName(kSceneQuickLoad2), 0xFF000000},
+    {kSceneIntroLoading, sceneName(kSceneIntroLoading), 0xFF000000},
+    {kSceneIntroLoading2, sceneName(kSceneIntroLoading2), 0xFF000000},
+    {kSceneContentWarning, sceneName(kSceneContentWarning), 0xFF000000},
+    {kSceneEndOfPreview, sceneName(kSceneEndOfPreview), 0xFF300000},
     // Two furnished rooms that no room of the game leads to, for the engine's tests.
-    {kFurnishedScene1, "Furnished_Room1", 0xFF000000}, {kFurnishedScene2, "Furnished_Room2", 0xFF101018},
+    {kFurnishedScene1, "Furnished_Room1", 0xFF000000},
+    {kFurnishedScene2, "Furnished_Room2", 0xFF101018},
 };
 
 // ---- Fonts preloaded at start: id, dot size, the small face, colour -----------------
@@ -90,14 +112,14 @@ struct SpriteRow {
   std::vector<int> animations;
 };
 const std::vector<SpriteRow> kSprites = {
-    {43, {0, 1}},    {66, {0}},       {1092, {0}},     {78, {0, 1}},    {1140, {0, 1}},  {1142, {0}},
-    {1159, {0}},     {1161, {1}},     {1163, {0}},     {1173, {0}},     {1192, {0}},     {1197, {0}},
-    {1202, {0, 1}},  {248, {0}},      {310, {0}},      {332, {0}},      {334, {0}},      {336, {0}},
-    {338, {0}},      {340, {0}},      {344, {0}},      {349, {0}},      {355, {0}},      {357, {0, 1}},
-    {369, {0}},      {375, {0}},      {377, {0}},      {418, {0}},      {434, {0, 1, 2}}, {436, {0, 1, 2}},
-    {770, {0, 1, 2}}, {772, {0, 1}},  {774, {0, 1, 2}}, {776, {0, 1}},  {778, {0, 1}},   {780, {0, 1}},
-    {782, {0, 1}},   {784, {0}},      {786, {0}},      {841, {0}},      {938, {0, 1}},   {945, {0}},
-    {947, {0}},      {949, {0}},      {951, {0}},      {961, {0}},      {965, {0}},
+    {43, {0, 1}},     {66, {0}},     {1092, {0}},      {78, {0, 1}},  {1140, {0, 1}},   {1142, {0}},
+    {1159, {0}},      {1161, {1}},   {1163, {0}},      {1173, {0}},   {1192, {0}},      {1197, {0}},
+    {1202, {0, 1}},   {248, {0}},    {310, {0}},       {332, {0}},    {334, {0}},       {336, {0}},
+    {338, {0}},       {340, {0}},    {344, {0}},       {349, {0}},    {355, {0}},       {357, {0, 1}},
+    {369, {0}},       {375, {0}},    {377, {0}},       {418, {0}},    {434, {0, 1, 2}}, {436, {0, 1, 2}},
+    {770, {0, 1, 2}}, {772, {0, 1}}, {774, {0, 1, 2}}, {776, {0, 1}}, {778, {0, 1}},    {780, {0, 1}},
+    {782, {0, 1}},    {784, {0}},    {786, {0}},       {841, {0}},    {938, {0, 1}},    {945, {0}},
+    {947, {0}},       {949, {0}},    {951, {0}},       {961, {0}},    {965, {0}},
 };
 
 uint32_t paletteColor(int i) {
@@ -156,7 +178,14 @@ void furnish(SceneDesc& s, int firstAid) {
   // the actors' layer in front.
   s.layers = {
       {2, "Backdrop", 3, true, 330, 0.5, 0.5},
-      {0, "Floor", 2, false, 0, 1, 1, 100,
+      {0,
+       "Floor",
+       2,
+       false,
+       0,
+       1,
+       1,
+       100,
        {{0, -1, 0, 75},
         {0, kRoomTileset, 0, 15},
         {0, kRoomTileset, 1, 15},
@@ -200,8 +229,10 @@ void addResources(GameDescription& g) {
   g.sprites.push_back(lantern);
   g.sprites.push_back(door);
 
-  g.backgrounds.push_back({330, "Backdrop330", kIntroAtlas, 480, 270, 1, {0}, 0, 0, 0.5, 0.5, false, 0xFF283040, "Backdrop"});
-  g.backgrounds.push_back({373, "Backdrop373", kRoomsAtlas, 480, 270, 1, {0}, 0, 0, 1, 1, false, 0xFF402830, "Backdrop 373"});
+  g.backgrounds.push_back(
+      {330, "Backdrop330", kIntroAtlas, 480, 270, 1, {0}, 0, 0, 0.5, 0.5, false, 0xFF283040, "Backdrop"});
+  g.backgrounds.push_back(
+      {373, "Backdrop373", kRoomsAtlas, 480, 270, 1, {0}, 0, 0, 1, 1, false, 0xFF402830, "Backdrop 373"});
   g.backgrounds.push_back({378, "Backdrop378", kRoomsAtlas, 240, 135, 1, {0}, 0.5, 0, 1, 1, true, 0xFF304028, "Mist"});
 
   g.sounds = {
@@ -216,7 +247,8 @@ void addResources(GameDescription& g) {
   lanternType.atlas = kIntroAtlas;
   lanternType.sprite = 9011;
   lanternType.gid = 4;
-  lanternType.snippets = {{9201, true,
+  lanternType.snippets = {{9201,
+                           true,
                            {{"0", "3"},
                             {"1", "Lantern light"},
                             {"2", "true"},
@@ -233,29 +265,43 @@ void addResources(GameDescription& g) {
 }
 
 void addBehaviors(GameDescription& g) {
-  g.behaviors.push_back({9201, "Placeholder_Behaviour", "scripts.Placeholder_Behaviour", "actor", false,
+  g.behaviors.push_back({9201,
+                         "Placeholder_Behaviour",
+                         "scripts.Placeholder_Behaviour",
+                         "actor",
+                         false,
                          {{"number", 0, "_Brightness", "Brightness", false, "1"},
                           {"text", 1, "_Caption", "Caption", false, "none"},
                           {"boolean", 2, "_Active", "Active", false, "false"},
                           {"list", 3, "_Values", "Values", false, ""},
                           {"map", 4, "_Settings", "Settings", true, ""}}});
-  g.behaviors.push_back({9202, "ActorEvents_9202", "scripts.ActorEvents_9202", "actor", true,
+  g.behaviors.push_back({9202,
+                         "ActorEvents_9202",
+                         "scripts.ActorEvents_9202",
+                         "actor",
+                         true,
                          {{"actortype", 0, "_Target", "Target", false, "9001"}}});
-  g.behaviors.push_back({9203, "Placeholder_SceneBehaviour", "scripts.Placeholder_SceneBehaviour", "scene", false,
-                         {{"number", 0, "_Delay", "Delay", false, "500"}, {"sound", 1, "_Sound", "Sound", false, "9101"}}});
+  g.behaviors.push_back(
+      {9203,
+       "Placeholder_SceneBehaviour",
+       "scripts.Placeholder_SceneBehaviour",
+       "scene",
+       false,
+       {{"number", 0, "_Delay", "Delay", false, "500"}, {"sound", 1, "_Sound", "Sound", false, "9101"}}});
 }
 
 void addGameModel(GameDescription& g) {
   g.name = "Pale Lantern PREVIEW";
-  g.defaultScene = 61;
+  g.defaultScene = kSceneSplash;
   g.groups = {{4, "Items"}, {5, "Doors"}, {6, "InventoryItems"}};
   g.collisionPairs = {{0, 1}, {3, 1}, {4, 0}, {5, 0}, {6, 0}};
   g.shapes = {{1, "0,0#10,0#10,10#0,10"}, {2, "0,0#10,0#10,5#0,5"}};
-  g.atlases = {{kCommonAtlas, "Common", true, {}}, {kIntroAtlas, "Intro", false, {}}, {kRoomsAtlas, "Rooms", false, {}}};
-  g.autotileFormats = {{1, "Walls", 4, 4,
-                        {{"0,0 1,0 0,1 1,1", "0"}, {"2,0 3,0 2,1 3,1", "1-15"}, {"0,2 1,2 0,3 1,3", "16,32-47"}}}};
+  g.atlases = {
+      {kCommonAtlas, "Common", true, {}}, {kIntroAtlas, "Intro", false, {}}, {kRoomsAtlas, "Rooms", false, {}}};
+  g.autotileFormats = {
+      {1, "Walls", 4, 4, {{"0,0 1,0 0,1 1,1", "0"}, {"2,0 3,0 2,1 3,1", "1-15"}, {"0,2 1,2 0,3 1,3", "16,32-47"}}}};
   g.attributes = {
-      {"text", "Next_Scene", "Scene_Hall01_Intro"},
+      {"text", "Next_Scene", sceneName(kSceneArrival)},
       // No scene: a fresh store holds no game to continue.
       {"text", "Current_Scene", "null"},
       {"text", "Dialog", "none"},
@@ -269,9 +315,24 @@ void addGameModel(GameDescription& g) {
       {"map", "SaveSlot1", "", {}},
       {"map", "SaveSlot2", "", {}},
       {"map", "SaveSlot3", "", {}},
-      {"list", "DeathsCount", "",
-       {{"0", "0"}, {"1", "0"}, {"2", "0"}, {"3", "0"}, {"4", "0"}, {"5", "0"}, {"6", "0"}, {"7", "0"},
-        {"8", "0"}, {"9", "0"}, {"10", "0"}, {"11", "0"}, {"12", "0"}, {"13", "0"}, {"14", "0"}}},
+      {"list",
+       "DeathsCount",
+       "",
+       {{"0", "0"},
+        {"1", "0"},
+        {"2", "0"},
+        {"3", "0"},
+        {"4", "0"},
+        {"5", "0"},
+        {"6", "0"},
+        {"7", "0"},
+        {"8", "0"},
+        {"9", "0"},
+        {"10", "0"},
+        {"11", "0"},
+        {"12", "0"},
+        {"13", "0"},
+        {"14", "0"}}},
       {"number", "GameTimer", "0"},
       {"bool", "OPT_BGMEnabled", "true"},
       {"bool", "OPT_SFXEnabled", "true"},
@@ -337,7 +398,11 @@ void addActorShowcase(GameDescription& g) {
 constexpr int kFixtureScene = 9900;
 
 void addFixtures(GameDescription& g) {
-  g.behaviors.push_back({9210, "Fixture_SceneBehaviour", "tests.FixtureSceneBehaviour", "scene", false,
+  g.behaviors.push_back({9210,
+                         "Fixture_SceneBehaviour",
+                         "tests.FixtureSceneBehaviour",
+                         "scene",
+                         false,
                          {{"color", 0, "Tint", "Tint", false, ""},
                           {"number", 1, "Speed", "Speed", false, "0"},
                           {"text", 2, "Caption", "Caption", false, ""},
@@ -352,7 +417,8 @@ void addFixtures(GameDescription& g) {
   s.id = kFixtureScene;
   s.name = "Fixture_Behaviours";
   s.layers = {{0, "Layer 0", 0}};
-  s.snippets = {{9210, true,
+  s.snippets = {{9210,
+                 true,
                  {{"0", "255,0,0,255"},
                   {"1", "2.5"},
                   {"2", "hello"},

@@ -16,6 +16,7 @@
 #include "game/actors/ActorAttributeSets.h"
 #include "game/actors/ActorSteps.h"
 #include "game/actors/Easings.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -184,13 +185,13 @@ void H::_customEvent_Death() {
     a.growTo(1, 1, 0.5, easing::quadIn());
     if (effectsOn()) kit::playOnChannel(1211, 19);
     stepLater(self, 500, [](H& self) {
-      kit::playOnChannel(996, 14);
+      kit::playOnChannel(sound::DeathBlow, 14);
       Script::sayToScene("Inventory_Behaviour", "_customBlock_DeathEffect", rt::makeList("Normal"));
-      kit::playOnChannel(1070, 3);
+      kit::playOnChannel(sound::DeathEffect, 3);
       Script::fadeOutSoundOnChannel(1, 3.5);
       Script::fadeOutSoundOnChannel(4, 3.5);
       stepLater(self, 3500, [](H&) {
-        kit::playOnChannel(123, 2);
+        kit::playOnChannel(sound::GameOverMusic, 2);
         if (kit::attributeIsTrue("OPT_BGMEnabled")) Script::fadeInSoundOnChannel(2, 0.2);
         kit::setAttribute("BackgroundMusic", rt::Value("GameOver"));
       });

@@ -9,6 +9,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "game/actors/ActorSteps.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -22,7 +23,7 @@ class ActorEvents_740 : public com::quentyl::behavior::ActorScript {
  public:
   static constexpr double STRIKE_EVERY_MS = 4000, MEDIUM_EVERY_MS = 800, FAST_EVERY_MS = 300;
   static constexpr double STRIKE_SHOWS_MS = 200, MEDIUM_SHOWS_MS = 300;
-  static constexpr int32_t STRIKE_SOUND = 1215, STRIKE_CHANNEL = 17;
+  static constexpr int32_t STRIKE_SOUND = sound::MatchStrike, STRIKE_CHANNEL = 17;
 
   bool _RandMov = false;
   double _RandMovNumber = 0;

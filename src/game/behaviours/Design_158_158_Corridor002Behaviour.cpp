@@ -1,4 +1,5 @@
 #include "game/behaviours/Design_158_158_Corridor002Behaviour.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
@@ -93,7 +94,7 @@ void Design_158_158_Corridor002Behaviour::_customEvent_PaintingDeath() {
       Script::sayToScene("Heartbeat", "_customEvent_StopHB");
       kit::later(3500, [] {
         Script::shoutToScene("_customEvent_IncreaseDeathCounter");
-        kit::playOnChannel(123, 2);
+        kit::playOnChannel(sound::GameOverMusic, 2);
         if (kit::attributeIsTrue("OPT_BGMEnabled")) Script::fadeInSoundOnChannel(2, 0.2);
         kit::setAttribute("BackgroundMusic", rt::Value("GameOver"));
       });

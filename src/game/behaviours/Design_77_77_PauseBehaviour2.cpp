@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -16,29 +18,8 @@ using com::quentyl::Engine;
 
 namespace {
 
-// Scene name as Current_Scene holds it, and the place the save menu shows for it.
-constexpr const char* kSceneNames[][2] = {
-    {"Scene_Hall01", "Hall"},
-    {"Scene_Livingroom1", "Living Room"},
-    {"Scene_Corridor2", "1F Corridor West"},
-    {"Scene_Hall02", "Front Door"},
-    {"Scene_Corridor3", "1F Corridor East"},
-    {"Scene_Corridor1", "Stairs"},
-    {"Scene_Bedroom", "Master Bedroom"},
-    {"Scene_DiningRoom", "Dining Room"},
-    {"Scene_Hall01_Intro", "Hall"},
-    {"Scene_KidRoom", "Bedroom2"},
-    {"Scene_Livingroom2", "LivingRoom"},
-    {"Scene_Studio", "Study Room"},
-    {"Scene_ClosetDoor", "Utility Room"},
-    {"Scene_UnderBed", "UnderBed"},
-    {"Scene_Closet", "Utility Room"},
-    {"Scene_DiningRoom02", "Dining Room"},
-    {"Scene_Hall01_Death01", "Hall"},
-};
-
-constexpr int32_t kShade = 381, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94, kSaveUnavailable = 96;
-constexpr const char* kTutorialScene = "Scene_Bedroom_Tutorial";
+constexpr int32_t kShade = actor::Shadow, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94, kSaveUnavailable = 96;
+constexpr const char* kTutorialScene = sceneName(kSceneTutorialBedroom);
 constexpr const char* kWiresScene = "Scene_Puzzle_Wires";
 constexpr int32_t kWiresMusicChannel = 1;
 constexpr double kSlideSeconds = 0.3;
@@ -60,7 +41,7 @@ constexpr MenuButtonPlace kButtons[] = {
 void Design_77_77_PauseBehaviour2::init() {
   auto names = rt::makeStringMap();
   kit::assign(*this, "_SceneNames", _SceneNames, rt::Value(names));
-  for (const auto& row : kSceneNames) names->set(row[0], rt::Value(row[1]));
+  for (const auto& row : ROOM_NAMES) names->set(row.scene, rt::Value(row.savedPlace));
 
   std::weak_ptr<Design_77_77_PauseBehaviour2> weak =
       std::static_pointer_cast<Design_77_77_PauseBehaviour2>(shared_from_this());

@@ -9,6 +9,7 @@
 // ends run whatever the enabled state and the condition are by then.
 
 #include <memory>
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/SceneScript.h"
 #include "engine/behavior/ScriptClass.h"
@@ -39,7 +40,7 @@ class FlickerLight : public com::quentyl::behavior::SceneScript {
         .attribute("RandomOpacity", &D::_RandomOpacity);
   }
 
-  static constexpr int32_t DIP_SOUND = 265;
+  static constexpr int32_t DIP_SOUND = sound::LightDip;
   static constexpr int32_t DIP_CHANNEL = 3;
 
  protected:

@@ -4,6 +4,8 @@
 // then the finale counts the death and switches to the game-over scene 4000 ms later.
 
 #include "game/chases/RoomChases.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts::chases {
 
@@ -11,9 +13,9 @@ using namespace kit;
 
 namespace {
 
-constexpr Sound STEP{997, 13};
-constexpr Sound AUNT_STEP{1144, 20};
-constexpr Sound AUNT_OTHER_STEP{1143, 13};
+constexpr Sound STEP{sound::MonsterStep, 13};
+constexpr Sound AUNT_STEP{sound::AuntStepNear, 20};
+constexpr Sound AUNT_OTHER_STEP{sound::AuntStepFar, 13};
 
 // The monster's kill pose in front of the room, and the aunt's close one.
 constexpr Kill FRONT{.animation = "Animation 2", .x = 72, .y = 13};
@@ -21,16 +23,19 @@ constexpr Kill FRONT_SLIDING{.animation = "Animation 2", .x = 72, .y = 13, .slid
 constexpr Kill CLOSE{.animation = "Death", .x = 159, .y = 44};
 
 // The finales: the catch sound comes after the heartbeat stops with the sliding poses.
-constexpr Finale MONSTER_SLIDES{.catchSound = 996, .catchSoundLast = true, .cause = 8, .countedSound = 998};
-constexpr Finale MONSTER_STILL{.catchSound = 996, .cause = 8, .countedSound = 998};
-constexpr Finale AUNT_SLIDES{.catchSound = 1200, .catchSoundLast = true, .cause = 9, .countedSound = 996};
-constexpr Finale AUNT_STILL{.catchSound = 1200, .cause = 9, .countedSound = 996};
-constexpr Finale UNSEEN_MONSTER{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
-constexpr Finale UNSEEN_AUNT{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Finale MONSTER_SLIDES{
+    .catchSound = sound::DeathBlow, .catchSoundLast = true, .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale MONSTER_STILL{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale AUNT_SLIDES{
+    .catchSound = sound::AuntCatch, .catchSoundLast = true, .cause = 9, .countedSound = sound::DeathBlow};
+constexpr Finale AUNT_STILL{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::DeathBlow};
+constexpr Finale UNSEEN_MONSTER{
+    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale UNSEEN_AUNT{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 
 // ---- The bedroom ----
 constexpr Step BEDROOM_MONSTER[] = {
-    {0, create(150, -57, 53, "Back", CHASER)},
+    {0, create(actor::Creature, -57, 53, "Back", CHASER)},
     {0, play({995, 12})},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.3)},
@@ -45,7 +50,7 @@ constexpr Step BEDROOM_MONSTER[] = {
     {1700, finale(MONSTER_SLIDES)},
 };
 constexpr Step BEDROOM_AUNT[] = {
-    {0, create(67, -64, 15, "Back", CHASER)},
+    {0, create(actor::Aunt, -64, 15, "Back", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.4)},
     {0, toBottom(CHASER)},
@@ -76,7 +81,7 @@ constexpr Step STAIRS_UNSEEN_AUNT[] = {
     {2300, finale(UNSEEN_AUNT)},
 };
 constexpr Step STAIRS_MONSTER_RIGHT[] = {
-    {0, create(150, 391, -16, "Scene2", CHASER)},
+    {0, create(actor::Creature, 391, -16, "Scene2", CHASER)},
     {0, grow(CHASER, 0.4)},
     {0, spin(CHASER, 330)},
     {0, toTop(CHASER)},
@@ -90,7 +95,7 @@ constexpr Step STAIRS_MONSTER_RIGHT[] = {
     {1400, finale(MONSTER_SLIDES)},
 };
 constexpr Step STAIRS_AUNT_RIGHT[] = {
-    {0, create(67, 394, -60, "Scene2", CHASER)},
+    {0, create(actor::Aunt, 394, -60, "Scene2", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, toTop(CHASER)},
     {0, grow(CHASER, 0.5)},
@@ -105,7 +110,7 @@ constexpr Step STAIRS_AUNT_RIGHT[] = {
     {1500, finale(AUNT_STILL)},
 };
 constexpr Step STAIRS_MONSTER_DOOR[] = {
-    {0, create(150, 70, -44, "Back", CHASER)},
+    {0, create(actor::Creature, 70, -44, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, spin(CHASER, 351)},
     {0, toBottom(CHASER)},
@@ -123,7 +128,7 @@ constexpr Step STAIRS_MONSTER_DOOR[] = {
 // ---- The living room ----
 constexpr Step LIVING_MONSTER[] = {
     {0, play({995, 12})},
-    {0, create(150, -78, 24, "Back", CHASER)},
+    {0, create(actor::Creature, -78, 24, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toTop(CHASER)},
     {500, pose(CHASER, {.scale = 0.35, .angle = 4, .x = -61, .y = 26}, STEP)},
@@ -137,7 +142,7 @@ constexpr Step LIVING_MONSTER[] = {
     {2100, finale(MONSTER_STILL)},
 };
 constexpr Step LIVING_AUNT[] = {
-    {0, create(67, -93, -2, "Back", CHASER)},
+    {0, create(actor::Aunt, -93, -2, "Back", CHASER)},
     {0, toTop(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.4)},

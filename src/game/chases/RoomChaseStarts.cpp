@@ -4,6 +4,8 @@
 // closes the window), the close-in steps and the catch follow.
 
 #include "game/chases/RoomChases.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts::chases {
 
@@ -11,13 +13,16 @@ using namespace kit;
 
 namespace {
 
-constexpr Finale STAIRS_CATCH{.catchSound = 1200, .cause = 9, .countedSound = 996};
+constexpr Finale STAIRS_CATCH{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::DeathBlow};
 // The living room's catch leaves the chase music playing and switches later.
-constexpr Finale LIVING_CATCH{
-    .catchSound = 1200, .gameOverMusic = false, .cause = 9, .countedSound = 1227, .switchAfter = 5000};
+constexpr Finale LIVING_CATCH{.catchSound = sound::AuntCatch,
+                              .gameOverMusic = false,
+                              .cause = 9,
+                              .countedSound = sound::AuntUnseenCount,
+                              .switchAfter = 5000};
 
 constexpr Step STAIRS[] = {
-    {0, create(67, 394, -60, "Scene2", CHASER)},
+    {0, create(actor::Aunt, 394, -60, "Scene2", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, toTop(CHASER)},
     {0, grow(CHASER, 0.5)},
@@ -44,7 +49,7 @@ constexpr Step STAIRS[] = {
 };
 
 constexpr Step LIVING[] = {
-    {0, create(67, 294, -6, "Back", CHASER)},
+    {0, create(actor::Aunt, 294, -6, "Back", CHASER)},
     {0, toTop(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.4)},

@@ -1,4 +1,6 @@
 #include "game/samples/SceneEvents_9838.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/kit/Behaviours.h"
@@ -70,7 +72,7 @@ constexpr Step MIRROR_SHOWS[] = {
     {800, counter(1)},
 };
 constexpr Step SHADOW_PASSES[] = {
-    {500, create(381, 0, 0, "PauseLayer", SHADOW)},
+    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {500, alpha(SHADOW, 0)},
     {500, fadeTo(SHADOW, 1, 1)},
     {1500, effect({1176, 18}), 500},
@@ -85,10 +87,13 @@ constexpr CutsceneStep CUTSCENE[] = {
 };
 
 // ---- The chase: the aunt comes down from the landing ----
-constexpr Finale CAUGHT{
-    .catchSound = 1200, .gameOverMusic = false, .cause = 9, .countedSound = 1227, .switchAfter = 5000};
+constexpr Finale CAUGHT{.catchSound = sound::AuntCatch,
+                        .gameOverMusic = false,
+                        .cause = 9,
+                        .countedSound = sound::AuntUnseenCount,
+                        .switchAfter = 5000};
 constexpr Step CHASE[] = {
-    {0, create(67, 294, -6, "Back", CHASER)},
+    {0, create(actor::Aunt, 294, -6, "Back", CHASER)},
     {0, toTop(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.4)},
@@ -115,11 +120,11 @@ constexpr Step CHASE[] = {
 };
 
 // ---- The chase death: the monster for codes up to 100, the aunt for the others ----
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .cause = 8, .countedSound = 998};
-constexpr Finale AUNT_KILLS{.catchSound = 1200, .cause = 9, .countedSound = 996};
+constexpr Finale MONSTER_KILLS{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale AUNT_KILLS{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::DeathBlow};
 constexpr Step MONSTER_DEATH[] = {
     {0, play({995, 12})},
-    {0, create(150, -78, 24, "Back", CHASER)},
+    {0, create(actor::Creature, -78, 24, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toTop(CHASER)},
     {500, pose(CHASER, {.scale = 0.35, .angle = 4, .x = -61, .y = 26}, {997, 13})},
@@ -129,7 +134,7 @@ constexpr Step MONSTER_DEATH[] = {
     {1300, finale(MONSTER_KILLS)},
 };
 constexpr Step AUNT_DEATH[] = {
-    {0, create(67, -93, -2, "Back", CHASER)},
+    {0, create(actor::Aunt, -93, -2, "Back", CHASER)},
     {0, toTop(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.4)},

@@ -1,4 +1,5 @@
 #include "game/screens/IntroSlides/SceneEvents_43.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
@@ -7,8 +8,8 @@ using namespace slide;
 const Slide SceneEvents_43::SLIDE = {
     "Skip",
     2,
-    {resetZoom(), skipButtonFade(0, 0), layerAtOnce("Phone", 0), layerAtOnce("Back", 0), stopChannel(1), sound(347, 11),
-     sound(346, 1), music("Intro")},
+    {resetZoom(), skipButtonFade(0, 0), layerAtOnce("Phone", 0), layerAtOnce("Back", 0), stopChannel(1),
+     slide::sound(sound::IntroAmbience, 11), slide::sound(sound::IntroMusic, 1), music("Intro")},
     {
         {2000, layer("Back", 1)},
         {5000, skipButtonFade(1, 1)},

@@ -1,4 +1,5 @@
 #include "game/screens/IntroSlides/SceneEvents_46.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
@@ -11,7 +12,7 @@ const Slide SceneEvents_46::SLIDE = {
     {
         {1000, canSkip(true)},
         {3000, layer("Shadow", 0.5)},
-        {4000, sound(345, 10)},
+        {4000, slide::sound(sound::IntroLastSlideHit, 10)},
         {4000, sfxSoundAfter(3000, 1185, 11)},
         {4000, stage(1)},
         {12000, stage(2)},
@@ -21,7 +22,7 @@ const Slide SceneEvents_46::SLIDE = {
         {26000, canSkip(false)},
         {26000, skipButtonFade(0, 2)},
         {26000, layer("Shadow", 1, 2)},
-        {30000, sound(427, 11)},
+        {30000, slide::sound(sound::ClosingSting, 11)},
         {30000, leaveForGame(5, 0.5)},
     },
     {
@@ -33,10 +34,7 @@ const Slide SceneEvents_46::SLIDE = {
          200,
          {{60, "Stepping out of the car, a chill went down my spine."},
           {80, "I felt that something had truly gone wrong inside the house."}}},
-        {6,
-         200,
-         {{110, "However, nothing could have prepared me for the horrors"},
-          {130, "I was about to face..."}}},
+        {6, 200, {{110, "However, nothing could have prepared me for the horrors"}, {130, "I was about to face..."}}},
     },
 };
 

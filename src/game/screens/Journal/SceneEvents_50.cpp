@@ -1,4 +1,5 @@
 #include "game/screens/Journal/SceneEvents_50.h"
+#include "game/ids/Sounds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,8 +36,8 @@ constexpr double CLOSE_BUTTON_HIDE_SECONDS = 0.2;
 constexpr double DIMMED_ALPHA = 0.3;
 constexpr double TEXT_FADE_MS = 16;
 constexpr double EXIT_FADE_OUT_SECONDS = 0.5;
-constexpr int32_t PAGE_SOUND_A = 1181, PAGE_CHANNEL_A = 18;
-constexpr int32_t PAGE_SOUND_B = 1182, PAGE_CHANNEL_B = 19;
+constexpr int32_t PAGE_SOUND_A = sound::JournalPageA, PAGE_CHANNEL_A = 18;
+constexpr int32_t PAGE_SOUND_B = sound::JournalPageB, PAGE_CHANNEL_B = 19;
 const char* const BACK_LAYERS[] = {"Back", "Background", "Grid"};
 
 rt::Value ease(Ease e) { return platform::easingValue(e); }

@@ -4,6 +4,7 @@
 // new game's zoom.
 
 #include "game/screens/Title/SceneEvents_42.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
@@ -101,7 +102,7 @@ void SceneEvents_42::arrived() {
   kit::assign(*this, "_Pressed", _Pressed, true);
   kit::playOnChannel(1072, 2);
   kit::later(300, [this] {
-    kit::later(700, [] { kit::loopOnChannel(118, 1); });
+    kit::later(700, [] { kit::loopOnChannel(sound::TitleMusic, 1); });
     Script::fadeTileLayerTo(1, "Menu1", 1.0, 1.0);
     kit::later(1000, [this] { buildMenu(true); });
   });
@@ -120,7 +121,7 @@ void SceneEvents_42::skipIntro() {
     if (const ActorPtr& actor = this->*piece.member) actor->moveTo(piece.x, piece.y, 1.0, linear());
   Script::fadeOutSoundOnChannel(3, 4.0);
   kit::playOnChannel(1072, 2);
-  kit::later(1000, [] { kit::loopOnChannel(118, 1); });
+  kit::later(1000, [] { kit::loopOnChannel(sound::TitleMusic, 1); });
   Script::fadeTileLayerTo(1, "Menu1", 1.0, 0);
   buildMenu(false);
 }

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/SceneScript.h"
 #include "runtime/OrderedMap.h"
@@ -176,7 +177,7 @@ class SceneEvents_42 : public com::quentyl::behavior::SceneScript {
                            CREDITS_BUTTON = 1139, YES_BUTTON = 433, NO_BUTTON = 435, CLOSE_BUTTON = 777,
                            OPTION_BOX = 775, BRIGHTNESS_UP = 779, BRIGHTNESS_DOWN = 781, SLOT_BOX = 773,
                            DELETE_BUTTON = 937;
-  static constexpr int32_t MENU_CLICK_SOUND = 768, MENU_CLICK_CHANNEL = 16;
+  static constexpr int32_t MENU_CLICK_SOUND = sound::MenuClick, MENU_CLICK_CHANNEL = 16;
   static constexpr int32_t INTRO_LOADING_SCENE = 111, FIRST_INTRO_SCENE = 43;
 
  private:

@@ -172,7 +172,7 @@ constexpr CreditLine kCreditLines[] = {
 
 }  // namespace
 
-const std::span<const RoomName> ROOM_NAMES{kit::ROOM_NAMES};
+const std::span<const RoomName> ROOM_NAMES{scripts::ROOM_NAMES};
 const std::span<const Scenery> SCENERY{kScenery};
 const std::span<const Rise> RISE{kRise};
 const std::span<const MenuButton* const> MENU_FADING_IN{kMenuFadingIn};

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/kit/RoomNames.h"
+#include "game/ids/Scenes.h"
 #include "game/screens/Title/SceneEvents_42.h"
 
 namespace scripts::title {
@@ -16,7 +16,7 @@ using S = SceneEvents_42;
 // ---- The start -----------------------------------------------------------------------
 
 // Scene name (as Current_Scene holds it) to the room name the load prompt shows.
-using RoomName = kit::RoomName;
+using RoomName = scripts::RoomName;
 extern const std::span<const RoomName> ROOM_NAMES;
 
 // A piece of scenery: created at (x, y) on its layer into its attribute; a hidden piece

@@ -7,6 +7,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryMap.h"
@@ -44,7 +45,8 @@ struct SkullStep {
   double grow;  // 0 for none
 };
 constexpr SkullStep SKULL[] = {
-    {100, 0.1, 0.1, 0}, {100, 0.2, 0.2, 0}, {200, 0.07, 0.2, 2.0}, {200, 0.15, 0.2, 0}, {200, 0, 0.2, 0}, {200, 0, 0.2, 2.0},
+    {100, 0.1, 0.1, 0},  {100, 0.2, 0.2, 0}, {200, 0.07, 0.2, 2.0},
+    {200, 0.15, 0.2, 0}, {200, 0, 0.2, 0},   {200, 0, 0.2, 2.0},
 };
 constexpr int SKULL_STEPS = sizeof SKULL / sizeof SKULL[0];
 
@@ -112,7 +114,7 @@ void SceneEvents_42::beginStartSequence() {
   kit::assign(*this, "_ZoomFactor", _ZoomFactor, 1.0);
   Script::runPeriodically(32, rt::fn([this](const std::shared_ptr<TimedTask>& task) { zoomStep(*task); }), nullptr);
   kit::later(1500, [] {
-    kit::playOnChannel(427, 10);
+    kit::playOnChannel(sound::ClosingSting, 10);
     kit::later(500, [] {
       kit::switchToScene(FIRST_INTRO_SCENE, Script::createFadeOut(4.0, rt::Value(0)),
                          Script::createFadeIn(0.5, rt::Value(0)));
