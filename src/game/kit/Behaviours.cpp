@@ -15,9 +15,7 @@ using com::quentyl::graphics::G;
 
 namespace {
 
-std::weak_ptr<Script> weakOf(Script& script) {
-  return std::static_pointer_cast<Script>(script.shared_from_this());
-}
+std::weak_ptr<Script> weakOf(Script& script) { return std::static_pointer_cast<Script>(script.shared_from_this()); }
 
 // The script while it lives and its behaviour is enabled.
 std::shared_ptr<Script> enabledScript(const std::weak_ptr<Script>& weak) {
@@ -35,12 +33,21 @@ bool isEnabled(const Script& script) {
 TaskPtr everyWhileEnabled(Script& script, double intervalMs, std::function<void(TimedTask&)> body,
                           const ActorPtr& owner) {
   auto weak = weakOf(script);
-  return Script::runPeriodically(
-      intervalMs,
-      rt::fn([weak, body = std::move(body)](const std::shared_ptr<TimedTask>& task) {
-        if (task && enabledScript(weak)) body(*task);
-      }),
-      owner);
+  return Script::runPeriodically(intervalMs,
+                                 rt::fn([weak, body = std::move(body)](const std::shared_ptr<TimedTask>& task) {
+                                   if (task && enabledScript(weak)) body(*task);
+                                 }),
+                                 owner);
+}
+
+TaskPtr repeat(Script& script, double intervalMs, std::function<void(Script&, TimedTask&)> body,
+               const ActorPtr& owner) {
+  auto weak = weakOf(script);
+  return Script::runPeriodically(intervalMs,
+                                 rt::fn([weak, body = std::move(body)](const std::shared_ptr<TimedTask>& task) {
+                                   if (auto self = weak.lock(); self && task) body(*self, *task);
+                                 }),
+                                 owner);
 }
 
 TaskPtr later(double delayMs, std::function<void()> body, const ActorPtr& owner) {

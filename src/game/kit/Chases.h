@@ -15,6 +15,7 @@
 //   twice.
 // - Every death ends in the game-over scene 15 with 2 s red fades.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -45,6 +46,31 @@ struct Finale {
   int32_t countedSound = 0;        // with the count, on channel 15 (0: none)
   int32_t switchAfter = 4000;
 };
+
+// The opening every chase shares, from the moment the scare starts (`at`, usually 200 ms
+// after the chaser appears): the chase music named (BackgroundMusic "Chase"), the zoom
+// scare on the chaser, the heartbeat raised (HeartbeatCounter, then the high beat) and
+// the sting; the zoom scare ends 1000 ms later and the escape window opens (Cutscene
+// false) 2000 ms later. A part of a `timeline(...)`:
+//
+//   constexpr auto CHASE = timeline(at(0, create(67, 105, 93, "Scene1", CHASER)), ...,
+//                                   chaseOpening({.x = 178, .y = 108, .sting = {}}),
+//                                   at(3200, grow(CHASER, 0.6)).guarded(), ...);
+struct ChaseOpening {
+  int32_t at = 200;
+  double x = 0, y = 0;  // where the zoom scare looks
+  double zoom = 150;
+  double heartbeat = 200;
+  Sound sting{1198, 12};  // {}: none (the row does nothing)
+};
+constexpr std::array<Row, 7> chaseOpening(ChaseOpening o) {
+  return {
+      kit::at(o.at, setText("BackgroundMusic", "Chase")),        kit::at(o.at, zoomScareIn(o.x, o.y, o.zoom)),
+      kit::at(o.at, setNumber("HeartbeatCounter", o.heartbeat)), kit::at(o.at, highHeartbeat()),
+      kit::at(o.at, o.sting.id ? play(o.sting) : Do{}),          kit::at(o.at + 1000, zoomScareOut()),
+      kit::at(o.at + 2000, setFlag("Cutscene", false)),
+  };
+}
 
 // Runs the finale in the room, its timed steps joining `chain`.
 void runFinale(com::quentyl::behavior::Script& room, const Finale& finale, const ChainPtr& chain);

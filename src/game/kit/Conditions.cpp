@@ -7,15 +7,19 @@ namespace scripts::kit {
 
 namespace {
 
+rt::Value fieldOf(const com::quentyl::behavior::Script& script, const Test& test) {
+  return test.member ? test.member(script) : script.getField(test.name);
+}
+
 bool passes(const com::quentyl::behavior::Script& script, const Test& test) {
   switch (test.kind) {
     case Test::Kind::Always: return true;
     case Test::Kind::True: return attributeIsTrue(test.name);
     case Test::Kind::NotTrue: return !attributeIsTrue(test.name);
     case Test::Kind::Equals: return holdsNumberEqualTo(attribute(test.name), test.value);
-    case Test::Kind::FieldTrue: return isTrue(script.getField(test.name));
-    case Test::Kind::FieldNotTrue: return !isTrue(script.getField(test.name));
-    case Test::Kind::FieldEquals: return holdsNumberEqualTo(script.getField(test.name), test.value);
+    case Test::Kind::FieldTrue: return isTrue(fieldOf(script, test));
+    case Test::Kind::FieldNotTrue: return !isTrue(fieldOf(script, test));
+    case Test::Kind::FieldEquals: return holdsNumberEqualTo(fieldOf(script, test), test.value);
   }
   return false;
 }

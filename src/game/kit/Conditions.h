@@ -5,12 +5,17 @@
 //
 //   when("Pasta_Eaten", unless("TeaCup_PickedUp"))   // both
 //   equals("Hall_FireplaceState", 3)                  // a number equal to 3
-//   fieldIs("_CoatExists")                            // the script's own flag
-//   fieldEquals("_DiningScene", 2)                    // the script's own number
+//   fieldIs<&SceneEvents_21::_CoatExists>()           // the room's own flag
+//   fieldEquals<&SceneEvents_55::_DiningScene>(2)     // the room's own number
+//
+// The typed forms name the member itself, so a typo does not compile; they read it as
+// the string forms (fieldIs("_CoatExists")) read the field of that name.
 //
 // "True" is the game's reading of a flag (kit::isTrue: a missing value is false).
 
 #include <cstdint>
+
+#include "runtime/Value.h"
 
 namespace com::quentyl::behavior {
 class Script;
@@ -18,11 +23,15 @@ class Script;
 
 namespace scripts::kit {
 
+// A member of the room read as the engine reads the field (for the typed tests).
+using MemberReader = rt::Value (*)(const com::quentyl::behavior::Script&);
+
 struct Test {
   enum class Kind : uint8_t { Always, True, NotTrue, Equals, FieldTrue, FieldNotTrue, FieldEquals };
   Kind kind = Kind::Always;
   const char* name = nullptr;
   double value = 0;
+  MemberReader member = nullptr;  // set: the field is this member, `name` is unused
 };
 
 struct Condition {
@@ -50,6 +59,32 @@ constexpr Condition fieldEquals(const char* field, double n, Condition also = {}
 }
 constexpr Condition fieldIsNot(const char* field, Condition also = {}) {
   return {{Test::Kind::FieldNotTrue, field}, also.first};
+}
+
+template <class Member>
+struct MemberClass;
+template <class T, class Room>
+struct MemberClass<T Room::*> {
+  using type = Room;
+};
+template <auto M>
+rt::Value readMember(const com::quentyl::behavior::Script& script) {
+  using Room = typename MemberClass<decltype(M)>::type;
+  return rt::Value(static_cast<const Room&>(script).*M);
+}
+
+// The room's own member, typed: fieldIs<&Room::_CoatExists>().
+template <auto M>
+constexpr Condition fieldIs(Condition also = {}) {
+  return {{Test::Kind::FieldTrue, nullptr, 0, &readMember<M>}, also.first};
+}
+template <auto M>
+constexpr Condition fieldIsNot(Condition also = {}) {
+  return {{Test::Kind::FieldNotTrue, nullptr, 0, &readMember<M>}, also.first};
+}
+template <auto M>
+constexpr Condition fieldEquals(double n, Condition also = {}) {
+  return {{Test::Kind::FieldEquals, nullptr, n, &readMember<M>}, also.first};
 }
 
 // Both tests hold; fields are read from the script by name.

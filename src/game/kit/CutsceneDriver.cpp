@@ -12,6 +12,11 @@ using com::quentyl::behavior::Script;
 
 bool inPauseCorner(double x, double y) { return x >= 430 && y >= 220; }
 
+ChainPtr cueStep(Script& room, double code, int32_t afterMs, const char* counterField) {
+  const Step cue[] = {{afterMs, setFieldNumber(counterField, code)}};
+  return runTimeline(room, cue);
+}
+
 void listenCutsceneSteps(Script& room, std::span<const CutsceneStep> steps, CutsceneOptions options) {
   std::weak_ptr<Script> weak = std::static_pointer_cast<Script>(room.shared_from_this());
   auto advance = [weak, steps, options] {

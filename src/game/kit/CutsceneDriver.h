@@ -51,6 +51,12 @@ struct CutsceneOptions {
 // The corner where releases do not advance a cut-scene.
 bool inPauseCorner(double x, double y);
 
+// The next step of a timed cut-scene: the counter field set to `code` (announced) after
+// the delay, as a one-row chain of the room (so it holds the room weakly and a scene
+// change drops it). In a timeline the same is the row `after(ms, counter(code))`.
+ChainPtr cueStep(com::quentyl::behavior::Script& room, double code, int32_t afterMs,
+                 const char* counterField = "_CutsceneDialog");
+
 // Registers the release listener of the table (while the behaviour is enabled).
 void listenCutsceneSteps(com::quentyl::behavior::Script& room, std::span<const CutsceneStep> steps,
                          CutsceneOptions options = {});

@@ -157,6 +157,7 @@ void perform(Script& room, const Do& d, const std::shared_ptr<Chain>& chain) {
     case Op::Line: return showCutsceneLine({d.text, d.text2});
     case Op::StopLine: return stopCutsceneLine();
     case Op::EndCutscene: return finishCutscene();
+    case Op::BeginCutscene: return startCutscene();
     case Op::SetFlag: return setAttribute(d.text, rt::Value(d.flag));
     case Op::SetNumber: return setAttribute(d.text, numberValue(d.n[0]));
     case Op::SetText: return setAttribute(d.text, rt::Value(d.text2));
@@ -199,6 +200,7 @@ void perform(Script& room, const Do& d, const std::shared_ptr<Chain>& chain) {
       if (Script::getRegion(d.id)) Script::removeRegion(d.id);
       return;
     case Op::AddToInv: return addToInventory(d);
+    case Op::RemoveFromInv: return removeItemFromInv(d.text);
     case Op::Leave:
       if (d.exit) leave(room, *d.exit);
       return;

@@ -66,6 +66,7 @@ enum class Op : uint8_t {
   Line,
   StopLine,
   EndCutscene,
+  BeginCutscene,
   SetFlag,
   SetNumber,
   SetText,
@@ -100,6 +101,7 @@ enum class Op : uint8_t {
   KillPose,
   RemoveRegion,
   AddToInv,
+  RemoveFromInv,
   Leave,
   Call,
   RunFinale,
@@ -131,6 +133,9 @@ constexpr Do line(const char* first, const char* second = "none") {
 }
 constexpr Do stopLine() { return {.op = Op::StopLine}; }
 constexpr Do endCutscene() { return {.op = Op::EndCutscene}; }
+// Can_Save false, then Cutscene true: the player can neither save nor act until the
+// cut-scene ends (kit::startCutscene() in code, as endCutscene is finishCutscene).
+constexpr Do beginCutscene() { return {.op = Op::BeginCutscene}; }
 
 // ---- Game attributes and the room's own fields ----
 constexpr Do setFlag(const char* attribute, bool value) {
@@ -195,8 +200,10 @@ constexpr Do shout(const char* message) { return {.op = Op::Shout, .text2 = mess
 constexpr Do shoutTo(ActorRef actor, const char* message) {
   return {.op = Op::ShoutTo, .actor = actor, .text2 = message};
 }
-constexpr Do zoomScareIn(double x, double y) {
-  return tell("Inventory_Behaviour", "_customBlock_ZoomScare_In", x, y, 150, 0.2);
+// The zoom scare: the view zooms to `zoom` (percent) on (x, y) over the seconds, until
+// zoomScareOut.
+constexpr Do zoomScareIn(double x, double y, double zoom = 150, double seconds = 0.2) {
+  return tell("Inventory_Behaviour", "_customBlock_ZoomScare_In", x, y, zoom, seconds);
 }
 constexpr Do zoomScareOut() { return tell("Inventory_Behaviour", "_customBlock_ZoomScare_OUT", 1); }
 constexpr Do highHeartbeat() { return tell("Heartbeat", "_customEvent_HighHB"); }
@@ -290,6 +297,9 @@ constexpr Do dropRegion(int32_t region) { return {.op = Op::RemoveRegion, .id = 
 constexpr Do addToInv(const char* item, double x = KEEP, double y = KEEP) {
   return {.op = Op::AddToInv, .text = item, .n = {x, y, KEEP, KEEP}};
 }
+// "_customBlock_SCENERemoveItemFromInv" with the item to "Inventory_Behaviour": the
+// item leaves the inventory (kit::removeItemFromInv(item) in code).
+constexpr Do removeFromInv(const char* item) { return {.op = Op::RemoveFromInv, .text = item}; }
 constexpr Do leave(const RoomExit& exit) { return {.op = Op::Leave, .exit = &exit}; }
 template <class Method>
 struct RoomOf;

@@ -1,8 +1,11 @@
 #include "game/kit/RoomLines.h"
 
+#include <string>
+
 #include "engine/behavior/Script.h"
 #include "game/kit/DialogLines.h"
 #include "game/kit/GameValues.h"
+#include "runtime/List.h"
 
 namespace scripts::kit {
 
@@ -30,6 +33,15 @@ bool itemSelected() { return attributeText("Selected_Item") != "none"; }
 void refuse() {
   Script::sayToScene("Dialog_Behaviour", "_customEvent_RandomDialog");
   deselect();
+}
+
+void startCutscene() {
+  setAttribute("Can_Save", rt::Value(false));
+  setAttribute("Cutscene", rt::Value(true));
+}
+
+void removeItemFromInv(const char* item) {
+  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList(std::string(item)));
 }
 
 void finishCutscene() {

@@ -23,7 +23,11 @@ void deselect();
 bool itemSelected();
 // "_customEvent_RandomDialog" to "Dialog_Behaviour", then deselect.
 void refuse();
+// Can_Save = false, then Cutscene = true: the start of a room's cut-scene.
+void startCutscene();
 // Cutscene = false, then Can_Save = true: the end of a room's cut-scene.
 void finishCutscene();
+// "_customBlock_SCENERemoveItemFromInv" with the item to "Inventory_Behaviour".
+void removeItemFromInv(const char* item);
 
 }  // namespace scripts::kit

@@ -24,10 +24,13 @@
 // scheduled during the engine's pass over the tasks, it is counted down in that pass
 // already and lands one 10 ms step before the sum of the delays.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/kit/RoomActions.h"
@@ -43,6 +46,76 @@ struct Step {
   int32_t from = PREVIOUS;
   bool guarded = false;
 };
+
+// ---- Rows with a named time base ----
+// A chain written with `timeline(...)` names each row's time base:
+//
+//   constexpr auto FIRE = timeline(
+//       at(2000, fadeTo(sceneActor(10), 1, 1)),    // 2000 ms from the chain's start
+//       after(1000, line("It worked!")),            // 1000 ms after the row before (3000)
+//       after(0, counter(12)),                      // with the row before (3000)
+//       at(3700, pose(CHASER, {.x = 1})).guarded(), // ends the chain once the player left
+//       at(4000, finale(F)).from(3000));            // scheduled by the step at 3000
+//
+// The result is the table of Steps above (every time from the chain's start), so moving
+// a row written with `at` never shifts its time. `.from(t)` names the time of the step
+// that schedules the row (an earlier time of the table), as Step::from does.
+struct Row {
+  int32_t ms = 0;
+  bool sincePrevious = false;
+  Do action{};
+  int32_t fromTime = PREVIOUS;
+  bool isGuarded = false;
+
+  constexpr Row from(int32_t time) const {
+    Row r = *this;
+    r.fromTime = time;
+    return r;
+  }
+  constexpr Row guarded() const {
+    Row r = *this;
+    r.isGuarded = true;
+    return r;
+  }
+};
+// The row `ms` milliseconds from the chain's start.
+constexpr Row at(int32_t ms, Do action) { return {ms, false, action}; }
+// The row `ms` milliseconds after the time of the row before it (from the start for the
+// first row).
+constexpr Row after(int32_t ms, Do action) { return {ms, true, action}; }
+
+namespace detail {
+template <class T>
+struct RowCount : std::integral_constant<size_t, 1> {};
+template <size_t N>
+struct RowCount<std::array<Row, N>> : std::integral_constant<size_t, N> {};
+template <size_t N>
+struct RowCount<Row[N]> : std::integral_constant<size_t, N> {};
+
+struct TimelineBuilder {
+  Step* out;
+  size_t next = 0;
+  int32_t previous = 0;
+  constexpr void add(const Row& row) {
+    const int32_t time = row.sincePrevious ? previous + row.ms : row.ms;
+    out[next++] = Step{time, row.action, row.fromTime, row.isGuarded};
+    previous = time;
+  }
+  template <class Part>
+  constexpr void add(const Part& rows) {
+    for (const Row& row : rows) add(row);
+  }
+};
+}  // namespace detail
+
+// The rows (and groups of rows, such as chaseOpening's) as one table of Steps.
+template <class... Parts>
+constexpr auto timeline(const Parts&... parts) {
+  std::array<Step, (detail::RowCount<std::remove_cvref_t<Parts>>::value + ... + 0)> steps{};
+  detail::TimelineBuilder builder{steps.data()};
+  (builder.add(parts), ...);
+  return steps;
+}
 
 struct Chain {
   bool cancelled = false;

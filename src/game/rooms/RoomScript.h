@@ -1,7 +1,21 @@
 #pragma once
 // The base of the room scripts: the fields every room frame uses and the small steps
 // that a room's init calls in its own order. A room is then a file of tables (kit/) and
-// the handlers that are its own:
+// the handlers that are its own (after the later dining room, scene 55):
+//
+//   constexpr Hotspot HOTSPOTS[] = {
+//       probe(CHAIR, say("I don't have time to sit down."), NO_USE),
+//       direct(TEACUP, handle<&S::teacup>(), NO_USE),
+//   };
+//   constexpr Restore RESTORE[] = {
+//       {when("TeaCup_PickedUp"), dropRegion(TEACUP)},
+//       {fieldEquals<&S::_DiningScene>(2), animate(TEACUP_ACTOR, "Bloody")},  // a member
+//   };
+//   constexpr auto CHASE = timeline(
+//       at(0, create(150, 60, 71, "Scene1", CHASER)),          // ms from the start
+//       chaseOpening({.x = 130, .y = 105, .sting = {995, 12}}),  // music, scare, window
+//       at(3200, pose(CHASER, {.x = 114, .y = 26}, STEP)).guarded(),
+//       after(200, pose(CHASER, {.x = 167, .y = 23}, STEP)));  // ms after the row before
 //
 //   void SceneEvents_55::init() {
 //     createPointer();
@@ -18,13 +32,20 @@
 //     followPointer();
 //     showHoverLabels(HOVER, {.gate = kit::HoverGate::CutsceneOnly});
 //   }
+//   void SceneEvents_55::someHandler() {   // what a handler's code may use
+//     act(beginCutscene());                  // rows in code too: act(row)
+//     act(removeFromInv("TeaCup1"));
+//     kit::cueStep(*this, 16, 500);          // the cut-scene counter to 16 in 500 ms
+//     everyWhileEnabled(*this, 1000, [](S& room, TimedTask&) { room.tick(); });
+//   }
 //
 // Each room still declares its own attributes in its own order in its RT_SCRIPT table
 // (the fields below are members of this base, so `&Room::_Cursor` names them there);
 // a room that follows the common order exactly may call openRoom instead.
 //
 // Every listener does nothing while the scene behaviour is disabled, and every delayed
-// step holds the script weakly (kit/Behaviours.h).
+// step holds the script weakly (kit/Behaviours.h): a body takes the room as its first
+// parameter (`[](S& room, ...)`) and never captures `this` or builds a weak pointer.
 
 #include <cstdint>
 #include <memory>

@@ -184,11 +184,6 @@ constexpr Restore RESTORE[] = {
     {unless("BedroomDrawer_Open"), alpha(OPEN_DRAWER, 0)},
 };
 
-void startCutscene() {
-  setAttribute("Can_Save", rt::Value(false));
-  setAttribute("Cutscene", rt::Value(true));
-}
-
 }  // namespace
 
 void S::init() {
