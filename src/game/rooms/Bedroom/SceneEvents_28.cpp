@@ -151,23 +151,19 @@ constexpr Hotspot HOTSPOTS[] = {
 };
 
 // ---- The two cut-scenes: two boxes each, moved on by clicks ----
-constexpr Step WAKE_UP[] = {
-    {4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")},
-    {4500, counter(1)},
-};
-constexpr Step WAKE_UP_SECOND_BOX[] = {
-    {0, line("I must have fallen asleep... but how did I get here?", "I'd better take a look around...")},
-    {500, counter(2)},
-};
-constexpr Step WAKE_UP_ENDS[] = {{300, handle<&S::wakeUpEnds>()}};
-constexpr Step JOURNAL_REMARK[] = {
-    {400, line("That was uncle's handwriting... He must have been", "delirious during his final days...")},
-    {900, counter(10)},
-};
-constexpr Step REMARK_SECOND_BOX[] = {
-    {0, line("I'd better look for auntie; she might be able to explain", "what this is all about.")},
-    {500, counter(11)},
-};
+constexpr auto WAKE_UP =
+    timeline(at(4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")),
+             at(4500, counter(1)));
+constexpr auto WAKE_UP_SECOND_BOX =
+    timeline(at(0, line("I must have fallen asleep... but how did I get here?", "I'd better take a look around...")),
+             at(500, counter(2)));
+constexpr auto WAKE_UP_ENDS = timeline(at(300, handle<&S::wakeUpEnds>()));
+constexpr auto JOURNAL_REMARK =
+    timeline(at(400, line("That was uncle's handwriting... He must have been", "delirious during his final days...")),
+             at(900, counter(10)));
+constexpr auto REMARK_SECOND_BOX =
+    timeline(at(0, line("I'd better look for auntie; she might be able to explain", "what this is all about.")),
+             at(500, counter(11)));
 constexpr CutsceneStep CUTSCENE[] = {
     {.code = 1, .next = 0, .then = WAKE_UP_SECOND_BOX},
     {.code = 2, .stop = true, .next = 0, .then = WAKE_UP_ENDS},
@@ -176,9 +172,9 @@ constexpr CutsceneStep CUTSCENE[] = {
 };
 
 // A chase followed the player in: 5 s to hide under the bed.
-constexpr Step CHASER_FOLLOWS[] = {{5000, handle<&S::chaseArrives>()}};
+constexpr auto CHASER_FOLLOWS = timeline(at(5000, handle<&S::chaseArrives>()));
 // The inventory redrawn once the journal is in it.
-constexpr Step REFRESH_INVENTORY[] = {{50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")}};
+constexpr auto REFRESH_INVENTORY = timeline(at(50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")));
 
 constexpr Restore RESTORE[] = {
     {unless("BedroomDrawer_Open"), alpha(OPEN_DRAWER, 0)},
