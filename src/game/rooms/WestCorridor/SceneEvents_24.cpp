@@ -132,24 +132,16 @@ constexpr Hotspot HOTSPOTS[] = {
 };
 
 // ---- The glyph's cut-scene ----
-constexpr Step GLYPH_FIRST_BOX[] = {{500, counter(1)}};
-constexpr Step GLYPH_PAINTED[] = {
-    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
-    {500, fadeTo(SHADOW, 0, 0)},
-    {500, fadeTo(SHADOW, 1, 1)},
-    {3500, tell(PAINTING_BEHAVIOUR, "_customEvent_PaintingRevert")},
-    {3500, GLYPH},
-    {3500, fadeTo(SHADOW, 0, 1)},
-    {4500, recycle(SHADOW)},
-    {4500, line("I can't believe I managed to replicate the glyph so easily.",
-                "It felt as if something was guiding my hand!")},
-    {4800, counter(3)},
-};
-constexpr Step GLYPH_ENDS[] = {
-    {0, fadeOut(4, 2)},
-    {0, setText("BackgroundMusic", "Ingame10")},
-    {300, endCutscene()},
-};
+constexpr auto GLYPH_FIRST_BOX = timeline(at(500, counter(1)));
+constexpr auto GLYPH_PAINTED =
+    timeline(at(500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(500, fadeTo(SHADOW, 0, 0)),
+             at(500, fadeTo(SHADOW, 1, 1)), at(3500, tell(PAINTING_BEHAVIOUR, "_customEvent_PaintingRevert")),
+             at(3500, GLYPH), at(3500, fadeTo(SHADOW, 0, 1)), at(4500, recycle(SHADOW)),
+             at(4500, line("I can't believe I managed to replicate the glyph so easily.",
+                           "It felt as if something was guiding my hand!")),
+             at(4800, counter(3)));
+constexpr auto GLYPH_ENDS =
+    timeline(at(0, fadeOut(4, 2)), at(0, setText("BackgroundMusic", "Ingame10")), at(300, endCutscene()));
 constexpr CutsceneStep CUTSCENE[] = {
     {.code = 1, .stop = true, .next = 2, .then = GLYPH_PAINTED},
     {.code = 3, .stop = true, .next = 0, .then = GLYPH_ENDS},
@@ -192,14 +184,13 @@ void S::fitHandle() {
   setAttribute("Selected_Item", rt::Value("none"));
   act(FITTED_HANDLE);
   act(setFlag("KidRoom_Unlocked", true));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("DoorHandle"));
+  act(removeFromInv("DoorHandle"));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   act(say("The handle fits perfectly!"));
   act(tell(PAINTING_BEHAVIOUR, "_customEvent_PaintingChange"));
   act(musicFadeIn(4, 4));
   act(setText("BackgroundMusic", "Ingame11"));
-  act(setFlag("Can_Save", false));
-  act(setFlag("Cutscene", true));
+  act(beginCutscene());
   act(setFlag("Can_Move", false));
 }
 
@@ -223,7 +214,7 @@ void S::cutWire() {
   dimTheRoom();
   if (attributeIsTrue("StudioWire_PickedUp")) {
     setAttribute("ShowItem_Animation", rt::Value("Wires_Inv"));
-    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Wire"));
+    act(removeFromInv("Wire"));
     Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENEAddToInvWithEffect", rt::makeList("Wires", 0, 0));
   } else {
     act(addToInv("Wire", 0, 0));
@@ -234,11 +225,10 @@ void S::cutWire() {
 // The portrait is blocked from the first stroke, whatever happens to the cut-scene.
 void S::paintGlyph() {
   if (attributeIsTrue("Chased")) return;
-  act(setFlag("Can_Save", false));
-  act(setFlag("Cutscene", true));
+  act(beginCutscene());
   setAttribute("Selected_Item", rt::Value("none"));
   act(setFlag("PictureGhostBlocked", true));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("BrushWithPaint"));
+  act(removeFromInv("BrushWithPaint"));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   act(line("I hope the \"protection glyph\" mentioned in uncle's note really",
            "has the power to stop whatever is in this picture..."));
