@@ -154,7 +154,7 @@ void S::studioDoor() {
 
 void S::unlockStudioDoor() {
   setAttribute("Selected_Item", rt::Value("none"));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("StudioDoorKey"));
+  act(removeFromInv("StudioDoorKey"));
   act(setFlag("StudioDoorUnlocked", true));
   act(UNLOCKED);
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
@@ -181,7 +181,7 @@ void S::box() {
 void S::forceBox() {
   act(setFlag("SmallBox_Open", true));
   setAttribute("Selected_Item", rt::Value("none"));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Paperweight"));
+  act(removeFromInv("Paperweight"));
   act(BOX_OPENS);
   act(BOX_FORCED);
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));

@@ -24,70 +24,43 @@ constexpr Sound AUNT_CRY{1198, 12};
 
 // ---- The chase ----
 constexpr Finale AUNT_CATCHES{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
-constexpr Step CHASE_STEPS[] = {
-    {0, create(actor::Aunt, 86, 11, "Back", CHASER)},
-    {0, animate(CHASER, "Standing")},
-    {0, toBottom(CHASER)},
-    {0, grow(CHASER, 0.35)},
-    {0, place(CHASER, 86, 11)},
-    {0, alpha(IN_THE_WAY, 0)},
-    {0, play({1233, 14})},
-    {0, fadeOut(1, 1.0)},
-    {0, loop({363, 2})},
-    {200, setText("BackgroundMusic", "Chase")},
-    {200, zoomScareIn(166, 138)},
-    {200, setNumber("HeartbeatCounter", 200)},
-    {200, highHeartbeat()},
-    {200, play(AUNT_CRY)},
-    {1200, zoomScareOut()},
-    {2200, setFlag("Cutscene", false)},
-    {3200, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 104, .y = 17, .layer = "Scene2"}, {sound::AuntStepNear, 20}),
-     PREVIOUS, GUARDED},
-    {4200, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 119, .y = 21}, {sound::AuntStepFar, 13}), PREVIOUS, GUARDED},
-    {5200, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 137, .y = 27}, {sound::AuntStepNear, 20}), PREVIOUS, GUARDED},
-    {6200, setFlag("Cutscene", true), PREVIOUS, GUARDED},
-    {6200, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 156, .y = 38}, {sound::AuntStepFar, 13})},
-    {6400, pose(CHASER, {.scale = 0.9, .angle = 1, .x = 176, .y = 53})},
-    {6600, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {6600, finale(AUNT_CATCHES)},
-};
+constexpr auto CHASE_STEPS = timeline(
+    at(0, create(actor::Aunt, 86, 11, "Back", CHASER)), at(0, animate(CHASER, "Standing")), at(0, toBottom(CHASER)),
+    at(0, grow(CHASER, 0.35)), at(0, place(CHASER, 86, 11)), at(0, alpha(IN_THE_WAY, 0)), at(0, play({1233, 14})),
+    at(0, fadeOut(1, 1.0)), at(0, loop({363, 2})), chaseOpening({.x = 166, .y = 138, .sting = AUNT_CRY}),
+    at(3200, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 104, .y = 17, .layer = "Scene2"}, {sound::AuntStepNear, 20}))
+        .guarded(),
+    at(4200, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 119, .y = 21}, {sound::AuntStepFar, 13})).guarded(),
+    at(5200, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 137, .y = 27}, {sound::AuntStepNear, 20})).guarded(),
+    at(6200, setFlag("Cutscene", true)).guarded(),
+    at(6200, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 156, .y = 38}, {sound::AuntStepFar, 13})),
+    at(6400, pose(CHASER, {.scale = 0.9, .angle = 1, .x = 176, .y = 53})),
+    at(6600, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})), at(6600, finale(AUNT_CATCHES)));
 
 // ---- Death 1: the monster comes in ----
 constexpr Finale MONSTER_KILLS{
     .catchSound = sound::DeathBlow, .catchSoundLast = true, .cause = 8, .countedSound = sound::MonsterKillCount};
-constexpr Step DEATH_1[] = {
-    {0, create(actor::Creature, 105, 52, "Back", CHASER)},
-    {0, play(MONSTER_CRY)},
-    {0, toBottom(CHASER)},
-    {0, grow(CHASER, 0.3)},
-    {0, alpha(IN_THE_WAY, 0)},
-    {500, pose(CHASER, {.scale = 0.35, .angle = 1, .x = 122, .y = 56, .layer = "Scene2", .top = true}, CRAWL)},
-    {600, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 138, .y = 61})},
-    {800, pose(CHASER, {.scale = 0.5, .angle = 359, .x = 163, .y = 71}, CRAWL)},
-    {1000, pose(CHASER, {.scale = 0.65, .angle = 0, .x = 183, .y = 88}, CRAWL)},
-    {1200, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 190, .y = 104}, CRAWL)},
-    {1400, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13, .slideToY = 16})},
-    {1400, finale(MONSTER_KILLS)},
-};
+constexpr auto DEATH_1 = timeline(
+    at(0, create(actor::Creature, 105, 52, "Back", CHASER)), at(0, play(MONSTER_CRY)), at(0, toBottom(CHASER)),
+    at(0, grow(CHASER, 0.3)), at(0, alpha(IN_THE_WAY, 0)),
+    at(500, pose(CHASER, {.scale = 0.35, .angle = 1, .x = 122, .y = 56, .layer = "Scene2", .top = true}, CRAWL)),
+    at(600, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 138, .y = 61})),
+    at(800, pose(CHASER, {.scale = 0.5, .angle = 359, .x = 163, .y = 71}, CRAWL)),
+    at(1000, pose(CHASER, {.scale = 0.65, .angle = 0, .x = 183, .y = 88}, CRAWL)),
+    at(1200, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 190, .y = 104}, CRAWL)),
+    at(1400, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13, .slideToY = 16})),
+    at(1400, finale(MONSTER_KILLS)));
 
 // ---- Death 2: the aunt, unseen ----
 constexpr Finale UNSEEN_AUNT{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
-constexpr Step DEATH_2[] = {
-    {0, play(AUNT_CRY)},
-    {1500, play({sound::AuntStepNear, 20})},
-    {1700, play({sound::AuntStepFar, 13})},
-    {2300, finale(UNSEEN_AUNT)},
-};
+constexpr auto DEATH_2 = timeline(at(0, play(AUNT_CRY)), at(1500, play({sound::AuntStepNear, 20})),
+                                  at(1700, play({sound::AuntStepFar, 13})), at(2300, finale(UNSEEN_AUNT)));
 
 // ---- Death 3: the monster, unseen ----
 constexpr Finale UNSEEN_MONSTER{
     .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
-constexpr Step DEATH_3[] = {
-    {0, play(MONSTER_CRY)},
-    {1500, play(CRAWL)},
-    {1700, play(CRAWL)},
-    {1900, finale(UNSEEN_MONSTER)},
-};
+constexpr auto DEATH_3 =
+    timeline(at(0, play(MONSTER_CRY)), at(1500, play(CRAWL)), at(1700, play(CRAWL)), at(1900, finale(UNSEEN_MONSTER)));
 
 constexpr CodeRule DEATH_BY_CODE[] = {isCode(22, 1), atMost(100, 3), otherwise(2)};
 constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_1, DEATH_2, DEATH_3};
