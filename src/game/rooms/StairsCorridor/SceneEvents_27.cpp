@@ -157,8 +157,7 @@ void S::init() {
   recordScene(true);
   createClickProbe();
   if (holdsNumberEqualTo(attribute("VisionIntro"), 0)) {
-    setAttribute("Cutscene", rt::Value(true));
-    setAttribute("Can_Save", rt::Value(false));
+    startCutscene();
     setAttribute("VisionIntro", rt::Value(1));
     _customEvent_Vision1();
   }
@@ -214,7 +213,7 @@ void S::bowl() {
 
 void S::hairIntoBowl() {
   setAttribute("Selected_Item", rt::Value("none"));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Hair"));
+  act(removeFromInv("Hair"));
   act(setNumber("Stairs_VaseState", 2));
   act(HAIR_IN_BOWL);
   act(say("I've placed the hair in the bowl."));
@@ -223,7 +222,7 @@ void S::hairIntoBowl() {
 
 void S::monkeyIntoBowl() {
   setAttribute("Selected_Item", rt::Value("none"));
-  Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("GluedMonkey"));
+  act(removeFromInv("GluedMonkey"));
   act(say("My custom-made sock monkey now has hair!"));
   act(addToInv("CompleteMonkey", 240, 120));
   act(setNumber("Stairs_VaseState", 3));

@@ -14,24 +14,15 @@ namespace {
 
 constexpr ActorRef NOISE = held("_NoiseActor");
 constexpr int32_t A = 1000;  // the vision's first step
-constexpr Step VISION_STEPS[] = {
-    {A, setNumber("HeartbeatCounter", 20)},
-    {A, tell("Heartbeat", "_customEvent_StrongHB")},
-    {A, play({851, 13})},
-    {A, create(actor::Grain, 0, 0, "Scene3", NOISE)},
-    {A, toTop(NOISE)},
-    {A, grow(NOISE, 2)},
-    {A, fadeTo(NOISE, 0, 0)},
-    {A, fadeTo(NOISE, 0.3, 5)},
-    {A + 1000, say("ARGHHH! My Head!!!"), A},
-    {A + 5000, fadeTo(NOISE, 0, 4), A},
-    {A + 8000, say("That sound! It felt like my head was about to explode!"), A},
-    {A + 10000, recycle(NOISE), A},
-    {A + 10000, setNumber("HeartbeatCounter", 5), A},
-    {A + 10000, tell("Heartbeat", "_customEvent_MedHB"), A},
-    {A + 10000, setFlag("Cutscene", false), A},
-    {A + 10000, setFlag("Can_Save", true), A},
-};
+constexpr auto VISION_STEPS =
+    timeline(at(A, setNumber("HeartbeatCounter", 20)), at(A, tell("Heartbeat", "_customEvent_StrongHB")),
+             at(A, play({851, 13})), at(A, create(actor::Grain, 0, 0, "Scene3", NOISE)), at(A, toTop(NOISE)),
+             at(A, grow(NOISE, 2)), at(A, fadeTo(NOISE, 0, 0)), at(A, fadeTo(NOISE, 0.3, 5)),
+             at(A + 1000, say("ARGHHH! My Head!!!")).from(A), at(A + 5000, fadeTo(NOISE, 0, 4)).from(A),
+             at(A + 8000, say("That sound! It felt like my head was about to explode!")).from(A),
+             at(A + 10000, recycle(NOISE)).from(A), at(A + 10000, setNumber("HeartbeatCounter", 5)).from(A),
+             at(A + 10000, tell("Heartbeat", "_customEvent_MedHB")).from(A),
+             at(A + 10000, setFlag("Cutscene", false)).from(A), at(A + 10000, setFlag("Can_Save", true)).from(A));
 
 }  // namespace
 
