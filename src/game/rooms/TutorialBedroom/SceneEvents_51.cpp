@@ -52,21 +52,21 @@ constexpr RoomExit TO_THE_CORRIDOR{.target = "Scene_Corridor1",
                                    .zoomY = 131};
 
 // ---- The monologues ----
-constexpr Step WAKE_UP[] = {
-    {4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")},
-    {4500, counter(1)}};
-constexpr Step AFTER_THE_JOURNAL[] = {
-    {400, line("That was uncles' handwriting... He must have been", "delirious during his last days...")},
-    {900, counter(10)}};
+constexpr auto WAKE_UP =
+    timeline(at(4000, line("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...")),
+             at(4500, counter(1)));
+constexpr auto AFTER_THE_JOURNAL =
+    timeline(at(400, line("That was uncles' handwriting... He must have been", "delirious during his last days...")),
+             at(900, counter(10)));
 
 // A stage begins 500 ms after the line that leads to it was clicked away.
 constexpr std::array<Step, 2> stageAfter500(int32_t stage) {
-  return {Step{500, setFieldNumber("_TutorialPhase", stage)}, Step{500, shout("_customEvent_StepTutorial")}};
+  return timeline(at(500, setFieldNumber("_TutorialPhase", stage)), at(500, shout("_customEvent_StepTutorial")));
 }
 // The wake-up's end: the room music 300 ms after the click, stage 1 after 500.
-constexpr Step STAGE_1[] = {{300, handle<&S::startRoomMusic>()},
-                            {500, setFieldNumber("_TutorialPhase", 1), 0},
-                            {500, shout("_customEvent_StepTutorial"), 0}};
+constexpr auto STAGE_1 =
+    timeline(at(300, handle<&S::startRoomMusic>()), at(500, setFieldNumber("_TutorialPhase", 1)).from(0),
+             at(500, shout("_customEvent_StepTutorial")).from(0));
 constexpr auto STAGE_2 = stageAfter500(2);
 constexpr auto STAGE_3 = stageAfter500(3);
 constexpr auto STAGE_4 = stageAfter500(4);
@@ -75,14 +75,15 @@ constexpr auto STAGE_6 = stageAfter500(6);
 constexpr auto STAGE_7 = stageAfter500(7);
 constexpr auto STAGE_8 = stageAfter500(8);
 constexpr auto STAGE_9 = stageAfter500(9);
-constexpr Step LOOK_AROUND[] = {
-    {0, line("I must have fallen asleep... but how did I get here?", "I'd better take a look around...")},
-    {500, counter(2)}};
-constexpr Step LOOK_FOR_AUNTY[] = {
-    {0, line("I'd better look for aunty, she might be able to explain", "what that was about.")}, {500, counter(11)}};
-constexpr Step DOOR_STUCK[] = {{0, line("Arghh!! It's stuck! I can't manage to open it. Divo!",
-                                        "If only I had some grease I could easily open it.")},
-                               {500, counter(13)}};
+constexpr auto LOOK_AROUND =
+    timeline(at(0, line("I must have fallen asleep... but how did I get here?", "I'd better take a look around...")),
+             at(500, counter(2)));
+constexpr auto LOOK_FOR_AUNTY =
+    timeline(at(0, line("I'd better look for aunty, she might be able to explain", "what that was about.")),
+             at(500, counter(11)));
+constexpr auto DOOR_STUCK = timeline(at(0, line("Arghh!! It's stuck! I can't manage to open it. Divo!",
+                                                "If only I had some grease I could easily open it.")),
+                                     at(500, counter(13)));
 
 // The counter says which step a click runs (the room's monologue lines and the
 // remarks that lead to each stage); any other value, 0 included, waits.
@@ -106,14 +107,10 @@ constexpr CutsceneStep MONOLOGUE[] = {
 void remark(S& room, Line words, double step) {
   setAttribute("Cutscene", rt::Value(true));
   showCutsceneLine(words);
-  const Step leadsOn[] = {{500, counter(step)}};
-  runTimeline(room, leadsOn);
+  cueStep(room, step, 500);
 }
-// The lotion on the door leads to stage 9 500 ms after its line.
-constexpr Step REMARK_LEADS_ON[] = {{500, counter(17)}};
-// The folder taken: the inventory redrawn once the folder is in it, and the remark
-// that leads to stage 3.
-constexpr Step FOLDER_TAKEN[] = {{50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")}, {500, counter(25), 0}};
+// The inventory redrawn once the folder is in it.
+constexpr auto REFRESH_INVENTORY = timeline(at(50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")));
 
 }  // namespace
 
@@ -126,14 +123,12 @@ void S::init() {
   if (attributeIsTrue("Journal_PickedUp")) act(recycle(FOLDER));
   if (!attributeIsTrue("JustWokeUp")) {
     setAttribute("JustWokeUp", rt::Value(true));
-    setAttribute("Can_Save", rt::Value(false));
-    setAttribute("Cutscene", rt::Value(true));
+    startCutscene();
     run(WAKE_UP);
   }
   if (attributeIsTrue("JustWokeUp") && !attributeIsTrue("Bedroom_JournalDialogShow")) {
     setAttribute("Bedroom_JournalDialogShow", rt::Value(true));
-    setAttribute("Can_Save", rt::Value(false));
-    setAttribute("Cutscene", rt::Value(true));
+    startCutscene();
     run(AFTER_THE_JOURNAL);
   }
   if (attributeIsTrue("Journal_PickedUp") && !attributeIsTrue("JournalPage01_Read"))
@@ -141,10 +136,7 @@ void S::init() {
   listen(HOTSPOTS);
   listenCutsceneSteps(MONOLOGUE);
   placeClickProbeOnRelease();
-  auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
-  drawWhileEnabled(*this, [weak](com::quentyl::graphics::G& g) {
-    if (auto self = weak.lock()) self->drawTutorialOverlay(g);
-  });
+  drawWhileEnabled(*this, [](S& room, com::quentyl::graphics::G& g) { room.drawTutorialOverlay(g); });
   followPointer();
   showHoverLabels(HOVER, HOVER_OPTIONS);
 }
@@ -161,10 +153,10 @@ void S::door() {
   } else if (_TutorialPhase == 8 && attributeText("Selected_Item") == "Lotion2") {
     setAttribute("Cutscene", rt::Value(true));
     setAttribute("Selected_Item", rt::Value("none"));
-    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Lotion2"));
+    act(removeFromInv("Lotion2"));
     showCutsceneLine({"Yes! The body lotion worked and I managed to open", "the door bolt!"});
     Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-    run(REMARK_LEADS_ON);
+    cueStep(*this, 17, 500);
   } else if (_TutorialPhase == 11) {
     act(stop(3));
     act(leave(TO_THE_CORRIDOR));
@@ -187,7 +179,8 @@ void S::fileFolder() {
   act(recycle(FOLDER));
   setDialog("It's a file folder, could it be uncle's? Most of the", "pages have been thorn, what could have happened?");
   Script::sayToScene("Dialog_Behaviour", "_customEvent_CutsceneDialog");
-  run(FOLDER_TAKEN);
+  run(REFRESH_INVENTORY);
+  cueStep(*this, 25, 500);
 }
 
 // Of the cutter and the lotion, the one found second is a cut-scene line that leads to
@@ -257,7 +250,7 @@ kit::RoomTables S::tables() const {
   kit::RoomTables t{.hover = {HOVER},
                     .hotspots = {HOTSPOTS},
                     .cutscenes = {MONOLOGUE},
-                    .timelines = {WAKE_UP, AFTER_THE_JOURNAL, REMARK_LEADS_ON, FOLDER_TAKEN},
+                    .timelines = {WAKE_UP, AFTER_THE_JOURNAL, REFRESH_INVENTORY},
                     .actions = {HANDLER_ROWS},
                     .code = {{.types = TUTORIAL_TYPES, .layers = TUTORIAL_LAYERS}}};
   t += tutorialTables();

@@ -27,7 +27,6 @@
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51Data.h"
 #include "platform/tween/EasingValue.h"
-#include "runtime/Function.h"
 #include "runtime/List.h"
 
 namespace scripts {
@@ -79,11 +78,7 @@ double handOver(const char* item, double otherwise) {
 
 // A periodic task of the room that does not wait for the behaviour to be enabled.
 void S::every(double ms, std::function<void(S&)> body) {
-  std::weak_ptr<S> weak = std::static_pointer_cast<S>(shared_from_this());
-  Script::runPeriodically(ms, rt::fn([weak, body](const std::shared_ptr<TimedTask>&) {
-                            if (auto self = weak.lock()) body(*self);
-                          }),
-                          nullptr);
+  repeat(*this, ms, [body = std::move(body)](S& room, TimedTask&) { body(room); });
 }
 
 // The stage's panel: its lines, and the shade and the text fading in.
@@ -192,50 +187,35 @@ void S::letPanelClose() { assign(*this, "_ContinueClickable", _ContinueClickable
 namespace {
 
 // What each stage's panel brings after it opens, timed from the opening.
-constexpr Step STAGE_1_HAND[] = {
-    {1000, handle<&S::enableFirstHand>()},
-    {1500, handle<&S::pressFirstHand>()},
-    {2500, handle<&S::startDemonstration<LOOK_AROUND>>()},
-};
-constexpr Step STAGE_2_HAND[] = {
-    {500, handle<&S::placeSecondStageHand>()},
-    {1500, handle<&S::keepTapping<2>>()},
-    {2500, handle<&S::tapOnce<2>>()},
-};
-constexpr Step STAGE_3_TAPS[] = {{1000, handle<&S::keepTapping<3>>()}, {2000, handle<&S::tapOnce<3>>()}};
-constexpr Step STAGE_4_TAPS[] = {{1000, handle<&S::keepTapping<4>>()}, {2000, handle<&S::tapOnce<4>>()}};
-constexpr Step STAGE_5_CLOSABLE[] = {{1500, handle<&S::letPanelClose>()}};
+constexpr auto STAGE_1_HAND = timeline(at(1000, handle<&S::enableFirstHand>()), at(1500, handle<&S::pressFirstHand>()),
+                                       at(2500, handle<&S::startDemonstration<LOOK_AROUND>>()));
+constexpr auto STAGE_2_HAND = timeline(at(500, handle<&S::placeSecondStageHand>()),
+                                       at(1500, handle<&S::keepTapping<2>>()), at(2500, handle<&S::tapOnce<2>>()));
+constexpr auto STAGE_3_TAPS = timeline(at(1000, handle<&S::keepTapping<3>>()), at(2000, handle<&S::tapOnce<3>>()));
+constexpr auto STAGE_4_TAPS = timeline(at(1000, handle<&S::keepTapping<4>>()), at(2000, handle<&S::tapOnce<4>>()));
+constexpr auto STAGE_5_CLOSABLE = timeline(at(1500, handle<&S::letPanelClose>()));
 // Stages 6 to 8: the demonstration starts 1500 ms after the panel, its hand is enabled
 // 2000 ms after it.
 template <int32_t D>
-constexpr Step SHOWN[] = {
-    {1500, handle<&S::startDemonstration<D>>()},
-    {2000, handle<&S::enableDemonstrationHand<D>>(), 0},
-};
-constexpr Step STAGE_9_CLOSABLE[] = {{1000, handle<&S::letPanelClose>()}};
+constexpr auto SHOWN = timeline(at(1500, handle<&S::startDemonstration<D>>()),
+                                at(2000, handle<&S::enableDemonstrationHand<D>>()).from(0));
+constexpr auto STAGE_9_CLOSABLE = timeline(at(1000, handle<&S::letPanelClose>()));
 // The last panel may be closed, as stage 11, a second after it opened.
-constexpr Step STAGE_10_LAST[] = {
-    {1000, setFieldNumber("_TutorialPhase", 11)},
-    {1000, handle<&S::letPanelClose>()},
-};
+constexpr auto STAGE_10_LAST =
+    timeline(at(1000, setFieldNumber("_TutorialPhase", 11)), at(1000, handle<&S::letPanelClose>()));
 // After the "show paths" answer: the footsteps go, and the last panel follows.
-constexpr Step AFTER_THE_ANSWER[] = {
-    {1000, handle<&S::recycleFootsteps>()},
-    {2000, setFieldNumber("_TutorialPhase", 10), 0},
-    {2000, shout("_customEvent_StepTutorial"), 0},
-};
+constexpr auto AFTER_THE_ANSWER =
+    timeline(at(1000, handle<&S::recycleFootsteps>()), at(2000, setFieldNumber("_TutorialPhase", 10)).from(0),
+             at(2000, shout("_customEvent_StepTutorial")).from(0));
 // After the last panel: the click probe goes with it and a new one serves the hotspots.
-constexpr Step NEW_CLICK_PROBE[] = {{1000, handle<&S::replaceClickProbe>()}};
-// The remarks of stages 6 and 7 lead on 500 ms after they show.
-constexpr Step EXAMINED[] = {{500, counter(15)}};
-constexpr Step COMBINED[] = {{500, counter(16)}};
+constexpr auto NEW_CLICK_PROBE = timeline(at(1000, handle<&S::replaceClickProbe>()));
 
 }  // namespace
 
 kit::RoomTables S::tutorialTables() {
   return {.timelines = {STAGE_1_HAND, STAGE_2_HAND, STAGE_3_TAPS, STAGE_4_TAPS, STAGE_5_CLOSABLE,
                         SHOWN<SELECT_AND_EXAMINE>, SHOWN<COMBINE>, SHOWN<USE_ON_THE_DOOR>, STAGE_9_CLOSABLE,
-                        STAGE_10_LAST, AFTER_THE_ANSWER, NEW_CLICK_PROBE, EXAMINED, COMBINED}};
+                        STAGE_10_LAST, AFTER_THE_ANSWER, NEW_CLICK_PROBE}};
 }
 
 void S::_customEvent_StepTutorial() {
@@ -308,8 +288,7 @@ void S::putAwayPanel(bool withNoButtons) {
 
 // 1000 ms later the stage is set again and the room is the player's.
 void S::setPhaseAndGiveBack(double stage) {
-  const Step giveBack[] = {{1000, setFieldNumber("_TutorialPhase", stage)}, {1000, setFlag("Cutscene", false)}};
-  run(giveBack);
+  run(timeline(at(1000, setFieldNumber("_TutorialPhase", stage)), at(1000, setFlag("Cutscene", false))));
 }
 
 void S::recycleFootsteps() {
@@ -366,19 +345,19 @@ void S::_customEvent_ItemExamined() {
   showCutsceneLine({"The bottle is almost empty and nothing is coming out from",
                     "the pump. Looks like I'll need to get creative..."});
   Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-  run(EXAMINED);
+  cueStep(*this, 15, 500);
 }
 
 void S::_customEvent_ItemsCombined() {
   setAttribute("Selected_Item", rt::Value("none"));
   if (_TutorialPhase == 7) {
     setAttribute("Cutscene", rt::Value(true));
-    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Lotion1"));
-    Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Cutter"));
+    act(removeFromInv("Lotion1"));
+    act(removeFromInv("Cutter"));
     showCutsceneLine({"I've cut the lotion bottle in half, but the cutter", "broke while doing so. It's useless now."});
     act(addToInv("Lotion2", 0, 0));
     Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-    run(COMBINED);
+    cueStep(*this, 16, 500);
   }
   Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
 }
