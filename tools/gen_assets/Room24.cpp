@@ -10,22 +10,24 @@
 #include "RoomScenes.h"
 #include "Rooms.h"
 #include "SampleRooms.h"
+#include "game/rooms/WestCorridor/Ids.h"
 
 namespace gen {
 
 void addWestCorridor(GameDescription& g) {
-  ensureRoomType(g, 268, "ProtectionGlyph", {"Animation 0"}, 30, 30);
-  ensureRoomType(g, 696, "KidRoomDoorHandle", {"Animation 0"}, 10, 10);
+  using namespace scripts::west_corridor;
+  ensureRoomType(g, GLYPH_TYPE, "ProtectionGlyph", {"Animation 0"}, 30, 30);
+  ensureRoomType(g, HANDLE_TYPE, "KidRoomDoorHandle", {"Animation 0"}, 10, 10);
   RoomScene(g, kCorridorScene)
-      .region(0, "Door", 120, 110, 60, 110)
-      .region(1, "Painting", 200, 70, 60, 60)
-      .region(2, "Go back", 200, 190, 280, 30)  // the floor above the inventory bar
-      .region(3, "Sconce", 300, 20, 40, 40)
-      .region(4, "Wallpaper", 360, 80, 80, 100)
-      .region(5, "Depressing painting", 40, 60, 50, 60)
-      .actor({2, 13240, 125, 115, "Scene1", {"Animation 0"}, 50, 120, "Open kid's room door"})
-      .actor({4, 13241, 182, 170, "Scene1", {"Animation 0"}, 20, 40, "Teddy bear"})
-      .actor({8, 13242, 305, 25, "Scene2", {"Animation 0", "Animation 1"}, 30, 30, "Light fitting"})
+      .region(KID_DOOR, "Door", 120, 110, 60, 110)
+      .region(PORTRAIT, "Painting", 200, 70, 60, 60)
+      .region(BACK, "Go back", 200, 190, 280, 30)  // the floor above the inventory bar
+      .region(SCONCE, "Sconce", 300, 20, 40, 40)
+      .region(WALLPAPER, "Wallpaper", 360, 80, 80, 100)
+      .region(SECOND_PAINTING, "Depressing painting", 40, 60, 50, 60)
+      .actor({OPEN_KID_DOOR, 13240, 125, 115, "Scene1", {"Animation 0"}, 50, 120, "Open kid's room door"})
+      .actor({TEDDY_BEAR, 13241, 182, 170, "Scene1", {"Animation 0"}, 20, 40, "Teddy bear"})
+      .actor({LIGHT_ACTOR, 13242, 305, 25, "Scene2", {"Animation 0", "Animation 1"}, 30, 30, "Light fitting"})
       .inventoryBar(30)
       .with(kCorridorLightBehaviour)
       .with(kCorridorPaintingBehaviour)

@@ -6,21 +6,23 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/rooms/EastCorridor/Ids.h"
 
 namespace gen {
 
 void addEastCorridor(GameDescription& g) {
+  using namespace scripts::east_corridor;
   RoomScene(g, kEastCorridorScene)
-      .region(0, "Wallpaper", 30, 60, 60, 80)
-      .region(1, "Door", 110, 40, 60, 160)
-      .region(2, "Door", 300, 40, 70, 170)    // over the box's right edge
-      .region(3, "Go back", 0, 210, 480, 10)  // the floor above the inventory bar
-      .region(4, "Wooden box", 260, 170, 60, 40)
-      .region(6, "Drawers", 400, 120, 70, 60)
-      .actor({4, 13260, 262, 172, "Scene1", {"Animation 0", "Open"}, 40, 30, "Wooden box"})
-      .actor({5, 13261, 35, 65, "Scene1", {"Animation 0"}, 50, 70, "Wallpaper"})
-      .actor({7, 13262, 310, 50, "Scene1", {"Animation 0"}, 40, 40, "Open studio door"})
-      .actor({10, 13263, 190, 80, "Back", {"Animation 0"}, 40, 60, "Cabinet"})
+      .region(WALLPAPER, "Wallpaper", 30, 60, 60, 80)
+      .region(SECOND_DOOR, "Door", 110, 40, 60, 160)
+      .region(STUDIO_DOOR, "Door", 300, 40, 70, 170)  // over the box's right edge
+      .region(BACK, "Go back", 0, 210, 480, 10)       // the floor above the inventory bar
+      .region(BOX, "Wooden box", 260, 170, 60, 40)
+      .region(DRAWERS, "Drawers", 400, 120, 70, 60)
+      .actor({BOX_ACTOR, 13260, 262, 172, "Scene1", {"Animation 0", "Open"}, 40, 30, "Wooden box"})
+      .actor({WALLPAPER_ACTOR, 13261, 35, 65, "Scene1", {"Animation 0"}, 50, 70, "Wallpaper"})
+      .actor({OPEN_STUDIO_DOOR, 13262, 310, 50, "Scene1", {"Animation 0"}, 40, 40, "Open studio door"})
+      .actor({CABINET, 13263, 190, 80, "Back", {"Animation 0"}, 40, 60, "Cabinet"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "StudioDoorUnlocked", "false"})

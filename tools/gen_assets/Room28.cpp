@@ -6,22 +6,24 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/rooms/Bedroom/Ids.h"
 
 namespace gen {
 
 void addBedroom(GameDescription& g) {
+  using namespace scripts::bedroom;
   RoomScene(g, kBedroomScene)
-      .region(10, "Door", 0, 40, 50, 180)
-      .region(7, "Bed", 150, 120, 150, 80)
-      .region(8, "Curtain", 200, 20, 80, 80)
-      .region(9, "Drawer", 330, 150, 50, 30)
-      .region(2, "Drawers", 320, 100, 70, 40)
-      .region(11, "Chest", 60, 170, 80, 50)
-      .region(3, "Mirror", 400, 30, 50, 80)
-      .actor({4, 13280, 332, 152, "Scene1", {"Animation 0"}, 46, 26, "Open drawer"})
-      .actor({5, 13281, 80, 172, "Scene2", {"Animation 0"}, 30, 20, "File folder"})
-      .actor({7, 13282, 240, 143, "Scene1", {"Animation 0", "Animation 1"}, 40, 40, "Nightstand"})
-      .actor({8, 13283, 80, 50, "Scene1", {"Animation 0"}, 40, 100, "Wardrobe"})
+      .region(DOOR, "Door", 0, 40, 50, 180)
+      .region(BED, "Bed", 150, 120, 150, 80)
+      .region(CURTAIN, "Curtain", 200, 20, 80, 80)
+      .region(DRAWER, "Drawer", 330, 150, 50, 30)
+      .region(DRAWERS, "Drawers", 320, 100, 70, 40)
+      .region(CHEST, "Chest", 60, 170, 80, 50)
+      .region(MIRROR, "Mirror", 400, 30, 50, 80)
+      .actor({OPEN_DRAWER_ACTOR, 13280, 332, 152, "Scene1", {"Animation 0"}, 46, 26, "Open drawer"})
+      .actor({JOURNAL_ACTOR, 13281, 80, 172, "Scene2", {"Animation 0"}, 30, 20, "File folder"})
+      .actor({NIGHTSTAND, 13282, 240, 143, "Scene1", {"Animation 0", "Animation 1"}, 40, 40, "Nightstand"})
+      .actor({WARDROBE, 13283, 80, 50, "Scene1", {"Animation 0"}, 40, 100, "Wardrobe"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "JustWokeUp", "false"})

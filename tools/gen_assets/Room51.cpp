@@ -5,11 +5,14 @@
 
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/TutorialBedroom/Ids.h"
 
 namespace gen {
 
 void addTutorialBedroom(GameDescription& g) {
-  RoomScene room(g, 51);
+  using namespace scripts::tutorial_bedroom;
+  RoomScene room(g, scripts::kSceneTutorialBedroom);
   room.extraLayers({"Tutorial"});
   LayerDesc* tutorial = nullptr;
   LayerDesc* cursor = nullptr;
@@ -18,20 +21,20 @@ void addTutorialBedroom(GameDescription& g) {
     if (l.name == "Cursor") cursor = &l;
   }
   std::swap(tutorial->order, cursor->order);
-  room.region(6, "Door", 0, 60, 40, 150)
-      .region(12, "Door", 0, 55, 45, 160)  // the door's label, a little larger than its click
-      .region(7, "Journal", 258, 165, 28, 20)
-      .region(8, "Bed", 120, 120, 130, 90)
-      .region(13, "Drawers", 330, 110, 70, 90)
-      .region(11, "Drawer", 65, 175, 50, 25)
-      .region(3, "Mirror", 300, 30, 50, 60)
-      .region(10, "Curtain", 400, 20, 70, 120)
-      .actor({4, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20, "Journal"})
-      .actor({1, 1115, 440, 40, "Tutorial", {"Animation 0"}, 24, 24})
+  room.region(DOOR, "Door", 0, 60, 40, 150)
+      .region(DOOR_LABEL, "Door", 0, 55, 45, 160)  // the door's label, a little larger than its click
+      .region(FILE_FOLDER, "Journal", 258, 165, 28, 20)
+      .region(BED, "Bed", 120, 120, 130, 90)
+      .region(DRAWERS, "Drawers", 330, 110, 70, 90)
+      .region(DRAWER, "Drawer", 65, 175, 50, 25)
+      .region(MIRROR, "Mirror", 300, 30, 50, 60)
+      .region(CURTAIN, "Curtain", 400, 20, 70, 120)
+      .actor({FOLDER_ACTOR, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20, "Journal"})
+      .actor({TUTORIAL_SCENERY, SCENERY_TYPE, 440, 40, "Tutorial", {"Animation 0"}, 24, 24})
       .inventoryBar(2);
-  ensureRoomType(g, 399, "Brush", {"Animation 0"}, 24, 12);
-  ensureRoomType(g, 1113, "PointingHand", {"Animation 0", "Animation 1"}, 24, 32);
-  ensureRoomType(g, 765, "Footsteps", {"Animation 0"}, 24, 24);
+  ensureRoomType(g, BRUSH_TYPE, "Brush", {"Animation 0"}, 24, 12);
+  ensureRoomType(g, HAND_TYPE, "PointingHand", {"Animation 0", "Animation 1"}, 24, 32);
+  ensureRoomType(g, FOOTSTEPS_TYPE, "Footsteps", {"Animation 0"}, 24, 24);
   for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{
            {"bool", "JustWokeUp", "false"},
            {"bool", "Bedroom_JournalDialogShow", "true"},

@@ -9,20 +9,21 @@
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/Bedroom/Ids.h"
 #include "runtime/List.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace bedroom;
 using S = SceneEvents_28;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { DRAWERS = 2, MIRROR = 3, BED = 7, CURTAIN = 8, DRAWER = 9, DOOR = 10, CHEST = 11 };
-constexpr ActorRef OPEN_DRAWER = sceneActor(4);
-constexpr ActorRef JOURNAL = sceneActor(5);
+// ---- Scene actors (the ids in Ids.h) ----
+constexpr ActorRef OPEN_DRAWER = sceneActor(OPEN_DRAWER_ACTOR);
+constexpr ActorRef JOURNAL = sceneActor(JOURNAL_ACTOR);
 
 // ---- Exits: the door zooms out toward the corridor; a chase that began here lets the
 // player through, any other waits behind it ----
@@ -174,6 +175,11 @@ constexpr CutsceneStep CUTSCENE[] = {
     {.code = 11, .stop = true, .next = 0, .then = END_AFTER_300},
 };
 
+// A chase followed the player in: 5 s to hide under the bed.
+constexpr Step CHASER_FOLLOWS[] = {{5000, handle<&S::chaseArrives>()}};
+// The inventory redrawn once the journal is in it.
+constexpr Step REFRESH_INVENTORY[] = {{50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")}};
+
 constexpr Restore RESTORE[] = {
     {unless("BedroomDrawer_Open"), alpha(OPEN_DRAWER, 0)},
 };
@@ -199,7 +205,7 @@ void S::init() {
   playDoorSoundIfDue();
   scheduleEntry(EntryTask::Save);
   if (attributeIsTrue("Journal_PickedUp")) act(recycle(JOURNAL));
-  if (attributeIsTrue("Chased")) later(*this, 5000, [](S& room) { room.chaseArrives(); });
+  if (attributeIsTrue("Chased")) run(CHASER_FOLLOWS);
   placeClickProbeOnRelease();
   listen(HOTSPOTS);
   listenCutsceneSteps(CUTSCENE);
@@ -269,7 +275,7 @@ void S::takeJournal() {
   setAttribute("Dialog2", rt::Value("pages have been torn out, what could have happened to it?"));
   Script::sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
-  later(*this, 50, [](Script&) { Script::sayToScene("Inventory_Behaviour", "_customEvent_RefreshInv"); });
+  run(REFRESH_INVENTORY);
 }
 
 // A chase followed the player in: 5 s to hide under the bed.
@@ -292,7 +298,7 @@ kit::RoomTables S::tables() const {
           .hotspots = {HOTSPOTS},
           .restore = {RESTORE},
           .cutscenes = {CUTSCENE},
-          .timelines = {WAKE_UP, JOURNAL_REMARK},
+          .timelines = {WAKE_UP, JOURNAL_REMARK, CHASER_FOLLOWS, REFRESH_INVENTORY},
           .deaths = {&chases::BEDROOM_DEATHS},
           .actions = {HANDLER_ROWS}};
 }

@@ -8,24 +8,25 @@
 #include "game/kit/LiveActors.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/EastCorridor/Ids.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace east_corridor;
 using S = SceneEvents_26;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { WALLPAPER = 0, SECOND_DOOR = 1, STUDIO_DOOR = 2, BACK = 3, BOX = 4, DRAWERS = 6 };
-constexpr ActorRef BOX_ACTOR = sceneActor(4);
+// ---- Scene actors (the ids in Ids.h) ----
+constexpr ActorRef BOX_LID = sceneActor(BOX_ACTOR);
 // The inventory icon of the studio door's key.
 constexpr int32_t STUDIO_DOOR_KEY_ICON = 165;
 // The two rattles of a locked door (channel 23), the studio door's lock, the box forced.
 constexpr int32_t RATTLES[] = {1165, 1166};
 constexpr Do UNLOCKED = effect({1167, 17});
-constexpr Do BOX_OPENS = animate(BOX_ACTOR, "Open");
+constexpr Do BOX_OPENS = animate(BOX_LID, "Open");
 constexpr Do BOX_FORCED = effect({1187, 18});
 
 // ---- Exits: during a chase the way back is open only from a chase of this room or the
@@ -100,9 +101,9 @@ constexpr Hotspot HOTSPOTS_WITHOUT_WALLPAPER[] = {HOTSPOTS[0], HOTSPOTS[1], HOTS
 
 constexpr Restore RESTORE[] = {
     {when("SmallBox_Open"), BOX_OPENS},
-    {when("Corridor3_Wallpaper_Removed"), recycle(sceneActor(5))},
+    {when("Corridor3_Wallpaper_Removed"), recycle(sceneActor(WALLPAPER_ACTOR))},
     {when("Corridor3_Wallpaper_Removed"), dropRegion(WALLPAPER)},
-    {unless("StudioDoorUnlocked"), recycle(sceneActor(7))},
+    {unless("StudioDoorUnlocked"), recycle(sceneActor(OPEN_STUDIO_DOOR))},
 };
 
 }  // namespace

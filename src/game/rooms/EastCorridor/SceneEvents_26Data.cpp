@@ -5,20 +5,27 @@
 
 #include "game/rooms/EastCorridor/SceneEvents_26.h"
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
+#include "game/rooms/EastCorridor/Ids.h"
+
 namespace scripts {
 
 using namespace kit;
 
 namespace {
 
-// Scene actor 10 gives way to the chaser.
-constexpr ActorRef IN_THE_WAY = sceneActor(10);
-constexpr Sound CRAWL{997, 13};
+// The cabinet gives way to the chaser.
+constexpr ActorRef IN_THE_WAY = sceneActor(east_corridor::CABINET);
+constexpr Sound CRAWL{sound::MonsterStep, 13};
+// The chasers' cries on channel 12 as a death or the chase begins: the monster's, the aunt's.
+constexpr Sound MONSTER_CRY{995, 12};
+constexpr Sound AUNT_CRY{1198, 12};
 
 // ---- The chase ----
-constexpr Finale AUNT_CATCHES{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Finale AUNT_CATCHES{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Step CHASE_STEPS[] = {
-    {0, create(67, 86, 11, "Back", CHASER)},
+    {0, create(actor::Aunt, 86, 11, "Back", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.35)},
@@ -31,25 +38,26 @@ constexpr Step CHASE_STEPS[] = {
     {200, zoomScareIn(166, 138)},
     {200, setNumber("HeartbeatCounter", 200)},
     {200, highHeartbeat()},
-    {200, play({1198, 12})},
+    {200, play(AUNT_CRY)},
     {1200, zoomScareOut()},
     {2200, setFlag("Cutscene", false)},
-    {3200, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 104, .y = 17, .layer = "Scene2"}, {1144, 20}), PREVIOUS,
-     GUARDED},
-    {4200, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 119, .y = 21}, {1143, 13}), PREVIOUS, GUARDED},
-    {5200, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 137, .y = 27}, {1144, 20}), PREVIOUS, GUARDED},
+    {3200, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 104, .y = 17, .layer = "Scene2"}, {sound::AuntStepNear, 20}),
+     PREVIOUS, GUARDED},
+    {4200, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 119, .y = 21}, {sound::AuntStepFar, 13}), PREVIOUS, GUARDED},
+    {5200, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 137, .y = 27}, {sound::AuntStepNear, 20}), PREVIOUS, GUARDED},
     {6200, setFlag("Cutscene", true), PREVIOUS, GUARDED},
-    {6200, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 156, .y = 38}, {1143, 13})},
+    {6200, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 156, .y = 38}, {sound::AuntStepFar, 13})},
     {6400, pose(CHASER, {.scale = 0.9, .angle = 1, .x = 176, .y = 53})},
     {6600, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
     {6600, finale(AUNT_CATCHES)},
 };
 
-// ---- Death 1: the monster (type 150) comes in ----
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .catchSoundLast = true, .cause = 8, .countedSound = 998};
+// ---- Death 1: the monster comes in ----
+constexpr Finale MONSTER_KILLS{
+    .catchSound = sound::DeathBlow, .catchSoundLast = true, .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Step DEATH_1[] = {
-    {0, create(150, 105, 52, "Back", CHASER)},
-    {0, play({995, 12})},
+    {0, create(actor::Creature, 105, 52, "Back", CHASER)},
+    {0, play(MONSTER_CRY)},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, alpha(IN_THE_WAY, 0)},
@@ -63,18 +71,19 @@ constexpr Step DEATH_1[] = {
 };
 
 // ---- Death 2: the aunt, unseen ----
-constexpr Finale UNSEEN_AUNT{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Finale UNSEEN_AUNT{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Step DEATH_2[] = {
-    {0, play({1198, 12})},
-    {1500, play({1144, 20})},
-    {1700, play({1143, 13})},
+    {0, play(AUNT_CRY)},
+    {1500, play({sound::AuntStepNear, 20})},
+    {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(UNSEEN_AUNT)},
 };
 
 // ---- Death 3: the monster, unseen ----
-constexpr Finale UNSEEN_MONSTER{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
+constexpr Finale UNSEEN_MONSTER{
+    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Step DEATH_3[] = {
-    {0, play({995, 12})},
+    {0, play(MONSTER_CRY)},
     {1500, play(CRAWL)},
     {1700, play(CRAWL)},
     {1900, finale(UNSEEN_MONSTER)},

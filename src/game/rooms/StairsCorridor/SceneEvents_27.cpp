@@ -7,22 +7,23 @@
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/StairsCorridor/Ids.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace stairs_corridor;
 using S = SceneEvents_27;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { STAIRS = 0, RIGHT = 1, LEFT = 2, DOOR = 3, DRAWERS = 4, SCONCE = 5, MIRROR = 6, BOWL = 7 };
-constexpr ActorRef HANDLE = sceneActor(3);
-constexpr ActorRef OPEN_DRAWER = sceneActor(5);
-constexpr ActorRef BOWL_ACTOR = sceneActor(7);
-constexpr Do DRAWER_OPENS = create(680, 292, 89, "Scene1");
-constexpr Do HAIR_IN_BOWL = animate(BOWL_ACTOR, "Animation 1");
+// ---- Scene actors (the ids in Ids.h) ----
+constexpr ActorRef HANDLE = sceneActor(HANDLE_ACTOR);
+constexpr ActorRef OPEN_DRAWER = sceneActor(OPEN_DRAWER_ACTOR);
+constexpr ActorRef THE_BOWL = sceneActor(BOWL_ACTOR);
+constexpr Do DRAWER_OPENS = create(OPENED_DRAWER_TYPE, 292, 89, "Scene1");
+constexpr Do HAIR_IN_BOWL = animate(THE_BOWL, "Animation 1");
 
 // ---- Exits: during a chase each leads away from the chaser or into it, by where the
 // chase began (ChaseState) ----
@@ -146,7 +147,7 @@ constexpr Hotspot HOTSPOTS[] = {
 constexpr Restore RESTORE[] = {
     {when("DoorHandle_PickedUp"), recycle(HANDLE)},
     {unless("Stairs_DrawerOpen"), recycle(OPEN_DRAWER)},
-    {equals("Stairs_VaseState", 2), animate(BOWL_ACTOR, "Animation 2")},
+    {equals("Stairs_VaseState", 2), animate(THE_BOWL, "Animation 2")},
 };
 
 }  // namespace

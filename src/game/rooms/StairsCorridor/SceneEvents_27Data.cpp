@@ -4,6 +4,8 @@
 
 #include "game/rooms/StairsCorridor/SceneEvents_27.h"
 
+#include "game/ids/ActorTypes.h"
+
 namespace scripts {
 
 using namespace kit;
@@ -16,7 +18,7 @@ constexpr Step VISION_STEPS[] = {
     {A, setNumber("HeartbeatCounter", 20)},
     {A, tell("Heartbeat", "_customEvent_StrongHB")},
     {A, play({851, 13})},
-    {A, create(225, 0, 0, "Scene3", NOISE)},
+    {A, create(actor::Grain, 0, 0, "Scene3", NOISE)},
     {A, toTop(NOISE)},
     {A, grow(NOISE, 2)},
     {A, fadeTo(NOISE, 0, 0)},

@@ -11,26 +11,20 @@
 #include "game/kit/InventoryPages.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/TutorialBedroom/Ids.h"
 #include "runtime/List.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace tutorial_bedroom;
 using S = SceneEvents_51;
 
 namespace {
 
-enum Region {
-  MIRROR = 3,
-  DOOR = 6,
-  FILE_FOLDER = 7,
-  BED = 8,
-  CURTAIN = 10,
-  DRAWER = 11,
-  DOOR_LABEL = 12,
-  DRAWERS = 13
-};
-constexpr ActorRef FOLDER_ACTOR = sceneActor(4);
+constexpr ActorRef FOLDER = sceneActor(FOLDER_ACTOR);
+// The face brush, shown in the drawer the letter opener opened.
+constexpr Do BRUSH_IN_THE_DRAWER = create(BRUSH_TYPE, 81, 183, "Scene1");
 
 constexpr HoverRow HOVER[] = {{DOOR_LABEL, "Door"}, {DRAWER, "Drawer"},   {BED, "Bed"},        {FILE_FOLDER, "Journal"},
                               {MIRROR, "Mirror"},   {DRAWERS, "Drawers"}, {CURTAIN, "Curtain"}};
@@ -112,8 +106,14 @@ constexpr CutsceneStep MONOLOGUE[] = {
 void remark(S& room, Line words, double step) {
   setAttribute("Cutscene", rt::Value(true));
   showCutsceneLine(words);
-  later(room, 500, [step](S& r) { perform(r, counter(step)); });
+  const Step leadsOn[] = {{500, counter(step)}};
+  runTimeline(room, leadsOn);
 }
+// The lotion on the door leads to stage 9 500 ms after its line.
+constexpr Step REMARK_LEADS_ON[] = {{500, counter(17)}};
+// The folder taken: the inventory redrawn once the folder is in it, and the remark
+// that leads to stage 3.
+constexpr Step FOLDER_TAKEN[] = {{50, tell("Inventory_Behaviour", "_customEvent_RefreshInv")}, {500, counter(25), 0}};
 
 }  // namespace
 
@@ -123,7 +123,7 @@ void S::init() {
   setAttribute("Can_Save", rt::Value(false));
   createClickProbe();
   if (auto font = dialogsTextFont()) assign(*this, "_DialogsTextFont", _DialogsTextFont, font);
-  if (attributeIsTrue("Journal_PickedUp")) act(recycle(FOLDER_ACTOR));
+  if (attributeIsTrue("Journal_PickedUp")) act(recycle(FOLDER));
   if (!attributeIsTrue("JustWokeUp")) {
     setAttribute("JustWokeUp", rt::Value(true));
     setAttribute("Can_Save", rt::Value(false));
@@ -164,7 +164,7 @@ void S::door() {
     Script::sayToScene("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", rt::makeList("Lotion2"));
     showCutsceneLine({"Yes! The body lotion worked and I managed to open", "the door bolt!"});
     Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-    later(*this, 500, [](S& r) { r.act(counter(17)); });
+    run(REMARK_LEADS_ON);
   } else if (_TutorialPhase == 11) {
     act(stop(3));
     act(leave(TO_THE_CORRIDOR));
@@ -184,11 +184,10 @@ void S::fileFolder() {
   // The folder goes before the phone (kit/InventoryPages.h).
   addAheadOfPhone([this] { act(addToInv("Journal", 0, 0)); });
   setAttribute("Journal_PickedUp", rt::Value(true));
-  act(recycle(FOLDER_ACTOR));
+  act(recycle(FOLDER));
   setDialog("It's a file folder, could it be uncle's? Most of the", "pages have been thorn, what could have happened?");
   Script::sayToScene("Dialog_Behaviour", "_customEvent_CutsceneDialog");
-  later(*this, 50, [](Script&) { Script::sayToScene("Inventory_Behaviour", "_customEvent_RefreshInv"); });
-  later(*this, 500, [](S& r) { r.act(counter(25)); });
+  run(FOLDER_TAKEN);
 }
 
 // Of the cutter and the lotion, the one found second is a cut-scene line that leads to
@@ -241,7 +240,7 @@ void S::drawer() {
       return;
     }
     setAttribute("BedroomDrawer_Open", rt::Value(true));
-    act(create(399, 81, 183, "Scene1"));
+    act(BRUSH_IN_THE_DRAWER);
     deselect();
     act(say("It's open now!"));
   }
@@ -250,16 +249,19 @@ void S::drawer() {
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code; the tutorial's buttons, hands, footsteps and
   // scenery (SceneEvents_51Tutorial.cpp) and the layers they move between.
-  static constexpr Do HANDLER_ROWS[] = {recycle(FOLDER_ACTOR), leave(TO_THE_CORRIDOR), dropRegion(FILE_FOLDER),
-                                        create(399, 81, 183, "Scene1")};
-  static constexpr int32_t TUTORIAL_TYPES[] = {433, 435, 1113, 765, 1115};
+  static constexpr Do HANDLER_ROWS[] = {recycle(FOLDER), leave(TO_THE_CORRIDOR), dropRegion(FILE_FOLDER),
+                                        BRUSH_IN_THE_DRAWER};
+  static constexpr int32_t TUTORIAL_TYPES[] = {YES_BUTTON_TYPE, NO_BUTTON_TYPE, HAND_TYPE, FOOTSTEPS_TYPE,
+                                               SCENERY_TYPE};
   static constexpr const char* TUTORIAL_LAYERS[] = {"Tutorial", "HUD3"};
-  return {.hover = {HOVER},
-          .hotspots = {HOTSPOTS},
-          .cutscenes = {MONOLOGUE},
-          .timelines = {WAKE_UP, AFTER_THE_JOURNAL},
-          .actions = {HANDLER_ROWS},
-          .code = {{.types = TUTORIAL_TYPES, .layers = TUTORIAL_LAYERS}}};
+  kit::RoomTables t{.hover = {HOVER},
+                    .hotspots = {HOTSPOTS},
+                    .cutscenes = {MONOLOGUE},
+                    .timelines = {WAKE_UP, AFTER_THE_JOURNAL, REMARK_LEADS_ON, FOLDER_TAKEN},
+                    .actions = {HANDLER_ROWS},
+                    .code = {{.types = TUTORIAL_TYPES, .layers = TUTORIAL_LAYERS}}};
+  t += tutorialTables();
+  return t;
 }
 
 RT_SCRIPT(S, "scripts.SceneEvents_51", com::quentyl::behavior::SceneScript) {

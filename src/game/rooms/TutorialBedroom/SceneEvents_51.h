@@ -78,6 +78,23 @@ class SceneEvents_51 : public RoomScript {
   void demonstrate(int32_t demonstration, size_t gesture);
   void tap(double stage);
   void enableHand(const char* field);
+  // The rows of the stages' timelines.
+  void enableFirstHand();
+  void pressFirstHand();
+  void placeSecondStageHand();
+  template <int32_t Stage>
+  void keepTapping();
+  template <int32_t Stage>
+  void tapOnce();
+  template <int32_t Demonstration>
+  void startDemonstration();
+  template <int32_t Demonstration>
+  void enableDemonstrationHand();
+  void letPanelClose();
+  void recycleFootsteps();
+  void replaceClickProbe();
+  // The stages' timelines, for the room's tables.
+  static kit::RoomTables tutorialTables();
 
  private:
   void openPanel(int32_t stage);

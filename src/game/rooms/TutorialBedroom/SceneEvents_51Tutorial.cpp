@@ -23,6 +23,7 @@
 #include "game/kit/Resources.h"
 #include "game/kit/RoomLines.h"
 #include "game/kit/SceneLookup.h"
+#include "game/rooms/TutorialBedroom/Ids.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51Data.h"
 #include "platform/tween/EasingValue.h"
@@ -38,7 +39,7 @@ using S = SceneEvents_51;
 
 namespace {
 
-constexpr int32_t YES_BUTTON = 433, NO_BUTTON = 435, HAND = 1113, FOOTSTEPS = 765, SCENERY = 1115;
+using namespace tutorial_bedroom;
 constexpr const char* LAYER = "Tutorial";
 constexpr const char* HAND_1 = "_TutorialHand";
 constexpr const char* HAND_2 = "_TutorialHand2";
@@ -55,7 +56,7 @@ ActorPtr heldActor(const S& room, const char* field) {
 void putAway(S& room, int32_t type) {
   forEachLiveActorOfType(type, [&room, type](const ActorPtr& actor) {
     actor->fadeTo(0, 1, ease(platform::Ease::Linear));
-    if (type == HAND) actor->shout("_customEvent_DisalbeDripping", nullptr);
+    if (type == HAND_TYPE) actor->shout("_customEvent_DisalbeDripping", nullptr);
     later(room, 1000, [actor](Script&) { Script::recycleActor(actor); });
   });
 }
@@ -110,7 +111,7 @@ ActorPtr S::popIn(int32_t type, double x, double y) {
 }
 
 void S::newHand(double x, double y, const char* field) {
-  auto hand = createOnLayer(HAND, x, y, LAYER);
+  auto hand = createOnLayer(HAND_TYPE, x, y, LAYER);
   setField(field, rt::Value(hand));
   propertyChanged(field, rt::Value(hand));
 }
@@ -150,71 +151,120 @@ void S::demonstrate(int32_t demonstration, size_t gesture) {
           [demonstration, gesture](S& room) { room.demonstrate(demonstration, gesture + 1); });
 }
 
-namespace {
-
 // A demonstration runs once now and again on its own period: one periodic task per
 // demonstration, however often it runs.
-void startDemonstration(S& room, int32_t demonstration) {
-  room.demonstrate(demonstration, 0);
-  const int32_t period = DEMONSTRATIONS[static_cast<size_t>(demonstration)].repeatEvery;
-  std::weak_ptr<S> weak = std::static_pointer_cast<S>(room.shared_from_this());
-  Script::runPeriodically(period, rt::fn([weak, demonstration](const std::shared_ptr<TimedTask>&) {
-                            if (auto self = weak.lock()) self->demonstrate(demonstration, 0);
-                          }),
-                          nullptr);
+template <int32_t D>
+void S::startDemonstration() {
+  demonstrate(D, 0);
+  every(DEMONSTRATIONS[static_cast<size_t>(D)].repeatEvery, [](S& room) { room.demonstrate(D, 0); });
 }
 
-// Stages 2 to 4: the hand is enabled, taps once 1000 ms later, and taps again every
-// 4000 ms from the enabling while the stage lasts.
-void enableAndTap(S& room, double stage) {
-  room.enableHand(HAND_1);
-  later(room, 1000, [stage](S& r) { r.tap(stage); });
+template <int32_t D>
+void S::enableDemonstrationHand() {
+  enableHand(DEMONSTRATIONS[static_cast<size_t>(D)].hand);
 }
+
+void S::enableFirstHand() { enableHand(HAND_1); }
+
+void S::pressFirstHand() {
+  if (auto hand = heldActor(*this, HAND_1)) hand->setAnimation("Animation 1");
+}
+
+void S::placeSecondStageHand() { newHand(269, 176, HAND_1); }
+
+// Stages 2 to 4: the hand is enabled, taps once 1000 ms later (the stage's next row),
+// and taps again every 4000 ms from the enabling while the stage lasts.
+template <int32_t Stage>
+void S::keepTapping() {
+  enableHand(HAND_1);
+  every(4000, [](S& room) {
+    if (room._TutorialPhase == Stage) room.tap(Stage);
+  });
+}
+
+template <int32_t Stage>
+void S::tapOnce() {
+  tap(Stage);
+}
+
+void S::letPanelClose() { assign(*this, "_ContinueClickable", _ContinueClickable, true); }
+
+namespace {
+
+// What each stage's panel brings after it opens, timed from the opening.
+constexpr Step STAGE_1_HAND[] = {
+    {1000, handle<&S::enableFirstHand>()},
+    {1500, handle<&S::pressFirstHand>()},
+    {2500, handle<&S::startDemonstration<LOOK_AROUND>>()},
+};
+constexpr Step STAGE_2_HAND[] = {
+    {500, handle<&S::placeSecondStageHand>()},
+    {1500, handle<&S::keepTapping<2>>()},
+    {2500, handle<&S::tapOnce<2>>()},
+};
+constexpr Step STAGE_3_TAPS[] = {{1000, handle<&S::keepTapping<3>>()}, {2000, handle<&S::tapOnce<3>>()}};
+constexpr Step STAGE_4_TAPS[] = {{1000, handle<&S::keepTapping<4>>()}, {2000, handle<&S::tapOnce<4>>()}};
+constexpr Step STAGE_5_CLOSABLE[] = {{1500, handle<&S::letPanelClose>()}};
+// Stages 6 to 8: the demonstration starts 1500 ms after the panel, its hand is enabled
+// 2000 ms after it.
+template <int32_t D>
+constexpr Step SHOWN[] = {
+    {1500, handle<&S::startDemonstration<D>>()},
+    {2000, handle<&S::enableDemonstrationHand<D>>(), 0},
+};
+constexpr Step STAGE_9_CLOSABLE[] = {{1000, handle<&S::letPanelClose>()}};
+// The last panel may be closed, as stage 11, a second after it opened.
+constexpr Step STAGE_10_LAST[] = {
+    {1000, setFieldNumber("_TutorialPhase", 11)},
+    {1000, handle<&S::letPanelClose>()},
+};
+// After the "show paths" answer: the footsteps go, and the last panel follows.
+constexpr Step AFTER_THE_ANSWER[] = {
+    {1000, handle<&S::recycleFootsteps>()},
+    {2000, setFieldNumber("_TutorialPhase", 10), 0},
+    {2000, shout("_customEvent_StepTutorial"), 0},
+};
+// After the last panel: the click probe goes with it and a new one serves the hotspots.
+constexpr Step NEW_CLICK_PROBE[] = {{1000, handle<&S::replaceClickProbe>()}};
+// The remarks of stages 6 and 7 lead on 500 ms after they show.
+constexpr Step EXAMINED[] = {{500, counter(15)}};
+constexpr Step COMBINED[] = {{500, counter(16)}};
 
 }  // namespace
+
+kit::RoomTables S::tutorialTables() {
+  return {.timelines = {STAGE_1_HAND, STAGE_2_HAND, STAGE_3_TAPS, STAGE_4_TAPS, STAGE_5_CLOSABLE,
+                        SHOWN<SELECT_AND_EXAMINE>, SHOWN<COMBINE>, SHOWN<USE_ON_THE_DOOR>, STAGE_9_CLOSABLE,
+                        STAGE_10_LAST, AFTER_THE_ANSWER, NEW_CLICK_PROBE, EXAMINED, COMBINED}};
+}
 
 void S::_customEvent_StepTutorial() {
   const double stage = _TutorialPhase;
   if (stage < 1 || stage > 10 || stage != static_cast<int32_t>(stage)) return;
   openPanel(static_cast<int32_t>(stage));
-  auto tapsFromEnabling = [](S& room, double s) {
-    enableAndTap(room, s);
-    room.every(4000, [s](S& r) {
-      if (r._TutorialPhase == s) r.tap(s);
-    });
-  };
   switch (static_cast<int32_t>(stage)) {
     case 1:
-      popIn(YES_BUTTON, 200, 75);
+      popIn(YES_BUTTON_TYPE, 200, 75);
       newHand(100, 110, HAND_1);
-      later(*this, 1000, [](S& room) {
-        room.enableHand(HAND_1);
-        later(room, 500, [](S& r) {
-          if (auto hand = heldActor(r, HAND_1)) hand->setAnimation("Animation 1");
-          later(r, 1000, [](S& r2) { startDemonstration(r2, LOOK_AROUND); });
-        });
-      });
+      run(STAGE_1_HAND);
       break;
     case 2:
-      popIn(YES_BUTTON, 200, 75);
-      later(*this, 500, [tapsFromEnabling](S& room) {
-        room.newHand(269, 176, HAND_1);
-        later(room, 1000, [tapsFromEnabling](S& r) { tapsFromEnabling(r, 2); });
-      });
+      popIn(YES_BUTTON_TYPE, 200, 75);
+      run(STAGE_2_HAND);
       break;
     case 3:
-    case 4: {
-      popIn(YES_BUTTON, 200, 75);
-      if (stage == 3)
-        newHand(103, 247, HAND_1);
-      else
-        newHand(11, 131, HAND_1);
-      later(*this, 1000, [tapsFromEnabling, stage](S& room) { tapsFromEnabling(room, stage); });
+      popIn(YES_BUTTON_TYPE, 200, 75);
+      newHand(103, 247, HAND_1);
+      run(STAGE_3_TAPS);
       break;
-    }
+    case 4:
+      popIn(YES_BUTTON_TYPE, 200, 75);
+      newHand(11, 131, HAND_1);
+      run(STAGE_4_TAPS);
+      break;
     case 5:
-      popIn(YES_BUTTON, 200, 75);
-      later(*this, 1500, [](S& room) { assign(room, "_ContinueClickable", room._ContinueClickable, true); });
+      popIn(YES_BUTTON_TYPE, 200, 75);
+      run(STAGE_5_CLOSABLE);
       break;
     case 6:
     case 7:
@@ -223,47 +273,52 @@ void S::_customEvent_StepTutorial() {
       // too, since the hand of stage 6 was put away with its panel.
       const int32_t shown = stage == 6 ? SELECT_AND_EXAMINE : stage == 7 ? COMBINE : USE_ON_THE_DOOR;
       const Demonstration& d = DEMONSTRATIONS[static_cast<size_t>(shown)];
-      popIn(YES_BUTTON, 200, 75);
+      popIn(YES_BUTTON_TYPE, 200, 75);
       newHand(handOver(d.startsOn, d.startX), d.startY, d.hand);
-      later(*this, 2000, [hand = d.hand](S& room) { room.enableHand(hand); });
-      later(*this, 1500, [shown](S& room) { startDemonstration(room, shown); });
+      run(stage == 6   ? std::span<const Step>(SHOWN<SELECT_AND_EXAMINE>)
+          : stage == 7 ? std::span<const Step>(SHOWN<COMBINE>)
+                       : std::span<const Step>(SHOWN<USE_ON_THE_DOOR>));
       break;
     }
     case 9: {
-      popIn(YES_BUTTON, 165, 75);
-      popIn(NO_BUTTON, 285, 75);
-      auto steps = createOnLayer(FOOTSTEPS, 233, 77, LAYER);
+      popIn(YES_BUTTON_TYPE, 165, 75);
+      popIn(NO_BUTTON_TYPE, 285, 75);
+      auto steps = createOnLayer(FOOTSTEPS_TYPE, 233, 77, LAYER);
       assign(*this, "_FootstepsActor", _FootstepsActor, steps);
       if (steps) {
         steps->fadeTo(0, 0, ease(platform::Ease::QuadIn));
         steps->fadeTo(1, 1, ease(platform::Ease::QuadIn));
       }
-      later(*this, 1000, [](S& room) { assign(room, "_ContinueClickable", room._ContinueClickable, true); });
+      run(STAGE_9_CLOSABLE);
       break;
     }
     case 10:
-      popIn(YES_BUTTON, 200, 75);
-      later(*this, 1000, [](S& room) {
-        room.act(setFieldNumber("_TutorialPhase", 11));
-        assign(room, "_ContinueClickable", room._ContinueClickable, true);
-      });
+      popIn(YES_BUTTON_TYPE, 200, 75);
+      run(STAGE_10_LAST);
       break;
   }
 }
 
 // The panel goes: its hands and buttons fade out and are recycled a second later.
 void S::putAwayPanel(bool withNoButtons) {
-  putAway(*this, HAND);
-  putAway(*this, YES_BUTTON);
-  if (withNoButtons) putAway(*this, NO_BUTTON);
+  putAway(*this, HAND_TYPE);
+  putAway(*this, YES_BUTTON_TYPE);
+  if (withNoButtons) putAway(*this, NO_BUTTON_TYPE);
 }
 
 // 1000 ms later the stage is set again and the room is the player's.
 void S::setPhaseAndGiveBack(double stage) {
-  later(*this, 1000, [stage](S& room) {
-    room.act(setFieldNumber("_TutorialPhase", stage));
-    setAttribute("Cutscene", rt::Value(false));
-  });
+  const Step giveBack[] = {{1000, setFieldNumber("_TutorialPhase", stage)}, {1000, setFlag("Cutscene", false)}};
+  run(giveBack);
+}
+
+void S::recycleFootsteps() {
+  if (_FootstepsActor && isLive(*_FootstepsActor)) Script::recycleActor(_FootstepsActor);
+}
+
+void S::replaceClickProbe() {
+  if (_ClickActor && isLive(*_ClickActor)) Script::recycleActor(_ClickActor);
+  createClickProbe();
 }
 
 // The answer to "show paths": the text goes (the shade stays), the buttons and the
@@ -274,13 +329,7 @@ void S::answerShowPaths(bool showPaths) {
   assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, false);
   putAwayPanel(true);
   if (_FootstepsActor) _FootstepsActor->fadeTo(0, 1, ease(platform::Ease::Linear));
-  later(*this, 1000, [](S& room) {
-    if (room._FootstepsActor && isLive(*room._FootstepsActor)) Script::recycleActor(room._FootstepsActor);
-  });
-  later(*this, 2000, [](S& room) {
-    room.act(setFieldNumber("_TutorialPhase", 10));
-    Script::shoutToScene("_customEvent_StepTutorial");
-  });
+  run(AFTER_THE_ANSWER);
 }
 
 void S::_customEvent_YesPressed() {
@@ -300,11 +349,7 @@ void S::_customEvent_YesPressed() {
     assign(*this, "_TutorialTextFadeIn", _TutorialTextFadeIn, false);
     putAwayPanel(true);
     if (_ClickActor) _ClickActor->fadeTo(0, 1, ease(platform::Ease::Linear));
-    // The click probe is put away with the panel and a new one serves the hotspots.
-    later(*this, 1000, [](S& room) {
-      if (room._ClickActor && isLive(*room._ClickActor)) Script::recycleActor(room._ClickActor);
-      room.createClickProbe();
-    });
+    run(NEW_CLICK_PROBE);
     setPhaseAndGiveBack(11);
   }
 }
@@ -321,7 +366,7 @@ void S::_customEvent_ItemExamined() {
   showCutsceneLine({"The bottle is almost empty and nothing is coming out from",
                     "the pump. Looks like I'll need to get creative..."});
   Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-  later(*this, 500, [](S& room) { room.act(counter(15)); });
+  run(EXAMINED);
 }
 
 void S::_customEvent_ItemsCombined() {
@@ -333,7 +378,7 @@ void S::_customEvent_ItemsCombined() {
     showCutsceneLine({"I've cut the lotion bottle in half, but the cutter", "broke while doing so. It's useless now."});
     act(addToInv("Lotion2", 0, 0));
     Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-    later(*this, 500, [](S& room) { room.act(counter(16)); });
+    run(COMBINED);
   }
   Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
 }
@@ -350,7 +395,7 @@ void S::_customEvent_OpenJournal() {
 
 // The tutorial's actors go under the pause menu while the game is paused.
 void S::moveTutorialActorsTo(const char* layer) {
-  for (int32_t type : {HAND, YES_BUTTON, NO_BUTTON, FOOTSTEPS, SCENERY})
+  for (int32_t type : {HAND_TYPE, YES_BUTTON_TYPE, NO_BUTTON_TYPE, FOOTSTEPS_TYPE, SCENERY_TYPE})
     forEachLiveActorOfType(type, [layer](const ActorPtr& actor) { actor->moveToLayer(1, layer); });
 }
 void S::_customEvent_Paused() { moveTutorialActorsTo("HUD3"); }

@@ -3,28 +3,32 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/WestCorridor/Ids.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace west_corridor;
 using S = SceneEvents_24;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { KID_DOOR = 0, PORTRAIT = 1, BACK = 2, SCONCE = 3, WALLPAPER = 4, SECOND_PAINTING = 5 };
-constexpr ActorRef LIGHT = sceneActor(8);
-constexpr int32_t OVERLAY_TYPE = 381;
+// ---- Scene actors (the ids in Ids.h) and what the script creates ----
+constexpr ActorRef LIGHT = sceneActor(LIGHT_ACTOR);
+constexpr int32_t OVERLAY_TYPE = actor::Shadow;
 constexpr const char* OVERLAY_LAYER = "Scene3";
 constexpr Do LIGHT_DEAD = animate(LIGHT, "Animation 1");
-constexpr Do FITTED_HANDLE = create(696, 148, 157, "Scene1");
+// The protection glyph over the portrait, painted or restored.
+constexpr Do GLYPH = create(GLYPH_TYPE, 213, 82, "Scene2");
+constexpr Do FITTED_HANDLE = create(HANDLE_TYPE, 148, 157, "Scene1");
 constexpr const char* PAINTING_BEHAVIOUR = "Corridor002_Behaviour";
 
 // ---- Exits: the way back leads into the chaser during any chase ----
@@ -130,11 +134,11 @@ constexpr Hotspot HOTSPOTS[] = {
 // ---- The glyph's cut-scene ----
 constexpr Step GLYPH_FIRST_BOX[] = {{500, counter(1)}};
 constexpr Step GLYPH_PAINTED[] = {
-    {500, create(381, 0, 0, "PauseLayer", SHADOW)},
+    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {500, fadeTo(SHADOW, 0, 0)},
     {500, fadeTo(SHADOW, 1, 1)},
     {3500, tell(PAINTING_BEHAVIOUR, "_customEvent_PaintingRevert")},
-    {3500, create(268, 213, 82, "Scene2")},
+    {3500, GLYPH},
     {3500, fadeTo(SHADOW, 0, 1)},
     {4500, recycle(SHADOW)},
     {4500, line("I can't believe I managed to replicate the glyph so easily.",
@@ -152,9 +156,9 @@ constexpr CutsceneStep CUTSCENE[] = {
 };
 
 constexpr Restore RESTORE[] = {
-    {when("PictureGhostBlocked"), create(268, 213, 82, "Scene2")},
-    {unless("KidRoom_Unlocked"), recycle(sceneActor(2))},
-    {unless("KidRoom_Unlocked"), recycle(sceneActor(4))},
+    {when("PictureGhostBlocked"), GLYPH},
+    {unless("KidRoom_Unlocked"), recycle(sceneActor(OPEN_KID_DOOR))},
+    {unless("KidRoom_Unlocked"), recycle(sceneActor(TEDDY_BEAR))},
     {when("CorridorWire_PickedUp"), handle<&S::dimTheRoom>()},
 };
 

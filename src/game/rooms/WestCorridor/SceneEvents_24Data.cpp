@@ -3,25 +3,29 @@
 
 #include "game/rooms/WestCorridor/SceneEvents_24.h"
 
+#include "game/ids/Sounds.h"
+
 namespace scripts {
 
 using namespace kit;
 
 namespace {
 
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
+// Each death opens with the chaser's cry on channel 12 (995 the monster's, 1198 the aunt's).
+constexpr Finale MONSTER_KILLS{
+    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Step MONSTER_DEATH[] = {
     {0, play({995, 12})},
-    {1500, play({997, 13})},
-    {1700, play({997, 13})},
+    {1500, play({sound::MonsterStep, 13})},
+    {1700, play({sound::MonsterStep, 13})},
     {1900, finale(MONSTER_KILLS)},
 };
 
-constexpr Finale AUNT_KILLS{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Finale AUNT_KILLS{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Step AUNT_DEATH[] = {
     {0, play({1198, 12})},
-    {1500, play({1144, 20})},
-    {1700, play({1143, 13})},
+    {1500, play({sound::AuntStepNear, 20})},
+    {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(AUNT_KILLS)},
 };
 

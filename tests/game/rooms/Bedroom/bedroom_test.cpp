@@ -8,61 +8,38 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/Bedroom/Ids.h"
 #include "game/rooms/Bedroom/SceneEvents_28.h"
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
-namespace {
+namespace bedroom_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
+using namespace game_testing::upstairs;
+using namespace scripts::bedroom;
 using scripts::SceneEvents_28;
 
-constexpr int32_t kBedroom = 28;
-constexpr int32_t DRAWERS = 2, MIRROR = 3, BED = 7, CURTAIN = 8, DRAWER = 9, DOOR = 10, CHEST = 11;
+constexpr int32_t kBedroom = scripts::kSceneBedroom;
 
 // A visit after the wake-up, the journal taken and its first page read.
 const RoomHarness::Attributes AWAKE = {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}};
-RoomHarness::Attributes awakeWith(RoomHarness::Attributes more) {
-  RoomHarness::Attributes all = AWAKE;
-  all.insert(all.end(), more.begin(), more.end());
-  return all;
-}
+RoomHarness::Attributes awakeWith(const RoomHarness::Attributes& more) { return with(AWAKE, more); }
 
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play" || s.op == "loop") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-// The door sounds of the exits on channel 10 (the dialog box's own sound shares it).
-std::vector<std::string> doorSounds(const RoomHarness& room) {
-  std::vector<std::string> out;
-  for (const auto& s : playedOn(room, 10))
-    if (s != "1232") out.push_back(s);
-  return out;
-}
-
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return -1;
-}
-
-std::vector<std::string> listOf(const RoomHarness& room, const std::string& page) {
-  std::vector<std::string> out;
-  auto list = room.attribute(page).list();
-  for (int32_t i = 0; list && i < list->length(); ++i) out.push_back(list->get(i).toString());
-  return out;
-}
-
-rt::Value listValue(std::vector<std::string> items) {
-  auto list = std::make_shared<rt::List>();
-  for (auto& i : items) list->push(rt::Value(i));
-  return rt::Value(list);
+// The room's cut-scenes: the first box of each, and the second box each click brings.
+struct Cutscenes {
+  Said wakeUp, wakeUpSecond, remark, remarkSecond;
+};
+Cutscenes cutscenesOf(const RoomHarness& room) {
+  const auto tables = room.roomAs<SceneEvents_28>()->tables();
+  const auto& steps = tables.cutscenes.at(0);
+  return {firstLineOf(tables.timelines.at(0)), firstLineOf(steps[0].then), firstLineOf(tables.timelines.at(1)),
+          firstLineOf(steps[2].then)};
 }
 
 // ---- The cut-scenes -------------------------------------------------------------------
@@ -76,8 +53,9 @@ TEST(BedroomWakeUp, TwoBoxesMovedOnByClicksThenTheRoomIsThePlayers) {
   room.wait(3900);
   EXPECT_TRUE(room.cutsceneLines().empty());
   room.wait(200);
+  const Cutscenes lines = cutscenesOf(room);
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0].first, "My head hurts.... what just happened?");
+  EXPECT_EQ(room.cutsceneLines()[0], lines.wakeUp);
   room.clickAt({200, 100});  // before the counter is set (4.5 s): nothing
   EXPECT_EQ(room.cutsceneLines().size(), 1u);
   room.wait(500);
@@ -85,7 +63,7 @@ TEST(BedroomWakeUp, TwoBoxesMovedOnByClicksThenTheRoomIsThePlayers) {
   EXPECT_EQ(room.cutsceneLines().size(), 1u);
   room.clickAt({440, 100});  // right of it, but above: it does
   ASSERT_EQ(room.cutsceneLines().size(), 2u);
-  EXPECT_EQ(room.cutsceneLines()[1].second, "I'd better take a look around...");
+  EXPECT_EQ(room.cutsceneLines()[1], lines.wakeUpSecond);
   room.wait(600);
   room.clickAt({200, 100});
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
@@ -102,13 +80,12 @@ TEST(BedroomWakeUp, TwoBoxesMovedOnByClicksThenTheRoomIsThePlayers) {
 TEST(BedroomWakeUp, TheRemarkFollowsTheFirstPageOnTheNextVisitOnly) {
   RoomHarness room(kBedroom, {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", false}});
   room.wait(450);
+  const Cutscenes lines = cutscenesOf(room);
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0],
-            Said("That was uncle's handwriting... He must have been", "delirious during his final days..."));
+  EXPECT_EQ(room.cutsceneLines()[0], lines.remark);
   room.wait(500);
   room.clickAt({200, 100});
-  EXPECT_EQ(room.cutsceneLines().back(),
-            Said("I'd better look for auntie; she might be able to explain", "what this is all about."));
+  EXPECT_EQ(room.cutsceneLines().back(), lines.remarkSecond);
   room.wait(550);
   room.clickAt({200, 100});
   room.wait(320);
@@ -140,14 +117,14 @@ TEST(BedroomEntry, TheDoorClosesBehindThePlayerAndTheRoomKeepsWhatWasTaken) {
   RoomHarness room(kBedroom, awakeWith({{"Sound_DoorClose", true}, {"Can_Save", true}}));
   EXPECT_EQ(playedOn(room, 11), (std::vector<std::string>{"429"}));
   EXPECT_FALSE(room.flag("Sound_DoorClose"));
-  EXPECT_DOUBLE_EQ(room.sceneActor(4)->alpha(), 0) << "the drawer is shut";
-  EXPECT_TRUE(room.sceneActor(5)) << "the journal lies on the chest";
+  EXPECT_DOUBLE_EQ(room.sceneActor(OPEN_DRAWER_ACTOR)->alpha(), 0) << "the drawer is shut";
+  EXPECT_TRUE(room.sceneActor(JOURNAL_ACTOR)) << "the journal lies on the chest";
   room.wait(150);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 1);
 
   RoomHarness later(kBedroom, awakeWith({{"BedroomDrawer_Open", true}, {"Journal_PickedUp", true}}));
-  EXPECT_DOUBLE_EQ(later.sceneActor(4)->alpha(), 1);
-  EXPECT_FALSE(later.sceneActor(5));
+  EXPECT_DOUBLE_EQ(later.sceneActor(OPEN_DRAWER_ACTOR)->alpha(), 1);
+  EXPECT_FALSE(later.sceneActor(JOURNAL_ACTOR));
 }
 
 // ---- Hotspots -------------------------------------------------------------------------
@@ -207,7 +184,7 @@ TEST(BedroomHotspots, OtherItemsAreRefused) {
     EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_RandomDialog"), 1) << c.region;
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1) << c.region;
     EXPECT_TRUE(room.linesShown().empty()) << c.region;
-    EXPECT_TRUE(room.sceneActor(5)) << "the journal stays";
+    EXPECT_TRUE(room.sceneActor(JOURNAL_ACTOR)) << "the journal stays";
   }
 }
 
@@ -229,7 +206,7 @@ TEST(BedroomHotspots, TheStuckDrawerHintsThenOpensWithTheLetterOpener) {
   room.clickRegion(DRAWER);
   EXPECT_EQ(room.lastLine(), Said("It's open now!"));
   EXPECT_TRUE(room.flag("BedroomDrawer_Open"));
-  EXPECT_DOUBLE_EQ(room.sceneActor(4)->alpha(), 1);
+  EXPECT_DOUBLE_EQ(room.sceneActor(OPEN_DRAWER_ACTOR)->alpha(), 1);
   EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1178"}));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
 
@@ -261,7 +238,7 @@ TEST(BedroomHotspots, TheJournalGoesBeforeThePhoneAndStaysTaken) {
   EXPECT_EQ(room.lastLine(), Said("It's a file folder - could it be my uncle's? Yet most of the",
                                   "pages have been torn out, what could have happened to it?"));
   EXPECT_TRUE(room.flag("Journal_PickedUp"));
-  EXPECT_FALSE(room.sceneActor(5));
+  EXPECT_FALSE(room.sceneActor(JOURNAL_ACTOR));
   room.wait(100);
   EXPECT_EQ(listOf(room, "Inventory"), (std::vector<std::string>{"Journal", "Phone"}));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_RefreshInv"), 1);
@@ -370,7 +347,7 @@ TEST(BedroomChase, TheChaseCodeChoosesTheChaser) {
     const double start = room.now();
     auto at = [&](double ms) { room.wait(ms - (room.now() - start)); };
     EXPECT_TRUE(room.flag("Cutscene"));
-    EXPECT_DOUBLE_EQ(room.sceneActor(8)->alpha(), 0);
+    EXPECT_DOUBLE_EQ(room.sceneActor(WARDROBE)->alpha(), 0);
     room.shout("_customEvent_ChaseDeath");  // once only
     at(c.killAt - 100);
     EXPECT_TRUE(playedOn(room, 14).empty() || c.chaser == 67);
@@ -399,4 +376,4 @@ TEST(BedroomChase, TheBedroomStartsNoChaseOfItsOwn) {
   EXPECT_TRUE(room.actorsOfType(67).empty());
 }
 
-}  // namespace
+}  // namespace bedroom_test

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/EastCorridor/Ids.h"
 #include "game/rooms/EastCorridor/SceneEvents_26.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
 namespace east_corridor_test {
 
@@ -20,42 +24,13 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_26;
 
-constexpr int32_t kEastCorridor = 26;
-constexpr int32_t WALLPAPER = 0, SECOND_DOOR = 1, STUDIO_DOOR = 2, BACK = 3, BOX = 4, DRAWERS = 6;
+using namespace game_testing::upstairs;
+using namespace scripts::east_corridor;
+
+constexpr int32_t kEastCorridor = scripts::kSceneEastCorridor;
 
 // The room as a game in play has it: the player may move (a new game sets Can_Move).
-RoomHarness::Attributes playing(RoomHarness::Attributes more = {}) {
-  RoomHarness::Attributes all = {{"Can_Move", true}};
-  all.insert(all.end(), more.begin(), more.end());
-  return all;
-}
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play" || s.op == "loop") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-// The door sounds of the exits on channel 10 (the dialog box's own sound shares it).
-std::vector<std::string> doorSounds(const RoomHarness& room) {
-  std::vector<std::string> out;
-  for (const auto& s : playedOn(room, 10))
-    if (s != "1232") out.push_back(s);
-  return out;
-}
-
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return -1;
-}
-
-std::string lastTextArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toString();
-  return "";
-}
+RoomHarness::Attributes playing(const RoomHarness::Attributes& more = {}) { return with({{"Can_Move", true}}, more); }
 
 // The lines the dialog box shows now (some replies write them right after the trigger).
 Said shown(const RoomHarness& room) { return {room.text("Dialog"), room.text("Dialog2")}; }
@@ -68,18 +43,18 @@ TEST(EastCorridorEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness fresh(kEastCorridor, playing({{"Sound_DoorClose", true}}));
   EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
   EXPECT_FALSE(fresh.flag("Sound_DoorClose"));
-  EXPECT_EQ(fresh.sceneActor(4)->getAnimation(), "Animation 0");
-  EXPECT_TRUE(fresh.sceneActor(5));
-  EXPECT_FALSE(fresh.sceneActor(7)) << "the studio door is locked";
+  EXPECT_EQ(fresh.sceneActor(BOX_ACTOR)->getAnimation(), "Animation 0");
+  EXPECT_TRUE(fresh.sceneActor(WALLPAPER_ACTOR));
+  EXPECT_FALSE(fresh.sceneActor(OPEN_STUDIO_DOOR)) << "the studio door is locked";
   fresh.hoverRegion(WALLPAPER);
   EXPECT_EQ(fresh.label(), "Wallpaper");
 
   RoomHarness later(
       kEastCorridor,
       playing({{"SmallBox_Open", true}, {"Corridor3_Wallpaper_Removed", true}, {"StudioDoorUnlocked", true}}));
-  EXPECT_EQ(later.sceneActor(4)->getAnimation(), "Open");
-  EXPECT_FALSE(later.sceneActor(5));
-  EXPECT_TRUE(later.sceneActor(7));
+  EXPECT_EQ(later.sceneActor(BOX_ACTOR)->getAnimation(), "Open");
+  EXPECT_FALSE(later.sceneActor(WALLPAPER_ACTOR));
+  EXPECT_TRUE(later.sceneActor(OPEN_STUDIO_DOOR));
   EXPECT_FALSE(later.regionExists(WALLPAPER));
   later.hoverAt({60, 100});
   EXPECT_EQ(later.label(), "null");
@@ -133,7 +108,7 @@ TEST(EastCorridorBox, ForcedWithThePaperweightThenTheKeyThenNothing) {
   room.clickAt({270, 190});
   EXPECT_EQ(shown(room), Said("Brute force always does the trick!"));
   EXPECT_TRUE(room.flag("SmallBox_Open"));
-  EXPECT_EQ(room.sceneActor(4)->getAnimation(), "Open");
+  EXPECT_EQ(room.sceneActor(BOX_ACTOR)->getAnimation(), "Open");
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENERemoveItemFromInv"), "Paperweight");
   EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1187"}));
   EXPECT_EQ(room.text("Selected_Item"), "none");
@@ -153,7 +128,7 @@ TEST(EastCorridorBox, ForcedWithThePaperweightThenTheKeyThenNothing) {
   EXPECT_EQ(room.linesShown().size(), said) << "the paperweight on the open box does nothing";
   EXPECT_EQ(room.text("Selected_Item"), "Paperweight");
   room.reenter();
-  EXPECT_EQ(room.sceneActor(4)->getAnimation(), "Open");
+  EXPECT_EQ(room.sceneActor(BOX_ACTOR)->getAnimation(), "Open");
 }
 
 TEST(EastCorridorBox, OtherItemsAndTheStillPlayer) {
@@ -201,7 +176,7 @@ TEST(EastCorridorDoors, TheStudioDoorRattlesThenItsKeyOpensItForGood) {
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENERemoveItemFromInv"), "StudioDoorKey");
   EXPECT_EQ(playedOn(room, 17), (std::vector<std::string>{"1167"}));
   EXPECT_EQ(room.text("Selected_Item"), "none");
-  EXPECT_FALSE(room.sceneActor(7)) << "shown from the next visit";
+  EXPECT_FALSE(room.sceneActor(OPEN_STUDIO_DOOR)) << "shown from the next visit";
 
   room.clickAt({340, 100});
   EXPECT_EQ(room.switchedTo(), 107);
@@ -304,8 +279,8 @@ TEST(EastCorridorChase, ThePlayerWhoStaysIsCaught) {
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 115);
   ActorPtr aunt = script(room)->_ChaseActor;
   ASSERT_TRUE(aunt);
-  EXPECT_EQ(aunt->typeID, 67);
-  EXPECT_DOUBLE_EQ(room.sceneActor(10)->alpha(), 0);
+  EXPECT_EQ(aunt->typeID, scripts::actor::Aunt);
+  EXPECT_DOUBLE_EQ(room.sceneActor(CABINET)->alpha(), 0);
   at(2250);
   EXPECT_FALSE(room.flag("Cutscene"));
   at(6250);
@@ -325,7 +300,7 @@ TEST(EastCorridorChase, OnlyAfterTheBrokenDoorIsFound) {
   room.shout("_customEvent_StartChase");
   room.wait(500);
   EXPECT_FALSE(room.flag("Chased"));
-  EXPECT_TRUE(room.actorsOfType(67).empty());
+  EXPECT_TRUE(room.actorsOfType(scripts::actor::Aunt).empty());
 }
 
 // Every variant counts its death (cause 8 for the monster, 9 for the aunt).
@@ -340,9 +315,12 @@ TEST(EastCorridorDeath, TheChaseCodeChoosesTheDeathAndEachIsCounted) {
     std::vector<std::string> counted;
   };
   const Case cases[] = {
-      {rt::Value(22), 1, 150, 1400, "Normal", 8, {"998"}}, {rt::Value(115), 2, 0, 2300, "Normal", 9, {"1227"}},
-      {rt::Value(101), 2, 0, 2300, "Normal", 9, {"1227"}}, {rt::Value(), 2, 0, 2300, "Normal", 9, {"1227"}},
-      {rt::Value(15), 3, 0, 1900, "Slash", 8, {"998"}},    {rt::Value(100), 3, 0, 1900, "Slash", 8, {"998"}},
+      {rt::Value(22), 1, scripts::actor::Creature, 1400, "Normal", 8, {"998"}},
+      {rt::Value(115), 2, 0, 2300, "Normal", 9, {"1227"}},
+      {rt::Value(101), 2, 0, 2300, "Normal", 9, {"1227"}},
+      {rt::Value(), 2, 0, 2300, "Normal", 9, {"1227"}},
+      {rt::Value(15), 3, 0, 1900, "Slash", 8, {"998"}},
+      {rt::Value(100), 3, 0, 1900, "Slash", 8, {"998"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code.toString());

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/StairsCorridor/Ids.h"
 #include "game/rooms/StairsCorridor/SceneEvents_27.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
 namespace stairs_corridor_test {
 
@@ -20,50 +24,16 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_27;
 
-constexpr int32_t kStairs = 27;
-constexpr int32_t STAIRS = 0, RIGHT = 1, LEFT = 2, DOOR = 3, DRAWERS = 4, SCONCE = 5, MIRROR = 6, BOWL = 7;
+using namespace game_testing::upstairs;
+using namespace scripts::stairs_corridor;
+using scripts::actor::Aunt;
+using scripts::actor::Creature;
+
+constexpr int32_t kStairs = scripts::kSceneStairsCorridor;
 
 // A visit after the vision.
 const RoomHarness::Attributes SEEN = {{"VisionIntro", 1}};
-RoomHarness::Attributes seenWith(RoomHarness::Attributes more) {
-  RoomHarness::Attributes all = SEEN;
-  all.insert(all.end(), more.begin(), more.end());
-  return all;
-}
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play" || s.op == "loop") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-// The door sounds of the exits on channel 10 (the dialog box's own sound shares it).
-std::vector<std::string> doorSounds(const RoomHarness& room) {
-  std::vector<std::string> out;
-  for (const auto& s : playedOn(room, 10))
-    if (s != "1232") out.push_back(s);
-  return out;
-}
-
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return -1;
-}
-
-// The first value written to a game attribute at that time (-1: none).
-double writtenAt(const RoomHarness& room, const std::string& attribute, double at) {
-  for (const auto& w : room.records.writes)
-    if (w.name == attribute && w.at == at) return w.value.toFloat();
-  return -1;
-}
-
-std::string lastTextArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toString();
-  return "";
-}
+RoomHarness::Attributes seenWith(const RoomHarness::Attributes& more) { return with(SEEN, more); }
 
 std::shared_ptr<SceneEvents_27> script(const RoomHarness& room) { return room.roomAs<SceneEvents_27>(); }
 
@@ -81,13 +51,16 @@ TEST(StairsCorridorVision, TheFirstVisitHurtsThenTheRoomIsThePlayers) {
   EXPECT_EQ(playedOn(room, 13), (std::vector<std::string>{"851"}));
   ActorPtr noise = script(room)->_NoiseActor;
   ASSERT_TRUE(noise);
-  EXPECT_EQ(noise->typeID, 225);
+  EXPECT_EQ(noise->typeID, scripts::actor::Grain);
+  // The vision's two lines, from the room's own timeline.
+  const auto lines = linesOf(script(room)->tables().timelines.at(0));
+  ASSERT_EQ(lines.size(), 2u);
   room.wait(2000 - room.now());
-  EXPECT_EQ(room.lastLine(), Said("ARGHHH! My Head!!!"));
+  EXPECT_EQ(room.lastLine(), lines[0]);
   room.wait(6000 - room.now());
   EXPECT_NEAR(noise->alpha(), 0.3, 0.01);
   room.wait(9000 - room.now());
-  EXPECT_EQ(room.lastLine(), Said("That sound! It felt like my head was about to explode!"));
+  EXPECT_EQ(room.lastLine(), lines[1]);
   EXPECT_TRUE(room.flag("Cutscene"));
   room.wait(11000 - room.now());
   EXPECT_FALSE(room.flag("Cutscene"));
@@ -114,17 +87,17 @@ TEST(StairsCorridorVision, OnlyAVisionCountOfZeroPlaysIt) {
 TEST(StairsCorridorEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness fresh(kStairs, seenWith({{"Sound_DoorClose", true}}));
   EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
-  EXPECT_TRUE(fresh.sceneActor(3));
-  EXPECT_FALSE(fresh.sceneActor(5)) << "the drawer shows closed";
-  EXPECT_EQ(fresh.sceneActor(7)->getAnimation(), "Animation 0");
+  EXPECT_TRUE(fresh.sceneActor(HANDLE_ACTOR));
+  EXPECT_FALSE(fresh.sceneActor(OPEN_DRAWER_ACTOR)) << "the drawer shows closed";
+  EXPECT_EQ(fresh.sceneActor(BOWL_ACTOR)->getAnimation(), "Animation 0");
   fresh.reenter();
   EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"})) << "only once";
 
   RoomHarness later(kStairs,
                     seenWith({{"DoorHandle_PickedUp", true}, {"Stairs_DrawerOpen", true}, {"Stairs_VaseState", 2}}));
-  EXPECT_FALSE(later.sceneActor(3));
-  EXPECT_TRUE(later.sceneActor(5));
-  EXPECT_EQ(later.sceneActor(7)->getAnimation(), "Animation 2");
+  EXPECT_FALSE(later.sceneActor(HANDLE_ACTOR));
+  EXPECT_TRUE(later.sceneActor(OPEN_DRAWER_ACTOR));
+  EXPECT_EQ(later.sceneActor(BOWL_ACTOR)->getAnimation(), "Animation 2");
 }
 
 TEST(StairsCorridorHover, WhereHotspotsOverlapTheEarlierRowNamesIt) {
@@ -196,8 +169,12 @@ TEST(StairsCorridorExits, DuringAChaseTheCodeDecides) {
     const std::string where = std::to_string(c.region) + " at " + std::to_string(c.code);
     EXPECT_EQ(room.switchedTo(), c.outcome == LEAVES ? 107 : 0) << where;
     EXPECT_EQ(room.attribute("ChaseState").toFloat() == 200, c.outcome == DIES) << where;
-    if (c.outcome == REFUSES) { EXPECT_EQ(room.lastLine(), Said("I can't go there right now!")) << where; }
-    if (c.outcome == STAYS) { EXPECT_TRUE(room.linesShown().empty()) << where; }
+    if (c.outcome == REFUSES) {
+      EXPECT_EQ(room.lastLine(), Said("I can't go there right now!")) << where;
+    }
+    if (c.outcome == STAYS) {
+      EXPECT_TRUE(room.linesShown().empty()) << where;
+    }
   }
 }
 
@@ -238,8 +215,8 @@ TEST(StairsCorridorHotspots, TheDrawersOpenThenGiveTheGlueThenNothing) {
   RoomHarness room(kStairs, SEEN);
   room.clickRegion(DRAWERS);
   EXPECT_EQ(room.lastLine(), Said("Let's see what we have here..."));
-  ASSERT_EQ(room.actorsOfType(680).size(), 1u);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(680)[0]->getX(), 292);
+  ASSERT_EQ(room.actorsOfType(OPENED_DRAWER_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(OPENED_DRAWER_TYPE)[0]->getX(), 292);
   room.clickRegion(DRAWERS);
   EXPECT_EQ(room.lastLine(), Said("A bottle of glue! You never know when you will need it!"));
   EXPECT_EQ(room.text("ShowItem_Animation"), "Glue_Inv");
@@ -247,7 +224,7 @@ TEST(StairsCorridorHotspots, TheDrawersOpenThenGiveTheGlueThenNothing) {
   room.clickRegion(DRAWERS);
   EXPECT_EQ(room.lastLine(), Said("There is nothing else in the drawer."));
   room.reenter();
-  EXPECT_TRUE(room.sceneActor(5)) << "open on later visits";
+  EXPECT_TRUE(room.sceneActor(OPEN_DRAWER_ACTOR)) << "open on later visits";
 }
 
 TEST(StairsCorridorHotspots, TheScrewdriverTakesTheHandleOnce) {
@@ -258,14 +235,14 @@ TEST(StairsCorridorHotspots, TheScrewdriverTakesTheHandleOnce) {
   EXPECT_EQ(room.text("Dialog2"), "none");
   EXPECT_TRUE(room.flag("DoorHandle_PickedUp"));
   EXPECT_EQ(room.text("ShowItem_Animation"), "DoorHandle_Inv");
-  EXPECT_FALSE(room.sceneActor(3));
+  EXPECT_FALSE(room.sceneActor(HANDLE_ACTOR));
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.switchedTo(), 0);
   room.selectItem("Screwdriver");
   room.clickRegion(DOOR);
   EXPECT_EQ(room.lastLine(), Said("I've already taken the handle."));
   room.reenter();
-  EXPECT_FALSE(room.sceneActor(3));
+  EXPECT_FALSE(room.sceneActor(HANDLE_ACTOR));
 }
 
 TEST(StairsCorridorHotspots, TheSockMonkeyGetsItsHairInTheBowl) {
@@ -274,7 +251,7 @@ TEST(StairsCorridorHotspots, TheSockMonkeyGetsItsHairInTheBowl) {
   room.clickRegion(BOWL);
   EXPECT_EQ(room.lastLine(), Said("I've placed the hair in the bowl."));
   EXPECT_EQ(room.attribute("Stairs_VaseState").toFloat(), 2);
-  EXPECT_EQ(room.sceneActor(7)->getAnimation(), "Animation 1");
+  EXPECT_EQ(room.sceneActor(BOWL_ACTOR)->getAnimation(), "Animation 1");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv"), 1);
   room.clickRegion(BOWL);
   EXPECT_EQ(room.lastLine(), Said("There is the hair I put in earlier."));
@@ -356,12 +333,17 @@ TEST(StairsCorridorDeath, TheChaseCodeChoosesTheDeath) {
     const char* effect;
   };
   const Case cases[] = {
-      {rt::Value(9), 1, 0, 1900, 8, {"998"}, "Slash"},      {rt::Value(10), 5, 150, 2000, 8, {"998"}, "Normal"},
-      {rt::Value(15), 3, 150, 1400, 8, {"998"}, "Normal"},  {rt::Value(22), 3, 150, 1400, 8, {"998"}, "Normal"},
-      {rt::Value(101), 2, 0, 2300, 9, {"1227"}, "Normal"},  {rt::Value(109), 2, 0, 2300, 9, {"1227"}, "Normal"},
-      {rt::Value(115), 4, 67, 1500, 9, {"996"}, "Normal"},  {rt::Value(9.5), 3, 150, 1400, 8, {"998"}, "Normal"},
-      {rt::Value(100), 3, 150, 1400, 8, {"998"}, "Normal"}, {rt::Value(120), 4, 67, 1500, 9, {"996"}, "Normal"},
-      {rt::Value(), 4, 67, 1500, 9, {"996"}, "Normal"},
+      {rt::Value(9), 1, 0, 1900, 8, {"998"}, "Slash"},
+      {rt::Value(10), 5, Creature, 2000, 8, {"998"}, "Normal"},
+      {rt::Value(15), 3, Creature, 1400, 8, {"998"}, "Normal"},
+      {rt::Value(22), 3, Creature, 1400, 8, {"998"}, "Normal"},
+      {rt::Value(101), 2, 0, 2300, 9, {"1227"}, "Normal"},
+      {rt::Value(109), 2, 0, 2300, 9, {"1227"}, "Normal"},
+      {rt::Value(115), 4, Aunt, 1500, 9, {"996"}, "Normal"},
+      {rt::Value(9.5), 3, Creature, 1400, 8, {"998"}, "Normal"},
+      {rt::Value(100), 3, Creature, 1400, 8, {"998"}, "Normal"},
+      {rt::Value(120), 4, Aunt, 1500, 9, {"996"}, "Normal"},
+      {rt::Value(), 4, Aunt, 1500, 9, {"996"}, "Normal"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code.toString());

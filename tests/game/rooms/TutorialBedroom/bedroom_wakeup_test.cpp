@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/rooms/TutorialBedroom/Ids.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
+#include "support/game/UpstairsTutorialBedroom.h"
 
 namespace bedroom_wakeup_test {
 
@@ -23,38 +25,20 @@ using game_testing::Said;
 using game_testing::sinceInit;
 using scripts::SceneEvents_51;
 
-constexpr int32_t kBedroom = 51;
-enum Region {
-  MIRROR = 3,
-  DOOR = 6,
-  FILE_FOLDER = 7,
-  BED = 8,
-  CURTAIN = 10,
-  DRAWER = 11,
-  DOOR_LABEL = 12,
-  DRAWERS = 13
-};
+using namespace game_testing::upstairs;
+using namespace scripts::tutorial_bedroom;
+
+constexpr int32_t kBedroom = kTutorialBedroom;
 constexpr Point kNowhere{440, 200};
 
 // The room after the wake-up: nothing running, the stage as the test sets it.
-const RoomHarness::Attributes kAwake = {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}};
+const RoomHarness::Attributes& kAwake = TUTORIAL_AWAKE;
+RoomHarness::Attributes awakeWith(const RoomHarness::Attributes& more) { return awakeInTutorialWith(more); }
 
-RoomHarness::Attributes awakeWith(RoomHarness::Attributes more) {
-  RoomHarness::Attributes all = kAwake;
-  all.insert(all.end(), more.begin(), more.end());
-  return all;
-}
+double counter(const RoomHarness& room) { return tutorialScript(room)->_CutsceneDialog; }
+void setStage(RoomHarness& room, double stage) { tutorialScript(room)->_TutorialPhase = stage; }
 
-std::shared_ptr<SceneEvents_51> script(const RoomHarness& room) { return room.roomAs<SceneEvents_51>(); }
-double counter(const RoomHarness& room) { return script(room)->_CutsceneDialog; }
-void setStage(RoomHarness& room, double stage) { script(room)->_TutorialPhase = stage; }
-
-std::vector<std::string> inventory(const RoomHarness& room) {
-  std::vector<std::string> out;
-  const rt::Value list = room.attribute("Inventory");
-  for (int32_t i = 0; list.isList() && i < list.list()->length(); ++i) out.push_back(list.list()->get(i).toString());
-  return out;
-}
+std::vector<std::string> inventory(const RoomHarness& room) { return listOf(room, "Inventory"); }
 
 TEST(BedroomWakeUp, NothingIsSaidForFourSecondsThenTheFirstLines) {
   RoomHarness room(kBedroom, {{"JustWokeUp", false}, {"Can_Save", true}, {"Bedroom_JournalDialogShow", true}});
@@ -69,8 +53,7 @@ TEST(BedroomWakeUp, NothingIsSaidForFourSecondsThenTheFirstLines) {
   EXPECT_TRUE(room.cutsceneLines().empty());
   room.step();
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0],
-            Said("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom..."));
+  EXPECT_EQ(room.cutsceneLines()[0], firstLineOf(tutorialScript(room)->tables().timelines.at(0)));
   room.clickAt(kNowhere);  // within 500 ms of the line
   EXPECT_EQ(room.cutsceneLines().size(), 1u);
   room.wait(4500 - sinceInit(room.now()));
@@ -84,8 +67,7 @@ TEST(BedroomWakeUp, BackFromTheJournalTheOtherMonologue) {
   EXPECT_TRUE(room.flag("Cutscene"));
   room.wait(400 - sinceInit(room.now()));
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0],
-            Said("That was uncles' handwriting... He must have been", "delirious during his last days..."));
+  EXPECT_EQ(room.cutsceneLines()[0], firstLineOf(tutorialScript(room)->tables().timelines.at(1)));
   room.wait(500);
   EXPECT_EQ(counter(room), 10);
 }
@@ -97,8 +79,8 @@ TEST(BedroomWakeUp, TheFolderAlreadyTakenIsGoneAndAnUnreadPageKeepsStageThree) {
   };
   for (const Case c : {Case{false, 3}, Case{true, 0}}) {
     RoomHarness room(kBedroom, awakeWith({{"Journal_PickedUp", true}, {"JournalPage01_Read", c.read}}));
-    EXPECT_EQ(room.sceneActor(4), nullptr);
-    EXPECT_EQ(script(room)->_TutorialPhase, c.stage);
+    EXPECT_EQ(room.sceneActor(FOLDER_ACTOR), nullptr);
+    EXPECT_EQ(tutorialScript(room)->_TutorialPhase, c.stage);
     room.wait(1000);
     EXPECT_EQ(room.messageCount("", "_customEvent_StepTutorial"), 0) << "no panel";
   }
@@ -122,7 +104,7 @@ TEST_P(BedroomMonologue, EachCounterValueHasItsStep) {
   const MonologueRow& r = GetParam();
   RoomHarness room(kBedroom, awakeWith({{"Cutscene", true}}));
   room.watch("SceneEvents_51", {"_TutorialPhase"});
-  script(room)->_CutsceneDialog = r.counter;
+  tutorialScript(room)->_CutsceneDialog = r.counter;
   room.clickAt(kNowhere);
   const double clicked = clickTaken(room);
   EXPECT_EQ(room.cutsceneLines().size(), *r.first ? 1u : 0u) << r.counter;
@@ -173,7 +155,7 @@ TEST(BedroomMonologueClicks, OnlyDuringACutsceneAndNotInThePauseCorner) {
       {{430, 220}, true, false}, {{429, 260}, true, true}, {{470, 219}, true, true}, {{200, 100}, false, false}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"Cutscene", c.cutscene}}));
-    script(room)->_CutsceneDialog = 1;
+    tutorialScript(room)->_CutsceneDialog = 1;
     room.clickAt(c.at);
     EXPECT_EQ(room.cutsceneLines().size(), c.movesOn ? 1u : 0u) << c.at.x << ", " << c.at.y;
   }
@@ -191,7 +173,7 @@ TEST(BedroomMusic, TheRoomMusicStartsWhenTheWakeUpEnds) {
       {"none", false, true}, {"Ingame11", false, true}, {"Ingame10", false, false}, {"none", true, false}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"Cutscene", true}, {"BackgroundMusic", c.music}, {"Chased", c.chased}}));
-    script(room)->_CutsceneDialog = 2;
+    tutorialScript(room)->_CutsceneDialog = 2;
     room.clickAt(kNowhere);
     room.wait(clickTaken(room) + 280 - room.now());
     EXPECT_TRUE(room.records.sounds.empty());
@@ -307,7 +289,7 @@ TEST(BedroomFolder, PickedUpAtStageTwoBeforeThePhone) {
   room.clickRegion(FILE_FOLDER);
   EXPECT_FALSE(room.regionExists(FILE_FOLDER));
   EXPECT_TRUE(room.flag("Journal_PickedUp"));
-  EXPECT_EQ(room.sceneActor(4), nullptr);
+  EXPECT_EQ(room.sceneActor(FOLDER_ACTOR), nullptr);
   EXPECT_EQ(room.text("ShowItem_Animation"), "Journal_Inv");
   EXPECT_EQ(inventory(room), (std::vector<std::string>{"Journal", "Phone"}));
   EXPECT_EQ(room.cutsceneLines().back(), Said("It's a file folder, could it be uncle's? Most of the",
@@ -350,7 +332,7 @@ TEST(BedroomFolder, AtStageOneFindingItLeadsToStageTwo) {
   room.clickAt(kNowhere);
   room.wait(500);
   EXPECT_EQ(room.messageCount("", "_customEvent_StepTutorial"), 1);
-  EXPECT_EQ(script(room)->_TutorialPhase, 2);
+  EXPECT_EQ(tutorialScript(room)->_TutorialPhase, 2);
 }
 
 TEST(BedroomFolder, AtOtherStagesItAnswersNothing) {
@@ -402,10 +384,10 @@ TEST(BedroomPickups, TheBedRefusesAnItemAndTheChestKeepsIt) {
   room.clickRegion(BED);
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_RandomDialog"), 1);
   EXPECT_EQ(room.text("Selected_Item"), "none");
-  EXPECT_FALSE(script(room)->_CutterPickedUp);
+  EXPECT_FALSE(tutorialScript(room)->_CutterPickedUp);
   room.selectItem("Journal");
   room.clickRegion(DRAWERS);
-  EXPECT_TRUE(script(room)->_LotionPickedUp);
+  EXPECT_TRUE(tutorialScript(room)->_LotionPickedUp);
   EXPECT_EQ(room.text("Selected_Item"), "Journal");
   EXPECT_EQ(room.text("ShowItem_Animation"), "Lotion1_Inv");
 }
@@ -416,8 +398,8 @@ TEST(BedroomPickups, OutsideStageFiveNothingIsFound) {
   room.clickRegion(BED);
   room.clickRegion(DRAWERS);
   EXPECT_TRUE(room.linesShown().empty());
-  EXPECT_FALSE(script(room)->_CutterPickedUp);
-  EXPECT_FALSE(script(room)->_LotionPickedUp);
+  EXPECT_FALSE(tutorialScript(room)->_CutterPickedUp);
+  EXPECT_FALSE(tutorialScript(room)->_LotionPickedUp);
 }
 
 TEST(BedroomCurtainAndMirror, TheyAnswerAtAnyStageAndRefuseItems) {
@@ -502,7 +484,7 @@ TEST(BedroomGate, HotspotsWaitDuringACutsceneAPauseOrExamining) {
     room.clickRegion(BED);
     room.clickRegion(DOOR);
     EXPECT_TRUE(room.linesShown().empty()) << what;
-    EXPECT_EQ(script(room)->_ClickActor->getX(), -10) << what;
+    EXPECT_EQ(tutorialScript(room)->_ClickActor->getX(), -10) << what;
   }
 }
 

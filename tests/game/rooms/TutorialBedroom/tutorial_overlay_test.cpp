@@ -14,8 +14,9 @@
 #include "game/kit/Resources.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsTutorialBedroom.h"
 
-namespace {
+namespace tutorial_overlay_test {
 
 using game_testing::DrawnBox;
 using game_testing::DrawnText;
@@ -23,16 +24,16 @@ using game_testing::GameHarness;
 using game_testing::RoomHarness;
 using scripts::SceneEvents_51;
 
-constexpr int32_t kBedroom = 51;
-const RoomHarness::Attributes kAwake = {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}};
+using game_testing::upstairs::kTutorialBedroom;
+using game_testing::upstairs::TUTORIAL_AWAKE;
+using game_testing::upstairs::tutorialScript;
 
-std::shared_ptr<SceneEvents_51> script(const GameHarness& room) {
-  return room.behaviour<SceneEvents_51>("SceneEvents_51");
-}
+constexpr int32_t kBedroom = kTutorialBedroom;
+const RoomHarness::Attributes& kAwake = TUTORIAL_AWAKE;
 
 // The panel of the stage fully shown, without the stage's own actors and tasks.
 void showPanel(RoomHarness& room, double stage, bool text = true, bool shade = true) {
-  auto s = script(room);
+  auto s = tutorialScript(room);
   s->_TutorialPhase = stage;
   s->_TutorialText1 = "First line";
   s->_TutorialText2 = "A second, longer line of the panel";
@@ -59,7 +60,7 @@ std::vector<DrawnBox> shade(const RoomHarness& room) {
 TEST(TutorialOverlay, TheShadeAndTheTextFadeOneStepPerFrame) {
   RoomHarness room(kBedroom, kAwake);
   room.watch("SceneEvents_51", {"_TutorialShadowOpacity", "_TutorialTextOpacity"});
-  auto s = script(room);
+  auto s = tutorialScript(room);
   s->_TutorialPhase = 1;
   s->_TutorialShadeFadeIn = s->_TutorialTextFadeIn = true;
   std::vector<double> shadeSteps, textSteps;
@@ -166,7 +167,7 @@ TEST(TutorialOverlay, OnlyTheShadeWhileTheTextIsGone) {
 
 TEST(TutorialOverlay, NothingIsDrawnOrFadedWhilePaused) {
   RoomHarness room(kBedroom, kAwake);
-  auto s = script(room);
+  auto s = tutorialScript(room);
   s->_TutorialPhase = 3;
   s->_TutorialShadeFadeIn = s->_TutorialTextFadeIn = true;
   room.step(10);
@@ -188,7 +189,7 @@ TEST(TutorialOverlay, AtDrawingScaleFourTheLinesUseFont39) {
   options.scale = 4;
   options.attributes = kAwake;
   GameHarness game(options);
-  auto s = script(game);
+  auto s = tutorialScript(game);
   ASSERT_TRUE(s->_DialogsTextFont);
   EXPECT_EQ(s->_DialogsTextFont->ID, 39);
   s->_TutorialPhase = 4;
@@ -204,4 +205,4 @@ TEST(TutorialOverlay, AtDrawingScaleFourTheLinesUseFont39) {
   EXPECT_TRUE(found);
 }
 
-}  // namespace
+}  // namespace tutorial_overlay_test

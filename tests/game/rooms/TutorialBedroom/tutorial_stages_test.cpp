@@ -15,9 +15,12 @@
 #include "game/kit/InventoryHud.h"
 #include "game/kit/InventoryMap.h"
 #include "game/kit/LiveActors.h"
+#include "game/rooms/TutorialBedroom/Ids.h"
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
+#include "game/rooms/TutorialBedroom/SceneEvents_51Data.h"
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsTutorialBedroom.h"
 
 namespace tutorial_stages_test {
 
@@ -26,21 +29,29 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_51;
 
-constexpr int32_t kBedroom = 51;
-constexpr int32_t YES = 433, NO = 435, HAND = 1113, FOOTSTEPS = 765, SCENERY = 1115;
+using namespace game_testing::upstairs;
+using namespace scripts::tutorial_bedroom;
 
-const RoomHarness::Attributes kAwake = {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Cutscene", true}};
+constexpr int32_t kBedroom = kTutorialBedroom;
+constexpr int32_t YES = YES_BUTTON_TYPE, NO = NO_BUTTON_TYPE, HAND = HAND_TYPE, FOOTSTEPS = FOOTSTEPS_TYPE,
+                  SCENERY = SCENERY_TYPE;
 
-std::shared_ptr<SceneEvents_51> script(const RoomHarness& room) { return room.roomAs<SceneEvents_51>(); }
+const RoomHarness::Attributes kAwake = awakeInTutorialWith({{"Cutscene", true}});
 
 // Opens the stage's panel as the room does.
 void openStage(RoomHarness& room, double stage) {
-  script(room)->_TutorialPhase = stage;
+  tutorialScript(room)->_TutorialPhase = stage;
   room.shout("_customEvent_StepTutorial");
 }
 
+// The panel's lines of the stage (1 to 10), from the room's table.
+std::vector<std::string> linesOfStage(int32_t stage) {
+  const auto& lines = scripts::tutorial::PANEL_LINES.at(static_cast<size_t>(stage - 1));
+  return {lines.begin(), lines.end()};
+}
+
 std::vector<std::string> panelLines(const RoomHarness& room) {
-  auto s = script(room);
+  auto s = tutorialScript(room);
   return {s->_TutorialText1, s->_TutorialText2, s->_TutorialText3, s->_TutorialText4};
 }
 
@@ -57,7 +68,6 @@ std::vector<Placed> placesOf(const RoomHarness& room, int32_t type) {
 // ---- The stages' table ----
 struct StageCase {
   int32_t stage;
-  std::vector<std::string> lines;
   std::vector<Placed> yes;
   std::vector<Placed> hands;  // when the panel opens
   int32_t closableAfter;      // ms from the event (a task chained from another lands a step early)
@@ -72,8 +82,8 @@ TEST_P(TutorialStage, OpensItsPanelWithItsButtonsAndHands) {
                               {"Cutscene", true},
                               {"Inventory", rt::Value(rt::makeList("Journal", "Lotion1", "Cutter"))}});
   openStage(room, c.stage);
-  auto s = script(room);
-  EXPECT_EQ(panelLines(room), c.lines);
+  auto s = tutorialScript(room);
+  EXPECT_EQ(panelLines(room), linesOfStage(c.stage));
   EXPECT_TRUE(s->_TutorialShadeFadeIn);
   EXPECT_TRUE(s->_TutorialTextFadeIn);
   EXPECT_FALSE(s->_ContinueClickable);
@@ -98,84 +108,24 @@ TEST_P(TutorialStage, OpensItsPanelWithItsButtonsAndHands) {
 
 const std::vector<Placed> kYes{{200, 75}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, TutorialStage,
-    testing::Values(
-        StageCase{1,
-                  {"Tap and hold on the screen to enter in Examine Mode.",
-                   "While in Examine Mode, move your finger on the screen to move the lense.",
-                   "The Lense will illuminate when it's on an item that you can interact with.",
-                   "Try the Examine Mode to look around in the room and find the file folder."},
-                  kYes,
-                  {{100, 110}},
-                  1000},
-        StageCase{2,
-                  {"Good job, you just found the file folder!",
-                   "You can examine, interact with or pick up room objects by tapping on them.",
-                   "Now, tap on the file folder to pick it up.", ""},
-                  kYes,
-                  {},
-                  1490},  // its hand comes 500 ms after the panel, and is enabled 1000 ms later
-        StageCase{3,
-                  {"At the bottom of the screen is your inventory. Items you pick up",
-                   "troughout the game will be stored here. The file folder however is a",
-                   "special item in which important notes and documents will be stored.",
-                   "Tap the file folder and read the note in it to continue..."},
-                  kYes,
-                  {{103, 247}},
-                  1000},
-        StageCase{
-            4, {"Great job, now try to leave the room by clicking on the door.", "", "", ""}, kYes, {{11, 131}}, 1000},
-        StageCase{5,
-                  {"Looks like you won't be able to go out so easily.",
-                   "Try interacting with the objects in the room, maybe you",
-                   "will find something that can help you open the door.", "HINT: there is two of them..."},
-                  kYes,
-                  {},
-                  1500},
-        StageCase{6,
-                  {"Inventory items can be selected/deselected by tapping on them. While",
-                   "selected, items will be displayed in the bottom left corner box.",
-                   "Clicking on this box will give you additional info on the selected item.",
-                   "Try doing so now with the lotion."},
-                  kYes,
-                  {{141, 246}},
-                  2000},
-        StageCase{7,
-                  {"Two inventory items can also be used together or \"combined\" to",
-                   "obtain new items by tapping on an item while another one is selected.", "",
-                   "Try doing this now with the lotion and the cutter."},
-                  kYes,
-                  {{141, 246}},
-                  2000},
-        StageCase{8,
-                  {"Well done! You now have everything you need to open the door.",
-                   "Try using the lotion on the door by selecting it first and then", "interacting with the door.", ""},
-                  kYes,
-                  {{141, 246}},
-                  2000},
-        StageCase{9,
-                  {"The door is now unlocked and you can exit the room!",
-                   "Do you want to enable the the \"show paths\" option?",
-                   "When the option is enabled, a \"foot steps\" icon will be displayed",
-                   "in examine mode when you can move to a different room."},
-                  {{165, 75}},
-                  {},
-                  1000},
-        StageCase{10,
-                  {"Congratulations! This ends the tutorial.",
-                   "You are now on your own now... well technically you are not alone",
-                   "in the house, but you will soon wish that you were... ", "Good luck! You will need it!"},
-                  kYes,
-                  {},
-                  1000}),
-    [](const testing::TestParamInfo<StageCase>& info) { return "stage" + std::to_string(info.param.stage); });
+// Stage 2's hand comes 500 ms after the panel, and is enabled 1000 ms later.
+const StageCase kStages[] = {
+    {1, kYes, {{100, 110}}, 1000}, {2, kYes, {}, 1490},           {3, kYes, {{103, 247}}, 1000},
+    {4, kYes, {{11, 131}}, 1000},  {5, kYes, {}, 1500},           {6, kYes, {{141, 246}}, 2000},
+    {7, kYes, {{141, 246}}, 2000}, {8, kYes, {{141, 246}}, 2000}, {9, {{165, 75}}, {}, 1000},
+    {10, kYes, {}, 1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stages, TutorialStage, testing::ValuesIn(kStages),
+                         [](const testing::TestParamInfo<StageCase>& info) {
+                           return "stage" + std::to_string(info.param.stage);
+                         });
 
 TEST(TutorialStages, NoPanelOutsideStagesOneToTen) {
   for (double stage : {0.0, 11.0, 2.5}) {
     RoomHarness room(kBedroom, kAwake);
     openStage(room, stage);
-    EXPECT_FALSE(script(room)->_TutorialShadeFadeIn) << stage;
+    EXPECT_FALSE(tutorialScript(room)->_TutorialShadeFadeIn) << stage;
     EXPECT_TRUE(room.actorsOfType(YES).empty()) << stage;
   }
 }
@@ -194,9 +144,9 @@ TEST(TutorialStages, TheSecondStagesHandComesLaterAndTaps) {
   ASSERT_EQ(placesOf(room, HAND), (std::vector<Placed>{{269, 176}}));
   auto hand = room.actorsOfType(HAND)[0];
   at(1480);
-  EXPECT_FALSE(script(room)->_ContinueClickable);
+  EXPECT_FALSE(tutorialScript(room)->_ContinueClickable);
   at(1490);
-  EXPECT_TRUE(script(room)->_ContinueClickable) << "enabled";
+  EXPECT_TRUE(tutorialScript(room)->_ContinueClickable) << "enabled";
   at(2470);
   EXPECT_EQ(hand->getAnimation(), "Animation 0");
   at(2480);
@@ -288,10 +238,10 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
         kBedroom,
         {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Inventory", rt::Value(rt::makeList("Phone"))}});
     scripts::kit::fillInventoryMap();  // the item icons' types, as a new game gives them
-    script(room)->_TutorialPhase = 2;
+    tutorialScript(room)->_TutorialPhase = 2;
     room.clickRegion(FILE_FOLDER);
     room.setAttribute("Cutscene", false);
-    script(room)->_TutorialPhase = 5;
+    tutorialScript(room)->_TutorialPhase = 5;
     room.clickRegion(lotionFirst ? DRAWERS : BED);
     room.clickRegion(lotionFirst ? BED : DRAWERS);
     EXPECT_EQ(firstPage(room), lotionFirst ? (std::vector<std::string>{"Journal", "Phone", "Lotion1", "Cutter"})
@@ -304,10 +254,10 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
     auto at = [&](double ms) { room.wait(opened + ms - room.now()); };
     toNextStage(room);
     opened = room.now();
-    ASSERT_EQ(script(room)->_TutorialPhase, 6);
-    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion1")) << "stage 6 starts";
+    ASSERT_EQ(tutorialScript(room)->_TutorialPhase, 6);
+    EXPECT_TRUE(handOverIcon(tutorialScript(room)->_TutorialHand, "Lotion1")) << "stage 6 starts";
     at(7450);
-    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion1")) << "stage 6 comes back";
+    EXPECT_TRUE(handOverIcon(tutorialScript(room)->_TutorialHand, "Lotion1")) << "stage 6 comes back";
     room.shout("_customEvent_YesPressed");
     room.wait(1000);
     room.setAttribute("Selected_Item", "Lotion1");
@@ -315,8 +265,8 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
 
     toNextStage(room);
     opened = room.now();
-    ASSERT_EQ(script(room)->_TutorialPhase, 7);
-    ActorPtr combining = script(room)->_TutorialHand2;
+    ASSERT_EQ(tutorialScript(room)->_TutorialPhase, 7);
+    ActorPtr combining = tutorialScript(room)->_TutorialHand2;
     EXPECT_TRUE(handOverIcon(combining, "Lotion1")) << "stage 7 starts";
     at(3350);
     EXPECT_TRUE(handOverIcon(combining, "Cutter")) << "stage 7 moves on";
@@ -331,10 +281,10 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
 
     toNextStage(room);
     opened = room.now();
-    ASSERT_EQ(script(room)->_TutorialPhase, 8);
-    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion2")) << "stage 8 starts";
+    ASSERT_EQ(tutorialScript(room)->_TutorialPhase, 8);
+    EXPECT_TRUE(handOverIcon(tutorialScript(room)->_TutorialHand, "Lotion2")) << "stage 8 starts";
     at(7450);
-    EXPECT_TRUE(handOverIcon(script(room)->_TutorialHand, "Lotion2")) << "stage 8 comes back";
+    EXPECT_TRUE(handOverIcon(tutorialScript(room)->_TutorialHand, "Lotion2")) << "stage 8 comes back";
   }
 }
 
@@ -344,7 +294,7 @@ TEST(TutorialStages, TheEighthStagesHandShowsTheLotionOnTheDoor) {
   openStage(room, 8);
   ASSERT_EQ(room.actorsOfType(HAND).size(), 1u);
   auto hand = room.actorsOfType(HAND)[0];
-  EXPECT_EQ(script(room)->_TutorialHand, hand);
+  EXPECT_EQ(tutorialScript(room)->_TutorialHand, hand);
   room.wait(1500);
   EXPECT_EQ(hand->getAnimation(), "Animation 1");
   room.wait(300 + 500 + 2000);
@@ -360,7 +310,7 @@ TEST(TutorialStages, ClosingAPanelGivesTheRoomBack) {
   openStage(room, 4);
   room.wait(1000);
   room.shout("_customEvent_YesPressed");
-  auto s = script(room);
+  auto s = tutorialScript(room);
   EXPECT_FALSE(s->_ContinueClickable);
   EXPECT_FALSE(s->_TutorialShadeFadeIn);
   EXPECT_FALSE(s->_TutorialTextFadeIn);
@@ -383,7 +333,7 @@ TEST(TutorialStages, TheShowPathsQuestion) {
   for (bool yes : {true, false}) {
     RoomHarness room(kBedroom, kAwake);
     openStage(room, 9);
-    auto s = script(room);
+    auto s = tutorialScript(room);
     ASSERT_TRUE(s->_FootstepsActor);
     EXPECT_EQ(s->_FootstepsActor->typeID, FOOTSTEPS);
     EXPECT_EQ(placesOf(room, NO), (std::vector<Placed>{{285, 75}}));
@@ -404,14 +354,14 @@ TEST(TutorialStages, TheShowPathsQuestion) {
     EXPECT_EQ(s->_TutorialPhase, 9);
     room.step();
     EXPECT_EQ(s->_TutorialPhase, 10);
-    EXPECT_EQ(panelLines(room)[0], "Congratulations! This ends the tutorial.");
+    EXPECT_EQ(panelLines(room), linesOfStage(10));
     EXPECT_TRUE(room.flag("Cutscene")) << "the question's panel leaves the cut-scene on";
   }
   RoomHarness room(kBedroom, kAwake);
   openStage(room, 8);
   room.shout("_customEvent_TutNoPressed");
   EXPECT_FALSE(room.flag("OPT_Path")) << "no answers only the question";
-  EXPECT_EQ(script(room)->_TutorialPhase, 8);
+  EXPECT_EQ(tutorialScript(room)->_TutorialPhase, 8);
 }
 
 // The last panel: stage 10 becomes closable as stage 11 a second after it opened; its
@@ -422,7 +372,7 @@ TEST(TutorialStages, TheLastPanelEndsTheTutorialAndTheHotspotsStillAnswer) {
   room.shout("_customEvent_YesPressed");
   EXPECT_EQ(room.actorsOfType(YES).size(), 1u) << "not at stage 10";
   room.wait(1000);
-  auto s = script(room);
+  auto s = tutorialScript(room);
   EXPECT_EQ(s->_TutorialPhase, 11);
   EXPECT_TRUE(s->_ContinueClickable);
   room.shout("_customEvent_YesPressed");
@@ -442,7 +392,7 @@ TEST(TutorialItems, ExaminingTheLotionCountsOnlyAtStageSix) {
   for (double stage : {5.0, 6.0}) {
     RoomHarness room(kBedroom,
                      {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Lotion1"}});
-    script(room)->_TutorialPhase = stage;
+    tutorialScript(room)->_TutorialPhase = stage;
     room.shout("_customEvent_ItemExamined");
     if (stage == 6) {
       EXPECT_TRUE(room.flag("Cutscene"));
@@ -450,7 +400,7 @@ TEST(TutorialItems, ExaminingTheLotionCountsOnlyAtStageSix) {
       EXPECT_EQ(room.cutsceneLines().back(), Said("The bottle is almost empty and nothing is coming out from",
                                                   "the pump. Looks like I'll need to get creative..."));
       room.wait(500);
-      EXPECT_EQ(script(room)->_CutsceneDialog, 15);
+      EXPECT_EQ(tutorialScript(room)->_CutsceneDialog, 15);
     } else {
       EXPECT_TRUE(room.cutsceneLines().empty());
       EXPECT_EQ(room.text("Selected_Item"), "Lotion1");
@@ -462,7 +412,7 @@ TEST(TutorialItems, CombiningTheLotionAndTheCutterAtStageSeven) {
   for (double stage : {6.0, 7.0}) {
     RoomHarness room(kBedroom,
                      {{"JustWokeUp", true}, {"Bedroom_JournalDialogShow", true}, {"Selected_Item", "Cutter"}});
-    script(room)->_TutorialPhase = stage;
+    tutorialScript(room)->_TutorialPhase = stage;
     room.shout("_customEvent_ItemsCombined");
     EXPECT_EQ(room.text("Selected_Item"), "none");
     if (stage == 7) {
@@ -475,7 +425,7 @@ TEST(TutorialItems, CombiningTheLotionAndTheCutterAtStageSeven) {
       EXPECT_EQ(room.text("ShowItem_Animation"), "Lotion2_Inv");
       EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 2);
       room.wait(500);
-      EXPECT_EQ(script(room)->_CutsceneDialog, 16);
+      EXPECT_EQ(tutorialScript(room)->_CutsceneDialog, 16);
     } else {
       EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv"), 0);
       EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
@@ -485,11 +435,11 @@ TEST(TutorialItems, CombiningTheLotionAndTheCutterAtStageSeven) {
 
 TEST(TutorialItems, TheJournalOpensOnlyAtStageThree) {
   RoomHarness room(kBedroom, kAwake);
-  script(room)->_TutorialPhase = 4;
+  tutorialScript(room)->_TutorialPhase = 4;
   room.shout("_customEvent_OpenJournal");
   EXPECT_EQ(room.lastLine(), Said("I should really focus on trying to get out of here", "right now."));
   EXPECT_EQ(room.switchedTo(), 0);
-  script(room)->_TutorialPhase = 3;
+  tutorialScript(room)->_TutorialPhase = 3;
   room.shout("_customEvent_OpenJournal");
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Bedroom_Tutorial");
   ASSERT_EQ(room.switchedTo(), 50);
@@ -507,13 +457,13 @@ TEST(TutorialPause, TheActorsGoUnderThePauseMenuAndTheStepsWait) {
   for (int32_t type : {YES, NO, FOOTSTEPS, SCENERY})
     for (const auto& a : room.actorsOfType(type)) EXPECT_EQ(a->getLayerName().toString(), "HUD3") << type;
   room.wait(3000);
-  EXPECT_FALSE(script(room)->_ContinueClickable);
+  EXPECT_FALSE(tutorialScript(room)->_ContinueClickable);
   room.unpause();
   room.shout("_customEvent_Unpaused");
   for (int32_t type : {YES, NO, FOOTSTEPS, SCENERY})
     for (const auto& a : room.actorsOfType(type)) EXPECT_EQ(a->getLayerName().toString(), "Tutorial") << type;
   room.wait(1000);
-  EXPECT_TRUE(script(room)->_ContinueClickable);
+  EXPECT_TRUE(tutorialScript(room)->_ContinueClickable);
 }
 
 }  // namespace tutorial_stages_test

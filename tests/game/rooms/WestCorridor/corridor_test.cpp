@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Resources.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
@@ -20,7 +21,7 @@ namespace {
 using game_testing::GameHarness;
 using game_testing::lookOf;
 
-constexpr int32_t kCorridor = 24;
+constexpr int32_t kCorridor = scripts::kSceneWestCorridor;
 constexpr int32_t kPainting = 266, kGhost = 110, kLight = 251, kShadow = 253;
 const std::string kLightBehaviour = "Corridor1_Light_Behaviour";
 const std::string kPaintingBehaviour = "Corridor002_Behaviour";
@@ -196,7 +197,9 @@ TEST(CorridorPainting, TheDeathLetsTheGhostOutCountsOnceAndFadesToGameOverInRed)
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_NEAR(effects[0] - start, 500 - kEarlierPerStep, 5);
     for (auto& m : game.records.messages)
-      if (m.name == "_customBlock_DeathEffect") { EXPECT_EQ(m.args->get(0).toString(), "Normal"); }
+      if (m.name == "_customBlock_DeathEffect") {
+        EXPECT_EQ(m.args->get(0).toString(), "Normal");
+      }
     EXPECT_EQ(timesOf(game, "Heartbeat", "_customEvent_StopHB").size(), 1u);
     EXPECT_TRUE(com::quentyl::Engine::engine->isShaking);
     for (int32_t ch : {1, 4}) {

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/InventoryMap.h"
+#include "game/rooms/WestCorridor/Ids.h"
 #include "game/rooms/WestCorridor/SceneEvents_24.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
 namespace west_corridor_test {
 
@@ -21,45 +25,17 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_24;
 
-constexpr int32_t kWestCorridor = 24;
-constexpr int32_t KID_DOOR = 0, PORTRAIT = 1, BACK = 2, SCONCE = 3, WALLPAPER = 4, SECOND_PAINTING = 5;
-constexpr int32_t kGlyph = 268, kOverlay = 381, kHandle = 696;
+using namespace game_testing::upstairs;
+using namespace scripts::west_corridor;
+
+constexpr int32_t kWestCorridor = scripts::kSceneWestCorridor;
+constexpr int32_t kOverlay = scripts::actor::Shadow;
 
 // The room as a game in play has it: the player may move (a new game sets Can_Move).
-RoomHarness::Attributes playing(RoomHarness::Attributes more = {}) {
-  RoomHarness::Attributes all = {{"Can_Move", true}};
-  all.insert(all.end(), more.begin(), more.end());
-  return all;
-}
+RoomHarness::Attributes playing(const RoomHarness::Attributes& more = {}) { return with({{"Can_Move", true}}, more); }
 // The kid-room door opened and the glyph painted.
 const RoomHarness::Attributes OPENED = {{"KidRoom_Unlocked", true}};
 const RoomHarness::Attributes GLYPH = {{"KidRoom_Unlocked", true}, {"PictureGhostBlocked", true}};
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play" || s.op == "loop") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-std::vector<std::string> doorSounds(const RoomHarness& room) {
-  std::vector<std::string> out;
-  for (const auto& s : playedOn(room, 10))
-    if (s != "1232") out.push_back(s);
-  return out;
-}
-
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return -1;
-}
-
-std::string lastTextArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toString();
-  return "";
-}
 
 std::shared_ptr<SceneEvents_24> script(const RoomHarness& room) { return room.roomAs<SceneEvents_24>(); }
 
@@ -68,21 +44,21 @@ std::shared_ptr<SceneEvents_24> script(const RoomHarness& room) { return room.ro
 TEST(WestCorridorEntry, GlyphDoorAndLightComeBackFromTheAttributes) {
   RoomHarness fresh(kWestCorridor, playing({{"Sound_DoorClose", true}}));
   EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
-  EXPECT_FALSE(fresh.sceneActor(2));
-  EXPECT_FALSE(fresh.sceneActor(4));
-  EXPECT_TRUE(fresh.actorsOfType(kGlyph).empty());
+  EXPECT_FALSE(fresh.sceneActor(OPEN_KID_DOOR));
+  EXPECT_FALSE(fresh.sceneActor(TEDDY_BEAR));
+  EXPECT_TRUE(fresh.actorsOfType(GLYPH_TYPE).empty());
   EXPECT_TRUE(fresh.actorsOfType(kOverlay).empty());
 
   RoomHarness later(
       kWestCorridor,
       playing({{"KidRoom_Unlocked", true}, {"PictureGhostBlocked", true}, {"CorridorWire_PickedUp", true}}));
-  EXPECT_TRUE(later.sceneActor(2));
-  EXPECT_TRUE(later.sceneActor(4));
-  ASSERT_EQ(later.actorsOfType(kGlyph).size(), 1u);
-  EXPECT_DOUBLE_EQ(later.actorsOfType(kGlyph)[0]->getX(), 213);
+  EXPECT_TRUE(later.sceneActor(OPEN_KID_DOOR));
+  EXPECT_TRUE(later.sceneActor(TEDDY_BEAR));
+  ASSERT_EQ(later.actorsOfType(GLYPH_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(later.actorsOfType(GLYPH_TYPE)[0]->getX(), 213);
   ASSERT_EQ(later.actorsOfType(kOverlay).size(), 1u);
   EXPECT_DOUBLE_EQ(later.actorsOfType(kOverlay)[0]->alpha(), 0.5);
-  EXPECT_EQ(later.sceneActor(8)->getAnimation(), "Animation 1");
+  EXPECT_EQ(later.sceneActor(LIGHT_ACTOR)->getAnimation(), "Animation 1");
 }
 
 // The tense music plays while the portrait is a killer; a chase keeps its own.
@@ -138,8 +114,8 @@ TEST(WestCorridorKidRoomDoor, TheHandleFitsThenThePortraitStrikesWithoutTheGlyph
   room.clickRegion(KID_DOOR);
   EXPECT_EQ(room.lastLine(), Said("The handle fits perfectly!"));
   EXPECT_TRUE(room.flag("KidRoom_Unlocked"));
-  ASSERT_EQ(room.actorsOfType(kHandle).size(), 1u);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(kHandle)[0]->getX(), 148);
+  ASSERT_EQ(room.actorsOfType(HANDLE_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(HANDLE_TYPE)[0]->getX(), 148);
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENERemoveItemFromInv"), "DoorHandle");
   EXPECT_EQ(room.messageCount("Corridor002_Behaviour", "_customEvent_PaintingChange"), 1);
   EXPECT_EQ(room.text("BackgroundMusic"), "Ingame11");
@@ -300,11 +276,11 @@ TEST(WestCorridorPortrait, TheGlyphIsPaintedInACutsceneMovedOnByClicks) {
   ActorPtr shade = script(room)->_Shadow;
   ASSERT_TRUE(shade);
   room.wait(3000);
-  ASSERT_EQ(room.actorsOfType(kGlyph).size(), 1u);
+  ASSERT_EQ(room.actorsOfType(GLYPH_TYPE).size(), 1u);
   EXPECT_EQ(room.messageCount("Corridor002_Behaviour", "_customEvent_PaintingRevert"), 1);
   room.wait(1400);
-  EXPECT_EQ(room.cutsceneLines().back(), Said("I can't believe I managed to replicate the glyph so easily.",
-                                              "It felt as if something was guiding my hand!"));
+  // The closing line of the painting, from the room's own cut-scene table.
+  EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(script(room)->tables().cutscenes.at(0)[0].then));
   EXPECT_EQ(script(room)->_CutsceneDialog, 3);
   room.clickAt({200, 100});
   EXPECT_EQ(room.text("BackgroundMusic"), "Ingame10");
@@ -343,7 +319,7 @@ TEST(WestCorridorSconce, ThePliersCutTheWireOnce) {
   EXPECT_EQ(room.messageCount("Corridor1_Light_Behaviour", "_customEvent_LightOff"), 1);
   EXPECT_EQ(room.text("ShowItem_Animation"), "Wire_Inv");
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENEAddToInvWithEffect"), "Wire");
-  EXPECT_EQ(room.sceneActor(8)->getAnimation(), "Animation 1");
+  EXPECT_EQ(room.sceneActor(LIGHT_ACTOR)->getAnimation(), "Animation 1");
   ASSERT_EQ(room.actorsOfType(kOverlay).size(), 1u);
   EXPECT_DOUBLE_EQ(room.actorsOfType(kOverlay)[0]->alpha(), 0.5);
   room.clickRegion(SCONCE);
