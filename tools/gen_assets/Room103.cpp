@@ -1,8 +1,10 @@
 // Scene 103 "Scene_ClosetDoor": the hall seen from inside the closet, with the closet
-// door (actor 4) that the chaser bursts through. No random encounters here.
+// door that the chaser bursts through. No random encounters here.
 
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/ClosetHiding/Ids.h"
 
 namespace gen {
 
@@ -12,7 +14,16 @@ constexpr int kClosetDoorType = 14030;
 }  // namespace
 
 void addClosetHidingPlace(GameDescription& g) {
-  RoomScene(g, 103).actor({4, kClosetDoorType, 120, 0, "Scene3", {"Animation 0"}, 240, 270, "Closet door"});
+  RoomScene(g, scripts::kSceneClosetHiding)
+      .actor({scripts::closet_hiding::CLOSET_DOOR,
+              kClosetDoorType,
+              120,
+              0,
+              "Scene3",
+              {"Animation 0"},
+              240,
+              270,
+              "Closet door"});
 }
 
 }  // namespace gen

@@ -10,6 +10,8 @@
 #include "BookShelfTable.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/BookShelf/Ids.h"
 
 namespace gen {
 
@@ -47,8 +49,8 @@ void addBookShelf(GameDescription& g) {
   using scripts::kit::SHELF_BOOKS;
   using scripts::kit::SHELF_PICTURE_X;
   using scripts::kit::SHELF_PICTURE_Y;
-  RoomScene room(g, 20);
-  room.actor({2,
+  RoomScene room(g, scripts::kSceneBookShelf);
+  room.actor({scripts::book_shelf::SHELF,
               kShelfType,
               SHELF_PICTURE_X,
               SHELF_PICTURE_Y,
@@ -57,7 +59,15 @@ void addBookShelf(GameDescription& g) {
               kShelfWidth,
               kShelfHeight,
               "BookShelf"})
-      .actor({6, kBackButtonType, 8, 232, "Scene3", {"Normal", "Pressed"}, 48, 30, "BackButton"});
+      .actor({scripts::book_shelf::BACK_BUTTON,
+              kBackButtonType,
+              8,
+              232,
+              "Scene3",
+              {"Normal", "Pressed"},
+              48,
+              30,
+              "BackButton"});
   SpriteDesc& shelf = spriteOfType(g, kShelfType);
   int i = 0;
   for (const auto& book : SHELF_BOOKS) {

@@ -5,23 +5,26 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/LivingRoom/Ids.h"
 
 namespace gen {
 
 void addLivingRoom(GameDescription& g) {
-  RoomScene(g, 22)
-      .region(0, "To hall", 0, 40, 50, 180)
-      .region(1, "Go right", 440, 40, 40, 180)
-      .region(3, "Bookcase", 60, 30, 90, 108)
-      .region(4, "Bookcase door", 70, 142, 70, 40)
-      .region(5, "Plant", 270, 110, 30, 50)
-      .region(6, "Radio", 320, 150, 30, 20)
-      .region(7, "Curtain", 170, 30, 80, 90)
-      .region(8, "Newspaper", 200, 200, 40, 20)
-      .actor({4, 13220, 320, 150, "Scene2", {"Animation 0"}, 30, 20, "Radio"})
-      .actor({5, 13221, 270, 110, "Scene2", {"Animation 0", "Animation 1"}, 30, 50, "Plant"})
-      .actor({9, 13222, 70, 142, "Scene2", {"Closed", "Open"}, 70, 40, "Bookcase door"})
-      .actor({13, 13223, 200, 200, "Scene2", {"Animation 0"}, 40, 20, "Newspaper"})
+  using namespace scripts::living_room;
+  RoomScene(g, scripts::kSceneLivingRoom)
+      .region(TO_HALL_DOOR, "To hall", 0, 40, 50, 180)
+      .region(WAY_RIGHT, "Go right", 440, 40, 40, 180)
+      .region(BOOKCASE, "Bookcase", 60, 30, 90, 108)
+      .region(DRAWER, "Bookcase door", 70, 142, 70, 40)
+      .region(PLANT, "Plant", 270, 110, 30, 50)
+      .region(RADIO, "Radio", 320, 150, 30, 20)
+      .region(CURTAIN, "Curtain", 170, 30, 80, 90)
+      .region(NEWSPAPER, "Newspaper", 200, 200, 40, 20)
+      .actor({RADIO_ACTOR, 13220, 320, 150, "Scene2", {"Animation 0"}, 30, 20, "Radio"})
+      .actor({PLANT_ACTOR, 13221, 270, 110, "Scene2", {"Animation 0", "Animation 1"}, 30, 50, "Plant"})
+      .actor({DRAWER_ACTOR, 13222, 70, 142, "Scene2", {"Closed", "Open"}, 70, 40, "Bookcase door"})
+      .actor({NEWSPAPER_ACTOR, 13223, 200, 200, "Scene2", {"Animation 0"}, 40, 20, "Newspaper"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "Living1PuzzleSolved", "false"})

@@ -4,42 +4,45 @@
 #include "DesignedBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/DiningRoom/Ids.h"
 
 namespace gen {
 
 void addDiningRoom(GameDescription& g) {
-  RoomScene room(g, 29);
-  room.region(3, "Door", 400, 50, 60, 150)
-      .region(6, "Candle holder", 300, 110, 30, 40)
-      .region(7, "Aunt Hillary?!", 150, 60, 60, 90)   // where she sits up
-      .region(8, "Aunt Hillary?!", 125, 20, 50, 70)   // her first step
-      .region(9, "Aunt Hillary?!", 180, 20, 50, 70)   // her second step
-      .region(10, "Aunt Hillary", 140, 160, 100, 50)  // lying on the floor
-      .region(11, "Teacup", 250, 140, 25, 20)
-      .actor({1, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})
-      .actor({4, 13290, 120, 130, "Scene2", {"Table"}, 200, 60, "Table"})
-      .actor({6, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40, "Candle holder"})
-      .actor({7, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
-      .actor({8, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
-      .actor({9, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20, "Teacup"})
-      .actor({10, 13295, 84, 110, "Scene2", {"Chair"}, 40, 60, "Chair"})
-      .actor({13, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120, "Cupboard"})
-      .actor({16, 13297, 250, 196, "Scene1", {"Rug"}, 160, 24, "Rug"})
-      .actor({18, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80, "Hall door"})
+  using namespace scripts::dining_room;
+  RoomScene room(g, scripts::kSceneDiningRoom);
+  room.region(DOOR, "Door", 400, 50, 60, 150)
+      .region(CANDLE_HOLDER, "Candle holder", 300, 110, 30, 40)
+      .region(AUNT_AT_1, "Aunt Hillary?!", 150, 60, 60, 90)
+      .region(AUNT_AT_2, "Aunt Hillary?!", 125, 20, 50, 70)
+      .region(AUNT_AT_3, "Aunt Hillary?!", 180, 20, 50, 70)
+      .region(LIFELESS_AUNT, "Aunt Hillary", 140, 160, 100, 50)
+      .region(TEACUP, "Teacup", 250, 140, 25, 20)
+      .actor({SHADOW_OVERLAY, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})
+      .actor({TABLE, 13290, 120, 130, "Scene2", {"Table"}, 200, 60, "Table"})
+      .actor({CANDLE_HOLDER_ACTOR, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40, "Candle holder"})
+      .actor({CANDLE_FLAME, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
+      .actor({CANDLE_GLOW, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
+      .actor({TEA_SET, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20, "Teacup"})
+      .actor({CHAIR, 13295, 84, 110, "Scene2", {"Chair"}, 40, 60, "Chair"})
+      .actor({CUPBOARD, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120, "Cupboard"})
+      .actor({RUG, 13297, 250, 196, "Scene1", {"Rug"}, 160, 24, "Rug"})
+      .actor({HALL_DOOR, 13298, 330, 14, "Scene1", {"Hall door", "Animation 1"}, 40, 80, "Hall door"})
       .inventoryBar(30)
       .with(kNoiseBehaviour)
       .with(kLensBehaviour);
-  // The heartbeat darkens the room through its shadow overlay (scene actor 1).
+  // The heartbeat darkens the room through its shadow overlay.
   for (auto& snippet : room.scene().snippets)
-    if (snippet.behavior == kHeartbeatBehaviour) snippet.values = {{"0", "1"}};
-  ensureRoomType(g, 65, "AuntAtTable", {"Animation 0"}, 64, 96);
+    if (snippet.behavior == kHeartbeatBehaviour) snippet.values = {{"0", std::to_string(SHADOW_OVERLAY)}};
+  ensureRoomType(g, AUNT_AT_TABLE_TYPE, "AuntAtTable", {"Animation 0"}, 64, 96);
   // The candle's glow is a warm, faint light over the candle holder, not a box.
   for (auto& t : g.actorTypes)
-    if (t.id == 13293)
+    if (t.id == 13293)  // the glow's type
       for (auto& sprite : g.sprites)
         if (sprite.id == t.sprite) sprite.color = 0x40F0C060;
-  ensureRoomType(g, 249, "Phone", {"Animation 0"}, 16, 24);
-  ensureRoomType(g, 1091, "PhoneText", {"Animation 0"}, 60, 12);
+  ensureRoomType(g, PHONE_TYPE, "Phone", {"Animation 0"}, 16, 24);
+  ensureRoomType(g, PHONE_TEXT_TYPE, "PhoneText", {"Animation 0"}, 60, 12);
   for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{
            {"bool", "Vero_Dead", "false"},
            {"bool", "Escaped_From_vero", "false"},

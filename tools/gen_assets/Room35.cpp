@@ -13,6 +13,7 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 
 namespace gen {
 
@@ -47,31 +48,32 @@ void paint(GameDescription& g, int type, uint32_t colour) {
 }  // namespace
 
 void addSecondLivingRoom(GameDescription& g) {
-  ensureRoomType(g, 365, "MonsterBody", {"Idle", "Dead"}, 180, 110);
-  ensureRoomType(g, 527, "MonsterHead", {"Idle", "Angry", "Eating", "Vomiting"}, 110, 90);
-  ensureRoomType(g, 621, "ToySoldier", {"Animation 0", "Animation 1"}, 24, 24);
-  ensureRoomType(g, 1081, "FirstEncounterHead", {"Animation 0"}, 80, 60);
-  ensureRoomType(g, 836, "MonsterRemains", {"Animation 0"}, 40, 24);
-  paint(g, 836, 0xFF30C050);
-  makeBody(g, 843, "UncleHead", 40, 40, false);
-  makeBody(g, 803, "Dentures", 20, 12, true);
+  using namespace scripts::second_living_room;
+  ensureRoomType(g, type::BODY, "MonsterBody", {"Idle", "Dead"}, 180, 110);
+  ensureRoomType(g, type::HEAD, "MonsterHead", {"Idle", "Angry", "Eating", "Vomiting"}, 110, 90);
+  ensureRoomType(g, type::TOY_SOLDIER, "ToySoldier", {"Animation 0", "Animation 1"}, 24, 24);
+  ensureRoomType(g, type::FIRST_HEAD, "FirstEncounterHead", {"Animation 0"}, 80, 60);
+  ensureRoomType(g, type::REMAINS, "MonsterRemains", {"Animation 0"}, 40, 24);
+  paint(g, type::REMAINS, 0xFF30C050);
+  makeBody(g, type::FLYING_HEAD, "UncleHead", 40, 40, false);
+  makeBody(g, type::DENTURES, "Dentures", 20, 12, true);
   RoomScene room(g, kSecondLivingRoomScene);
-  room.region(0, "Go back", 0, 20, 35, 95)
-      .region(1, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
-      .region(4, "Fireplace tools", 60, 140, 30, 60)
-      .region(7, "Clock face", 420, 40, 40, 40)
-      .region(8, "Clock", 420, 80, 40, 90)
-      .region(6, "Clock door", 420, 170, 40, 40)
-      .region(9, "Cupboard", 100, 165, 45, 55)
-      .region(10, "Cupboard", 150, 165, 45, 55)
-      .region(11, "Piano", 330, 90, 70, 55)
-      .region(12, "Decorative plate", 50, 30, 30, 30)
-      .region(13, "Armchair", 200, 165, 50, 55)
-      .region(14, "Soldier's place", 350, 150, 50, 45)
-      .region(15, "Remains", 300, 175, 45, 45)
-      .region(16, "?!?!", 160, 70, 160, 100)
-      .actor({4, 13350, 20, 100, "Scene2", {"Animation 0"}, 30, 30, "Side table"})
-      .actor({9, 13351, 215, 175, "Scene2", {"Animation 0"}, 16, 12, "Note"})
+  room.region(GO_BACK_LABEL, "Go back", 0, 20, 35, 95)
+      .region(WAY_BACK, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
+      .region(FIREPLACE_TOOLS, "Fireplace tools", 60, 140, 30, 60)
+      .region(CLOCK_FACE, "Clock face", 420, 40, 40, 40)
+      .region(CLOCK, "Clock", 420, 80, 40, 90)
+      .region(CLOCK_DOOR, "Clock door", 420, 170, 40, 40)
+      .region(FIRST_CUPBOARD, "Cupboard", 100, 165, 45, 55)
+      .region(SECOND_CUPBOARD, "Cupboard", 150, 165, 45, 55)
+      .region(PIANO, "Piano", 330, 90, 70, 55)
+      .region(PLATE, "Decorative plate", 50, 30, 30, 30)
+      .region(ARMCHAIR, "Armchair", 200, 165, 50, 55)
+      .region(SOLDIER_SPOT, "Soldier's place", 350, 150, 50, 45)
+      .region(REMAINS_SPOT, "Remains", 300, 175, 45, 45)
+      .region(MONSTER, "?!?!", 160, 70, 160, 100)
+      .actor({SIDE_TABLE, 13350, 20, 100, "Scene2", {"Animation 0"}, 30, 30, "Side table"})
+      .actor({NOTE_ACTOR, 13351, 215, 175, "Scene2", {"Animation 0"}, 16, 12, "Note"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"number", "Fogna_Status", "0"})

@@ -8,33 +8,35 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/rooms/Study/Ids.h"
 
 namespace gen {
 
 void addStudy(GameDescription& g) {
-  ensureRoomType(g, 738, "StudyDrawerOpened", {"Animation 0"}, 60, 16);
+  using namespace scripts::study;
+  ensureRoomType(g, OPENED_DRAWER_TYPE, "StudyDrawerOpened", {"Animation 0"}, 60, 16);
   RoomScene(g, kStudyScene)
-      .region(0, "Door", 0, 30, 45, 190)
-      .region(9, "More books", 55, 30, 120, 25)
-      .region(8, "Books", 55, 60, 120, 25)
-      .region(14, "Books - It's a bookcase, what were you expecting?", 55, 90, 120, 25)
-      .region(10, "Even more books", 55, 120, 120, 25)
-      .region(6, "Some books", 55, 150, 120, 25)
-      .region(13, "Ubelievable, more books!", 55, 180, 120, 20)
-      .region(12, "Bookcase drawers", 55, 202, 120, 18)
-      .region(2, "Decorative bust", 190, 120, 30, 40)
-      .region(11, "Window", 230, 20, 100, 80)
-      .region(1, "Lamp", 340, 60, 30, 80)
-      .region(5, "Old typewriter", 250, 130, 70, 55)
-      .region(4, "Desk drawer", 210, 195, 70, 25)
-      .region(3, "Letter opener", 380, 185, 30, 12)
-      .region(7, "Bills", 420, 185, 40, 20)
-      .actor({4, 13360, 263, 120, "Scene2", {"Animation 0", "Complete"}, 30, 14, "Typed note"})
-      .actor({6, 13361, 218, 206, "Scene1", {"Animation 0"}, 60, 14, "Open desk drawer"})
-      .actor({7, 13362, 192, 122, "Scene2", {"Animation 0"}, 26, 36, "Decorative bust"})
-      .actor({10, 13363, 382, 186, "Scene2", {"Animation 0"}, 24, 8, "Letter opener"})
-      .actor({11, 740, 255, 164, "Scene1", {"Idle", "Moving1", "Moving2"}, 60, 28})
-      .actor({14, 13364, 330, 150, "Scene3", {"Animation 0"}, 40, 50, "Armchair"})
+      .region(DOOR, "Door", 0, 30, 45, 190)
+      .region(MORE_BOOKS, "More books", 55, 30, 120, 25)
+      .region(BOOKS, "Books", 55, 60, 120, 25)
+      .region(FICTION_BOOKS, "Books - It's a bookcase, what were you expecting?", 55, 90, 120, 25)
+      .region(EVEN_MORE_BOOKS, "Even more books", 55, 120, 120, 25)
+      .region(SOME_BOOKS, "Some books", 55, 150, 120, 25)
+      .region(UNBELIEVABLE_BOOKS, "Ubelievable, more books!", 55, 180, 120, 20)
+      .region(BOOKCASE_DRAWERS, "Bookcase drawers", 55, 202, 120, 18)
+      .region(BUST, "Decorative bust", 190, 120, 30, 40)
+      .region(WINDOW, "Window", 230, 20, 100, 80)
+      .region(LAMP, "Lamp", 340, 60, 30, 80)
+      .region(TYPEWRITER, "Old typewriter", 250, 130, 70, 55)
+      .region(DESK_DRAWER, "Desk drawer", 210, 195, 70, 25)
+      .region(LETTER_OPENER, "Letter opener", 380, 185, 30, 12)
+      .region(BILLS, "Bills", 420, 185, 40, 20)
+      .actor({SHEET_ACTOR, 13360, 263, 120, "Scene2", {"Animation 0", "Complete"}, 30, 14, "Typed note"})
+      .actor({OPEN_DRAWER_ACTOR, 13361, 218, 206, "Scene1", {"Animation 0"}, 60, 14, "Open desk drawer"})
+      .actor({BUST_ACTOR, 13362, 192, 122, "Scene2", {"Animation 0"}, 26, 36, "Decorative bust"})
+      .actor({LETTER_OPENER_ACTOR, 13363, 382, 186, "Scene2", {"Animation 0"}, 24, 8, "Letter opener"})
+      .actor({TYPEWRITER_ACTOR, 740, 255, 164, "Scene1", {"Idle", "Moving1", "Moving2"}, 60, 28})
+      .actor({ARMCHAIR_ACTOR, 13364, 330, 150, "Scene3", {"Animation 0"}, 40, 50, "Armchair"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"bool", "LetterOpener_PickedUp", "false"})

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/ClosetHiding/Ids.h"
 #include "game/rooms/HidingScreen.h"
 #include "support/game/RoomHarness.h"
 
@@ -18,7 +21,8 @@ using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kCloset = 103, kUnderBed = 106;
+constexpr int32_t kCloset = scripts::kSceneClosetHiding, kUnderBed = scripts::kSceneUnderBed;
+constexpr int32_t kCreatureType = scripts::actor::Creature, kAuntType = scripts::actor::Aunt;
 
 RoomHarness::Attributes chasedWith(const rt::Value& code) {
   return {{"OPT_SFXEnabled", rt::Value(true)},
@@ -52,14 +56,24 @@ std::string musicStart(const RoomHarness& room) {
 TEST(HidingScreens, TheClosetLetsThePlayerHideOnlyFromFarChasers) {
   struct Case {
     rt::Value code;
-    int searcher;  // 150 the monster, 67 the aunt, 0: seen on arrival
+    int searcher;  // the creature or the aunt, 0: seen on arrival
     double deathType;
   };
   const Case cases[] = {
-      {rt::Value(10), 150, 0}, {rt::Value(100), 150, 0}, {rt::Value(9.5), 150, 0}, {rt::Value(9), 0, 2},
-      {rt::Value(5), 0, 1},    {rt::Value(6), 0, 1},     {rt::Value(101), 0, 4},   {rt::Value(103), 0, 4},
-      {rt::Value(109), 0, 4},  {rt::Value(105), 0, 3},   {rt::Value(106), 0, 3},   {rt::Value(110), 67, 0},
-      {rt::Value(120), 67, 0}, {rt::Value(), 67, 0},
+      {rt::Value(10), kCreatureType, 0},
+      {rt::Value(100), kCreatureType, 0},
+      {rt::Value(9.5), kCreatureType, 0},
+      {rt::Value(9), 0, 2},
+      {rt::Value(5), 0, 1},
+      {rt::Value(6), 0, 1},
+      {rt::Value(101), 0, 4},
+      {rt::Value(103), 0, 4},
+      {rt::Value(109), 0, 4},
+      {rt::Value(105), 0, 3},
+      {rt::Value(106), 0, 3},
+      {rt::Value(110), kAuntType, 0},
+      {rt::Value(120), kAuntType, 0},
+      {rt::Value(), kAuntType, 0},
   };
   for (const auto& c : cases) {
     RoomHarness room(kCloset, chasedWith(c.code));
@@ -131,7 +145,7 @@ TEST(HidingScreens, KeepingStillInTheClosetEndsTheChase) {
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 0);
   EXPECT_TRUE(room.flag("Sound_DoorClose"));
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
-  EXPECT_EQ(room.switchedTo(), 107);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
   EXPECT_NEAR(room.records.switches.back().at - clicked, 2000, 40);
   EXPECT_EQ(playTimes(room, 10, 430).size(), 1u);
 }
@@ -143,7 +157,7 @@ TEST(HidingScreens, KeepingStillUnderTheBedLeadsBackToTheBedroom) {
   room.wait(300);
   room.clickAt({200, 100});
   room.wait(2050);
-  EXPECT_EQ(room.switchedTo(), 107);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Bedroom");
   EXPECT_FALSE(room.flag("Chased"));
 }
@@ -181,7 +195,7 @@ TEST(HidingScreens, APressHeardInTheClosetBringsTheMonsterThroughTheDoor) {
   room.wait(7000);
   EXPECT_EQ(musicStart(room), "play") << "played once after a heard press";
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
-  EXPECT_EQ(room.switchedTo(), 15);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
   EXPECT_NEAR(room.records.switches.back().at - clicked, 1000 + 3200 + 4000, 60);
 }
 
@@ -228,7 +242,7 @@ TEST(HidingScreens, UnderTheBedTheAuntHearsAPressAndStrikes) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 0);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
   EXPECT_TRUE(room.records.soundsOn(15).empty()) << "the aunt's count has no sound";
-  EXPECT_EQ(room.switchedTo(), 15);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
   EXPECT_NEAR(room.records.switches.back().at - clicked, 1000 + 6000, 60);
 }
 
@@ -247,10 +261,10 @@ TEST(HidingScreens, SeenFromTheClosetTheChaserBurstsIn) {
     int32_t cause, countedSound;
   };
   const Case cases[] = {
-      {5, 150, 212, "Animation 2", 72, 8, 998},
-      {9, 150, 124, "Animation 2", 72, 8, 998},
-      {105, 67, 216, "Death", 159, 9, 1227},
-      {103, 67, 111, "Death", 159, 9, 1227},
+      {5, kCreatureType, 212, "Animation 2", 72, 8, 998},
+      {9, kCreatureType, 124, "Animation 2", 72, 8, 998},
+      {105, kAuntType, 216, "Death", 159, 9, 1227},
+      {103, kAuntType, 111, "Death", 159, 9, 1227},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -263,8 +277,8 @@ TEST(HidingScreens, SeenFromTheClosetTheChaserBurstsIn) {
     EXPECT_EQ(chaser->typeID, c.type);
     EXPECT_DOUBLE_EQ(chaser->getX(), c.startX);
     room.wait(2000);
-    EXPECT_EQ(screenOf(room)->_ChaseDeathType, c.type == 150 ? 5 : 6);
-    EXPECT_DOUBLE_EQ(room.sceneActor(4)->alpha(), 0);
+    EXPECT_EQ(screenOf(room)->_ChaseDeathType, c.type == kCreatureType ? 5 : 6);
+    EXPECT_DOUBLE_EQ(room.sceneActor(scripts::closet_hiding::CLOSET_DOOR)->alpha(), 0);
     room.wait(1700);
     EXPECT_EQ(chaser->getAnimation(), c.kill);
     EXPECT_DOUBLE_EQ(chaser->getX(), c.killX);
@@ -274,7 +288,7 @@ TEST(HidingScreens, SeenFromTheClosetTheChaserBurstsIn) {
     // Each link of the chain may land a step early (a dozen links here).
     EXPECT_NEAR(room.messageTimes("Inventory_Behaviour", "_customBlock_Increment_Death_Counter")[0], 6700, 150);
     room.wait(3100);
-    EXPECT_EQ(room.switchedTo(), 15);
+    EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
     EXPECT_NEAR(room.records.switches.back().at, 9700, 150);
     EXPECT_EQ(musicStart(room), "loop") << "the looped game-over music";
     EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
@@ -286,14 +300,14 @@ TEST(HidingScreens, FoundUnderTheBedOnArrival) {
   room.wait(1050);
   EXPECT_EQ(playTimes(room, 12, 430).size(), 1u);
   room.wait(2900);
-  EXPECT_TRUE(room.actorsOfType(150).empty());
+  EXPECT_TRUE(room.actorsOfType(kCreatureType).empty());
   room.wait(100);
-  ASSERT_EQ(room.actorsOfType(150).size(), 1u);
+  ASSERT_EQ(room.actorsOfType(kCreatureType).size(), 1u);
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 200);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(150)[0]->getAngleInDegrees(), 221);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(kCreatureType)[0]->getAngleInDegrees(), 221);
   room.wait(7000);
   EXPECT_EQ(playTimes(room, 15, 998).size(), 1u);
-  EXPECT_EQ(room.switchedTo(), 15);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/rooms/KidRoom/Ids.h"
 #include "game/rooms/RoomScript.h"
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
@@ -144,10 +145,10 @@ TEST_F(KidRoom, TwoClickedLinesThenTheMonsterEndsThePreview) {
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
   at(850);
   EXPECT_EQ(playTimes(room, 13, 997).size(), 4u);
-  EXPECT_TRUE(room.actorsOfType(1174).empty());
+  EXPECT_TRUE(room.actorsOfType(scripts::kid_room::MONSTER_TYPE).empty());
   at(1250);
-  ASSERT_EQ(room.actorsOfType(1174).size(), 1u);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(1174)[0]->getX(), 241);
+  ASSERT_EQ(room.actorsOfType(scripts::kid_room::MONSTER_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(scripts::kid_room::MONSTER_TYPE)[0]->getX(), 241);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
   std::vector<std::string> effect;
   for (const auto& m : room.records.messages)

@@ -1,37 +1,40 @@
 #pragma once
-// The main hall (scene 21) and the front-door side (scene 25) as their tests name them:
-// regions, scene actors and the helpers the hall's tests share.
+// What the tests of the main hall (scene 21) and its front-door side (scene 25) share:
+// the hall's ids, read from the room's own header, and the helpers of their checks.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
+#include "game/kit/Timeline.h"
+#include "game/rooms/Hall/Ids.h"
 #include "support/game/RoomHarness.h"
 
 namespace hall_testing {
 
-constexpr int32_t kHall = 21;
+// The hall's regions, scene actors, actor types and sounds (HANGER, FLAMES, COAT_TYPE...).
+using namespace scripts::hall;
+using scripts::kSceneHall;
+// The shared sounds and actor types by name (sound::AuntStepNear, actor::Aunt).
+namespace sound = scripts::sound;
+namespace actor = scripts::actor;
 
-enum HallRegion : int32_t {
-  STAIRS = 0,
-  LIVING_ROOM = 1,
-  PAINTING = 2,
-  FIREPLACE = 3,
-  DINING_DOOR = 4,
-  TURN_AROUND = 5,
-  CLOSET = 6,
-  MATCHBOX = 7,
-  GLYPH = 8,
-  WALLPAPER = 9,
-  HANGER = 10,
-  COAT = 11
-};
+// What a click said when it was refused (the refusal shows no line of the room's).
+inline const game_testing::Said REFUSED{"(refused)"};
 
-// Scene actors of the hall.
-constexpr int32_t HANGER_ACTOR = 6, BROKEN_DOOR = 7, CLOSET_BOARDS = 8, FIREPLACE_FILLING = 9, FLAMES = 10,
-                  MATCHBOX_ACTOR = 11, OPEN_CLOSET = 19, HANGING_COAT = 21, CLOSED_DOOR = 22;
-// Actor types the hall creates.
-constexpr int32_t COAT_TYPE = 154, BUTTONS_TYPE = 1046, GLYPH_TYPE = 613, SHADOW_TYPE = 381;
+// The lines a chain of the room shows (its `say` and `line` rows), in table order: what
+// a test of a sequence's timing or order expects to see, read from the room's own table.
+inline std::vector<game_testing::Said> linesIn(std::span<const scripts::kit::Step> steps) {
+  std::vector<game_testing::Said> out;
+  for (const auto& step : steps)
+    if (step.action.op == scripts::kit::Op::Say || step.action.op == scripts::kit::Op::Line)
+      out.emplace_back(step.action.text, step.action.text2);
+  return out;
+}
 
 // The plays of sounds on a channel, by sound id, in order.
 inline std::vector<int32_t> playsOn(const game_testing::RoomHarness& room, int32_t channel) {
@@ -63,6 +66,8 @@ inline std::vector<std::string> lastArguments(const game_testing::RoomHarness& r
 }
 
 // Steps until `ms` after the harness time `since`.
-inline void waitUntil(game_testing::RoomHarness& room, double since, double ms) { room.wait(ms - (room.now() - since)); }
+inline void waitUntil(game_testing::RoomHarness& room, double since, double ms) {
+  room.wait(ms - (room.now() - since));
+}
 
 }  // namespace hall_testing

@@ -1,24 +1,17 @@
 #include "game/rooms/Arrival/SceneEvents_31.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/GameValues.h"
+#include "game/rooms/Arrival/Ids.h"
 
 namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_31;
+using namespace arrival;
 
 namespace {
-
-enum Region {
-  STAIRS = 0,
-  CLOSET_DOOR = 1,
-  TO_LIVING_ROOM = 2,
-  PAINTING = 3,
-  FIREPLACE = 4,
-  DINING_DOOR = 5,
-  BEHIND = 6
-};
 
 // Earlier rows win where regions overlap (the stairs lie over the dining-room door).
 constexpr HoverRow HOVER[] = {
@@ -34,14 +27,13 @@ constexpr Do ARRIVAL_SOUNDS[] = {play({429, 11}), setText("BackgroundMusic", "no
 constexpr Do REMINDER = say("I'd better go and meet aunty first. I think", "she is in the dining room, to the right.");
 
 // Straight into the first dining-room visit, without the loading road.
-constexpr int32_t DINING_ROOM = 29;
 constexpr Step TO_THE_DINING_ROOM[] = {
     {0, setFlag("Sound_DoorClose", true)},
     {0, play({430, 10})},
     {0, setText("Dialog", "none")},
     {0, setText("Dialog2", "none")},
     {0, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 383, 131, 50, 1)},
-    {0, switchTo(DINING_ROOM, 1.0, 0.5)},
+    {0, switchTo(kSceneDiningRoom, 1.0, 0.5)},
 };
 
 // Whatever the player holds, these hotspots answer the same and the item stays held.

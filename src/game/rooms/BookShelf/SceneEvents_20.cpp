@@ -6,11 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/utils/Utils.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/BookShelf/Ids.h"
+#include "game/rooms/BookShelf/TypedListeners.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/EasingValue.h"
 
@@ -22,7 +25,7 @@ using S = SceneEvents_20;
 
 namespace {
 
-constexpr int32_t SHELF = 2, BACK_BUTTON = 6;
+using namespace book_shelf;
 
 // The three slots a lifted book goes into, with their fields.
 struct Slot {
@@ -61,6 +64,17 @@ constexpr Do SOLVED[] = {
     play({1099, 27}),
 };
 
+// The puzzle's music, unless it plays already.
+constexpr Do PUZZLE_MUSIC[] = {loop({360, 1}), musicFadeIn(1, 1.0), setText("BackgroundMusic", "Puzzle")};
+// The back button's way out, after the held item is put down and the button let go.
+constexpr Do BACK_TO_THE_LIVING_ROOM[] = {
+    setText("Next_Scene", sceneName(kSceneLivingRoom)),
+    fadeOut(1, 2.0),
+    setFlag("Can_Save", true),
+    tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"),
+    switchTo(kSceneLoading, 0.5, 0.3, 0),
+};
+
 }  // namespace
 
 void S::init() {
@@ -70,22 +84,16 @@ void S::init() {
   setAttribute("CanTakeSnapshot", rt::Value(false));
   setAttribute("Can_Save", rt::Value(false));
   assign(*this, "_SelectedBooks", _SelectedBooks, std::make_shared<rt::List>());
-  later(*this, 100, [](S&) {
-    if (attributeText("BackgroundMusic") == "Puzzle") return;
-    loopOnChannel(360, 1);
-    if (attributeIsTrue("OPT_BGMEnabled")) Script::fadeInSoundOnChannel(1, 1.0);
-    setAttribute("BackgroundMusic", rt::Value("Puzzle"));
+  later(*this, 100, [](S& self) {
+    if (attributeText("BackgroundMusic") != "Puzzle") self.act(PUZZLE_MUSIC);
   });
-  auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
-  everyStepWhileEnabled(*this, [weak] {
-    if (auto self = weak.lock()) self->hover();
-  });
+  everyStep(*this, [](S& self) { self.hover(); });
   listenToBackButton();
   for (int32_t region : SHELF_PRESS_ORDER)
     for (const auto& book : SHELF_BOOKS)
       if (book.region == region)
-        onMouseWhileEnabled(*this, Script::getRegion(region), [weak, &book](int32_t state) {
-          if (auto self = weak.lock(); self && state == 5) self->press(book, book.region == 0);
+        onMouse(*this, Script::getRegion(region), [&book](S& self, int32_t state) {
+          if (state == 5) self.press(book, book.region == 0);
         });
   followPointer();
 }
@@ -167,24 +175,20 @@ void S::reset() {
 }
 
 void S::listenToBackButton() {
-  auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
   auto button = Script::getActor(BACK_BUTTON);
   auto free = [] { return handsFree() && !sceneTransitioning(); };
-  onMouseWhileEnabled(*this, button, [weak, free](int32_t state) {
-    auto self = weak.lock();
-    if (!self || state != 3 || !free()) return;
-    assign(*self, "_Pressed", self->_Pressed, true);
+  onMouse(*this, button, [free](S& self, int32_t state) {
+    if (state != 3 || !free()) return;
+    assign(self, "_Pressed", self._Pressed, true);
     if (auto b = Script::getActor(BACK_BUTTON)) b->setAnimation("Pressed");
   });
-  onMouseWhileEnabled(*this, button, [weak](int32_t state) {
-    auto self = weak.lock();
-    if (!self || state != -1) return;
+  onMouse(*this, button, [](S& self, int32_t state) {
+    if (state != -1) return;
     if (auto b = Script::getActor(BACK_BUTTON)) b->setAnimation("Normal");
-    assign(*self, "_Pressed", self->_Pressed, false);
+    assign(self, "_Pressed", self._Pressed, false);
   });
-  onMouseWhileEnabled(*this, button, [weak, free](int32_t state) {
-    auto self = weak.lock();
-    if (self && state == 5 && free() && self->_Pressed) self->leave();
+  onMouse(*this, button, [free](S& self, int32_t state) {
+    if (state == 5 && free() && self._Pressed) self.leave();
   });
 }
 
@@ -192,11 +196,7 @@ void S::leave() {
   setAttribute("Selected_Item", rt::Value("none"));
   if (auto b = Script::getActor(BACK_BUTTON)) b->setAnimation("Normal");
   assign(*this, "_Pressed", _Pressed, false);
-  setAttribute("Next_Scene", rt::Value("Scene_Livingroom1"));
-  Script::fadeOutSoundOnChannel(1, 2.0);
-  setAttribute("Can_Save", rt::Value(true));
-  Script::sayToScene("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-  act(switchTo(48, 0.5, 0.3, 0));
+  act(BACK_TO_THE_LIVING_ROOM);
 }
 
 kit::RoomTables S::tables() const {
@@ -206,11 +206,10 @@ kit::RoomTables S::tables() const {
     for (const auto& book : SHELF_BOOKS) regions.insert(regions.end(), {book.region, book.lifted});
     return regions;
   }();
-  static constexpr Do HANDLER_ROWS[] = {setText("Next_Scene", "Scene_Livingroom1"), switchTo(48, 0.5, 0.3, 0)};
   static constexpr int32_t ACTORS[] = {SHELF, BACK_BUTTON};
   static constexpr int32_t SOUNDS[] = {360, 1179, 1180};
   static constexpr const char* LAYERS[] = {"Noise"};
-  return {.actions = {SOLVED, HANDLER_ROWS},
+  return {.actions = {SOLVED, PUZZLE_MUSIC, BACK_TO_THE_LIVING_ROOM},
           .code = {{.regions = BOOK_REGIONS, .actors = ACTORS, .sounds = SOUNDS, .layers = LAYERS}}};
 }
 

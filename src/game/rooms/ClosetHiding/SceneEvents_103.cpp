@@ -1,6 +1,7 @@
 #include "game/rooms/ClosetHiding/SceneEvents_103.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/GameValues.h"
@@ -12,7 +13,8 @@ using S = SceneEvents_103;
 
 namespace {
 
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true};
+// 430: the closet door opens; 429: it closes behind the player.
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 430, .doorCloses = true};
 constexpr Do DOOR_CLOSES = play({429, 11});
 
 // The arrival by the chase code: the death type of a chaser too close to hide from, or

@@ -1,6 +1,9 @@
 // The closet hiding place's timed tables: the two searches, the approaches of a chaser
 // that found the player on arrival, the door bursting open, and the two kills.
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
+#include "game/rooms/ClosetHiding/Ids.h"
 #include "game/rooms/ClosetHiding/SceneEvents_103.h"
 
 namespace scripts {
@@ -10,15 +13,22 @@ using S = SceneEvents_103;
 
 namespace {
 
-constexpr Sound STEP{997, 13};
-constexpr Sound AUNT_STEP{1143, 13};
-constexpr Sound AUNT_OTHER_STEP{1144, 20};
-constexpr ActorRef DOOR = sceneActor(4);
+constexpr Sound STEP{sound::MonsterStep, 13};
+// The aunt's two steps, as in the chases: the far one on channel 13, the near one on 20.
+constexpr Sound AUNT_STEP_FAR{sound::AuntStepFar, 13};
+constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
+constexpr Sound MONSTER_ROAR{995, 12};   // the creature's roar as it finds the player
+constexpr Sound AUNT_SHRIEK{1198, 12};   // the aunt's shriek as she finds the player
+constexpr Sound DOOR_BURSTS{430, 25};    // the closet door flung open
+constexpr Sound AUNT_AT_DOOR{1233, 14};  // the aunt tears at the door
+constexpr Sound DEATH_EFFECT{sound::DeathEffect, 3};
+constexpr Sound GAME_OVER_MUSIC{sound::GameOverMusic, 2};
+constexpr ActorRef DOOR = sceneActor(closet_hiding::CLOSET_DOOR);
 
 // ---- The searches (from _customEvent_MonsterSearching) ----
 constexpr Step MONSTER_SEARCH_ROWS[] = {
     {1500, play(STEP)},
-    {3000, create(150, 131, 29, "Scene1", CHASER)},
+    {3000, create(actor::Creature, 131, 29, "Scene1", CHASER)},
     {3000, grow(CHASER, 0.4)},
     {3000, toBottom(CHASER)},
     {3000, spin(CHASER, 1)},
@@ -43,24 +53,24 @@ constexpr Step MONSTER_SEARCH_ROWS[] = {
 };
 constexpr Step AUNT_SEARCH_ROWS[] = {
     {1500, {}},
-    {3000, create(67, 107, -11, "Scene2", CHASER)},
+    {3000, create(actor::Aunt, 107, -11, "Scene2", CHASER)},
     {3000, animate(CHASER, "Standing")},
     {3000, grow(CHASER, 0.4)},
     {3000, place(CHASER, 107, -11)},
-    {4600, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 161, .y = -9}, AUNT_OTHER_STEP)},
-    {6300, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 224, .y = -10}, AUNT_STEP)},
+    {4600, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 161, .y = -9}, AUNT_STEP_NEAR)},
+    {6300, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 224, .y = -10}, AUNT_STEP_FAR)},
     {7800, alpha(CHASER, 0)},
-    {7800, play(AUNT_OTHER_STEP)},
-    {9300, play(AUNT_STEP)},
+    {7800, play(AUNT_STEP_NEAR)},
+    {9300, play(AUNT_STEP_FAR)},
     {10800, pose(CHASER, {.scale = 2, .angle = 0, .x = 306, .y = 39})},
     {10800, alpha(CHASER, 1)},
-    {10800, play(AUNT_OTHER_STEP)},
-    {12500, pose(CHASER, {.scale = 2, .angle = 359, .x = 185, .y = 17}, AUNT_STEP)},
-    {14200, pose(CHASER, {.scale = 2, .angle = 0, .x = 70, .y = 32}, AUNT_OTHER_STEP)},
+    {10800, play(AUNT_STEP_NEAR)},
+    {12500, pose(CHASER, {.scale = 2, .angle = 359, .x = 185, .y = 17}, AUNT_STEP_FAR)},
+    {14200, pose(CHASER, {.scale = 2, .angle = 0, .x = 70, .y = 32}, AUNT_STEP_NEAR)},
     {15700, alpha(CHASER, 0)},
     {15700, setFieldFlag("_MonsterNearby", false)},
-    {16700, play(AUNT_STEP)},
-    {17700, play(AUNT_OTHER_STEP)},
+    {16700, play(AUNT_STEP_FAR)},
+    {17700, play(AUNT_STEP_NEAR)},
     {20700, setFlag("Cutscene", true)},
     {20700, line("Thank god! I think she went away!")},
     {21000, counter(1)},
@@ -73,8 +83,8 @@ constexpr Do BURST_IN_AUNT = setFieldNumber("_ChaseDeathType", 6);
 constexpr Do DEATH_AGAIN = handle<&S::_customEvent_ChaseDeath>();
 
 constexpr Step MONSTER_RIGHT[] = {
-    {1000, play({995, 12})},
-    {1000, create(150, 212, 18, "Scene1", CHASER)},
+    {1000, play(MONSTER_ROAR)},
+    {1000, create(actor::Creature, 212, 18, "Scene1", CHASER)},
     {1000, grow(CHASER, 0.3)},
     {1000, spin(CHASER, 1)},
     {1200, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 192, .y = 32}, STEP)},
@@ -86,8 +96,8 @@ constexpr Step MONSTER_RIGHT[] = {
     {3000, DEATH_AGAIN},
 };
 constexpr Step MONSTER_LEFT[] = {
-    {1000, play({995, 12})},
-    {1000, create(150, 124, 18, "Scene1", CHASER)},
+    {1000, play(MONSTER_ROAR)},
+    {1000, create(actor::Creature, 124, 18, "Scene1", CHASER)},
     {1000, grow(CHASER, 0.3)},
     {1000, spin(CHASER, 1)},
     {1200, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 141, .y = 32}, STEP)},
@@ -99,28 +109,28 @@ constexpr Step MONSTER_LEFT[] = {
     {3000, DEATH_AGAIN},
 };
 constexpr Step AUNT_RIGHT[] = {
-    {1000, create(67, 216, -11, "Scene1", CHASER)},
+    {1000, create(actor::Aunt, 216, -11, "Scene1", CHASER)},
     {1000, animate(CHASER, "Standing")},
     {1000, grow(CHASER, 0.4)},
     {1000, place(CHASER, 216, -11)},
-    {1200, pose(CHASER, {.scale = 0.5, .angle = 1, .x = 188, .y = -2}, AUNT_STEP)},
+    {1200, pose(CHASER, {.scale = 0.5, .angle = 1, .x = 188, .y = -2}, AUNT_STEP_FAR)},
     {1400, pose(CHASER, {.scale = 0.6, .angle = 0, .x = 160, .y = 6})},
     {1600, pose(CHASER, {.scale = 0.8, .angle = 359, .x = 179, .y = 8})},
-    {1800, pose(CHASER, {.scale = 1, .angle = 0, .x = 196, .y = 14}, AUNT_OTHER_STEP)},
+    {1800, pose(CHASER, {.scale = 1, .angle = 0, .x = 196, .y = 14}, AUNT_STEP_NEAR)},
     {2000, pose(CHASER, {.scale = 1.5, .angle = 1, .x = 176, .y = -1})},
     {3000, BURST_IN_AUNT},
     {3000, DEATH_AGAIN},
 };
 constexpr Step AUNT_LEFT[] = {
-    {1000, create(67, 111, -11, "Scene1", CHASER)},
+    {1000, create(actor::Aunt, 111, -11, "Scene1", CHASER)},
     {1000, animate(CHASER, "Standing")},
     {1000, grow(CHASER, 0.4)},
     {1000, toBottom(CHASER)},
     {1000, place(CHASER, 111, -11)},
-    {1200, pose(CHASER, {.scale = 0.5, .angle = 1, .x = 138, .y = -2}, AUNT_OTHER_STEP)},
+    {1200, pose(CHASER, {.scale = 0.5, .angle = 1, .x = 138, .y = -2}, AUNT_STEP_NEAR)},
     {1400, pose(CHASER, {.scale = 0.6, .angle = 0, .x = 160, .y = 6})},
     {1600, pose(CHASER, {.scale = 0.8, .angle = 359, .x = 179, .y = 8})},
-    {1800, pose(CHASER, {.scale = 1, .angle = 0, .x = 196, .y = 14}, AUNT_STEP)},
+    {1800, pose(CHASER, {.scale = 1, .angle = 0, .x = 196, .y = 14}, AUNT_STEP_FAR)},
     {2000, pose(CHASER, {.scale = 1.5, .angle = 1, .x = 176, .y = -1})},
     {3000, BURST_IN_AUNT},
     {3000, DEATH_AGAIN},
@@ -132,22 +142,22 @@ constexpr Step MONSTER_BURSTS[] = {
     {0, alpha(DOOR, 0)},
     {0, grow(CHASER, 1)},
     {0, place(CHASER, 183, 102)},
-    {0, play({430, 25})},
+    {0, play(DOOR_BURSTS)},
     {200, {}},
     {1700, handle<&S::monsterKill>()},
-    {5200, loop({123, 2}), 1700},
+    {5200, loop(GAME_OVER_MUSIC), 1700},
     {5200, musicFadeIn(2, 0.2), 1700},
     {5200, setText("BackgroundMusic", "GameOver"), 1700},
 };
 constexpr Step AUNT_BURSTS[] = {
     {0, alpha(DOOR, 0)},
-    {0, play({1233, 14})},
+    {0, play(AUNT_AT_DOOR)},
     {0, grow(CHASER, 1)},
     {0, place(CHASER, 171, 26)},
-    {0, play({430, 25})},
+    {0, play(DOOR_BURSTS)},
     {200, {}},
     {1700, handle<&S::auntKill>()},
-    {5200, loop({123, 2}), 1700},
+    {5200, loop(GAME_OVER_MUSIC), 1700},
     {5200, musicFadeIn(2, 0.2), 1700},
     {5200, setText("BackgroundMusic", "GameOver"), 1700},
 };
@@ -162,10 +172,10 @@ constexpr Step MONSTER_DOOR_ROWS[] = {
     {1500, alpha(DOOR, 0)},
     {1500, grow(CHASER, 1)},
     {1500, place(CHASER, 183, 102)},
-    {1500, play({430, 25})},
-    {1700, play({995, 12})},
+    {1500, play(DOOR_BURSTS)},
+    {1700, play(MONSTER_ROAR)},
     {3200, handle<&S::monsterKill>()},
-    {6700, play({123, 2}), 3200},
+    {6700, play(GAME_OVER_MUSIC), 3200},
     {6700, musicFadeIn(2, 0.2), 3200},
     {6700, setText("BackgroundMusic", "GameOver"), 3200},
 };
@@ -175,13 +185,13 @@ constexpr Step AUNT_DOOR_ROWS[] = {
     {0, alpha(CHASER, 1)},
     {0, moveTo(CHASER, 210, 86, 0.3)},
     {1500, alpha(DOOR, 0)},
-    {1500, play({1233, 14})},
+    {1500, play(AUNT_AT_DOOR)},
     {1500, grow(CHASER, 1)},
     {1500, place(CHASER, 171, 26)},
-    {1500, play({430, 25})},
-    {1700, play({1198, 12})},
+    {1500, play(DOOR_BURSTS)},
+    {1700, play(AUNT_SHRIEK)},
     {3200, handle<&S::auntKill>()},
-    {6700, play({123, 2}), 3200},
+    {6700, play(GAME_OVER_MUSIC), 3200},
     {6700, musicFadeIn(2, 0.2), 3200},
     {6700, setText("BackgroundMusic", "GameOver"), 3200},
 };
@@ -189,26 +199,26 @@ constexpr Step AUNT_DOOR_ROWS[] = {
 // ---- The kills (the music comes from the step that called them) ----
 constexpr Step MONSTER_KILL_ROWS[] = {
     {0, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13})},
-    {0, play({1070, 3})},
+    {0, play(DEATH_EFFECT)},
     {0, fadeOut(2, 3.5)},
-    {0, play({996, 14})},
+    {0, play({sound::DeathBlow, 14})},
     {0, deathEffect()},
     {0, shake(0.02, 1)},
     {0, stopHeartbeat()},
     {1000, countDeath(8)},
-    {1000, play({998, 15})},
+    {1000, play({sound::MonsterKillCount, 15})},
     {4000, gameOver(), 0},
 };
 constexpr Step AUNT_KILL_ROWS[] = {
     {0, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {0, play({1200, 14})},
-    {0, play({1070, 3})},
+    {0, play({sound::AuntCatch, 14})},
+    {0, play(DEATH_EFFECT)},
     {0, fadeOut(2, 3.5)},
     {0, deathEffect()},
     {0, shake(0.02, 1)},
     {0, stopHeartbeat()},
     {1000, countDeath(9)},
-    {1000, play({1227, 15})},
+    {1000, play({sound::AuntUnseenCount, 15})},
     {4000, gameOver(), 0},
 };
 

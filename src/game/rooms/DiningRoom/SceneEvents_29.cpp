@@ -4,9 +4,12 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/graphics/BitmapWrapper.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
+#include "game/rooms/DiningRoom/Ids.h"
+#include "game/rooms/DiningRoom/TypedListeners.h"
 #include "platform/display/Bitmap.h"
 #include "platform/system/Capabilities.h"
 #include "platform/tween/EasingValue.h"
@@ -14,21 +17,16 @@
 namespace scripts {
 
 using namespace kit;
+using namespace dining_room;
 using com::quentyl::Engine;
 using S = SceneEvents_29;
 
 namespace {
 
-enum Region {
-  DOOR = 3,
-  CANDLE_HOLDER = 6,
-  AUNT_AT_1 = 7,
-  AUNT_AT_2 = 8,
-  AUNT_AT_3 = 9,
-  LIFELESS_AUNT = 10,
-  TEACUP = 11
-};
-constexpr ActorRef TEA_THINGS = sceneActor(9);
+constexpr ActorRef TEA_THINGS = sceneActor(TEA_SET);
+constexpr ActorRef FLAME = sceneActor(CANDLE_FLAME);
+constexpr ActorRef GLOW = sceneActor(CANDLE_GLOW);
+constexpr ActorRef DOOR_TO_HALL = sceneActor(HALL_DOOR);
 
 // Where regions overlap, the earlier row names the spot; the aunt's labels follow her
 // through the chase.
@@ -60,10 +58,25 @@ constexpr Hotspot HOTSPOTS[] = {
 };
 
 // ---- The first visit ----
+// The depths of the room's pieces on the first visit; the candle's flame and glow on top.
+constexpr Do FIRST_VISIT_DEPTHS[] = {
+    zIndex(sceneActor(CHAIR), 4),
+    zIndex(TEA_THINGS, 3),
+    zIndex(sceneActor(CUPBOARD), 2),
+    zIndex(sceneActor(TABLE), 1),
+    zIndex(sceneActor(RUG), 0),
+    toTop(FLAME),
+    toTop(GLOW),
+};
+// Until the broken front door is found, the door to the hall stands ajar.
+constexpr Do HALL_DOOR_AJAR[] = {animate(DOOR_TO_HALL, "Animation 1"), place(DOOR_TO_HALL, 352, 14)};
+// After the collapse the player wakes in the bedroom: the tutorial's, or the plain one.
+constexpr Do TO_TUTORIAL_BEDROOM = switchTo(kSceneTutorialBedroom, 4, 4, 0);
+constexpr Do TO_BEDROOM = switchTo(kSceneBedroom, 4, 4, 0);
 // The tea, from the click that ends the greeting: the aunt pours and the player drinks.
 constexpr Step TEA[] = {
-    {1000, alpha(TEA_THINGS, 0)}, {1000, effect({1219, 17})}, {2000, effect({1221, 19})},
-    {4000, alpha(TEA_THINGS, 1)}, {4000, effect({1220, 18})}, {5000, handle<&S::_customEvent_Dizzyness>()},
+    {1000, alpha(TEA_THINGS, 0)}, {1000, effect({TEA_CUP_LIFTED, 17})},   {2000, effect({TEA_POURED, 19})},
+    {4000, alpha(TEA_THINGS, 1)}, {4000, effect({TEA_CUP_PUT_DOWN, 18})}, {5000, handle<&S::_customEvent_Dizzyness>()},
 };
 constexpr Step SAY_AUNTIE_1[] = {{0, line("Auntie: My dear, you've come! What's happened is a tragedy,",
                                           "but I'm so glad to see you in these challenging times...")}};
@@ -80,6 +93,32 @@ constexpr CutsceneStep GREETING[] = {
 };
 constexpr CutsceneOptions GREETING_CLICKS{.requireCutscene = false, .counterField = "_IntroCutsceneDialog"};
 
+// The first visit's entry: the custom cursor hides before the screenshot of the room
+// is taken for the overlay, which then opens the greeting.
+constexpr Step ENTRY[] = {
+    {900, tell("CustomCursor", "_customEvent_HideCursor")},
+    {1000, handle<&S::layOverlay>(), 0},
+};
+constexpr Do SHOW_CURSOR = tell("CustomCursor", "_customEvent_ShowCursor");
+
+// The sways of the dizziness, each from its start: the overlay swells (in code), settles
+// over the next second, and the first two end in their line 2000 ms after the start;
+// the third settles both copies and ends in the collapse.
+constexpr Step FIRST_SWAY[] = {
+    {1000, handle<&S::settleOverlay>()},
+    {2000, line("Something's not right... I feel dizzy...")},
+    {2000, setFieldNumber("_IntroCutsceneDialog", 6)},
+};
+constexpr Step SECOND_SWAY[] = {
+    {1000, handle<&S::settleOverlay>()},
+    {2000, line("I feel like... like.........")},
+    {2000, setFieldNumber("_IntroCutsceneDialog", 8)},
+};
+constexpr Step LAST_SWAY[] = {
+    {1000, handle<&S::settleBothOverlays>()},
+    {2000, handle<&S::collapse>(), 0},
+};
+
 const rt::Value& linear() {
   static const rt::Value value = platform::easingValue(platform::Ease::Linear);
   return value;
@@ -93,28 +132,22 @@ void S::init() {
   setAttribute("Current_Scene", rt::Value("" + getCurrentSceneName()));
   setAttribute("Can_Save", rt::Value(false));
   setAttribute("CanTakeSnapshot", rt::Value(false));
-  for (auto [id, z] : {std::pair{10, 4}, {9, 3}, {13, 2}, {4, 1}, {16, 0}}) act(zIndex(sceneActor(id), z));
-  act(toTop(sceneActor(7)));
-  act(toTop(sceneActor(8)));
+  for (const Do& row : FIRST_VISIT_DEPTHS) act(row);
   playDoorSoundIfDue();
   if (!attributeIsTrue("Vero_Dead")) {
-    if (auto guest = createOnLayer(65, 156, 52, "Scene2")) guest->moveToBottom();
+    if (auto guest = createOnLayer(AUNT_AT_TABLE_TYPE, 156, 52, "Scene2")) guest->moveToBottom();
     setAttribute("Cutscene", rt::Value(true));
     setAttribute("Can_Move", rt::Value(false));
     setAttribute("Kitchen_Scene01", rt::Value(true));
-    later(*this, 900, [](Script&) { Script::sayToScene("CustomCursor", "_customEvent_HideCursor"); });
-    later(*this, 1000, [](S& room) { room.layOverlay(); });
+    run(ENTRY);
   } else if (!attributeIsTrue("Escaped_From_vero")) {
     placeForReturnVisit();
   }
   if (!attributeIsTrue("Hall1_DoorBrokenFound")) {
-    act(animate(sceneActor(18), "Animation 1"));
-    act(place(sceneActor(18), 352, 14));
+    for (const Do& row : HALL_DOOR_AJAR) act(row);
   }
   listen(HOTSPOTS);
-  everyWhileEnabled(*this, 1000, [weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()))](auto&) {
-    if (auto self = weak.lock()) self->tickChaseClock();
-  });
+  tickEverySecond();
   listenCutsceneSteps(GREETING, GREETING_CLICKS);
   showHoverLabels(HOVER);
   followPointer();
@@ -145,7 +178,7 @@ void S::layOverlay() {
       attach(image, position);
       if (image) Script::setOriginForImage(image, 240, 135);
     }
-    later(*this, 100, [](Script&) { Script::sayToScene("CustomCursor", "_customEvent_ShowCursor"); });
+    later(*this, 100, [](S& room) { room.act(SHOW_CURSOR); });
     _customEvent_DiningIntro();
     return;
   }
@@ -174,7 +207,7 @@ void S::layOverlay() {
   }
   assign(*this, "_Debug", _Debug, true);
   _customEvent_DiningIntro();
-  later(*this, 100, [](Script&) { Script::sayToScene("CustomCursor", "_customEvent_ShowCursor"); });
+  later(*this, 100, [](S& room) { room.act(SHOW_CURSOR); });
 }
 
 void S::_customEvent_DiningIntro() {
@@ -191,32 +224,34 @@ void S::growImage(const ImagePtr& image, double percent, double seconds) {
                         linear());
 }
 
-// One sway of the dizziness, by the step of the cut-scene: the overlay swells and
-// settles, and its line follows 2000 ms after the sway began; the third sway brings
-// the second copy in too and ends in the collapse.
+// One sway of the dizziness, by the step of the cut-scene: the overlay swells and the
+// sway's table settles it and brings its line; the third sway brings the second copy in
+// too and ends in the collapse.
 void S::_customEvent_Dizzyness() {
   const double step = _IntroCutsceneDialog;
   if (step == 5 || step == 7) {
     if (step == 5 && _ImageInstance) Script::fadeImageTo(_ImageInstance, 0.5, 0, linear());
     growImage(_ImageInstance, step == 5 ? 5 : 15, 1);
-    later(*this, 1000, [step](S& room) {
-      room.growImage(room._ImageInstance, 0, 1);
-      later(room, 1000, [step](S& r) {
-        r.act(step == 5 ? line("Something's not right... I feel dizzy...") : line("I feel like... like........."));
-        r.act(setFieldNumber("_IntroCutsceneDialog", step + 1));
-      });
-    });
+    run(step == 5 ? FIRST_SWAY : SECOND_SWAY);
   } else if (step == 9) {
     act(setFieldNumber("_IntroCutsceneDialog", 10));
     growImage(_ImageInstance, 20, 1);
     if (_ImageInstance2) Script::fadeImageTo(_ImageInstance2, 0.5, 0, linear());
     growImage(_ImageInstance2, -10, 1);
-    later(*this, 1000, [](S& room) {
-      room.growImage(room._ImageInstance, 0, 1);
-      room.growImage(room._ImageInstance2, 0, 1);
-    });
-    later(*this, 2000, [](S& room) { room.collapse(); });
+    run(LAST_SWAY);
   }
+}
+
+void S::settleOverlay() { growImage(_ImageInstance, 0, 1); }
+
+void S::settleBothOverlays() {
+  growImage(_ImageInstance, 0, 1);
+  growImage(_ImageInstance2, 0, 1);
+}
+
+// The chase clock ticks every second while the room's behaviour is enabled.
+void S::tickEverySecond() {
+  everyWhileEnabledOf(*this, 1000, [](S& room) { room.tickChaseClock(); });
 }
 
 // The player collapses and wakes in the bedroom: with the tutorial in scene 51,
@@ -230,27 +265,21 @@ void S::collapse() {
   setAttribute("Kitchen_Scene01", rt::Value(false));
   setAttribute("Cutscene", rt::Value(false));
   act(fadeOut(1, 3.6));
-  act(switchTo(attributeIsTrue("TutorialEnabled") ? 51 : 28, 4, 4, 0));
+  act(attributeIsTrue("TutorialEnabled") ? TO_TUTORIAL_BEDROOM : TO_BEDROOM);
   setAttribute("Can_Save", rt::Value(true));
 }
 
 kit::RoomTables S::tables() const {
   // The rows init and the collapse do in code, and the ids they use outside rows.
-  static constexpr Do HANDLER_ROWS[] = {
-      zIndex(sceneActor(10), 4),      zIndex(sceneActor(9), 3),
-      zIndex(sceneActor(13), 2),      zIndex(sceneActor(4), 1),
-      zIndex(sceneActor(16), 0),      toTop(sceneActor(7)),
-      toTop(sceneActor(8)),           animate(sceneActor(18), "Animation 1"),
-      place(sceneActor(18), 352, 14), switchTo(51, 4, 4, 0),
-      switchTo(28, 4, 4, 0),
-  };
-  static constexpr int32_t TYPES[] = {65};
+  static constexpr Do HANDLER_ROWS[] = {TO_TUTORIAL_BEDROOM, TO_BEDROOM, SHOW_CURSOR};
+  static constexpr int32_t TYPES[] = {AUNT_AT_TABLE_TYPE};
   static constexpr const char* LAYERS[] = {"Scene2", "Scene3"};
   kit::RoomTables t = chaseTables();
   t += {.hover = {HOVER},
         .hotspots = {HOTSPOTS},
         .cutscenes = {GREETING},
-        .actions = {HANDLER_ROWS},
+        .timelines = {ENTRY, FIRST_SWAY, SECOND_SWAY, LAST_SWAY},
+        .actions = {FIRST_VISIT_DEPTHS, HALL_DOOR_AJAR, HANDLER_ROWS},
         .code = {{.types = TYPES, .layers = LAYERS}}};
   return t;
 }

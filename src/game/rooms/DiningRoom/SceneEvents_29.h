@@ -56,6 +56,8 @@ class SceneEvents_29 : public RoomScript {
 
   // ---- The first visit (SceneEvents_29.cpp) ----
   void layOverlay();
+  void settleOverlay();
+  void settleBothOverlays();
   void collapse();
 
   // ---- The return visit and the chase (SceneEvents_29Chase.cpp) ----
@@ -69,12 +71,15 @@ class SceneEvents_29 : public RoomScript {
   void countFirstApproachDeath();
   void countSecondApproachDeath();
   void doorKillSound();
+  void frightSettles();
+  void frightTurnsAway();
 
  private:
   void placeForReturnVisit();
   void growImage(const ImagePtr& image, double percent, double seconds);
   void candleHolderOnAunt(double state);
   void tickChaseClock();
+  void tickEverySecond();
   void startApproach(int32_t which);
   void countDeath(int32_t cause, double hint);
 };

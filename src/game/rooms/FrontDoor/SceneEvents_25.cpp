@@ -1,6 +1,7 @@
 #include "game/rooms/FrontDoor/SceneEvents_25.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomEntry.h"
@@ -9,11 +10,11 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_25;
+using namespace front_door;
 
 namespace {
 
-constexpr ActorRef LUGGAGE = sceneActor(4);
-constexpr Do LUGGAGE_OPEN[] = {animate(LUGGAGE, "Open"), place(LUGGAGE, 50, 175)};
+constexpr Do LUGGAGE_OPEN[] = {animate(sceneActor(LUGGAGE_ACTOR), "Open"), place(sceneActor(LUGGAGE_ACTOR), 50, 175)};
 
 // ---- The arrival: the hall's escape sends the player here with Cutscene still true.
 // The first line comes a second after entry; presses move the scene on. ----
@@ -41,20 +42,21 @@ constexpr CutsceneStep ARRIVAL[] = {
 };
 
 // ---- The chase death: no chaser comes into view, only its sounds and the strike.
-// Variant A (a code below 100) is the chaser of type 150, B the aunt. ----
+// Variant A (a code below 100) is the creature, B the aunt. ----
 constexpr CodeRule DEATH_BY_CODE[] = {below(100, 1), otherwise(2)};
-constexpr Finale SLASH{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
-constexpr Finale STRIKE{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+constexpr Finale SLASH{
+    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale STRIKE{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Step DEATH_A[] = {
     {0, play({995, 12})},
-    {1500, play({997, 13})},
-    {1700, play({997, 13})},
+    {1500, play({sound::MonsterStep, 13})},
+    {1700, play({sound::MonsterStep, 13})},
     {1900, finale(SLASH)},
 };
 constexpr Step DEATH_B[] = {
     {0, play({1198, 12})},
-    {1500, play({1144, 20})},
-    {1700, play({1143, 13})},
+    {1500, play({sound::AuntStepNear, 20})},
+    {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(STRIKE)},
 };
 constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_A, DEATH_B};

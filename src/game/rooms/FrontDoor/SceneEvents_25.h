@@ -10,6 +10,7 @@
 
 #include "game/kit/Chases.h"
 #include "game/kit/Hotspots.h"
+#include "game/rooms/FrontDoor/Ids.h"
 #include "game/rooms/RoomScript.h"
 
 namespace scripts {

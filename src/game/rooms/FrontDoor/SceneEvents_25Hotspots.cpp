@@ -2,6 +2,8 @@
 // door, the window, the umbrella stand and the luggage answer by the story: before the
 // escape from the aunt the player has only just arrived; after it the house is a trap.
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
@@ -11,21 +13,9 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_25;
+using namespace front_door;
 
 namespace {
-
-enum Region : int32_t {
-  WINDOW = 2,
-  WAY_BACK = 3,
-  PORTRAIT = 4,
-  LUGGAGE = 5,
-  MIRROR = 6,
-  UMBRELLA_STAND = 7,
-  OPEN_LUGGAGE = 8,
-  WAY_BACK_TOO = 9,
-  FRONT_DOOR = 10
-};
-constexpr int32_t SHADOW_TYPE = 381;
 
 constexpr HoverRow HOVER[] = {
     {WAY_BACK, "Turn around"},
@@ -39,7 +29,7 @@ constexpr HoverRow HOVER[] = {
     {UMBRELLA_STAND, "Umbrella stand"},
 };
 
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 428};
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 428};
 
 // ---- The front door and the barred window ----
 constexpr Do WRONG_KEY = say("It's not the right key!");
@@ -125,12 +115,12 @@ constexpr Step OPENING[] = {
     {0, setFlag("Cutscene", true)},
     {0, setFlag("Hall2_LuggageOpen", true)},
     {0, say("It's my luggage. Let's see maybe I packed something", "that might help.")},
-    {4000, create(SHADOW_TYPE, 0, 0, "PauseLayer", SHADOW)},
+    {4000, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {4000, fadeTo(SHADOW, 0, 0)},
     {4000, fadeTo(SHADOW, 1, 1)},
     {5000, effect({1222, 17})},
-    {7000, animate(sceneActor(4), "Open"), 4000},
-    {7000, place(sceneActor(4), 50, 175), 4000},
+    {7000, animate(sceneActor(LUGGAGE_ACTOR), "Open"), 4000},
+    {7000, place(sceneActor(LUGGAGE_ACTOR), 50, 175), 4000},
     {7000, fadeTo(SHADOW, 0, 1), 4000},
     {8000, say("Let's see...")},
     {8000, setFlag("Cutscene", false)},

@@ -9,6 +9,7 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_21;
+using namespace hall;
 using com::quentyl::behavior::Script;
 
 namespace {
@@ -16,25 +17,13 @@ namespace {
 // Where the used coat hanger hangs, at every drawing scale.
 constexpr double HANGER_X = 341, HANGER_Y = 153.5;
 
-constexpr ActorRef HANGER = sceneActor(6);
-constexpr ActorRef BROKEN_DOOR = sceneActor(7);
-constexpr ActorRef CLOSET_BOARDS = sceneActor(8);
-constexpr ActorRef FIREPLACE_FILLING = sceneActor(9);
-constexpr ActorRef FLAMES = sceneActor(10);
-constexpr ActorRef MATCHBOX = sceneActor(11);
-constexpr ActorRef OPEN_CLOSET = sceneActor(19);
-constexpr ActorRef HANGING_COAT = sceneActor(21);
-constexpr ActorRef CLOSED_DOOR = sceneActor(22);
-constexpr int32_t MATCHBOX_REGION = 7, WALLPAPER_REGION = 9;
-constexpr int32_t COAT_TYPE = 154, BUTTONS_TYPE = 1046, GLYPH_TYPE = 613;
-
 // The aunt's reach: entering the hall while she chases, the player has six seconds to
 // escape by the coat hanger.
 constexpr int AUNT_TIMEOUT_MS = 6000;
 
-bool auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }
-
 }  // namespace
+
+bool S::auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }
 
 void S::init() {
   createPointer();
@@ -58,7 +47,7 @@ void S::init() {
   if (!auntInTheHall()) keepRoomMusic(Music::Ingame10Hard);
   restoreAfterEscape();
   if (attributeIsTrue("WiresPuzzle_Solved")) {
-    act(recycle(HANGER));
+    act(recycle(sceneActor(HANGER_ACTOR)));
     if (!attributeIsTrue("Hall1_DoorBrokenFound")) {
       // Entering during a chase marks the door found without the scene.
       if (attributeIsTrue("Chased")) {
@@ -70,16 +59,16 @@ void S::init() {
       }
     }
   } else {
-    act(toTop(CLOSED_DOOR));
+    act(toTop(sceneActor(CLOSED_DOOR)));
   }
-  act(recycle(attributeIsTrue("ClosetUnlocked") ? CLOSET_BOARDS : OPEN_CLOSET));
+  act(recycle(attributeIsTrue("ClosetUnlocked") ? sceneActor(CLOSET_BOARDS) : sceneActor(OPEN_CLOSET)));
   restoreFireplace();
   if (attributeIsTrue("Matches_PickedUp")) {
-    act(recycle(MATCHBOX));
-    act(dropRegion(MATCHBOX_REGION));
+    act(recycle(sceneActor(MATCHBOX_ACTOR)));
+    act(dropRegion(MATCHBOX));
   }
   if (attributeIsTrue("Corridor3_Wallpaper_Removed")) {
-    act(dropRegion(WALLPAPER_REGION));
+    act(dropRegion(WALLPAPER));
     act(create(GLYPH_TYPE, 93, 38, "Scene1"));
   }
   listen(hotspots());
@@ -97,59 +86,59 @@ void S::restoreAfterEscape() {
   if (auntInTheHall() || !attributeIsTrue("Escaped_From_vero")) return;
   const bool wires = attributeIsTrue("WiresPuzzle_Solved");
   if (wires) {
-    act(animate(BROKEN_DOOR, "Broken"));
-    act(place(BROKEN_DOOR, 377, 96));
-    act(recycle(CLOSED_DOOR));
+    act(animate(sceneActor(BROKEN_DOOR), "Broken"));
+    act(place(sceneActor(BROKEN_DOOR), 377, 96));
+    act(recycle(sceneActor(CLOSED_DOOR)));
   } else {
-    act(animate(HANGER, "Used"));
-    act(place(HANGER, _CoatHX, _CoatHY));
-    act(toTop(HANGER));
+    act(animate(sceneActor(HANGER_ACTOR), "Used"));
+    act(place(sceneActor(HANGER_ACTOR), _CoatHX, _CoatHY));
+    act(toTop(sceneActor(HANGER_ACTOR)));
   }
   // The coat goes on the layer of id 0, the room's backmost.
   act(createOnLayerId(COAT_TYPE, 238, 200, 0));
   assign(*this, "_CoatExists", _CoatExists, true);
   if (!attributeIsTrue("Buttons_PickedUp")) act(create(BUTTONS_TYPE, 274, 220, "Scene2"));
-  if (!wires) act(recycle(HANGING_COAT));
+  if (!wires) act(recycle(sceneActor(HANGING_COAT)));
 }
 
 // The fireplace by its stage: empty (0), wood (1), wood and paper (2), burnt out (3).
 void S::restoreFireplace() {
   const rt::Value stage = attribute("Hall_FireplaceState");
   if (holdsNumberEqualTo(stage, 0)) {
-    act(alpha(FIREPLACE_FILLING, 0));
-    act(alpha(FLAMES, 0));
+    act(alpha(sceneActor(FIREPLACE_FILLING), 0));
+    act(alpha(sceneActor(FLAMES), 0));
   } else if (holdsNumberEqualTo(stage, 1) || holdsNumberEqualTo(stage, 2)) {
-    act(alpha(FLAMES, 0));
+    act(alpha(sceneActor(FLAMES), 0));
   } else if (holdsNumberEqualTo(stage, 3)) {
-    act(recycle(FLAMES));
-    act(animate(FIREPLACE_FILLING, "Coal"));
+    act(recycle(sceneActor(FLAMES)));
+    act(animate(sceneActor(FIREPLACE_FILLING), "Coal"));
   }
 }
 
-void S::auntKills() { act(switchTo(23, 0, 0)); }
+void S::auntKills() { act(switchTo(kSceneHallKill, 0, 0)); }
 
 kit::RoomTables S::tables() const {
   // The rows init and its restores do in code.
   static constexpr Do INIT_ROWS[] = {
-      recycle(HANGER),
-      toTop(CLOSED_DOOR),
-      recycle(CLOSET_BOARDS),
-      recycle(OPEN_CLOSET),
-      recycle(MATCHBOX),
-      dropRegion(MATCHBOX_REGION),
-      dropRegion(WALLPAPER_REGION),
+      recycle(sceneActor(HANGER_ACTOR)),
+      toTop(sceneActor(CLOSED_DOOR)),
+      recycle(sceneActor(CLOSET_BOARDS)),
+      recycle(sceneActor(OPEN_CLOSET)),
+      recycle(sceneActor(MATCHBOX_ACTOR)),
+      dropRegion(MATCHBOX),
+      dropRegion(WALLPAPER),
       create(GLYPH_TYPE, 93, 38, "Scene1"),
-      animate(BROKEN_DOOR, "Broken"),
-      recycle(CLOSED_DOOR),
-      animate(HANGER, "Used"),
+      animate(sceneActor(BROKEN_DOOR), "Broken"),
+      recycle(sceneActor(CLOSED_DOOR)),
+      animate(sceneActor(HANGER_ACTOR), "Used"),
       createOnLayerId(COAT_TYPE, 238, 200, 0),
       create(BUTTONS_TYPE, 274, 220, "Scene2"),
-      recycle(HANGING_COAT),
-      alpha(FIREPLACE_FILLING, 0),
-      alpha(FLAMES, 0),
-      recycle(FLAMES),
-      animate(FIREPLACE_FILLING, "Coal"),
-      switchTo(23, 0, 0),
+      recycle(sceneActor(HANGING_COAT)),
+      alpha(sceneActor(FIREPLACE_FILLING), 0),
+      alpha(sceneActor(FLAMES), 0),
+      recycle(sceneActor(FLAMES)),
+      animate(sceneActor(FIREPLACE_FILLING), "Coal"),
+      switchTo(kSceneHallKill, 0, 0),
   };
   kit::RoomTables t = hotspotTables();
   t += {.cutscenes = {cutsceneSteps()},

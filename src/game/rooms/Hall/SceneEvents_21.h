@@ -15,9 +15,12 @@
 
 #include <span>
 
+#include "game/ids/Scenes.h"
 #include "game/kit/Chases.h"
 #include "game/kit/CutsceneDriver.h"
 #include "game/kit/Hotspots.h"
+#include "game/kit/RoomExit.h"
+#include "game/rooms/Hall/Ids.h"
 #include "game/rooms/RoomScript.h"
 #include "runtime/Value.h"
 
@@ -65,6 +68,12 @@ class SceneEvents_21 : public RoomScript {
   // The hotspots' tables and what their handlers use (SceneEvents_21Hotspots.cpp).
   static kit::RoomTables hotspotTables();
   kit::RoomTables tables() const override;
+
+  // The way to the front-door side: the turn-around hotspot, and the end of the lines
+  // after the escape from the aunt.
+  static constexpr kit::RoomExit TO_FRONT_DOOR_SIDE{.target = sceneName(kSceneFrontDoor), .sound = 428};
+  // The aunt is in the hall (Chased_By_Vero): most hotspots kill the player.
+  static bool auntInTheHall();
 
   // ---- Hotspot handlers (SceneEvents_21Hotspots.cpp) ----
   // While the aunt is in the hall (Chased_By_Vero) the player dies whatever they hold;

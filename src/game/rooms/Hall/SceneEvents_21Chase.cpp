@@ -1,16 +1,18 @@
 // The main hall's chase and chase death.
 //
 // The chase: once the broken door has been found, the encounters' roll brings the aunt
-// (type 67) into the hall, from the broken door (type 3, ChaseState 103) or down the
+// into the hall, from the broken door (type 3, ChaseState 103) or down the
 // far end (type 4, ChaseState 106), drawn with equal chance. After the zoom scare the
 // player has an open window (Cutscene false) to leave or hide; the approach steps end
 // the chain once the player is leaving, and past the point of no return she kills.
 //
 // The death: a chase that came here from another room ends in the hall. ChaseState
 // says which chaser comes and from where (types 1 to 6 below); codes above 100 are the
-// aunt's (closing form B, cause 9), the others the chaser of type 150 (form A, cause 8).
+// aunt's (closing form B, cause 9), the others the creature's (form A, cause 8).
 
 #include "engine/behavior/Script.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/rooms/Hall/SceneEvents_21.h"
@@ -19,12 +21,11 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_21;
+using namespace hall;
 
 namespace {
 
-constexpr ActorRef BROKEN_DOOR = sceneActor(7);
-constexpr int32_t AUNT = 67, CREATURE = 150;
-constexpr Sound STEP_A{1143, 13}, STEP_B{1144, 20};
+constexpr Sound STEP_A{sound::AuntStepFar, 13}, STEP_B{sound::AuntStepNear, 20};
 
 // ---- The chase ----
 
@@ -33,12 +34,13 @@ constexpr Do zoomScare(double x, double y, double zoom) {
 }
 
 // The kill of both chains: the pose, then the finale, whose game-over music loops here.
-constexpr Finale CHASE_KILL{.catchSound = 1200, .loopGameOverMusic = true, .cause = 9, .countedSound = 1227};
+constexpr Finale CHASE_KILL{
+    .catchSound = sound::AuntCatch, .loopGameOverMusic = true, .cause = 9, .countedSound = sound::AuntUnseenCount};
 
 constexpr Step CHASE_FROM_THE_DOOR[] = {
     {0, fadeOut(1, 1.0)},
     {0, loop({363, 2})},
-    {0, create(AUNT, 252, 41, "Back", CHASER)},
+    {0, create(actor::Aunt, 252, 41, "Back", CHASER)},
     {0, toBottom(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.35)},
@@ -52,7 +54,7 @@ constexpr Step CHASE_FROM_THE_DOOR[] = {
     {1200, zoomScareOut()},
     {2200, setFlag("Cutscene", false)},
     {2700, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 322, .y = 46}, STEP_A), PREVIOUS, GUARDED},
-    {3200, alpha(BROKEN_DOOR, 0), PREVIOUS, GUARDED},
+    {3200, alpha(sceneActor(BROKEN_DOOR), 0), PREVIOUS, GUARDED},
     {4200, pose(CHASER, {.scale = 0.5, .x = 304, .y = 59, .layer = "Scene1"}, STEP_B), PREVIOUS, GUARDED},
     {5200, pose(CHASER, {.scale = 0.6, .angle = 358, .x = 288, .y = 64}, STEP_A), PREVIOUS, GUARDED},
     {6200, setFlag("Cutscene", true), PREVIOUS, GUARDED},
@@ -68,7 +70,7 @@ constexpr Step CHASE_FROM_THE_DOOR[] = {
 constexpr Step CHASE_FROM_THE_FAR_END[] = {
     {0, fadeOut(1, 1.0)},
     {0, loop({363, 2})},
-    {0, create(AUNT, 62, 8, "Scene2", CHASER)},
+    {0, create(actor::Aunt, 62, 8, "Scene2", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.13)},
     {0, toBottom(CHASER)},
@@ -103,20 +105,20 @@ constexpr CodeRule DEATH_BY_CODE[] = {
     isCode(1, 1), isCode(101, 2), isCode(5, 3), isCode(105, 4), atMost(100, 5), otherwise(6),
 };
 
-// Form A: the chaser of type 150 strikes; form B: the aunt.
-constexpr Finale FORM_A{.catchSound = 996, .cause = 8, .countedSound = 998};
-constexpr Finale FORM_B{.catchSound = 1200, .cause = 9, .countedSound = 1227};
+// Form A: the creature strikes; form B: the aunt.
+constexpr Finale FORM_A{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale FORM_B{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Do KILL_A = killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13});
 constexpr Do KILL_B = killPose(CHASER, {.animation = "Death", .x = 159, .y = 44});
-constexpr Sound CLAW{997, 13};
+constexpr Sound CLAW{sound::MonsterStep, 13};
 
 // From the dining room (code 1): through the broken door.
 constexpr Step DEATH_1[] = {
     {0, play({995, 12})},
-    {0, create(CREATURE, 323, 77, "Back", CHASER)},
+    {0, create(actor::Creature, 323, 77, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toBottom(CHASER)},
-    {400, alpha(BROKEN_DOOR, 0)},
+    {400, alpha(sceneActor(BROKEN_DOOR), 0)},
     {700, pose(CHASER, {.scale = 0.35, .x = 310, .y = 84, .layer = "Scene1"}, CLAW)},
     {900, pose(CHASER, {.scale = 0.5, .angle = 2, .x = 293, .y = 95}, CLAW)},
     {1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 271, .y = 113}, CLAW)},
@@ -127,21 +129,21 @@ constexpr Step DEATH_1[] = {
 
 // The aunt from the dining room (code 101).
 constexpr Step DEATH_2[] = {
-    {0, create(AUNT, 322, 41, "Back", CHASER)},
+    {0, create(actor::Aunt, 322, 41, "Back", CHASER)},
     {0, toBottom(CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, play({1198, 12})},
     {0, grow(CHASER, 0.4)},
     {0, place(CHASER, 322, 46)},
-    {400, alpha(BROKEN_DOOR, 0)},
+    {400, alpha(sceneActor(BROKEN_DOOR), 0)},
     {400, play({1233, 14})},
-    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {1143, 13})},
+    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {sound::AuntStepFar, 13})},
     {900, pose(CHASER, {.scale = 0.6, .angle = 358, .x = 288, .y = 64})},
     {1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 269, .y = 73})},
-    {1300, pose(CHASER, {.scale = 0.8, .angle = 2, .x = 245, .y = 78}, {1144, 14})},
+    {1300, pose(CHASER, {.scale = 0.8, .angle = 2, .x = 245, .y = 78}, {sound::AuntStepNear, 14})},
     {1500, pose(CHASER, {.scale = 0.9, .angle = 0, .x = 219, .y = 87})},
     {1700, pose(CHASER, {.scale = 1, .angle = 358, .x = 194, .y = 90})},
-    {1900, pose(CHASER, {.scale = 1.1, .angle = 0, .x = 199, .y = 86}, {1143, 13})},
+    {1900, pose(CHASER, {.scale = 1.1, .angle = 0, .x = 199, .y = 86}, {sound::AuntStepFar, 13})},
     {2200, KILL_B},
     {2200, finale(FORM_B)},
 };
@@ -149,7 +151,7 @@ constexpr Step DEATH_2[] = {
 // From the living room (code 5): down the far end.
 constexpr Step DEATH_3[] = {
     {0, play({995, 12})},
-    {0, create(CREATURE, 68, 29, "Scene2", CHASER)},
+    {0, create(actor::Creature, 68, 29, "Scene2", CHASER)},
     {0, grow(CHASER, 0.1)},
     {0, toBottom(CHASER)},
     {0, fadeTo(CHASER, 0, 0)},
@@ -170,31 +172,31 @@ constexpr Step DEATH_3[] = {
 
 // The aunt from the living room (code 105).
 constexpr Step DEATH_4[] = {
-    {0, create(AUNT, 62, 8, "Scene2", CHASER)},
+    {0, create(actor::Aunt, 62, 8, "Scene2", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.13)},
     {0, toBottom(CHASER)},
     {0, fadeTo(CHASER, 0, 0)},
     {0, place(CHASER, 62, 8)},
     {0, fadeTo(CHASER, 1, 0.5)},
-    {600, pose(CHASER, {.scale = 0.15, .x = 68, .y = 12}, {1143, 13})},
+    {600, pose(CHASER, {.scale = 0.15, .x = 68, .y = 12}, {sound::AuntStepFar, 13})},
     {800, pose(CHASER, {.scale = 0.2, .x = 76, .y = 17})},
     {1000, pose(CHASER, {.scale = 0.25, .angle = 2, .x = 83, .y = 24})},
-    {1100, pose(CHASER, {.scale = 0.3, .angle = 0, .x = 92, .y = 23}, {1144, 14})},
+    {1100, pose(CHASER, {.scale = 0.3, .angle = 0, .x = 92, .y = 23}, {sound::AuntStepNear, 14})},
     {1300, pose(CHASER, {.scale = 0.4, .angle = 358, .x = 103, .y = 27})},
     {1500, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 118, .y = 44})},
-    {1700, pose(CHASER, {.scale = 0.6, .angle = 2, .x = 128, .y = 60}, {1143, 13})},
+    {1700, pose(CHASER, {.scale = 0.6, .angle = 2, .x = 128, .y = 60}, {sound::AuntStepFar, 13})},
     {1900, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 141, .y = 68})},
     {2100, pose(CHASER, {.scale = 1, .angle = 358, .x = 145, .y = 89})},
-    {2300, pose(CHASER, {.scale = 1.2, .angle = 0, .x = 148, .y = 106}, {1144, 14})},
+    {2300, pose(CHASER, {.scale = 1.2, .angle = 0, .x = 148, .y = 106}, {sound::AuntStepNear, 14})},
     {2600, KILL_B},
     {2600, finale(FORM_B)},
 };
 
-// Any other code of the chaser of type 150: from the top of the stairs.
+// Any other code of the creature: from the top of the stairs.
 constexpr Step DEATH_5[] = {
     {0, play({995, 12})},
-    {0, create(CREATURE, 182, -42, "Scene2", CHASER)},
+    {0, create(actor::Creature, 182, -42, "Scene2", CHASER)},
     {0, grow(CHASER, 0.1)},
     {0, toBottom(CHASER)},
     {0, fadeTo(CHASER, 0, 0)},
@@ -211,17 +213,17 @@ constexpr Step DEATH_5[] = {
 
 // Any other code of the aunt (also none): from the top of the stairs.
 constexpr Step DEATH_6[] = {
-    {0, create(AUNT, 156, -61, "Scene2", CHASER)},
+    {0, create(actor::Aunt, 156, -61, "Scene2", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.14)},
     {0, toTop(CHASER)},
     {0, fadeTo(CHASER, 0, 0)},
     {0, place(CHASER, 156, -61)},
     {0, fadeTo(CHASER, 1, 0.5)},
-    {1000, pose(CHASER, {.scale = 0.17, .angle = 0, .x = 165, .y = -38}, {1143, 13})},
+    {1000, pose(CHASER, {.scale = 0.17, .angle = 0, .x = 165, .y = -38}, {sound::AuntStepFar, 13})},
     {1200, pose(CHASER, {.scale = 0.2, .angle = 1, .x = 173, .y = -15, .layer = "Scene1"})},
     {1500, pose(CHASER, {.scale = 0.25, .angle = 0, .x = 184, .y = 4})},
-    {1700, pose(CHASER, {.scale = 0.35, .angle = 359, .x = 197, .y = 42}, {1144, 14})},
+    {1700, pose(CHASER, {.scale = 0.35, .angle = 359, .x = 197, .y = 42}, {sound::AuntStepNear, 14})},
     {2000, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 181, .y = 56})},
     {2200, pose(CHASER, {.scale = 0.7, .angle = 1, .x = 159, .y = 73})},
     {2500, KILL_B},

@@ -9,6 +9,7 @@
 //   30, 32       the wallpaper comes off and uncovers the glyph
 //   41           the broken door's line
 
+#include "game/ids/ActorTypes.h"
 #include "game/kit/RoomExit.h"
 #include "game/rooms/Hall/SceneEvents_21.h"
 
@@ -16,41 +17,35 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_21;
+using namespace hall;
 
 namespace {
 
-constexpr ActorRef CLOSET_BOARDS = sceneActor(8);
-constexpr ActorRef FIREPLACE_FILLING = sceneActor(9);
-constexpr ActorRef FLAMES = sceneActor(10);
-constexpr int32_t SHADOW_TYPE = 381, GLYPH_TYPE = 613, WALLPAPER_REGION = 9;
-
-constexpr RoomExit TO_FRONT_DOOR_SIDE{.target = "Scene_Hall02", .sound = 428};
-
 constexpr Step ESCAPE_LINE[] = {
     {0, line("I don't know what the hell is going on here", "but I'm not staying another minute!")}};
-constexpr Step LEAVE_FOR_FRONT_DOOR[] = {{0, leave(TO_FRONT_DOOR_SIDE)}};
+constexpr Step LEAVE_FOR_FRONT_DOOR[] = {{0, leave(S::TO_FRONT_DOOR_SIDE)}};
 
 constexpr Step FIRE[] = {
-    {2000, fadeTo(FLAMES, 1, 1)},
+    {2000, fadeTo(sceneActor(FLAMES), 1, 1)},
     {3000, line("It worked! The wood has caught fire!")},
     {3300, counter(12)},
 };
 constexpr Step BURNT_OUT[] = {
-    {1000, create(SHADOW_TYPE, 0, 0, "PauseLayer", SHADOW)},
+    {1000, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {1000, alpha(SHADOW, 0)},
     {1000, fadeTo(SHADOW, 1, 1)},
-    {3000, alpha(FLAMES, 0)},
-    {3000, animate(FIREPLACE_FILLING, "Coal")},
+    {3000, alpha(sceneActor(FLAMES), 0)},
+    {3000, animate(sceneActor(FIREPLACE_FILLING), "Coal")},
     {3000, fadeTo(SHADOW, 0, 1)},
     {4500, recycle(SHADOW)},
     {4500, line("The fire has gone off now.")},
     {4800, counter(14)},
 };
 constexpr Step BOARDS[] = {
-    {500, create(SHADOW_TYPE, 0, 0, "PauseLayer", SHADOW)},
+    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {500, alpha(SHADOW, 0)},
     {500, fadeTo(SHADOW, 1, 1)},
-    {2500, recycle(CLOSET_BOARDS)},
+    {2500, recycle(sceneActor(CLOSET_BOARDS))},
     {2500, fadeTo(SHADOW, 0, 1)},
     {4000, recycle(SHADOW)},
     {4000, addToInv("WoodenBoards", 165, 100)},
@@ -59,12 +54,12 @@ constexpr Step BOARDS[] = {
     {5300, counter(22)},
 };
 // The step at 500 ms schedules both the sound and the uncovering.
-constexpr Step WALLPAPER[] = {
-    {500, create(SHADOW_TYPE, 0, 0, "PauseLayer", SHADOW)},
+constexpr Step WALLPAPER_OFF[] = {
+    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {500, fadeTo(SHADOW, 0, 0)},
     {500, fadeTo(SHADOW, 1, 1)},
     {1500, effect({1176, 18}), 500},
-    {3500, dropRegion(WALLPAPER_REGION), 500},
+    {3500, dropRegion(WALLPAPER), 500},
     {3500, create(GLYPH_TYPE, 93, 38, "Scene1"), 500},
     {3500, fadeTo(SHADOW, 0, 1), 500},
     {4500, line("Aha! This must be the glyph that Uncle", "talked about in his note!")},
@@ -80,7 +75,7 @@ constexpr CutsceneStep STEPS[] = {
     {.code = 14, .stop = true, .next = 0, .then = END_AFTER_300},
     {.code = 20, .stop = true, .next = 21, .effect = {1183, 18}, .then = BOARDS},
     {.code = 22, .stop = true, .next = 0, .then = END_AFTER_300},
-    {.code = 30, .stop = true, .next = 31, .then = WALLPAPER},
+    {.code = 30, .stop = true, .next = 31, .then = WALLPAPER_OFF},
     {.code = 32, .stop = true, .next = 0, .then = END_AFTER_300},
     {.code = 41, .stop = true, .next = 0, .then = END_AFTER_300},
 };

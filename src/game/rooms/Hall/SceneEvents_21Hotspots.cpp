@@ -14,28 +14,9 @@ namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_21;
+using namespace hall;
 
 namespace {
-
-enum Region {
-  STAIRS = 0,
-  LIVING_ROOM = 1,
-  PAINTING = 2,
-  FIREPLACE = 3,
-  DINING_DOOR = 4,
-  TURN_AROUND = 5,
-  CLOSET = 6,
-  MATCHBOX = 7,
-  GLYPH = 8,
-  WALLPAPER = 9,
-  HANGER = 10,
-  COAT = 11
-};
-constexpr ActorRef HANGER_ACTOR = sceneActor(6);
-constexpr ActorRef FIREPLACE_FILLING = sceneActor(9);
-constexpr ActorRef MATCHBOX_ACTOR = sceneActor(11);
-constexpr ActorRef HANGING_COAT = sceneActor(21);
-constexpr int32_t BUTTONS_TYPE = 1046;
 
 constexpr Do NO_USE = say("I can't use these two items together");
 constexpr Do DESELECT = setText("Selected_Item", "none");
@@ -73,28 +54,32 @@ constexpr CodeRule LIVING_ROOM_WHILE_CHASED[] = {isCode(5, DIES), isCode(105, DI
                                                  isCode(106, STAYS), otherwise(LEAVES)};
 constexpr CodeRule STAIRS_WHILE_CHASED[] = {between(10, 22, DIES), between(110, 122, DIES), otherwise(LEAVES)};
 
-constexpr RoomExit TO_LIVING_ROOM{.target = "Scene_Livingroom1",
+constexpr RoomExit TO_LIVING_ROOM{.target = sceneName(kSceneLivingRoom),
                                   .soundLater = 428,
                                   .fadeOut = 1.0,
                                   .zoomX = 153,
                                   .zoomY = 126,
                                   .whileChased = LIVING_ROOM_WHILE_CHASED};
-constexpr RoomExit UP_THE_STAIRS{.target = "Scene_Corridor1",
+constexpr RoomExit UP_THE_STAIRS{.target = sceneName(kSceneStairsCorridor),
                                  .soundLater = 426,
                                  .fadeOut = 1.0,
                                  .zoomX = 239,
                                  .zoomY = 130,
                                  .whileChased = STAIRS_WHILE_CHASED};
-constexpr RoomExit TO_FRONT_DOOR_SIDE{.target = "Scene_Hall02", .sound = 428};
-constexpr RoomExit TO_DINING_ROOM{
-    .target = "Scene_DiningRoom", .soundLater = 430, .fadeOut = 1.0, .doorCloses = true, .zoomX = 383, .zoomY = 131};
-constexpr RoomExit INTO_CLOSET{.target = "Scene_Closet", .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
+constexpr RoomExit TO_DINING_ROOM{.target = sceneName(kSceneDiningRoom),
+                                  .soundLater = 430,
+                                  .fadeOut = 1.0,
+                                  .doorCloses = true,
+                                  .zoomX = 383,
+                                  .zoomY = 131};
+constexpr RoomExit INTO_CLOSET{
+    .target = sceneName(kSceneUtilityRoom), .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
 constexpr RoomExit HIDE_IN_CLOSET{
-    .target = "Scene_ClosetDoor", .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
+    .target = sceneName(kSceneClosetHiding), .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
 
 constexpr Hotspot LIVING_ROOM_WAY = direct(LIVING_ROOM, leave(TO_LIVING_ROOM));
 constexpr Hotspot STAIRS_UP = probe(STAIRS, leave(UP_THE_STAIRS));
-constexpr Hotspot BACK_TO_FRONT_DOOR = direct(TURN_AROUND, leave(TO_FRONT_DOOR_SIDE));
+constexpr Hotspot BACK_TO_FRONT_DOOR = direct(TURN_AROUND, leave(S::TO_FRONT_DOOR_SIDE));
 constexpr Hotspot DINING_ROOM_WAY = direct(DINING_DOOR, leave(TO_DINING_ROOM), NO_USE);
 constexpr Hotspot NOT_GOING_BACK = direct(DINING_DOOR, handle<&S::notGoingBack>(), NO_USE);
 constexpr Hotspot CLOSET_WAY = direct(CLOSET, leave(INTO_CLOSET));
@@ -169,14 +154,14 @@ constexpr Step ESCAPE[] = {
     {0, DESELECT},
     {0, setFlag("Can_Move", true)},
     {0, setFlag("Escaped_From_vero", true)},
-    {0, recycle(HANGING_COAT)},
-    {0, effect({1177, 18})},
-    {0, animate(HANGER_ACTOR, "Used")},
+    {0, recycle(sceneActor(HANGING_COAT))},
+    {0, effect({HANGER_SOUND, 18})},
+    {0, animate(sceneActor(HANGER_ACTOR), "Used")},
     {0, handle<&S::hangUsedHanger>()},
-    {0, toTop(HANGER_ACTOR)},
-    {0, create(154, 238, 200, "Scene1")},
+    {0, toTop(sceneActor(HANGER_ACTOR))},
+    {0, create(COAT_TYPE, 238, 200, "Scene1")},
     {0, create(BUTTONS_TYPE, 274, 220, "Scene2")},
-    {1000, play({1229, 17})},
+    {1000, play({ESCAPE_STING, 17})},
     {5000, fadeOut(2, 1), 0},
     {5000, line("No, this can't be real!", "And that can't be my aunt!"), 0},
     {5000, counter(1), 0},
@@ -262,8 +247,6 @@ constexpr Hotspot HOTSPOTS[] = {
     directByState(GLYPH, handle<&S::glyph>()),
 };
 
-bool auntInTheHall() { return attributeIsTrue("Chased_By_Vero"); }
-
 }  // namespace
 
 std::span<const HoverRow> S::hoverLabels() { return HOVER; }
@@ -273,8 +256,9 @@ std::span<const LensRow> S::lensLabels() { return LENS; }
 RoomTables S::hotspotTables() {
   // The rows the handlers below do in code, the actor they place where the room keeps
   // the hanger, and the type whose actors they recycle.
-  static constexpr Do HANDLER_ROWS[] = {alpha(FIREPLACE_FILLING, 1), recycle(MATCHBOX_ACTOR), dropRegion(MATCHBOX)};
-  static constexpr int32_t HANDLER_ACTORS[] = {HANGER_ACTOR.sceneActor};
+  static constexpr Do HANDLER_ROWS[] = {alpha(sceneActor(FIREPLACE_FILLING), 1), recycle(sceneActor(MATCHBOX_ACTOR)),
+                                        dropRegion(MATCHBOX)};
+  static constexpr int32_t HANDLER_ACTORS[] = {HANGER_ACTOR};
   static constexpr int32_t HANDLER_TYPES[] = {BUTTONS_TYPE};
   return {.hover = {HOVER},
           .hotspots = {HOTSPOTS, one(LIVING_ROOM_WAY), one(STAIRS_UP), one(BACK_TO_FRONT_DOOR), one(DINING_ROOM_WAY),
@@ -352,7 +336,7 @@ void S::fireplace() {
 }
 
 void S::putWoodIn() {
-  act(alpha(FIREPLACE_FILLING, 1));
+  act(alpha(sceneActor(FIREPLACE_FILLING), 1));
   deselect();
   act(setNumber("Hall_FireplaceState", 1));
   act(removeFromInventory("WoodenBoards"));
@@ -392,7 +376,7 @@ void S::coatHanger() {
   if (!attributeIsTrue("Escaped_From_vero")) act(say("An metal coat hanger, seems very sturdy"));
 }
 
-void S::hangUsedHanger() { act(place(HANGER_ACTOR, _CoatHX, _CoatHY)); }
+void S::hangUsedHanger() { act(place(sceneActor(HANGER_ACTOR), _CoatHX, _CoatHY)); }
 
 void S::coat() {
   if (!_CoatExists) return;
@@ -427,7 +411,7 @@ void S::takeMatches() {
   act(addToInv("Matches", 285, 94));
   act(say("A matchbox, there is only one match left in it."));
   act(setFlag("Matches_PickedUp", true));
-  act(recycle(MATCHBOX_ACTOR));
+  act(recycle(sceneActor(MATCHBOX_ACTOR)));
   act(dropRegion(MATCHBOX));
 }
 

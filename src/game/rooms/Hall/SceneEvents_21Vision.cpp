@@ -7,25 +7,26 @@
 // The broken door (the first entry after the wires puzzle, outside a chase): the door
 // behind the hall stands open; its line waits for the closing click (code 41).
 
+#include "game/ids/ActorTypes.h"
 #include "game/rooms/Hall/SceneEvents_21.h"
 
 namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_21;
+using namespace hall;
 
 namespace {
 
 constexpr ActorRef NOISE = held("_NoiseActor");
 constexpr ActorRef VISION = held("_AuntVision");
-constexpr int32_t GRAIN_TYPE = 225, AUNT_FAR_TYPE = 1121, AUNT_NEAR_TYPE = 921, SHADOW_TYPE = 381;
 
 // The rows at 1000 and 15150 ms each schedule two steps.
 constexpr Step VISION_STEPS[] = {
     {1000, setNumber("HeartbeatCounter", 20)},
     {1000, tell("Heartbeat", "_customEvent_StrongHB")},
     {1000, play({851, 13})},
-    {1000, create(GRAIN_TYPE, 0, 0, "Scene3", NOISE)},
+    {1000, create(actor::Grain, 0, 0, "Scene3", NOISE)},
     {1000, toBottom(NOISE)},
     {1000, grow(NOISE, 2.0)},
     {1000, fadeTo(NOISE, 0, 0)},
@@ -37,7 +38,7 @@ constexpr Step VISION_STEPS[] = {
     {4000, fadeTo(VISION, 0, 0), 1000},
     {4000, fadeTo(VISION, 0.8, 2.0), 1000},
     {6000, say("Uhm? Aunty? Is that you?")},
-    {11000, create(SHADOW_TYPE, 0, 0, "Noise", SHADOW)},
+    {11000, create(actor::Shadow, 0, 0, "Noise", SHADOW)},
     {11000, alpha(SHADOW, 0)},
     {11000, fadeTo(SHADOW, 0.97, 0.1)},
     {11200, fadeTo(SHADOW, 0, 0.1)},

@@ -1,26 +1,31 @@
 #include "game/rooms/HallKill/SceneEvents_23.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/rooms/Hall/Ids.h"
+#include "game/rooms/HallKill/Ids.h"
 #include "runtime/List.h"
 
 namespace scripts {
 
 using namespace kit;
 using S = SceneEvents_23;
+using namespace hall_kill;
 
 namespace {
 
 // The hall as the hall left it.
 constexpr Restore HALL[] = {
-    {when("Matches_PickedUp"), recycle(sceneActor(9))},
-    {when("Corridor3_Wallpaper_Removed"), dropRegion(9)},
-    {when("Corridor3_Wallpaper_Removed"), create(613, 93, 38, "Scene1")},
+    {when("Matches_PickedUp"), recycle(sceneActor(MATCHES))},
+    {when("Corridor3_Wallpaper_Removed"), dropRegion(WALLPAPER)},
+    {when("Corridor3_Wallpaper_Removed"), create(hall::GLYPH_TYPE, 93, 38, "Scene1")},
 };
 
 constexpr Do AUNT_AT_THE_BACK[] = {
-    create(67, 322, 41, "Back", CHASER),
+    create(actor::Aunt, 322, 41, "Back", CHASER),
     toBottom(CHASER),
     animate(CHASER, "Standing"),
     grow(CHASER, 0.4),
@@ -30,26 +35,26 @@ constexpr Do AUNT_AT_THE_BACK[] = {
 // Times from the end of init. The count, the music and the switch are timed from the
 // strike.
 constexpr Step APPROACH[] = {
-    {400, alpha(sceneActor(13), 0)},
-    {400, alpha(sceneActor(14), 0)},
-    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {1144, 20})},
+    {400, alpha(sceneActor(LAMP), 0)},
+    {400, alpha(sceneActor(CANDLE), 0)},
+    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {sound::AuntStepNear, 20})},
     {900, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 288, .y = 64})},
     {1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 269, .y = 73})},
-    {1300, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 245, .y = 78}, {1143, 13})},
+    {1300, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 245, .y = 78}, {sound::AuntStepFar, 13})},
     {1500, pose(CHASER, {.scale = 0.9, .angle = 359, .x = 219, .y = 87})},
-    {1700, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, {1144, 20})},
+    {1700, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, {sound::AuntStepNear, 20})},
     {1900, pose(CHASER, {.scale = 1.1, .angle = 1, .x = 199, .y = 86})},
     {2200, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {2200, play({1200, 14})},
-    {2200, play({1070, 3})},
+    {2200, play({sound::AuntCatch, 14})},
+    {2200, play({sound::DeathEffect, 3})},
     {2200, fadeOut(2, 3.5)},
     {2200, deathEffect()},
     {2200, shake(0.02, 1)},
     {2200, stopHeartbeat()},
     {3200, countDeath(3)},
     {3200, handle<&S::hintAfterTheThirdKill>()},
-    {3200, play({996, 15})},
-    {5700, play({123, 2}), 2200},
+    {3200, play({sound::DeathBlow, 15})},
+    {5700, play({sound::GameOverMusic, 2}), 2200},
     {5700, musicFadeIn(2, 0.2), 2200},
     {5700, setText("BackgroundMusic", "GameOver"), 2200},
     {6200, gameOver(), 2200},

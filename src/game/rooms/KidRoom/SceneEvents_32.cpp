@@ -1,7 +1,11 @@
 #include "game/rooms/KidRoom/SceneEvents_32.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
+#include "game/rooms/KidRoom/Ids.h"
 
 namespace scripts {
 
@@ -22,27 +26,28 @@ constexpr Step WHAT_WAS_THAT[] = {
     {500, line("What was that?!")},
     {1000, counter(2)},
 };
+constexpr Sound STEP{sound::MonsterStep, 13};
 // From the second click: four footsteps, the strike at 1200 ms, the end of the preview.
 constexpr Step THE_MONSTER[] = {
-    {200, play({997, 13})},
-    {400, play({997, 13})},
-    {600, play({997, 13})},
-    {800, play({997, 13})},
-    {1200, create(1174, 241, 50, "Scene3", CHASER)},
+    {200, play(STEP)},
+    {400, play(STEP)},
+    {600, play(STEP)},
+    {800, play(STEP)},
+    {1200, create(kid_room::MONSTER_TYPE, 241, 50, "Scene3", CHASER)},
     {1200, toTop(CHASER)},
     {1200, spin(CHASER, 0)},
     {1200, moveTo(CHASER, 241, 55, 0.1)},
     {1200, deathEffect("Slash")},
-    {1200, play({1070, 3})},
+    {1200, play({sound::DeathEffect, 3})},
     {1200, fadeOut(2, 3.5)},
     {1200, shake(0.02, 1)},
     {1200, stopHeartbeat()},
-    {1200, play({996, 14})},
-    {2200, play({998, 15})},
-    {4700, play({123, 2}), 1200},
+    {1200, play({sound::DeathBlow, 14})},
+    {2200, play({sound::MonsterKillCount, 15})},
+    {4700, play({sound::GameOverMusic, 2}), 1200},
     {4700, musicFadeIn(2, 0.2), 1200},
     {4700, setText("BackgroundMusic", "GameOver"), 1200},
-    {6200, switchTo(116, 2, 2), 2200},
+    {6200, switchTo(kSceneEndOfPreview, 2, 2), 2200},
 };
 constexpr CutsceneStep CLICKS[] = {
     {.code = 1, .stop = false, .next = 0, .effect = {995, 12}, .then = WHAT_WAS_THAT},

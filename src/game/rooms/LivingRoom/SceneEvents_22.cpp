@@ -5,6 +5,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/LivingRoom/Ids.h"
 
 namespace scripts {
 
@@ -13,14 +14,14 @@ using S = SceneEvents_22;
 
 namespace {
 
-constexpr int32_t NEWSPAPER_REGION = 8, RADIO_REGION = 6;
-constexpr ActorRef PLANT_ACTOR = sceneActor(5);
+using namespace living_room;
+constexpr ActorRef THE_PLANT = sceneActor(PLANT_ACTOR);
 
 // The plant revives on the first visit after the tea, while no chase runs.
 constexpr Step REVIVAL[] = {
     {0, setFlag("Cutscene", true)},
     {0, setNumber("Mandrake_State", 2)},
-    {0, animate(PLANT_ACTOR, "Animation 1")},
+    {0, animate(THE_PLANT, "Animation 1")},
     {1000, tell("Dialog_Behaviour", "_customEvent_DialogTrigger")},
     {1000, setText("Dialog", "Woah! That was quick! How did that plant recover")},
     {1000, setText("Dialog2", "so quickly?")},
@@ -30,16 +31,16 @@ constexpr Step REVIVAL[] = {
 constexpr Do TAKE_NEWSPAPER[] = {
     setFlag("JournalPage09_PickedUp", true),
     tellText("Inventory_Behaviour", "_customBlock_SceneNotePickup", "Note5"),
-    recycle(sceneActor(13)),
-    dropRegion(NEWSPAPER_REGION),
+    recycle(sceneActor(NEWSPAPER_ACTOR)),
+    dropRegion(NEWSPAPER),
     say("It's an old newspaper from a couple of years ago.", "I've put it in my file folder."),
     tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"),
 };
 constexpr Do TAKE_RADIO[] = {
     addToInv("Radio", 260, 170),
     setFlag("Radio_PickedUp", true),
-    recycle(sceneActor(4)),
-    dropRegion(RADIO_REGION),
+    recycle(sceneActor(RADIO_ACTOR)),
+    dropRegion(RADIO),
     say("An old radio. Haven't seen one of these in a while!"),
 };
 constexpr Do TAKE_KEY[] = {
@@ -62,7 +63,7 @@ constexpr Do POUR_WATER[] = {
 };
 constexpr Do PULL_PLANT[] = {
     setNumber("Mandrake_State", 3),
-    animate(PLANT_ACTOR, "Animation 0"),
+    animate(THE_PLANT, "Animation 0"),
     addToInv("Mandrake"),
     say("The whole root came out with the plant as I pulled it!"),
 };

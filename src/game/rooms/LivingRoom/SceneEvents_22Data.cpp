@@ -1,7 +1,9 @@
 // The living room's tables: hover labels, hotspots with their replies, the pieces of
 // the room restored on entry, the bookcase's cut-scene.
 
+#include "game/ids/Scenes.h"
 #include "game/kit/RoomExit.h"
+#include "game/rooms/LivingRoom/Ids.h"
 #include "game/rooms/LivingRoom/SceneEvents_22.h"
 
 namespace scripts {
@@ -11,27 +13,19 @@ using S = SceneEvents_22;
 
 namespace {
 
-enum Region {
-  TO_HALL_DOOR = 0,
-  WAY_RIGHT = 1,
-  BOOKCASE = 3,
-  DRAWER = 4,
-  PLANT = 5,
-  RADIO = 6,
-  CURTAIN = 7,
-  NEWSPAPER = 8
-};
-constexpr ActorRef DRAWER_ACTOR = sceneActor(9);
-constexpr ActorRef PLANT_ACTOR = sceneActor(5);
-constexpr ActorRef RADIO_ACTOR = sceneActor(4);
-constexpr ActorRef NEWSPAPER_ACTOR = sceneActor(13);
+using namespace living_room;
+constexpr ActorRef DRAWER_DOOR = sceneActor(DRAWER_ACTOR);
+constexpr ActorRef THE_PLANT = sceneActor(PLANT_ACTOR);
+constexpr ActorRef THE_RADIO = sceneActor(RADIO_ACTOR);
+constexpr ActorRef THE_NEWSPAPER = sceneActor(NEWSPAPER_ACTOR);
 
 // ---- Exits: during the room's own chase (5, 105) the hall door is the way out and the
 // way right is shut; during any other chase the hall door leads into the chaser.
 constexpr CodeRule HALL_WHILE_CHASED[] = {isCode(5, LEAVES), isCode(105, LEAVES), otherwise(DIES)};
 constexpr CodeRule RIGHT_WHILE_CHASED[] = {isCode(5, STAYS), isCode(105, STAYS), otherwise(LEAVES)};
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 428, .whileChased = HALL_WHILE_CHASED};
-constexpr RoomExit TO_RIGHT{.target = "Scene_Livingroom2", .sound = 428, .whileChased = RIGHT_WHILE_CHASED};
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 428, .whileChased = HALL_WHILE_CHASED};
+constexpr RoomExit TO_RIGHT{
+    .target = sceneName(kSceneSecondLivingRoom), .sound = 428, .whileChased = RIGHT_WHILE_CHASED};
 
 constexpr HoverRow HOVER_ROWS[] = {
     {TO_HALL_DOOR, "To hall"}, {BOOKCASE, "Bookcase"}, {DRAWER, "Bookcase door"}, {PLANT, "Plant"},
@@ -124,25 +118,25 @@ constexpr Hotspot PLANT_ROWS[] = {
 
 // ---- Restored on entry ----
 constexpr Restore RESTORE_ROWS[] = {
-    {when("Living1PuzzleSolved"), animate(DRAWER_ACTOR, "Open")},
-    {when("Living1PuzzleSolved"), place(DRAWER_ACTOR, 86, 144)},
-    {when("Radio_PickedUp"), recycle(RADIO_ACTOR)},
+    {when("Living1PuzzleSolved"), animate(DRAWER_DOOR, "Open")},
+    {when("Living1PuzzleSolved"), place(DRAWER_DOOR, 86, 144)},
+    {when("Radio_PickedUp"), recycle(THE_RADIO)},
     {when("Radio_PickedUp"), dropRegion(RADIO)},
     {equals("Mandrake_State", 1, unless("Chased")), handle<&S::revive>()},
-    {equals("Mandrake_State", 2), animate(PLANT_ACTOR, "Animation 1")},
-    {equals("Mandrake_State", 3), animate(PLANT_ACTOR, "Animation 0")},
-    {when("JournalPage09_PickedUp"), recycle(NEWSPAPER_ACTOR)},
+    {equals("Mandrake_State", 2), animate(THE_PLANT, "Animation 1")},
+    {equals("Mandrake_State", 3), animate(THE_PLANT, "Animation 0")},
+    {when("JournalPage09_PickedUp"), recycle(THE_NEWSPAPER)},
     {when("JournalPage09_PickedUp"), dropRegion(NEWSPAPER)},
 };
 
 // ---- The bookcase's cut-scene: a click closes the line, the close-up 1000 ms later ----
 constexpr Step TO_CLOSE_UP[] = {
-    {1000, setText("Next_Scene", "Scene_Puzzle_Books")},
+    {1000, setText("Next_Scene", sceneName(kSceneBookShelf))},
     {1000, setFlag("Cutscene", false)},
     {1000, setFlag("Can_Save", true)},
     {1000, fadeOut(1, 2.0)},
     {1000, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 145, 100, 50, 1)},
-    {1000, switchTo(48, 1.0, 0.3)},
+    {1000, switchTo(kSceneLoading, 1.0, 0.3)},
     {1500, stopHeartbeat()},
     {1500, play({428, 10})},
 };

@@ -2,12 +2,14 @@
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 #include "platform/tween/EasingValue.h"
 
 namespace scripts {
@@ -18,29 +20,12 @@ using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions, scene actors and the room's own actors ----
-enum Region {
-  GO_BACK_LABEL = 0,
-  WAY_BACK = 1,
-  FIREPLACE_TOOLS = 4,
-  CLOCK_DOOR = 6,
-  CLOCK_FACE = 7,
-  CLOCK = 8,
-  FIRST_CUPBOARD = 9,
-  SECOND_CUPBOARD = 10,
-  PIANO = 11,
-  PLATE = 12,
-  ARMCHAIR = 13,
-  SOLDIER_SPOT = 14,
-  REMAINS_SPOT = 15,
-  MONSTER = 16
-};
-constexpr int32_t MOVED_DOWN_ACTOR = 4;
-constexpr ActorRef NOTE = sceneActor(9);
+// ---- Scene actors and the room's own actors (ids in Ids.h) ----
+using namespace second_living_room;
+constexpr ActorRef NOTE = sceneActor(NOTE_ACTOR);
 constexpr ActorRef CENTIPEDE = held("_Centipede");
 constexpr ActorRef SOLDIER = held("_ToySoldier");
 constexpr ActorRef DENTURES = held("_Dentures");
-constexpr int32_t BODY = 365, TOY_SOLDIER = 621, FIRST_HEAD = 1081, REMAINS = 836, DENTURES_TYPE = 803;
 
 constexpr Condition WATCHING = equals("Fogna_Status", 1);
 constexpr Condition DISTRACTED = equals("Fogna_Status", 2);
@@ -116,7 +101,7 @@ constexpr Reply ARMCHAIR_REPLIES[] = {
     {"Stuffing", say("I have no interest in making this", "armchair more comfortable.")},
 };
 
-constexpr RoomExit TO_FIRST_LIVING_ROOM{.target = "Scene_Livingroom1", .sound = 428};
+constexpr RoomExit TO_FIRST_LIVING_ROOM{.target = sceneName(kSceneLivingRoom), .sound = 428};
 
 // ---- The grandfather clock ----
 constexpr Do THING_IN_THE_WAY = say("That thing is in the way, I can't reach it.");
@@ -192,21 +177,21 @@ constexpr Hotspot HOTSPOTS[] = {
 // ---- The room as the monster's state left it ----
 constexpr Do LIE_DOWN = spin(SOLDIER, -90);
 constexpr Restore MONSTER_RESTORED[] = {
-    {WATCHING, create(BODY, 154, 70, "Scene1", CENTIPEDE)},
+    {WATCHING, create(type::BODY, 154, 70, "Scene1", CENTIPEDE)},
     {WATCHING, shoutTo(CENTIPEDE, "_customEvent_IdleHead")},
-    {DISTRACTED, create(BODY, 154, 70, "Scene1", CENTIPEDE)},
+    {DISTRACTED, create(type::BODY, 154, 70, "Scene1", CENTIPEDE)},
     {DISTRACTED, shoutTo(CENTIPEDE, "_customEvent_TurnRight")},
-    {DISTRACTED, create(TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
+    {DISTRACTED, create(type::TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
     {DISTRACTED, shoutTo(SOLDIER, "_customEvent_StartMoving")},
-    {equals("Fogna_Status", 3), create(BODY, 154, 70, "Scene1", CENTIPEDE)},
+    {equals("Fogna_Status", 3), create(type::BODY, 154, 70, "Scene1", CENTIPEDE)},
     {equals("Fogna_Status", 3), shoutTo(CENTIPEDE, "_customEvent_IdleHead")},
-    {equals("Fogna_Status", 3), create(TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
+    {equals("Fogna_Status", 3), create(type::TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
     {equals("Fogna_Status", 3), LIE_DOWN},
-    {DEAD, create(BODY, 193, 60, "Scene1", CENTIPEDE)},
+    {DEAD, create(type::BODY, 193, 60, "Scene1", CENTIPEDE)},
     {DEAD, animate(CENTIPEDE, "Dead")},
-    {DEAD, create(TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
+    {DEAD, create(type::TOY_SOLDIER, 364, 160, "Scene1", SOLDIER)},
     {DEAD, LIE_DOWN},
-    {DEAD, create(REMAINS, 303, 191, "Scene1")},
+    {DEAD, create(type::REMAINS, 303, 191, "Scene1")},
 };
 constexpr Restore NOTE_RESTORED[] = {{when("JournalPage03_PickedUp"), recycle(NOTE)}};
 
@@ -244,10 +229,10 @@ void S::init() {
     autosave();
   });
   restore(MONSTER_RESTORED);
-  if (auto actor = Script::getActor(MOVED_DOWN_ACTOR); actor && isLive(*actor)) actor->moveDown();
+  if (auto actor = Script::getActor(SIDE_TABLE); actor && isLive(*actor)) actor->moveDown();
   if (attributeIsTrue("Chased")) {
     setAttribute("Cutscene", rt::Value(true));
-    later(*this, 500, [](Script& room) { static_cast<S&>(room)._customEvent_ChaseDeath(); });
+    later(*this, 500, [](S& room) { room._customEvent_ChaseDeath(); });
   }
   restore(NOTE_RESTORED);
   listen(CLICK_REGIONS);
@@ -260,7 +245,7 @@ void S::init() {
 
 // ---- The arrival ----
 
-void S::recycleFirstHead() { recycleLiveActorsOfType(FIRST_HEAD); }
+void S::recycleFirstHead() { recycleLiveActorsOfType(type::FIRST_HEAD); }
 
 void S::arrivalEnds() {
   act(setFlag("Cutscene", false));
@@ -315,14 +300,14 @@ void S::headFlies() {
 }
 
 void S::_customEvent_FognaVomit() {
-  act(create(DENTURES_TYPE, 284, 101, "Scene2", DENTURES));
-  act(create(REMAINS, 303, 191, "Scene1"));
+  act(create(type::DENTURES, 284, 101, "Scene2", DENTURES));
+  act(create(type::REMAINS, 303, 191, "Scene1"));
   if (_Dentures && isLive(*_Dentures)) {
     _Dentures->applyImpulseInDirection(80, 20);
     _Dentures->setAngularVelocity(0.43633231299856945);
   }
-  later(*this, 1000, [](Script& room) {
-    auto dentures = static_cast<S&>(room)._Dentures;
+  later(*this, 1000, [](S& room) {
+    auto dentures = room._Dentures;
     if (!dentures || !isLive(*dentures)) return;
     dentures->disableRotation();
     dentures->setIgnoreGravity(true);
@@ -415,10 +400,10 @@ void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code, the scene actor init moves down, and the type of
   // the first head, whose actors the arrival recycles.
-  static constexpr Do HANDLER_ROWS[] = {create(DENTURES_TYPE, 284, 101, "Scene2", DENTURES),
-                                        create(REMAINS, 303, 191, "Scene1"), recycle(NOTE)};
-  static constexpr int32_t ACTORS[] = {MOVED_DOWN_ACTOR};
-  static constexpr int32_t TYPES[] = {FIRST_HEAD};
+  static constexpr Do HANDLER_ROWS[] = {create(type::DENTURES, 284, 101, "Scene2", DENTURES),
+                                        create(type::REMAINS, 303, 191, "Scene1"), recycle(NOTE)};
+  static constexpr int32_t ACTORS[] = {SIDE_TABLE};
+  static constexpr int32_t TYPES[] = {type::FIRST_HEAD};
   return {.hover = {HOVER},
           .hotspots = {CLICK_REGIONS, HOTSPOTS, one(PLATE_REACHABLE), one(BEHIND_THE_MONSTER), one(CUPBOARD_REACHABLE),
                        one(CLOCK_FACE_STOPPED), one(CLOCK_FACE_AFTER), one(CLOCK_DOOR_REACHABLE), one(CLOCK_REACHABLE),

@@ -3,6 +3,9 @@
 // clicks and the chase death. Times are from the start of each (the arrival's from the
 // room's entry).
 
+#include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 #include "game/rooms/SecondLivingRoom/SceneEvents_35.h"
 
 namespace scripts {
@@ -15,7 +18,7 @@ namespace {
 constexpr ActorRef CENTIPEDE = held("_Centipede");
 constexpr ActorRef SOLDIER = held("_ToySoldier");
 constexpr ActorRef UNCLE_HEAD = held("_UncleHead");
-constexpr int32_t BODY = 365, TOY_SOLDIER = 621, FIRST_HEAD = 1081, FLYING_HEAD = 843;
+using namespace second_living_room;
 constexpr Do EVALUATE = tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
 
 // ---- The arrival: tremors, a head at the window, the body ----
@@ -37,9 +40,9 @@ constexpr Step ARRIVAL_STEPS[] = {
     {10000, highHeartbeat(), 0},
     {10000, play({367, 13}), 0},
     {10000, play({89, 12}), 0},
-    {10000, create(FIRST_HEAD, 200, 57, "Scene2"), 0},
+    {10000, create(type::FIRST_HEAD, 200, 57, "Scene2"), 0},
     {11000, handle<&S::recycleFirstHead>()},
-    {11000, create(BODY, 154, 70, "Scene1", CENTIPEDE)},
+    {11000, create(type::BODY, 154, 70, "Scene1", CENTIPEDE)},
     {11000, effect({1164, 23})},
     {11000, shake(0.05, 1)},
     {11200, tell("Inventory_Behaviour", "_customBlock_ZoomScare_In", 165, 90, 50, 1)},
@@ -57,7 +60,7 @@ constexpr Step DISTRACTION_STEPS[] = {
     {0, shoutTo(CENTIPEDE, "_customEvent_StopIdleHead")},
     {0, tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "ToySoldier2")},
     {0, say("Let's see if this can distract it.")},
-    {4000, create(TOY_SOLDIER, 312, 202, "Scene1", SOLDIER)},
+    {4000, create(type::TOY_SOLDIER, 312, 202, "Scene1", SOLDIER)},
     {5000, shoutTo(CENTIPEDE, "_customEvent_TurnRight")},
     {6000, moveTo(SOLDIER, 364, 160, 6)},
     {6000, shoutTo(SOLDIER, "_customEvent_StartMoving")},
@@ -87,7 +90,7 @@ constexpr Step MONSTER_DIES_STEPS[] = {
     {0, shoutTo(CENTIPEDE, "_customEvent_StopIdleHead")},
     {0, say("I feel horrible in doing this, but I don't see any other", "way. I'm sorry uncle!")},
     {0, EVALUATE},
-    {5000, create(FLYING_HEAD, 264, 252, "Scene3", UNCLE_HEAD)},
+    {5000, create(type::FLYING_HEAD, 264, 252, "Scene3", UNCLE_HEAD)},
     {5000, handle<&S::headFlies>()},
     {6000, shoutTo(CENTIPEDE, "_customEvent_TurnRight")},
     {7000, recycle(UNCLE_HEAD)},
@@ -117,7 +120,7 @@ constexpr Step TO_THE_CLOSE_UP[] = {
     {300, setFlag("Can_Save", true)},
     {300, fadeOut(1, 2)},
     {300, fadeOut(4, 2)},
-    {300, switchTo(48, 0.5, 0.3, 0)},
+    {300, switchTo(kSceneLoading, 0.5, 0.3, 0)},
 };
 constexpr CutsceneStep CLOCK_STEPS_TABLE[] = {
     {.code = 1, .then = CLOSER_LOOK},
@@ -125,18 +128,20 @@ constexpr CutsceneStep CLOCK_STEPS_TABLE[] = {
 };
 
 // ---- The chase death: only heard, then the strike ----
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .effect = "Slash", .cause = 8, .countedSound = 998};
-constexpr Finale AUNT_KILLS{.catchSound = 1200, .effect = "Normal", .cause = 9, .countedSound = 996};
+constexpr Finale MONSTER_KILLS{
+    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale AUNT_KILLS{
+    .catchSound = sound::AuntCatch, .effect = "Normal", .cause = 9, .countedSound = sound::DeathBlow};
 constexpr Step MONSTER_DEATH[] = {
     {0, play({995, 12})},
-    {1500, play({997, 13})},
-    {1700, play({997, 13})},
+    {1500, play({sound::MonsterStep, 13})},
+    {1700, play({sound::MonsterStep, 13})},
     {1900, finale(MONSTER_KILLS)},
 };
 constexpr Step AUNT_DEATH[] = {
     {0, play({1198, 12})},
-    {1500, play({1144, 20})},
-    {1700, play({1143, 13})},
+    {1500, play({sound::AuntStepNear, 20})},
+    {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(AUNT_KILLS)},
 };
 // Variant A for a chase code below 100, B for any other (or none).

@@ -1,12 +1,14 @@
 #include "game/rooms/Study/SceneEvents_36.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/Study/Ids.h"
 
 namespace scripts {
 
@@ -16,29 +18,13 @@ using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region {
-  DOOR = 0,
-  LAMP = 1,
-  BUST = 2,
-  LETTER_OPENER = 3,
-  DESK_DRAWER = 4,
-  TYPEWRITER = 5,
-  SOME_BOOKS = 6,
-  BOOKS = 8,
-  MORE_BOOKS = 9,
-  EVEN_MORE_BOOKS = 10,
-  WINDOW = 11,
-  BOOKCASE_DRAWERS = 12,
-  UNBELIEVABLE_BOOKS = 13,
-  FICTION_BOOKS = 14,
-  BILLS = 7
-};
-constexpr ActorRef SHEET = sceneActor(4);
-constexpr ActorRef OPEN_DRAWER = sceneActor(6);
-constexpr ActorRef BUST_ACTOR = sceneActor(7);
-constexpr ActorRef LETTER_OPENER_ACTOR = sceneActor(10);
-constexpr ActorRef TYPEWRITER_ACTOR = sceneActor(11);
+// ---- Scene actors (regions and ids in Ids.h) ----
+using namespace study;
+constexpr ActorRef SHEET = sceneActor(SHEET_ACTOR);
+constexpr ActorRef OPEN_DRAWER = sceneActor(OPEN_DRAWER_ACTOR);
+constexpr ActorRef THE_BUST = sceneActor(BUST_ACTOR);
+constexpr ActorRef THE_LETTER_OPENER = sceneActor(LETTER_OPENER_ACTOR);
+constexpr ActorRef THE_TYPEWRITER = sceneActor(TYPEWRITER_ACTOR);
 
 // ---- Hover labels ----
 constexpr HoverRow HOVER[] = {
@@ -116,7 +102,7 @@ constexpr Do BARS_BLOCK = say("Even if I break the window, those metal", "bars a
 constexpr Reply WINDOW_REPLIES[] = {
     {"Hammer", BARS_BLOCK}, {"Paperweight", BARS_BLOCK}, {"Shovel", BARS_BLOCK}, {"Brick", BARS_BLOCK}};
 
-constexpr RoomExit TO_CORRIDOR{.target = "Scene_Corridor3", .sound = 430, .doorCloses = true};
+constexpr RoomExit TO_CORRIDOR{.target = sceneName(kSceneEastCorridor), .sound = 430, .doorCloses = true};
 constexpr Reply DOOR_REPLIES[] = {{"Screwdriver", handle<&S::screwdriverOnDoor>(), {}, KEEPS_ITEM}};
 
 // In the order init registers them.
@@ -149,9 +135,9 @@ constexpr Hotspot HOTSPOTS[] = {
 
 // ---- Restored on entry ----
 constexpr Restore RESTORE[] = {
-    {when("LetterOpener_PickedUp"), recycle(LETTER_OPENER_ACTOR)},
+    {when("LetterOpener_PickedUp"), recycle(THE_LETTER_OPENER)},
     {when("LetterOpener_PickedUp"), dropRegion(LETTER_OPENER)},
-    {when("Paperweight_PickedUp"), recycle(BUST_ACTOR)},
+    {when("Paperweight_PickedUp"), recycle(THE_BUST)},
     {when("Paperweight_PickedUp"), dropRegion(BUST)},
     {unless("StudioDrawer_Open"), recycle(OPEN_DRAWER)},
     {when("JournalPage04_PickedUp"), recycle(SHEET)},
@@ -172,10 +158,10 @@ void S::init() {
   });
   restore(RESTORE);
   if (!attributeIsTrue("Studio_TypewriterUsed"))
-    later(*this, 200, [](Script& room) { perform(room, shoutTo(TYPEWRITER_ACTOR, "_customEvent_MoveIdle")); });
+    later(*this, 200, [](S& room) { room.act(shoutTo(THE_TYPEWRITER, "_customEvent_MoveIdle")); });
   if (attributeIsTrue("Chased")) {
     setAttribute("Cutscene", rt::Value(true));
-    later(*this, 500, [](Script& room) { static_cast<S&>(room)._customEvent_ChaseDeath(); });
+    later(*this, 500, [](S& room) { room._customEvent_ChaseDeath(); });
   }
   listen(HOTSPOTS);
   listenCutsceneSteps(CUTSCENE);
@@ -261,7 +247,7 @@ void S::letterOpenerOnDrawer() {
 void S::takeBust() {
   act(setFlag("Paperweight_PickedUp", true));
   act(dropRegion(BUST));
-  act(recycle(BUST_ACTOR));
+  act(recycle(THE_BUST));
   act(addToInv("Paperweight"));
   act(say("Despite the size, this decorative bust", "is pretty heavy."));
 }
@@ -269,7 +255,7 @@ void S::takeBust() {
 void S::takeLetterOpener() {
   act(setFlag("LetterOpener_PickedUp", true));
   act(dropRegion(LETTER_OPENER));
-  act(recycle(LETTER_OPENER_ACTOR));
+  act(recycle(THE_LETTER_OPENER));
   act(addToInv("LetterOpener"));
   act(say("A letter opener. I'll take it."));
 }
@@ -324,15 +310,15 @@ void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code.
   static constexpr Do HANDLER_ROWS[] = {
-      shoutTo(TYPEWRITER_ACTOR, "_customEvent_MoveIdle"),
+      shoutTo(THE_TYPEWRITER, "_customEvent_MoveIdle"),
       recycle(SHEET),
       loop({1217, 18}),
       loop({1216, 19}),
       play({1218, 18}),
       dropRegion(BUST),
-      recycle(BUST_ACTOR),
+      recycle(THE_BUST),
       dropRegion(LETTER_OPENER),
-      recycle(LETTER_OPENER_ACTOR),
+      recycle(THE_LETTER_OPENER),
   };
   return {.hover = {HOVER},
           .hotspots = {HOTSPOTS},

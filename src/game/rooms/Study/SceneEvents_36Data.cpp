@@ -1,6 +1,9 @@
 // The study's cut-scenes and its chase death. Times are from the click (or the call)
 // that starts each table.
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
+#include "game/rooms/Study/Ids.h"
 #include "game/rooms/Study/SceneEvents_36.h"
 
 namespace scripts {
@@ -10,10 +13,10 @@ using S = SceneEvents_36;
 
 namespace {
 
-constexpr ActorRef SHEET = sceneActor(4);
-constexpr ActorRef TYPEWRITER = sceneActor(11);
-constexpr ActorRef HIDDEN_BY_DEATH = sceneActor(14);
-constexpr int32_t OPENED_DRAWER = 738;
+using namespace study;
+constexpr ActorRef SHEET = sceneActor(SHEET_ACTOR);
+constexpr ActorRef THE_TYPEWRITER = sceneActor(TYPEWRITER_ACTOR);
+constexpr ActorRef HIDDEN_BY_DEATH = sceneActor(ARMCHAIR_ACTOR);
 
 // ---- The typewriter: the sheet goes in, the keys move, the note is typed ----
 constexpr Step TYPEWRITER_STARTS_STEPS[] = {
@@ -29,25 +32,25 @@ constexpr Step TYPEWRITER_STARTS_STEPS[] = {
     {500, counter(1)},
 };
 constexpr Step KEYS_MOVE[] = {
-    {500, shoutTo(TYPEWRITER, "_customEvent_MoveMed")},
+    {500, shoutTo(THE_TYPEWRITER, "_customEvent_MoveMed")},
     {500, handle<&S::slowTyping>()},
     {1500, line("uhm?")},
     {2000, counter(2)},
 };
 constexpr Step IT_TYPES[] = {
-    {0, shoutTo(TYPEWRITER, "_customEvent_MoveFast")},
+    {0, shoutTo(THE_TYPEWRITER, "_customEvent_MoveFast")},
     {0, handle<&S::fastTyping>()},
     {0, line("What the hell?! It's writing on its own!", "It seems it's some kind of message...")},
     {500, counter(3)},
 };
 constexpr Step THE_NOTE_APPEARS[] = {
-    {500, create(381, 0, 0, "PauseLayer", SHADOW)},
+    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
     {500, fadeTo(SHADOW, 0, 0)},
     {500, fadeTo(SHADOW, 1, 1)},
     {3500, animate(SHEET, "Complete")},
     {3500, handle<&S::typingStops>()},
     {3500, place(SHEET, 263, 150)},
-    {3500, shoutTo(TYPEWRITER, "_customEvent_Stop")},
+    {3500, shoutTo(THE_TYPEWRITER, "_customEvent_Stop")},
     {3500, fadeTo(SHADOW, 0, 1)},
     {3500, line("It seems to have stopped typing now...")},
     {4500, counter(4)},
@@ -68,7 +71,7 @@ constexpr Step THE_KEY_FITS[] = {
     {500, counter(11)},
 };
 constexpr Step THE_DRAWER_OPENS[] = {
-    {1000, create(OPENED_DRAWER, 218, 212, "Scene1")},
+    {1000, create(OPENED_DRAWER_TYPE, 218, 212, "Scene1")},
     {1000, effect({1178, 18})},
     {2000, line("Now let's see what do we have here...")},
     {2500, counter(12)},
@@ -85,12 +88,14 @@ constexpr CutsceneStep CUTSCENE_STEPS[] = {
 };
 
 // ---- The chase death: the chaser comes forward in jumps and strikes from above ----
-constexpr Sound STEP{997, 13};
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .catchSoundLast = true, .cause = 8, .countedSound = 998};
-constexpr Finale AUNT_KILLS{.catchSound = 1200, .catchSoundLast = true, .cause = 9, .countedSound = 996};
+constexpr Sound STEP{sound::MonsterStep, 13};
+constexpr Finale MONSTER_KILLS{
+    .catchSound = sound::DeathBlow, .catchSoundLast = true, .cause = 8, .countedSound = sound::MonsterKillCount};
+constexpr Finale AUNT_KILLS{
+    .catchSound = sound::AuntCatch, .catchSoundLast = true, .cause = 9, .countedSound = sound::DeathBlow};
 
 constexpr Step MONSTER_DEATH[] = {
-    {0, create(150, -62, 84, "Back", CHASER)},
+    {0, create(actor::Creature, -62, 84, "Back", CHASER)},
     {0, play({995, 12})},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.4)},
@@ -107,7 +112,7 @@ constexpr Step MONSTER_DEATH[] = {
     {1400, finale(MONSTER_KILLS)},
 };
 constexpr Step AUNT_DEATH[] = {
-    {0, create(67, -71, 37, "Back", CHASER)},
+    {0, create(actor::Aunt, -71, 37, "Back", CHASER)},
     {0, animate(CHASER, "Standing")},
     {0, grow(CHASER, 0.6)},
     {0, toBottom(CHASER)},

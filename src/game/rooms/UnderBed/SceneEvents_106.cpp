@@ -1,6 +1,7 @@
 #include "game/rooms/UnderBed/SceneEvents_106.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/GameValues.h"
@@ -12,7 +13,8 @@ using S = SceneEvents_106;
 
 namespace {
 
-constexpr RoomExit TO_BEDROOM{.target = "Scene_Bedroom", .sound = 430, .doorCloses = true};
+// 430: the bedroom door as the player goes back.
+constexpr RoomExit TO_BEDROOM{.target = sceneName(kSceneBedroom), .sound = 430, .doorCloses = true};
 
 // The arrival by the chase code: who searches, or who finds the player at once.
 enum Arrival : int32_t { MONSTER_SEARCHES = 1, MONSTER_FINDS_ME, AUNT_SEARCHES, AUNT_FINDS_ME };

@@ -3,6 +3,8 @@
 // after the start, the strike at 1000 ms, the count 1000 ms after the strike, the
 // switch 4000 ms after the count.
 
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 #include "game/rooms/UnderBed/SceneEvents_106.h"
 
 namespace scripts {
@@ -12,11 +14,12 @@ using S = SceneEvents_106;
 
 namespace {
 
-constexpr Sound STEP{997, 13};
+constexpr Sound STEP{sound::MonsterStep, 13};
+constexpr Sound BEDROOM_DOOR{430, 12};  // the bedroom door as the chaser comes in
 
 constexpr Step MONSTER_SEARCH_ROWS[] = {
-    {1500, play({430, 12})},
-    {3000, create(150, 283, -228, "Scene1", CHASER)},
+    {1500, play(BEDROOM_DOOR)},
+    {3000, create(actor::Creature, 283, -228, "Scene1", CHASER)},
     {3000, grow(CHASER, 2)},
     {3000, toBottom(CHASER)},
     {4500, pose(CHASER, {.scale = 2.1, .x = 243, .y = -195}, STEP)},
@@ -33,8 +36,8 @@ constexpr Step MONSTER_SEARCH_ROWS[] = {
     {17300, counter(1)},
 };
 constexpr Step AUNT_SEARCH_ROWS[] = {
-    {1500, play({430, 12})},
-    {3000, create(67, 324, -290, "Scene1", CHASER)},
+    {1500, play(BEDROOM_DOOR)},
+    {3000, create(actor::Aunt, 324, -290, "Scene1", CHASER)},
     {3000, animate(CHASER, "Standing")},
     {3000, grow(CHASER, 2)},
     {3000, place(CHASER, 324, -290)},
@@ -56,15 +59,15 @@ constexpr Step AUNT_SEARCH_ROWS[] = {
 // strike at once.
 constexpr Do STRIKE = handle<&S::_customEvent_ChaseDeath>();
 constexpr Step MONSTER_FINDS_ROWS[] = {
-    {0, play({430, 12})},
+    {0, play(BEDROOM_DOOR)},
     {1500, {}},
-    {3000, create(150, 354, -280, "Scene1", CHASER)},
+    {3000, create(actor::Creature, 354, -280, "Scene1", CHASER)},
     {3000, STRIKE},
 };
 constexpr Step AUNT_FINDS_ROWS[] = {
-    {0, play({430, 12})},
+    {0, play(BEDROOM_DOOR)},
     {1500, {}},
-    {3000, create(67, 665, -372, "Scene1", CHASER)},
+    {3000, create(actor::Aunt, 665, -372, "Scene1", CHASER)},
     {3000, animate(CHASER, "Standing")},
     {3000, place(CHASER, 665, -372)},
     {3000, STRIKE},
@@ -76,13 +79,13 @@ constexpr Step MONSTER_STRIKES_ROWS[] = {
     {0, spin(CHASER, 221)},
     {0, place(CHASER, 354, -280)},
     {0, moveTo(CHASER, 224, -131, 0.2)},
-    {100, playOnFreeChannel(1070)},
+    {100, playOnFreeChannel(sound::DeathEffect)},
     {100, fadeOut(2, 3.5)},
     {1000, shake(0.02, 1), 0},
     {1000, stopHeartbeat(), 0},
     {2000, countDeath(8)},
-    {2000, play({998, 15})},
-    {3600, play({123, 2}), 100},
+    {2000, play({sound::MonsterKillCount, 15})},
+    {3600, play({sound::GameOverMusic, 2}), 100},
     {3600, musicFadeIn(2, 0.2), 100},
     {3600, setText("BackgroundMusic", "GameOver"), 100},
     {6000, gameOver(), 2000},
@@ -93,13 +96,13 @@ constexpr Step AUNT_STRIKES_ROWS[] = {
     {0, spin(CHASER, 229)},
     {0, place(CHASER, 665, -372)},
     {0, moveTo(CHASER, 483, -225, 0.2)},
-    {100, playOnFreeChannel(1070)},
+    {100, playOnFreeChannel(sound::DeathEffect)},
     {100, fadeOut(2, 3.5)},
-    {1000, play({1200, 11}), 0},
+    {1000, play({sound::AuntCatch, 11}), 0},
     {1000, shake(0.02, 1), 0},
     {1000, stopHeartbeat(), 0},
     {2000, countDeath(9)},
-    {3600, play({123, 2}), 100},
+    {3600, play({sound::GameOverMusic, 2}), 100},
     {3600, musicFadeIn(2, 0.2), 100},
     {3600, setText("BackgroundMusic", "GameOver"), 100},
     {6000, gameOver(), 2000},

@@ -6,6 +6,7 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -13,33 +14,35 @@
 #include "game/kit/Resources.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/rooms/UtilityRoom/Ids.h"
+#include "game/rooms/UtilityRoom/TypedListeners.h"
 #include "platform/tween/EasingValue.h"
 #include "runtime/List.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace utility_room;
 using S = SceneEvents_47;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { BACK_LEFT = 0, BACK_FRONT = 1, TRAPDOOR = 2, PAINT = 3, DRAIN_CLEANER = 4, MACHINE = 5, BROOM = 6 };
-constexpr ActorRef TRAPDOOR_ACTOR = sceneActor(6);
-constexpr ActorRef MACHINE_ACTOR = sceneActor(7);
-constexpr ActorRef PAINT_ACTOR = sceneActor(9);
-constexpr ActorRef BROOM_ACTOR = sceneActor(10);
-constexpr ActorRef MACHINE_SIDE = sceneActor(11);
-constexpr ActorRef DRAIN_CLEANER_ACTOR = sceneActor(12);
-constexpr ActorRef OPEN_TRAPDOOR_EXTRA = sceneActor(14);
+// ---- Scene actors ----
+constexpr ActorRef TRAPDOOR_ACTOR = sceneActor(scene_actor::TRAPDOOR);
+constexpr ActorRef MACHINE_ACTOR = sceneActor(scene_actor::MACHINE);
+constexpr ActorRef PAINT_ACTOR = sceneActor(scene_actor::PAINT);
+constexpr ActorRef BROOM_ACTOR = sceneActor(scene_actor::BROOM);
+constexpr ActorRef MACHINE_SIDE = sceneActor(scene_actor::MACHINE_SIDE);
+constexpr ActorRef DRAIN_CLEANER_ACTOR = sceneActor(scene_actor::DRAIN_CLEANER);
+constexpr ActorRef OPEN_TRAPDOOR_EXTRA = sceneActor(scene_actor::BASEMENT_STEPS);
 
 // ---- Hover labels (the trapdoor, the drain cleaner and the broom have none) ----
 constexpr HoverRow HOVER[] = {
     {MACHINE, "Washing machine"}, {PAINT, "Bucket of paint"}, {BACK_LEFT, "Go back"}, {BACK_FRONT, "Go back"}};
 
 // ---- Hotspots ----
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 429};
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 429};  // 429: the door closes
 constexpr Condition CLOSE_UP_SHUT = fieldIsNot("_LockPuzzleOpen");
 constexpr Condition BEHIND_MOVED_MACHINE = fieldIsNot("_LockPuzzleOpen", when("WashingMachine_Moved"));
 
@@ -82,9 +85,9 @@ constexpr Hotspot OPEN_TRAPDOOR = direct(TRAPDOOR, handle<&S::goDown>());
 // Down to the basement through the loading scene 48.
 constexpr Do DOWN_THE_TRAPDOOR[] = {
     setText("Next_Scene", "Scene_Basement1"),
-    play({426, 10}),
+    play({426, 10}),  // the trapdoor creaks open
     fadeOut(1, 3),
-    switchTo(48, 0.5, 0.3, 0),
+    switchTo(kSceneLoading, 0.5, 0.3, 0),
 };
 
 // ---- Restored on entry (after the trapdoor's state is derived) ----
@@ -134,8 +137,10 @@ struct CloseUpActor {
   double x, y;
   const char* layer;
 };
-constexpr CloseUpActor CLOSE_UP[] = {{593, 76, 4, "HUD1"}, {625, 371, 0, "InvItems"}, {599, 91, 106, "InvItems"}};
-constexpr int32_t UP_BUTTON = 595, DOWN_BUTTON = 597;
+constexpr CloseUpActor CLOSE_UP[] = {{LOCK_CLOSE_UP_TYPE, 76, 4, "HUD1"},
+                                     {CLOSE_BUTTON_TYPE, 371, 0, "InvItems"},
+                                     {LOCK_PANEL_TYPE, 91, 106, "InvItems"}};
+constexpr int32_t UP_BUTTON = DIGIT_UP_TYPE, DOWN_BUTTON = DIGIT_DOWN_TYPE;
 constexpr double DIGIT_X[] = {86, 136, 186, 235, 285, 335};
 constexpr double UP_Y = 60, DOWN_Y = 168;
 constexpr double DIGIT_TEXT_X[] = {99, 150, 200, 249, 299, 349};
@@ -144,12 +149,20 @@ constexpr double DIGIT_TEXT_Y = 100;
 constexpr Step UNLOCKED[] = {
     {0, setFlag("Cutscene", true)},
     {0, setFlag("BasementDoor_Open", true)},
-    {500, play({1099, 27})},
+    {500, play({1099, 27})},  // the lock springs open
     {500, say("The combination worked! It's unlocked now.")},
     {4500, handle<&S::_customEvent_Close>()},
     {5500, setFlag("Cutscene", false)},
     {5500, animate(TRAPDOOR_ACTOR, "Open")},
     {5500, place(TRAPDOOR_ACTOR, 171, 117)},
+};
+
+// The bucket of paint goes into the inventory a moment after the click.
+constexpr Step PAINT_TAKEN[] = {
+    {50, addToInv("Paint", 186, 26)},
+    {50, recycle(PAINT_ACTOR)},
+    {50, dropRegion(PAINT)},
+    {50, say("A bucket of white paint...", "it might be useful later.")},
 };
 
 const char* const DIGIT_FIELDS[] = {"_PuzzleDigit1", "_PuzzleDigit2", "_PuzzleDigit3",
@@ -178,10 +191,7 @@ void S::init() {
   listen(BEHIND_THE_MACHINE);
   onRelease(MACHINE, &S::washingMachine);
   listenCutsceneSteps(CUTSCENE);
-  auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
-  drawWhileEnabled(*this, [weak](com::quentyl::graphics::G& g) {
-    if (auto self = weak.lock()) self->drawDigits(g);
-  });
+  drawWhileEnabledOf(*this, [](S& room, com::quentyl::graphics::G& g) { room.drawDigits(g); });
   followPointer();
   showHoverLabels(HOVER);
 }
@@ -190,10 +200,8 @@ void S::init() {
 void S::onRelease(int32_t region, void (S::*handler)()) {
   auto target = Script::getRegion(region);
   if (!target) return;
-  auto weak = std::weak_ptr<S>(std::static_pointer_cast<S>(shared_from_this()));
-  onMouseWhileEnabled(*this, ActorPtr(target), [weak, handler](int32_t state) {
-    auto self = weak.lock();
-    if (self && state == 5 && passes(HOTSPOT_GATE)) ((*self).*handler)();
+  onMouseWhileEnabledOf(*this, ActorPtr(target), [handler](S& room, int32_t state) {
+    if (state == 5 && passes(HOTSPOT_GATE)) (room.*handler)();
   });
 }
 
@@ -250,15 +258,16 @@ void S::_customEvent_MoveWashingMachine() { run(MACHINE_FALLS); }
 
 void S::startTurning() {
   const rt::Value quad = platform::easingValue(platform::Ease::QuadInOut);
-  if (auto machine = Script::getActor(7); machine && isLive(*machine)) machine->spinTo(30, 3, quad);
-  if (auto side = Script::getActor(11); side && isLive(*side)) side->growTo(0.7, 1.0, 3, quad);
+  if (auto machine = Script::getActor(scene_actor::MACHINE); machine && isLive(*machine)) machine->spinTo(30, 3, quad);
+  if (auto side = Script::getActor(scene_actor::MACHINE_SIDE); side && isLive(*side)) side->growTo(0.7, 1.0, 3, quad);
 }
 
 // The tween facility's elastic curve, in form; the machine's side shrinks through 0.
 void S::tipOver() {
   const rt::Value elastic = platform::easingValue(platform::Ease::ElasticIn);
-  if (auto machine = Script::getActor(7); machine && isLive(*machine)) machine->spinTo(90, 5, elastic);
-  if (auto side = Script::getActor(11); side && isLive(*side)) side->growTo(0, 1.0, 5, elastic);
+  if (auto machine = Script::getActor(scene_actor::MACHINE); machine && isLive(*machine))
+    machine->spinTo(90, 5, elastic);
+  if (auto side = Script::getActor(scene_actor::MACHINE_SIDE); side && isLive(*side)) side->growTo(0, 1.0, 5, elastic);
 }
 
 // ---- The trapdoor ----
@@ -334,13 +343,7 @@ void S::drawDigits(com::quentyl::graphics::G& g) {
 void S::takePaint() {
   if (attributeIsTrue("Paint_PickedUp")) return;
   act(setFlag("Paint_PickedUp", true));
-  later(*this, 50, [](Script& room) {
-    auto& self = static_cast<S&>(room);
-    self.act(addToInv("Paint", 186, 26));
-    self.act(recycle(PAINT_ACTOR));
-    self.act(dropRegion(PAINT));
-    self.act(say("A bucket of white paint...", "it might be useful later."));
-  });
+  run(PAINT_TAKEN);
 }
 
 void S::takeDrainCleaner() {
@@ -363,9 +366,8 @@ kit::RoomTables S::tables() const {
   // The rows the handlers do in code, and the ids they use outside rows: the regions
   // whose releases they hear, the machine and its side that they turn, the code lock's
   // actors and the layers they go on.
-  static constexpr Do HANDLER_ROWS[] = {
-      dropRegion(MACHINE),       recycle(PAINT_ACTOR), dropRegion(PAINT), recycle(DRAIN_CLEANER_ACTOR),
-      dropRegion(DRAIN_CLEANER), recycle(BROOM_ACTOR), dropRegion(BROOM)};
+  static constexpr Do HANDLER_ROWS[] = {dropRegion(MACHINE), recycle(DRAIN_CLEANER_ACTOR), dropRegion(DRAIN_CLEANER),
+                                        recycle(BROOM_ACTOR), dropRegion(BROOM)};
   static constexpr int32_t REGIONS[] = {TRAPDOOR, MACHINE};
   static constexpr int32_t ACTORS[] = {MACHINE_ACTOR.sceneActor, MACHINE_SIDE.sceneActor};
   static constexpr int32_t TYPES[] = {CLOSE_UP[0].type, CLOSE_UP[1].type, CLOSE_UP[2].type, UP_BUTTON, DOWN_BUTTON};
@@ -375,7 +377,7 @@ kit::RoomTables S::tables() const {
                        one(OPEN_TRAPDOOR)},
           .restore = {RESTORE},
           .cutscenes = {CUTSCENE},
-          .timelines = {UNLOCKED},
+          .timelines = {UNLOCKED, PAINT_TAKEN},
           .actions = {DOWN_THE_TRAPDOOR, HANDLER_ROWS},
           .code = {{.regions = REGIONS, .actors = ACTORS, .types = TYPES, .layers = LAYERS}}};
 }

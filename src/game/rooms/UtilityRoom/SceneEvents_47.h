@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/rooms/RoomScript.h"
+#include "game/rooms/UtilityRoom/Ids.h"
 
 namespace com::quentyl::graphics {
 class G;
@@ -27,8 +28,8 @@ class SceneEvents_47 : public RoomScript {
   // The lock's combination, digit 1 (leftmost) first: the one journal page 05 gives.
   static constexpr std::array<int, 6> COMBINATION = {2, 9, 0, 2, 0, 0};
   // Actor group of the close-up's actors.
-  static constexpr int32_t CLOSE_UP_GROUP = 9;
-  static constexpr int32_t DIGIT_FONT = 694;
+  static constexpr int32_t CLOSE_UP_GROUP = utility_room::CLOSE_UP_GROUP;
+  static constexpr int32_t DIGIT_FONT = utility_room::DIGIT_FONT;
 
   bool _LockPuzzleOpen = false;
   double _PuzzleDigit1 = 0;

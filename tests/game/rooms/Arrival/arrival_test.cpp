@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "game/ids/Scenes.h"
+#include "game/rooms/Arrival/Ids.h"
+#include "game/rooms/Arrival/SceneEvents_31.h"
 #include "game/rooms/RoomScript.h"
+#include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
-namespace {
+// A named namespace: the room's ids are used here without reaching the other tests
+// that compile in the same unit.
+namespace arrival_test {
 
 using game_testing::clickTaken;
 using game_testing::Point;
@@ -20,24 +26,20 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using game_testing::sinceInit;
 
-constexpr int32_t kHall = 31;
-enum Region {
-  STAIRS = 0,
-  CLOSET_DOOR = 1,
-  TO_LIVING_ROOM = 2,
-  PAINTING = 3,
-  FIREPLACE = 4,
-  DINING_DOOR = 5,
-  BEHIND = 6
-};
+using namespace scripts::arrival;
+using scripts::kSceneArrival;
 
-const std::vector<Said> kMonologue = {
-    {"The door was unlocked... auntie should really be", "more careful!"},
-    {"This trip was exhausting, I forgot how far their", "house was from the town."},
-    {"...", "none"},
-    {"What happened to the house?", "This place is in ruins..."},
-    {"I should look for auntie, I saw the lights", "were on in the dining room..."},
-};
+// The monologue's lines in the order the room shows them: the line of its first chain
+// (the room's only timed line), then the line of each click's step.
+std::vector<Said> monologue(const RoomHarness& room) {
+  const auto tables = room.roomAs<scripts::SceneEvents_31>()->tables();
+  std::vector<Said> out;
+  for (const auto& chain : tables.timelines)
+    for (const auto& line : hall_testing::linesIn(chain)) out.push_back(line);
+  for (const auto& step : tables.cutscenes.at(0))
+    for (const auto& line : hall_testing::linesIn(step.then)) out.push_back(line);
+  return out;
+}
 const Said kReminder{"I'd better go and meet aunty first. I think", "she is in the dining room, to the right."};
 
 // A point of the hall where no hotspot lies.
@@ -65,7 +67,7 @@ void readTheMonologue(RoomHarness& room) {
 }
 
 TEST(Arrival, TheDoorClosesBehindThePlayerAndTheHallHasItsOwnMusic) {
-  RoomHarness room(kHall, {{"Can_Save", true}, {"BackgroundMusic", "Ingame10"}, {"Sound_DoorClose", false}});
+  RoomHarness room(kSceneArrival, {{"Can_Save", true}, {"BackgroundMusic", "Ingame10"}, {"Sound_DoorClose", false}});
   EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{"429@11"})) << "whatever Sound_DoorClose says";
   const auto music = room.records.soundsOn(1);
   ASSERT_EQ(music.size(), 1u);
@@ -84,13 +86,13 @@ TEST(Arrival, TheDoorClosesBehindThePlayerAndTheHallHasItsOwnMusic) {
 // The first line comes 500 ms after the player arrives and can be moved on 200 ms
 // later (the second task is counted down in the step of the first, so 10 ms sooner).
 TEST(Arrival, TheFirstLineWaitsHalfASecondAndClicksWaitForIt) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   watchCounter(room);
   room.clickAt(kNowhere);
   EXPECT_TRUE(room.cutsceneLines().empty());
   room.wait(500 - sinceInit(room.now()));
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0], kMonologue[0]);
+  EXPECT_EQ(room.cutsceneLines()[0], monologue(room).at(0));
   EXPECT_EQ(sinceInit(room.records.lines[0].at), 500);
   room.clickAt(kNowhere);  // before the counter is 1
   EXPECT_EQ(room.cutsceneLines().size(), 1u);
@@ -103,14 +105,14 @@ TEST(Arrival, TheFirstLineWaitsHalfASecondAndClicksWaitForIt) {
 // Five lines: four clicks move on, the fifth closes the box; between a click and the
 // next step the counter is 0 for 500 ms (counted down from the click's own step).
 TEST(Arrival, FourClicksMoveTheMonologueOnAndAFifthClosesIt) {
-  RoomHarness room(kHall, {{"Can_Save", true}});
+  RoomHarness room(kSceneArrival, {{"Can_Save", true}});
   watchCounter(room);
   room.wait(700 - sinceInit(room.now()));
   for (int step = 1; step <= 4; ++step) {
     room.clickAt(kNowhere);
     const double taken = clickTaken(room);
     EXPECT_EQ(counter(room), 0) << "step " << step;
-    EXPECT_EQ(room.cutsceneLines().back(), kMonologue[static_cast<size_t>(step)]) << "step " << step;
+    EXPECT_EQ(room.cutsceneLines().back(), monologue(room).at(static_cast<size_t>(step))) << "step " << step;
     room.clickAt(kNowhere);  // a quick second click shows nothing more
     EXPECT_EQ(room.cutsceneLines().size(), static_cast<size_t>(step + 1));
     room.wait(taken + 490 - room.now());
@@ -133,7 +135,7 @@ TEST(Arrival, FourClicksMoveTheMonologueOnAndAFifthClosesIt) {
 // The pause button's corner: a release at x 430 or more together with y 220 or more
 // never moves the monologue on; nor does a release while the game is paused.
 TEST(Arrival, ReleasesInThePauseCornerOrWhilePausedDoNotMoveTheMonologueOn) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   room.wait(700 - sinceInit(room.now()));
   for (Point corner : {Point{430, 220}, Point{470, 260}}) room.clickAt(corner);
   room.pause();
@@ -156,7 +158,7 @@ TEST(Arrival, TheLabelsWaitForTheEndOfTheMonologueAndTheStairsWinOverTheDoor) {
                         {CLOSET_DOOR, "Closet door"}, {TO_LIVING_ROOM, "To livingroom"},
                         {FIREPLACE, "Fireplace"},     {PAINTING, "Painting"},
                         {BEHIND, "Turn around"}};
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   room.hoverRegion(PAINTING);
   EXPECT_EQ(room.label(), "null") << "during the monologue";
   readTheMonologue(room);
@@ -181,7 +183,7 @@ TEST(Arrival, TheHotspotsRemindThePlayerOfTheAunt) {
   const Case cases[] = {{STAIRS, "none", true},      {TO_LIVING_ROOM, "none", true}, {PAINTING, "none", true},
                         {PAINTING, "Journal", true}, {CLOSET_DOOR, "none", false},   {FIREPLACE, "none", false},
                         {BEHIND, "Journal", false}};
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   readTheMonologue(room);
   for (const auto& c : cases) {
     const size_t before = room.linesShown().size();
@@ -197,7 +199,7 @@ TEST(Arrival, TheHotspotsRemindThePlayerOfTheAunt) {
 }
 
 TEST(Arrival, NothingAnswersDuringTheMonologueOrAPause) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   room.clickRegion(STAIRS);
   room.clickRegion(DINING_DOOR);
   EXPECT_TRUE(room.linesShown().empty());
@@ -216,7 +218,7 @@ TEST(Arrival, NothingAnswersDuringTheMonologueOrAPause) {
 // dining room with a 1 s fade-out and a 0.5 s fade-in; the held item stays held and no
 // loading scene is named.
 TEST(Arrival, TheDiningRoomDoorLeadsStraightIntoTheDiningRoom) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   readTheMonologue(room);
   room.selectItem("Journal");
   room.records.clear();
@@ -244,11 +246,11 @@ TEST(Arrival, TheDiningRoomDoorLeadsStraightIntoTheDiningRoom) {
 }
 
 TEST(Arrival, TheRightButtonPutsTheHeldItemBack) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneArrival);
   room.selectItem("Journal");
   room.rightClickAt(kNowhere);
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
 }
 
-}  // namespace
+}  // namespace arrival_test

@@ -8,19 +8,25 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/BookShelfTable.h"
+#include "game/rooms/BookShelf/Ids.h"
 #include "game/rooms/BookShelf/SceneEvents_20.h"
 #include "game/screens/Journal/SceneEvents_50.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
+// Named, so that the room's ids brought in below stay out of the other tests compiled
+// in the same unit.
+namespace book_shelf_test {
 
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_20;
 
-constexpr int32_t kShelf = 20;
+using namespace scripts::book_shelf;
+constexpr int32_t kShelf = scripts::kSceneBookShelf;
 
 struct Shelf : RoomHarness {
   explicit Shelf(const Attributes& attributes = {}, double scale = 1)
@@ -172,7 +178,7 @@ TEST(BookShelf, TheLiftedCopyIsThePressedBookAtTheDrawingScale) {
   ASSERT_TRUE(region);
   EXPECT_EQ(pixels->width(), static_cast<int32_t>(region->getWidth()) * 4);
   EXPECT_EQ(pixels->height(), static_cast<int32_t>(region->getHeight()) * 4);
-  auto picture = scripts::SceneEvents_20::getImageForActor(room.sceneActor(2));
+  auto picture = scripts::SceneEvents_20::getImageForActor(room.sceneActor(SHELF));
   const int32_t px = (static_cast<int32_t>(region->getX(true)) - scripts::kit::SHELF_PICTURE_X) * 4;
   const int32_t py = (static_cast<int32_t>(region->getY(true)) - scripts::kit::SHELF_PICTURE_Y) * 4;
   EXPECT_EQ(pixels->getPixel32(pixels->width() / 2, pixels->height() / 2),
@@ -207,14 +213,14 @@ TEST(BookShelf, AfterThePuzzleIsSolvedNothingLifts) {
 // press that left the button before the release does nothing.
 TEST(BookShelf, TheBackButtonLeavesOnAPressAndReleaseOverIt) {
   Shelf room({{"Selected_Item", rt::Value("Hammer")}});
-  const Point button = *room.centreOfActor(6);
+  const Point button = *room.centreOfActor(BACK_BUTTON);
   room.hoverAt(button);
   room.pressMouse(button.x, button.y);
   room.step(2);
-  EXPECT_EQ(room.sceneActor(6)->getAnimation(), "Pressed");
+  EXPECT_EQ(room.sceneActor(BACK_BUTTON)->getAnimation(), "Pressed");
   room.moveMouse(300, 250);
   room.step(2);
-  EXPECT_EQ(room.sceneActor(6)->getAnimation(), "Normal");
+  EXPECT_EQ(room.sceneActor(BACK_BUTTON)->getAnimation(), "Normal");
   room.moveMouse(button.x, button.y);
   room.step(2);
   room.releaseMouse(button.x, button.y);
@@ -263,4 +269,5 @@ TEST(BookShelf, TheJournalsClueNamesTheAnswer) {
             (std::vector<std::string>{"Grimoire Occultorum", "Human Anatomy: The Heart", "The Meaning of Death"}));
 }
 
+}  // namespace book_shelf_test
 }  // namespace

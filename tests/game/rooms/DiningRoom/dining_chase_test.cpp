@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/LiveActors.h"
+#include "game/rooms/DiningRoom/Ids.h"
 #include "game/rooms/DiningRoom/SceneEvents_29.h"
 #include "runtime/List.h"
-#include "support/game/DiningScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
@@ -27,7 +29,8 @@ using game_testing::Said;
 using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
-using namespace dining_testing;
+using namespace scripts::dining_room;
+constexpr int32_t kDiningRoom = scripts::kSceneDiningRoom;
 
 const RoomHarness::Attributes kReturnVisit = {{"Vero_Dead", true}, {"Escaped_From_vero", false}, {"Can_Move", true}};
 
@@ -64,7 +67,7 @@ std::vector<std::string> soundsSince(const RoomHarness& room, double since, cons
 TEST(DiningReturnVisit, TheAuntLiesInTheRoomAndThePlayerCriesOut) {
   RoomHarness room(kDiningRoom, returnVisitWith({{"OPT_BGMEnabled", true}, {"Pasta_Eaten", true}}));
   ASSERT_TRUE(aunt(room));
-  EXPECT_EQ(aunt(room)->typeID, 67);
+  EXPECT_EQ(aunt(room)->typeID, scripts::actor::Aunt);
   EXPECT_EQ(aunt(room)->getX(), 148);
   EXPECT_EQ(aunt(room)->getY(), 117);
   EXPECT_EQ(aunt(room)->getLayerName().toString(), "Scene2");
@@ -74,7 +77,7 @@ TEST(DiningReturnVisit, TheAuntLiesInTheRoomAndThePlayerCriesOut) {
   ASSERT_FALSE(channel4.empty());
   EXPECT_EQ(channel4.front().op, "fadeIn");
   EXPECT_DOUBLE_EQ(channel4.front().amount, 2);
-  EXPECT_EQ(room.sceneActor(9)->getAnimation(), "Bloody");
+  EXPECT_EQ(room.sceneActor(TEA_SET)->getAnimation(), "Bloody");
   room.wait(600 - sinceInit(room.now()));
   ASSERT_EQ(room.linesShown().size(), 1u);
   EXPECT_EQ(room.linesShown()[0], Said("Aunt Hillary!! What happened?!?!?!"));
@@ -82,7 +85,7 @@ TEST(DiningReturnVisit, TheAuntLiesInTheRoomAndThePlayerCriesOut) {
 
   RoomHarness quiet(kDiningRoom, returnVisitWith({{"OPT_BGMEnabled", false}, {"Pasta_Eaten", false}}));
   EXPECT_TRUE(quiet.records.soundsOn(4).empty()) << "no music fades in with the music off";
-  EXPECT_NE(quiet.sceneActor(9)->getAnimation(), "Bloody");
+  EXPECT_NE(quiet.sceneActor(TEA_SET)->getAnimation(), "Bloody");
 }
 
 // The click on the aunt's body starts the ambulance call; the chase begins 12800 ms
@@ -101,9 +104,9 @@ TEST(DiningReturnVisit, TheAmbulanceCallFindsNoSignalAndTheAuntSitsUp) {
   EXPECT_EQ(soundsSince(room, clicked - 20), (std::vector<std::string>{"1186@17"}));
   at(1000);
   ASSERT_TRUE(script(room)->_Phone);
-  EXPECT_EQ(script(room)->_Phone->typeID, 249);
+  EXPECT_EQ(script(room)->_Phone->typeID, PHONE_TYPE);
   ASSERT_TRUE(script(room)->_PhoneText);
-  EXPECT_EQ(script(room)->_PhoneText->typeID, 1091);
+  EXPECT_EQ(script(room)->_PhoneText->typeID, PHONE_TEXT_TYPE);
   at(5000);
   EXPECT_EQ(room.lastLine(), Said("Oh crap, there is no signal here!!"));
   at(7000);
@@ -252,7 +255,7 @@ TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
   room.wait(3980);
   EXPECT_EQ(room.switchedTo(), 0);
   room.wait(10);
-  EXPECT_EQ(room.switchedTo(), 15);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
   EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 2);
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
 }
@@ -350,7 +353,7 @@ TEST(DiningCandleHolder, ItCanBeTakenOnlyWhileTheAuntWalks) {
       EXPECT_EQ(m.args->get(2).toFloat(), 10);
     }
   EXPECT_FALSE(room.regionExists(CANDLE_HOLDER));
-  for (int32_t id : {6, 7, 8}) EXPECT_EQ(room.sceneActor(id), nullptr) << id;
+  for (int32_t id : {CANDLE_HOLDER_ACTOR, CANDLE_FLAME, CANDLE_GLOW}) EXPECT_EQ(room.sceneActor(id), nullptr) << id;
 }
 
 // The candle holder used on the aunt where she stands frightens her away: she comes back
@@ -370,8 +373,8 @@ TEST(DiningCandleHolder, UsedOnTheAuntItFrightensHerAway) {
   EXPECT_EQ(script(room)->_Timer, 100);
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv"), 1);
-  EXPECT_EQ(room.records.soundsOn(19).back().sound, 1199);
-  EXPECT_EQ(room.records.soundsOn(15).back().sound, 1228);
+  EXPECT_EQ(room.records.soundsOn(19).back().sound, CANDLE_RAISED);
+  EXPECT_EQ(room.records.soundsOn(15).back().sound, AUNT_SHRIEKS);
   auto frightened = script(room)->_aunt2;
   ASSERT_TRUE(frightened);
   EXPECT_EQ(frightened->getAnimation(), "Scared");
@@ -415,7 +418,7 @@ TEST(DiningDoor, TheDoorByTheStateOfTheChase) {
       EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{"430@10"}));
       EXPECT_TRUE(room.flag("Sound_DoorClose"));
       ASSERT_EQ(room.records.switches.size(), 1u);
-      EXPECT_EQ(room.records.switches[0].scene, 21);
+      EXPECT_EQ(room.records.switches[0].scene, scripts::kSceneHall);
       EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0.5);
       EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0.5);
       EXPECT_EQ(room.text("Dialog"), "none");

@@ -11,9 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/graphics/BitmapWrapper.h"
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/DiningRoom/Ids.h"
 #include "game/rooms/DiningRoom/SceneEvents_29.h"
 #include "platform/system/Capabilities.h"
-#include "support/game/DiningScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
@@ -27,7 +29,8 @@ using game_testing::Said;
 using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
-using namespace dining_testing;
+using namespace scripts::dining_room;
+constexpr int32_t kDiningRoom = scripts::kSceneDiningRoom;
 constexpr Point kNowhere{60, 240};
 
 const std::vector<Said> kGreeting = {
@@ -62,8 +65,8 @@ TEST(DiningRoomStates, TheStoryChoosesWhatTheRoomHolds) {
                         {"after the escape", true, true, false, false}};
   for (const auto& c : cases) {
     RoomHarness room(kDiningRoom, {{"Vero_Dead", c.veroDead}, {"Escaped_From_vero", c.escaped}});
-    EXPECT_EQ(room.actorsOfType(65).size(), c.greets ? 1u : 0u) << c.story;
-    EXPECT_EQ(room.actorsOfType(67).size(), c.auntLies ? 1u : 0u) << c.story;
+    EXPECT_EQ(room.actorsOfType(AUNT_AT_TABLE_TYPE).size(), c.greets ? 1u : 0u) << c.story;
+    EXPECT_EQ(room.actorsOfType(scripts::actor::Aunt).size(), c.auntLies ? 1u : 0u) << c.story;
     EXPECT_EQ(room.flag("Cutscene"), c.greets) << c.story;
     EXPECT_EQ(room.flag("Kitchen_Scene01"), c.greets) << c.story;
     EXPECT_FALSE(room.flag("Can_Save")) << c.story;
@@ -86,7 +89,7 @@ TEST(DiningRoomStates, TheDoorClosesBehindThePlayerOnce) {
 TEST(DiningRoomStates, TheHallDoorStaysClosedUntilTheBrokenDoorIsFound) {
   for (bool found : {false, true}) {
     RoomHarness room(kDiningRoom, {{"Hall1_DoorBrokenFound", found}});
-    auto hallDoor = room.sceneActor(18);
+    auto hallDoor = room.sceneActor(HALL_DOOR);
     ASSERT_TRUE(hallDoor);
     EXPECT_EQ(hallDoor->getAnimation(), found ? "Hall door" : "Animation 1");
     EXPECT_EQ(hallDoor->getX(), found ? 330 : 352);
@@ -181,7 +184,7 @@ TEST(DiningRoomFirstVisit, TheTeaIsPouredAndDrunk) {
     clickThroughTheGreeting(room);
     const double taken = clickTaken(room);
     auto at = [&](double ms) { room.wait(taken + ms - room.now()); };
-    auto cup = room.sceneActor(9);
+    auto cup = room.sceneActor(TEA_SET);
     ASSERT_TRUE(cup);
     at(980);
     EXPECT_EQ(cup->alpha(), 1);
@@ -257,7 +260,7 @@ TEST(DiningRoomFirstVisit, ThePlayerCollapsesIntoTheBedroom) {
     bool tutorial;
     int32_t bedroom;
   };
-  for (const Case c : {Case{true, 51}, Case{false, 28}}) {
+  for (const Case c : {Case{true, scripts::kSceneTutorialBedroom}, Case{false, scripts::kSceneBedroom}}) {
     RoomHarness room(kDiningRoom, {{"TutorialEnabled", c.tutorial}});
     clickThroughTheGreeting(room);
     untilTheFirstSway(room);
@@ -297,10 +300,10 @@ TEST(DiningRoomFirstVisit, APauseHoldsTheTea) {
   room.wait(500);
   room.pause();
   room.wait(5000);
-  EXPECT_EQ(room.sceneActor(9)->alpha(), 1);
+  EXPECT_EQ(room.sceneActor(TEA_SET)->alpha(), 1);
   room.unpause();
   room.wait(500);
-  EXPECT_EQ(room.sceneActor(9)->alpha(), 0);
+  EXPECT_EQ(room.sceneActor(TEA_SET)->alpha(), 0);
 }
 
 TEST(DiningRoomLabels, TheAuntsLabelFollowsTheChase) {

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/FrontDoor/Ids.h"
 #include "game/rooms/FrontDoor/SceneEvents_25.h"
 #include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
 
-namespace {
+// A named namespace: the room's ids are used here without reaching the other tests
+// that compile in the same unit.
+namespace front_door_side_test {
 
 using namespace hall_testing;
 using game_testing::Point;
@@ -20,23 +24,11 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_25;
 
-constexpr int32_t kFrontDoorSide = 25;
-enum Region : int32_t {
-  WINDOW = 2,
-  WAY_BACK = 3,
-  PORTRAIT = 4,
-  LUGGAGE_REGION = 5,
-  MIRROR = 6,
-  UMBRELLA = 7,
-  OPEN_LUGGAGE = 8,
-  WAY_BACK_TOO = 9,
-  DOOR = 10
-};
-constexpr int32_t LUGGAGE_ACTOR = 4;
+using namespace scripts::front_door;
+using scripts::kSceneFrontDoor;
 
 std::shared_ptr<SceneEvents_25> side(const RoomHarness& room) { return room.roomAs<SceneEvents_25>(); }
 
-const Said REFUSED{"(refused)"};
 // What a click said: the line shown, or the refusal.
 Said answer(const RoomHarness& room, size_t linesBefore, int refusalsBefore) {
   if (room.messageCount("Dialog_Behaviour", "_customEvent_RandomDialog") > refusalsBefore) return REFUSED;
@@ -47,7 +39,7 @@ Said answer(const RoomHarness& room, size_t linesBefore, int refusalsBefore) {
 // ---- Entry ----
 
 TEST(FrontDoorSide, EntryRestoresTheLuggageAndKeepsTheMusic) {
-  RoomHarness open(kFrontDoorSide, {{"Hall2_LuggageOpen", true}, {"BackgroundMusic", "Ingame10"}});
+  RoomHarness open(kSceneFrontDoor, {{"Hall2_LuggageOpen", true}, {"BackgroundMusic", "Ingame10"}});
   auto luggage = open.sceneActor(LUGGAGE_ACTOR);
   ASSERT_TRUE(luggage);
   EXPECT_EQ(luggage->getAnimation(), "Open");
@@ -57,7 +49,7 @@ TEST(FrontDoorSide, EntryRestoresTheLuggageAndKeepsTheMusic) {
   EXPECT_EQ(open.text("Current_Scene"), "Scene_Hall02");
   EXPECT_FALSE(open.flag("CanTakeSnapshot"));
 
-  RoomHarness quiet(kFrontDoorSide, {{"BackgroundMusic", "Chase"}, {"Can_Save", true}});
+  RoomHarness quiet(kSceneFrontDoor, {{"BackgroundMusic", "Chase"}, {"Can_Save", true}});
   const auto ch1 = quiet.records.soundsOn(1);
   ASSERT_EQ(ch1.size(), 2u);
   EXPECT_EQ(ch1[1].op, "loop");
@@ -70,7 +62,7 @@ TEST(FrontDoorSide, EntryRestoresTheLuggageAndKeepsTheMusic) {
 // The arrival: the first line a second after entry, presses move it on (not in the
 // pause corner, not while the second line is coming), and the end gives control back.
 TEST(FrontDoorSide, TheArrivalIsMovedOnByPresses) {
-  RoomHarness room(kFrontDoorSide,
+  RoomHarness room(kSceneFrontDoor,
                    {{"Cutscene", true}, {"Can_Save", false}, {"OPT_SFXEnabled", true}, {"OPT_BGMEnabled", true}});
   room.disable("Encounters");
   EXPECT_TRUE(room.records.soundsOn(1).empty()) << "no music during the arrival";
@@ -123,20 +115,20 @@ TEST(FrontDoorSide, EachHotspotIsNamed) {
       {WAY_BACK_TOO, false, "Turn around"},
       {PORTRAIT, false, "Painting"},
       {MIRROR, false, "Mirror"},
-      {DOOR, false, "Door"},
+      {FRONT_DOOR, false, "Door"},
       {WINDOW, false, "Glass"},
-      {UMBRELLA, false, "Umbrella stand"},
-      {LUGGAGE_REGION, false, "Luggage"},
+      {UMBRELLA_STAND, false, "Umbrella stand"},
+      {LUGGAGE, false, "Luggage"},
       {OPEN_LUGGAGE, true, "Loggage"},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kFrontDoorSide, {{"Hall2_LuggageOpen", c.open}});
+    RoomHarness room(kSceneFrontDoor, {{"Hall2_LuggageOpen", c.open}});
     room.hoverRegion(c.region);
     EXPECT_EQ(room.label(), c.label) << c.region;
   }
-  RoomHarness cutscene(kFrontDoorSide, {{"Cutscene", true}});
+  RoomHarness cutscene(kSceneFrontDoor, {{"Cutscene", true}});
   cutscene.disable("Encounters");
-  cutscene.hoverRegion(DOOR);
+  cutscene.hoverRegion(FRONT_DOOR);
   EXPECT_EQ(cutscene.label(), "null");
 }
 
@@ -151,14 +143,14 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
     bool deselects;
   };
   const Case cases[] = {
-      {DOOR, false, "none", {"I just reached, why should I leave already?"}, false},
-      {DOOR, false, "Hammer", REFUSED, true},
-      {DOOR, true, "none", {"The door is locked!", "I need to find another way out!"}, false},
-      {DOOR, true, "Hammer", {"This hammer is too small to do any damage", "to the door."}, true},
-      {DOOR, true, "DoorHandle", {"The door already has an handle..."}, true},
-      {DOOR, true, "Matches", {"One match is not enough to set the door on fire."}, true},
-      {DOOR, true, "Wrench", {"There are no bolts on the door."}, true},
-      {DOOR, true, "Sock", REFUSED, true},
+      {FRONT_DOOR, false, "none", {"I just reached, why should I leave already?"}, false},
+      {FRONT_DOOR, false, "Hammer", REFUSED, true},
+      {FRONT_DOOR, true, "none", {"The door is locked!", "I need to find another way out!"}, false},
+      {FRONT_DOOR, true, "Hammer", {"This hammer is too small to do any damage", "to the door."}, true},
+      {FRONT_DOOR, true, "DoorHandle", {"The door already has an handle..."}, true},
+      {FRONT_DOOR, true, "Matches", {"One match is not enough to set the door on fire."}, true},
+      {FRONT_DOOR, true, "Wrench", {"There are no bolts on the door."}, true},
+      {FRONT_DOOR, true, "Sock", REFUSED, true},
       {WINDOW, false, "none", {"(nothing)"}, false},
       {WINDOW, false, "Hammer", {"(nothing)"}, false},
       {WINDOW,
@@ -184,17 +176,17 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
       {MIRROR, false, "Broom", {"I don't need more bad luck!"}, true},
       {MIRROR, false, "Hairpiece", {"I look funny wearing uncle's hairpiece."}, true},
       {MIRROR, false, "Coal", REFUSED, true},
-      {UMBRELLA, false, "none", {"An old umbrella stand."}, false},
-      {UMBRELLA, true, "Hammer", REFUSED, true},
-      {LUGGAGE_REGION, false, "none", {"That's my luggage. I'm too tired", "now, I'll unpack later."}, false},
-      {LUGGAGE_REGION, false, "Hammer", REFUSED, true},
-      {LUGGAGE_REGION, true, "Paperweight", {"There is no need to break it, I just need", "to unzip it..."}, true},
-      {LUGGAGE_REGION, true, "Matches", {"I don't want to set the house on fire...", "with me in it!"}, true},
-      {LUGGAGE_REGION, true, "Sock", REFUSED, true},
+      {UMBRELLA_STAND, false, "none", {"An old umbrella stand."}, false},
+      {UMBRELLA_STAND, true, "Hammer", REFUSED, true},
+      {LUGGAGE, false, "none", {"That's my luggage. I'm too tired", "now, I'll unpack later."}, false},
+      {LUGGAGE, false, "Hammer", REFUSED, true},
+      {LUGGAGE, true, "Paperweight", {"There is no need to break it, I just need", "to unzip it..."}, true},
+      {LUGGAGE, true, "Matches", {"I don't want to set the house on fire...", "with me in it!"}, true},
+      {LUGGAGE, true, "Sock", REFUSED, true},
       {WAY_BACK, true, "Hammer", REFUSED, true},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kFrontDoorSide, {{"Escaped_From_vero", c.escaped}, {"JournalPage11_Status", 1}});
+    RoomHarness room(kSceneFrontDoor, {{"Escaped_From_vero", c.escaped}, {"JournalPage11_Status", 1}});
     const std::string what = std::to_string(c.region) + (c.escaped ? " escaped " : " ") + c.item;
     if (std::string(c.item) != "none") room.selectItem(c.item);
     const size_t lines = room.linesShown().size();
@@ -212,27 +204,27 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
 }
 
 TEST(FrontDoorSide, TheNoteIsFoundOnceAfterTheEscape) {
-  RoomHarness room(kFrontDoorSide, {{"Escaped_From_vero", true}, {"JournalPage11_Status", 0}});
-  room.clickRegion(UMBRELLA);
+  RoomHarness room(kSceneFrontDoor, {{"Escaped_From_vero", true}, {"JournalPage11_Status", 0}});
+  room.clickRegion(UMBRELLA_STAND);
   EXPECT_DOUBLE_EQ(room.attribute("JournalPage11_Status").toFloat(), 1);
   EXPECT_EQ(lastArguments(room, "_customBlock_SceneNotePickup"), std::vector<std::string>{"Note2"});
   EXPECT_EQ(room.lastLine(),
             Said("There was a crumpled note inside the umbrella", "stand... I wonder who put it in there?"));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
   room.wait(100);
-  room.clickRegion(UMBRELLA);
+  room.clickRegion(UMBRELLA_STAND);
   EXPECT_EQ(room.lastLine(), Said("An old umbrella stand. It's covered in dust."));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SceneNotePickup"), 1);
 
-  RoomHarness before(kFrontDoorSide, {{"Escaped_From_vero", false}, {"JournalPage11_Status", 0}});
-  before.clickRegion(UMBRELLA);
-  before.clickRegion(UMBRELLA);
+  RoomHarness before(kSceneFrontDoor, {{"Escaped_From_vero", false}, {"JournalPage11_Status", 0}});
+  before.clickRegion(UMBRELLA_STAND);
+  before.clickRegion(UMBRELLA_STAND);
   EXPECT_DOUBLE_EQ(before.attribute("JournalPage11_Status").toFloat(), 0);
 }
 
 TEST(FrontDoorSide, TheWaysBackLeadToTheHall) {
   for (int32_t region : {WAY_BACK, WAY_BACK_TOO}) {
-    RoomHarness room(kFrontDoorSide, {{"OPT_SFXEnabled", true}});
+    RoomHarness room(kSceneFrontDoor, {{"OPT_SFXEnabled", true}});
     room.clickRegion(region);
     EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
     EXPECT_EQ(playsOn(room, 10), std::vector<int32_t>{428});
@@ -245,9 +237,9 @@ TEST(FrontDoorSide, TheWaysBackLeadToTheHall) {
 // ---- The luggage ----
 
 TEST(FrontDoorSide, TheLuggageOpensInItsCutsceneThenGivesTheSockAndTheThread) {
-  RoomHarness room(kFrontDoorSide, {{"Escaped_From_vero", true}, {"OPT_SFXEnabled", true}});
+  RoomHarness room(kSceneFrontDoor, {{"Escaped_From_vero", true}, {"OPT_SFXEnabled", true}});
   room.disable("Encounters");
-  room.clickRegion(LUGGAGE_REGION);
+  room.clickRegion(LUGGAGE);
   const double start = room.now();
   EXPECT_TRUE(room.flag("Cutscene"));
   EXPECT_TRUE(room.flag("Hall2_LuggageOpen"));
@@ -255,7 +247,7 @@ TEST(FrontDoorSide, TheLuggageOpensInItsCutsceneThenGivesTheSockAndTheThread) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 0);
   waitUntil(room, start, 4010);
   ASSERT_TRUE(side(room)->_Shadow);
-  EXPECT_EQ(side(room)->_Shadow->typeID, 381);
+  EXPECT_EQ(side(room)->_Shadow->typeID, actor::Shadow);
   waitUntil(room, start, 5010);
   EXPECT_EQ(playsOn(room, 17), std::vector<int32_t>{1222});
   room.clickRegion(OPEN_LUGGAGE);
@@ -312,7 +304,7 @@ TEST(FrontDoorSide, TheChaseCodeChoosesTheChaserHeard) {
   for (const Case& c :
        {Case{rt::Value(10), 995}, Case{rt::Value(99.5), 995}, Case{rt::Value(-1), 995}, Case{rt::Value(100), 1198},
         Case{rt::Value(200), 1198}, Case{rt::Value(), 1198}, Case{rt::Value("10"), 1198}}) {
-    RoomHarness room(kFrontDoorSide, {{"Chased", true}, {"ChaseState", c.code}, {"OPT_SFXEnabled", true}});
+    RoomHarness room(kSceneFrontDoor, {{"Chased", true}, {"ChaseState", c.code}, {"OPT_SFXEnabled", true}});
     room.wait(500);
     EXPECT_EQ(playsOn(room, 12), std::vector<int32_t>{c.heard}) << c.code.toString();
   }
@@ -335,11 +327,11 @@ TEST(FrontDoorSide, AChasedPlayerDiesHere) {
   };
   for (const auto& c : cases) {
     const std::string code = c.code.toString();
-    RoomHarness room(kFrontDoorSide, {{"Chased", true},
-                                      {"ChaseState", c.code},
-                                      {"Cutscene", false},
-                                      {"BackgroundMusic", "Chase"},
-                                      {"OPT_SFXEnabled", true}});
+    RoomHarness room(kSceneFrontDoor, {{"Chased", true},
+                                       {"ChaseState", c.code},
+                                       {"Cutscene", false},
+                                       {"BackgroundMusic", "Chase"},
+                                       {"OPT_SFXEnabled", true}});
     EXPECT_TRUE(room.flag("Cutscene")) << code;
     EXPECT_TRUE(room.records.soundsOn(1).empty()) << code << ": no room music while chased";
     // The death comes 500 ms after init (the task made in init lands a step early).
@@ -368,4 +360,4 @@ TEST(FrontDoorSide, AChasedPlayerDiesHere) {
   }
 }
 
-}  // namespace
+}  // namespace front_door_side_test

@@ -41,13 +41,13 @@ double startChaseOfType(RoomHarness& room, int type) {
 
 TEST(HallChase, NoChaseBeforeTheBrokenDoorIsFound) {
   for (bool wires : {false, true}) {
-    RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", false}, {"WiresPuzzle_Solved", wires}, {"Chased", false}});
+    RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", false}, {"WiresPuzzle_Solved", wires}, {"Chased", false}});
     hall(room)->_ChaseType = 7;
     room.shout("_customEvent_StartChase");
     room.shout("_customEvent_StartChase");
     EXPECT_EQ(hall(room)->_ChaseType, 0);
     EXPECT_FALSE(room.flag("Chased"));
-    EXPECT_TRUE(room.actorsOfType(67).empty());
+    EXPECT_TRUE(room.actorsOfType(actor::Aunt).empty());
     EXPECT_TRUE(room.records.soundsOn(2).empty());
   }
 }
@@ -55,7 +55,7 @@ TEST(HallChase, NoChaseBeforeTheBrokenDoorIsFound) {
 // Both chases come, whatever the wires puzzle holds; each writes its code.
 TEST(HallChase, TheBrokenDoorBringsEitherChase) {
   for (bool wires : {false, true}) {
-    RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"WiresPuzzle_Solved", wires}});
+    RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}, {"WiresPuzzle_Solved", wires}});
     std::vector<int> seen;
     for (int draw = 0; draw < 40 && seen.size() < 2; ++draw) {
       if (draw) room.reenter();
@@ -82,14 +82,14 @@ TEST(HallChase, TheAuntComesInFromHerSide) {
       {4, "Scene2", 0.13, 62, 8, {"143", "132", "150", "0.2"}},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
+    RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
     startChaseOfType(room, c.type);
     EXPECT_FALSE(room.flag("Can_Save"));
     EXPECT_TRUE(room.flag("Cutscene"));
     EXPECT_TRUE(room.flag("Chased"));
     ActorPtr aunt = hall(room)->_ChaseActor;
     ASSERT_TRUE(aunt);
-    EXPECT_EQ(aunt->typeID, 67);
+    EXPECT_EQ(aunt->typeID, actor::Aunt);
     EXPECT_EQ(aunt->getAnimation(), "Standing");
     EXPECT_DOUBLE_EQ(aunt->realScaleX, c.scale);
     EXPECT_EQ(aunt->getLayerName().toString(), c.layer);
@@ -104,7 +104,7 @@ TEST(HallChase, TheAuntComesInFromHerSide) {
     EXPECT_EQ(ch2.back().sound, 363);
 
     room.shout("_customEvent_StartChase");
-    EXPECT_EQ(room.actorsOfType(67).size(), 1u) << "a second start does nothing";
+    EXPECT_EQ(room.actorsOfType(actor::Aunt).size(), 1u) << "a second start does nothing";
     room.wait(600);
     EXPECT_EQ(lastArguments(room, "_customBlock_ZoomScare_In"), c.zoom);
     EXPECT_EQ(room.text("BackgroundMusic"), "Chase");
@@ -123,11 +123,21 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     std::vector<int32_t> stepsOn13, stepsOn20;
   };
   const Case cases[] = {
-      {3, 2200, 6200, 7300, {1143, 1143, 1143}, {1144, 1144}},
-      {4, 2500, 6900, 8000, {1143, 1143, 1143}, {1144, 1144, 1144}},
+      {3,
+       2200,
+       6200,
+       7300,
+       {sound::AuntStepFar, sound::AuntStepFar, sound::AuntStepFar},
+       {sound::AuntStepNear, sound::AuntStepNear}},
+      {4,
+       2500,
+       6900,
+       8000,
+       {sound::AuntStepFar, sound::AuntStepFar, sound::AuntStepFar},
+       {sound::AuntStepNear, sound::AuntStepNear, sound::AuntStepNear}},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_SFXEnabled", true}, {"OPT_BGMEnabled", true}});
+    RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_SFXEnabled", true}, {"OPT_BGMEnabled", true}});
     const double start = startChaseOfType(room, c.type);
     auto at = [&](double ms) { waitUntil(room, start, ms); };
     at(c.windowOpens - 100);
@@ -149,7 +159,7 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     EXPECT_DOUBLE_EQ(aunt->getY(), 44);
     EXPECT_EQ(playsOn(room, 13), c.stepsOn13) << c.type;
     EXPECT_EQ(playsOn(room, 20), c.stepsOn20) << c.type;
-    EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{1200});
+    EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{sound::AuntCatch});
     EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{1070});
     // The kill is heard in its order: the strike, the sting, then the chase music fades.
     std::vector<std::string> kill;
@@ -161,7 +171,7 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
     at(c.kill + 1010);
     EXPECT_EQ(lastArguments(room, "_customBlock_Increment_Death_Counter"), std::vector<std::string>{"9"});
-    EXPECT_EQ(playsOn(room, 15), std::vector<int32_t>{1227});
+    EXPECT_EQ(playsOn(room, 15), std::vector<int32_t>{sound::AuntUnseenCount});
     at(c.kill + 3510);
     const auto music = room.records.soundsOn(2);
     ASSERT_GE(music.size(), 2u);
@@ -181,7 +191,7 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
 
 // Without the music option the game-over music starts all the same, without its fade.
 TEST(HallChase, WithoutMusicTheGameOverMusicStartsUnfaded) {
-  RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_BGMEnabled", false}});
+  RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_BGMEnabled", false}});
   const double start = startChaseOfType(room, 3);
   waitUntil(room, start, 7300 + 3510);
   const auto music = room.records.soundsOn(2);
@@ -193,7 +203,7 @@ TEST(HallChase, WithoutMusicTheGameOverMusicStartsUnfaded) {
 
 // Leaving in the window ends the chase without a death; at 6300 ms it is too late.
 TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
-  RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_SFXEnabled", true}});
+  RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}, {"OPT_SFXEnabled", true}});
   double start = startChaseOfType(room, 3);
   auto script = hall(room);  // the hall is left below
   waitUntil(room, start, 5000);
@@ -202,8 +212,9 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Corridor1");
   // The aunt's steps (the room the player goes on to may use the channels for its own sounds).
   const auto steps = [&room] {
-    return std::ranges::count_if(room.records.sounds,
-                                 [](const auto& s) { return s.op == "play" && (s.sound == 1143 || s.sound == 1144); });
+    return std::ranges::count_if(room.records.sounds, [](const auto& s) {
+      return s.op == "play" && (s.sound == sound::AuntStepFar || s.sound == sound::AuntStepNear);
+    });
   };
   const auto stepsBefore = steps();
   waitUntil(room, start, 9000);
@@ -211,7 +222,7 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 0);
   EXPECT_EQ(script->_ChaseActor->getAnimation(), "Standing");
 
-  RoomHarness late(kHall, {{"Hall1_DoorBrokenFound", true}});
+  RoomHarness late(kSceneHall, {{"Hall1_DoorBrokenFound", true}});
   start = startChaseOfType(late, 3);
   waitUntil(late, start, 6300);
   late.clickRegion(STAIRS);
@@ -220,7 +231,7 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
 
 // During chase 4 the living room is a dead end; the front-door side is a way out.
 TEST(HallChase, TheFarEndChaseClosesTheLivingRoom) {
-  RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}});
+  RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}});
   const double start = startChaseOfType(room, 4);
   waitUntil(room, start, 3000);
   room.clickRegion(LIVING_ROOM);
@@ -232,7 +243,7 @@ TEST(HallChase, TheFarEndChaseClosesTheLivingRoom) {
 
 // A pause holds the chain: every later step comes as much later.
 TEST(HallChase, APauseHoldsTheChase) {
-  RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}});
+  RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}});
   const double start = startChaseOfType(room, 3);
   waitUntil(room, start, 1000);
   room.pause();

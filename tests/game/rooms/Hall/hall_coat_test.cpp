@@ -19,14 +19,14 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 
 TEST(HallHanger, BeforeTheAuntTheHangerIsOnlyAHanger) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   room.selectItem("Hammer");
   room.clickRegion(HANGER);
   EXPECT_EQ(room.lastLine(), Said("An metal coat hanger, seems very sturdy"));
   EXPECT_EQ(room.text("Selected_Item"), "Hammer") << "nothing is put back";
   EXPECT_DOUBLE_EQ(room.room()->_ClickActor->getX(), -10);
 
-  RoomHarness after(kHall, {{"Escaped_From_vero", true}});
+  RoomHarness after(kSceneHall, {{"Escaped_From_vero", true}});
   after.clickRegion(HANGER);
   EXPECT_TRUE(after.records.lines.empty());
 }
@@ -35,7 +35,7 @@ TEST(HallHanger, BeforeTheAuntTheHangerIsOnlyAHanger) {
 // hanger used, the coat and its buttons fall; a sound a second later; the chase music
 // fades at 5 s with the line, and the heartbeat settles at 6 s.
 TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
-  RoomHarness room(kHall, {{"Chased_By_Vero", true}, {"OPT_SFXEnabled", true}, {"Can_Move", false}});
+  RoomHarness room(kSceneHall, {{"Chased_By_Vero", true}, {"OPT_SFXEnabled", true}, {"Can_Move", false}});
   auto script = room.roomAs<scripts::SceneEvents_21>();
   room.wait(1000);
   room.selectItem("Hammer");
@@ -49,7 +49,7 @@ TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 0);
   EXPECT_FALSE(room.sceneActor(HANGING_COAT));
-  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{1177}));
+  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{HANGER_SOUND}));
   auto hanger = room.sceneActor(HANGER_ACTOR);
   EXPECT_EQ(hanger->getAnimation(), "Used");
   EXPECT_DOUBLE_EQ(hanger->getX(), 341);
@@ -61,11 +61,11 @@ TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
 
   room.wait(6000);
   EXPECT_EQ(room.switchedTo(), 0) << "the aunt's timeout finds her gone";
-  const auto sound = playTimes(room, 1229, 17);
+  const auto sound = playTimes(room, ESCAPE_STING, 17);
   ASSERT_EQ(sound.size(), 1u);
   EXPECT_DOUBLE_EQ(sound[0] - clicked, 1000);
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0], Said("No, this can't be real!", "And that can't be my aunt!"));
+  EXPECT_EQ(room.cutsceneLines()[0], linesIn(scripts::SceneEvents_21::hotspotTables().timelines.at(0)).at(0));
   EXPECT_DOUBLE_EQ(room.records.lines[0].at - clicked, 5000);
   EXPECT_EQ(script->_CutsceneDialog, 1);
   // The heartbeat is scheduled by the step at 5 s and lands a step early (chain timing).
@@ -80,8 +80,7 @@ TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
   // The lines go on with clicks, and the next click leaves for the front-door side
   // with the cut-scene still on.
   room.clickAt({240, 100});
-  EXPECT_EQ(room.cutsceneLines().back(),
-            Said("I don't know what the hell is going on here", "but I'm not staying another minute!"));
+  EXPECT_EQ(room.cutsceneLines().back(), linesIn(scripts::SceneEvents_21::cutsceneSteps()[0].then).at(0));
   EXPECT_EQ(script->_CutsceneDialog, 2);
   room.clickAt({240, 100});
   EXPECT_EQ(script->_CutsceneDialog, 0);
@@ -94,17 +93,16 @@ TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
 }
 
 TEST(HallHanger, WithoutSoundEffectsTheEscapeIsQuieter) {
-  RoomHarness room(kHall, {{"Chased_By_Vero", true}, {"OPT_SFXEnabled", false}});
+  RoomHarness room(kSceneHall, {{"Chased_By_Vero", true}, {"OPT_SFXEnabled", false}});
   room.clickRegion(HANGER);
   room.wait(1100);
   EXPECT_TRUE(playsOn(room, 18).empty());
-  EXPECT_EQ(playsOn(room, 17), (std::vector<int32_t>{1229}));
+  EXPECT_EQ(playsOn(room, 17), (std::vector<int32_t>{ESCAPE_STING}));
 }
 
 // The coat: the note first, then the two buttons that only the scissors take.
 TEST(HallCoat, TheCoatAnswersByItsState) {
   enum State { NOTE_INSIDE, TWO_BUTTONS, NO_BUTTONS };
-  const Said REFUSED{"(refused)"};
   const Said NO_TIME{"There is no time to patch it up."};
   const Said COLOURS{"The colors don't match!"};
   struct Case {
@@ -128,9 +126,9 @@ TEST(HallCoat, TheCoatAnswersByItsState) {
       {NO_BUTTONS, "Scissors", REFUSED},
   };
   for (State state : {NOTE_INSIDE, TWO_BUTTONS, NO_BUTTONS}) {
-    RoomHarness room(kHall, {{"Escaped_From_vero", true},
-                             {"JournalPage02_PickedUp", state != NOTE_INSIDE},
-                             {"Buttons_PickedUp", state == NO_BUTTONS}});
+    RoomHarness room(kSceneHall, {{"Escaped_From_vero", true},
+                                  {"JournalPage02_PickedUp", state != NOTE_INSIDE},
+                                  {"Buttons_PickedUp", state == NO_BUTTONS}});
     for (const auto& c : cases) {
       if (c.state != state) continue;
       room.records.clear();
@@ -152,7 +150,7 @@ TEST(HallCoat, TheCoatAnswersByItsState) {
 }
 
 TEST(HallCoat, TheNoteThenTheButtonsWithTheScissors) {
-  RoomHarness room(kHall, {{"Escaped_From_vero", true}});
+  RoomHarness room(kSceneHall, {{"Escaped_From_vero", true}});
   ASSERT_EQ(room.actorsOfType(BUTTONS_TYPE).size(), 1u);
   room.clickRegion(COAT);
   EXPECT_TRUE(room.flag("JournalPage02_PickedUp"));
@@ -177,7 +175,7 @@ TEST(HallCoat, TheNoteThenTheButtonsWithTheScissors) {
 }
 
 TEST(HallCoat, TheScissorsTakeEveryButtonsActor) {
-  RoomHarness room(kHall, {{"Escaped_From_vero", true}, {"JournalPage02_PickedUp", true}});
+  RoomHarness room(kSceneHall, {{"Escaped_From_vero", true}, {"JournalPage02_PickedUp", true}});
   com::quentyl::behavior::Script::createRecycledActorOnLayer(com::quentyl::behavior::Script::getActorType(BUTTONS_TYPE),
                                                              100, 220, 1, "Scene2");
   ASSERT_EQ(room.actorsOfType(BUTTONS_TYPE).size(), 2u);
@@ -187,7 +185,7 @@ TEST(HallCoat, TheScissorsTakeEveryButtonsActor) {
 }
 
 TEST(HallCoat, NoCoatBeforeItFell) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   room.clickRegion(COAT);
   EXPECT_TRUE(room.records.lines.empty());
   EXPECT_FALSE(room.flag("JournalPage02_PickedUp"));

@@ -34,9 +34,9 @@ TEST(HallCutscene, TheCornerDoesNotCount) {
     Point at;
     bool counts;
   };
-  for (const Case& c : {Case{{440, 230}, false}, Case{{430, 220}, false}, Case{{440, 200}, true},
-                        Case{{420, 230}, true}}) {
-    RoomHarness room(kHall);
+  for (const Case& c :
+       {Case{{440, 230}, false}, Case{{430, 220}, false}, Case{{440, 200}, true}, Case{{420, 230}, true}}) {
+    RoomHarness room(kSceneHall);
     auto script = waitingAt(room, 1);
     room.clickAt(c.at);
     EXPECT_EQ(script->_CutsceneDialog, c.counts ? 2 : 1) << c.at.x << ", " << c.at.y;
@@ -45,7 +45,7 @@ TEST(HallCutscene, TheCornerDoesNotCount) {
 }
 
 TEST(HallCutscene, NothingMovesOnWhilePausedOrWithoutACutscene) {
-  RoomHarness paused(kHall);
+  RoomHarness paused(kSceneHall);
   auto script = waitingAt(paused, 41);
   paused.pause();
   paused.clickAt({240, 100});
@@ -63,7 +63,7 @@ TEST(HallCutscene, NothingMovesOnWhilePausedOrWithoutACutscene) {
 // player has control and may save again.
 TEST(HallCutscene, TheClosingCodesEndTheCutscene300MillisecondsLater) {
   for (int code : {14, 22, 32, 41}) {
-    RoomHarness room(kHall, {{"Can_Save", false}});
+    RoomHarness room(kSceneHall, {{"Can_Save", false}});
     auto script = waitingAt(room, code);
     room.clickAt({240, 100});
     EXPECT_EQ(script->_CutsceneDialog, 0) << code;
@@ -85,7 +85,7 @@ TEST(HallCutscene, TheClosingCodesEndTheCutscene300MillisecondsLater) {
 // Codes of a timed part, or none at all, ignore clicks.
 TEST(HallCutscene, ClicksDuringATimedPartAreIgnored) {
   for (int code : {0, 11, 13, 21, 31, 5}) {
-    RoomHarness room(kHall);
+    RoomHarness room(kSceneHall);
     auto script = waitingAt(room, code);
     room.clickAt({240, 100});
     EXPECT_EQ(script->_CutsceneDialog, code);
@@ -96,7 +96,7 @@ TEST(HallCutscene, ClicksDuringATimedPartAreIgnored) {
 
 TEST(HallCutscene, WithoutSoundEffectsTheBoardsAndWallpaperAreSilent) {
   for (int code : {20, 30}) {
-    RoomHarness room(kHall, {{"OPT_SFXEnabled", false}});
+    RoomHarness room(kSceneHall, {{"OPT_SFXEnabled", false}});
     auto script = waitingAt(room, code);
     room.clickAt({240, 100});
     room.wait(5500);
@@ -108,7 +108,7 @@ TEST(HallCutscene, WithoutSoundEffectsTheBoardsAndWallpaperAreSilent) {
 // Outside cut-scenes every accepted release moves the click probe there; examining or a
 // transition leaves it where it was.
 TEST(HallClickProbe, TheProbeFollowsAcceptedReleases) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   auto probe = room.room()->_ClickActor;
   room.clickAt({300, 30});
   EXPECT_DOUBLE_EQ(probe->getX(), 300);

@@ -20,7 +20,7 @@ void expectTypesAndSounds(std::initializer_list<int32_t> types, std::initializer
 
 TEST(HallData, TheMainHallHoldsWhatItsScriptNames) {
   // With the closet unlocked, so that init keeps actor 19 (it recycles 8 instead).
-  RoomHarness room(hall_testing::kHall, {{"ClosetUnlocked", true}});
+  RoomHarness room(scripts::kSceneHall, {{"ClosetUnlocked", true}});
   for (int32_t region = 0; region <= 11; ++region) EXPECT_TRUE(room.regionExists(region)) << "region " << region;
   for (int32_t actor : {6, 7, 9, 10, 11, 19, 21, 22}) EXPECT_TRUE(room.sceneActor(actor)) << "actor " << actor;
   expectTypesAndSounds({1162, 1040, 154, 1046, 613, 381, 225, 1121, 921, 67, 150, 243},

@@ -36,12 +36,12 @@ TEST(HallDeath, TheChaseCodeChoosesTheDeathType) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code.toString());
-    RoomHarness room(kHall, {{"ChaseState", c.code}, {"Chased", true}});
+    RoomHarness room(kSceneHall, {{"ChaseState", c.code}, {"Chased", true}});
     room.disable("Encounters");
     room.shout("_customEvent_ChaseDeath");
     EXPECT_EQ(hall(room)->_ChaseDeathType, c.type);
     ASSERT_TRUE(hall(room)->_ChaseActor);
-    EXPECT_EQ(hall(room)->_ChaseActor->typeID, c.type % 2 == 1 ? 150 : 67);
+    EXPECT_EQ(hall(room)->_ChaseActor->typeID, c.type % 2 == 1 ? actor::Creature : actor::Aunt);
   }
 }
 
@@ -60,17 +60,24 @@ TEST(HallDeath, EachDeathTypeEndsInTheGameOver) {
     const char* cause;
   };
   const Case cases[] = {
-      {rt::Value(1), 1, 150, "Back", 323, 77, 0.3, 1600, "Animation 2", 72, 13, 996, 998, "8"},
-      {rt::Value(101), 2, 67, "Back", 322, 46, 0.4, 2200, "Death", 159, 44, 1200, 1227, "9"},
-      {rt::Value(5), 3, 150, "Scene2", 68, 29, 0.1, 3400, "Animation 2", 72, 13, 996, 998, "8"},
-      {rt::Value(105), 4, 67, "Scene2", 62, 8, 0.13, 2600, "Death", 159, 44, 1200, 1227, "9"},
-      {rt::Value(20), 5, 150, "Scene2", 182, -42, 0.1, 2500, "Animation 2", 72, 13, 996, 998, "8"},
-      {rt::Value(103), 6, 67, "Scene2", 156, -61, 0.14, 2500, "Death", 159, 44, 1200, 1227, "9"},
-      {rt::Value(), 6, 67, "Scene2", 156, -61, 0.14, 2500, "Death", 159, 44, 1200, 1227, "9"},
+      {rt::Value(1), 1, actor::Creature, "Back", 323, 77, 0.3, 1600, "Animation 2", 72, 13, sound::DeathBlow,
+       sound::MonsterKillCount, "8"},
+      {rt::Value(101), 2, actor::Aunt, "Back", 322, 46, 0.4, 2200, "Death", 159, 44, sound::AuntCatch,
+       sound::AuntUnseenCount, "9"},
+      {rt::Value(5), 3, actor::Creature, "Scene2", 68, 29, 0.1, 3400, "Animation 2", 72, 13, sound::DeathBlow,
+       sound::MonsterKillCount, "8"},
+      {rt::Value(105), 4, actor::Aunt, "Scene2", 62, 8, 0.13, 2600, "Death", 159, 44, sound::AuntCatch,
+       sound::AuntUnseenCount, "9"},
+      {rt::Value(20), 5, actor::Creature, "Scene2", 182, -42, 0.1, 2500, "Animation 2", 72, 13, sound::DeathBlow,
+       sound::MonsterKillCount, "8"},
+      {rt::Value(103), 6, actor::Aunt, "Scene2", 156, -61, 0.14, 2500, "Death", 159, 44, sound::AuntCatch,
+       sound::AuntUnseenCount, "9"},
+      {rt::Value(), 6, actor::Aunt, "Scene2", 156, -61, 0.14, 2500, "Death", 159, 44, sound::AuntCatch,
+       sound::AuntUnseenCount, "9"},
   };
   for (const auto& c : cases) {
     const std::string code = c.code.toString();
-    RoomHarness room(kHall, {{"ChaseState", c.code}, {"Chased", true}, {"OPT_SFXEnabled", true}});
+    RoomHarness room(kSceneHall, {{"ChaseState", c.code}, {"Chased", true}, {"OPT_SFXEnabled", true}});
     room.disable("Encounters");
     room.shout("_customEvent_ChaseDeath");
     const double start = room.now();
@@ -117,7 +124,7 @@ TEST(HallDeath, EachDeathTypeEndsInTheGameOver) {
 // Death type 1 comes through the broken door: the door turns transparent at 400 ms and
 // the chaser steps into the hall's middle layer at 700 ms.
 TEST(HallDeath, FromTheDiningRoomTheChaserComesThroughTheDoor) {
-  RoomHarness room(kHall, {{"ChaseState", 1}, {"Chased", true}});
+  RoomHarness room(kSceneHall, {{"ChaseState", 1}, {"Chased", true}});
   room.disable("Encounters");
   hall(room)->_customEvent_ChaseDeath();
   const double start = room.now();
@@ -136,17 +143,17 @@ TEST(HallDeath, FromTheDiningRoomTheChaserComesThroughTheDoor) {
 // the hall's own chase: one death is counted, one switch made.
 TEST(HallDeath, ADeathRunsOnceAndStopsTheChase) {
   for (const char* holding : {"paused", "cutscene"}) {
-    RoomHarness room(kHall, {{"ChaseState", 5}, {"Chased", true}});
+    RoomHarness room(kSceneHall, {{"ChaseState", 5}, {"Chased", true}});
     room.disable("Encounters");
     if (std::string(holding) == "paused") room.pause();
     if (std::string(holding) == "cutscene") room.setAttribute("Cutscene", true);
     room.shout("_customEvent_ChaseDeath");
     EXPECT_FALSE(hall(room)->dying()) << holding;
     EXPECT_DOUBLE_EQ(room.attribute("ChaseState").toFloat(), 5) << holding;
-    EXPECT_TRUE(room.actorsOfType(150).empty()) << holding;
+    EXPECT_TRUE(room.actorsOfType(actor::Creature).empty()) << holding;
   }
 
-  RoomHarness room(kHall, {{"Hall1_DoorBrokenFound", true}});
+  RoomHarness room(kSceneHall, {{"Hall1_DoorBrokenFound", true}});
   room.disable("Encounters");
   room.shout("_customEvent_StartChase");
   room.wait(3000);  // the window is open
@@ -169,7 +176,7 @@ TEST(HallDeath, TheWayBackTowardTheChaseIsDeath) {
     int code;
   };
   for (const Case& c : {Case{LIVING_ROOM, 5}, Case{LIVING_ROOM, 105}, Case{STAIRS, 15}, Case{STAIRS, 122}}) {
-    RoomHarness room(kHall, {{"ChaseState", c.code}, {"Chased", true}});
+    RoomHarness room(kSceneHall, {{"ChaseState", c.code}, {"Chased", true}});
     room.disable("Encounters");
     room.clickRegion(c.region);
     EXPECT_TRUE(hall(room)->dying()) << c.region << " " << c.code;

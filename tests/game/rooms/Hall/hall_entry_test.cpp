@@ -47,11 +47,11 @@ TEST(HallEntry, TheStoryOfTheAuntDecidesWhatTheHallShows) {
       {false, false, true, false, nullptr, false, false, true, "Animation 0", true},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"Chased_By_Vero", c.aunt},
-                             {"Escaped_From_vero", c.escaped},
-                             {"WiresPuzzle_Solved", c.wires},
-                             {"Buttons_PickedUp", c.buttonsTaken},
-                             {"Hall1_DoorBrokenFound", true}});
+    RoomHarness room(kSceneHall, {{"Chased_By_Vero", c.aunt},
+                                  {"Escaped_From_vero", c.escaped},
+                                  {"WiresPuzzle_Solved", c.wires},
+                                  {"Buttons_PickedUp", c.buttonsTaken},
+                                  {"Hall1_DoorBrokenFound", true}});
     const std::string state = std::string(c.aunt ? "aunt " : "") + (c.escaped ? "escaped " : "") +
                               (c.wires ? "wires " : "") + (c.buttonsTaken ? "buttons taken" : "");
     auto hanger = room.sceneActor(HANGER_ACTOR);
@@ -76,7 +76,8 @@ TEST(HallEntry, TheStoryOfTheAuntDecidesWhatTheHallShows) {
 }
 
 TEST(HallEntry, TheCoatLiesWhereItFellAndTheBrokenDoorStandsOpen) {
-  RoomHarness room(kHall, {{"Escaped_From_vero", true}, {"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", true}});
+  RoomHarness room(kSceneHall,
+                   {{"Escaped_From_vero", true}, {"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", true}});
   auto coat = room.actorsOfType(COAT_TYPE);
   ASSERT_EQ(coat.size(), 1u);
   EXPECT_DOUBLE_EQ(coat[0]->getX(), 238);
@@ -92,17 +93,17 @@ TEST(HallEntry, TheCoatLiesWhereItFellAndTheBrokenDoorStandsOpen) {
 
 // 100 ms after entry the hall saves, when saving is allowed then.
 TEST(HallEntry, TheAutosaveComesAHundredMillisecondsAfterEntry) {
-  RoomHarness room(kHall, {{"Can_Save", true}});
+  RoomHarness room(kSceneHall, {{"Can_Save", true}});
   room.wait(200);
   EXPECT_EQ(room.messageTimes("Inventory_Behaviour", "_customEvent_SaveGame"), (std::vector<double>{90}));
 
-  RoomHarness unsaved(kHall, {{"Can_Save", false}});
+  RoomHarness unsaved(kSceneHall, {{"Can_Save", false}});
   unsaved.wait(200);
   EXPECT_EQ(unsaved.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 0);
 }
 
 TEST(HallEntry, TheDoorClosesBehindThePlayerOnce) {
-  RoomHarness room(kHall, {{"Sound_DoorClose", true}});
+  RoomHarness room(kSceneHall, {{"Sound_DoorClose", true}});
   EXPECT_EQ(playsOn(room, 11), (std::vector<int32_t>{429}));
   EXPECT_FALSE(room.flag("Sound_DoorClose"));
   room.reenter();
@@ -120,7 +121,7 @@ TEST(HallEntry, TheRoomMusicStartsOnlyWhenNeeded) {
       {"none", true, false, false},      {"none", false, true, false},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"BackgroundMusic", c.music}, {"Chased_By_Vero", c.aunt}, {"Chased", c.chased}});
+    RoomHarness room(kSceneHall, {{"BackgroundMusic", c.music}, {"Chased_By_Vero", c.aunt}, {"Chased", c.chased}});
     const std::string state = std::string(c.music) + (c.aunt ? " aunt" : "") + (c.chased ? " chased" : "");
     if (c.starts) {
       EXPECT_EQ(soundOps(room, 1), (std::vector<std::string>{"stop", "loop 359"})) << state;
@@ -137,7 +138,7 @@ TEST(HallEntry, TheRoomMusicStartsOnlyWhenNeeded) {
 // Entering while the aunt chases, the player has six seconds: then the cut to the kill
 // scene, with no fades.
 TEST(HallEntry, TheAuntKillsSixSecondsAfterEntry) {
-  RoomHarness room(kHall, {{"Chased_By_Vero", true}});
+  RoomHarness room(kSceneHall, {{"Chased_By_Vero", true}});
   room.wait(5980);
   EXPECT_EQ(room.switchedTo(), 0);
   room.wait(20);
@@ -147,7 +148,7 @@ TEST(HallEntry, TheAuntKillsSixSecondsAfterEntry) {
   EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0);
   EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0);
 
-  RoomHarness escaped(kHall, {{"Chased_By_Vero", true}});
+  RoomHarness escaped(kSceneHall, {{"Chased_By_Vero", true}});
   escaped.wait(3000);
   escaped.setAttribute("Chased_By_Vero", false);
   escaped.wait(4000);
@@ -162,12 +163,11 @@ TEST(HallEntry, TheFireplaceShowsItsStage) {
     const char* filling;
   };
   const Case cases[] = {
-      {rt::Value(0), 0, 0, "Animation 0"},   {rt::Value(1), 1, 0, "Animation 0"},
-      {rt::Value(2.0), 1, 0, "Animation 0"}, {rt::Value(3), 1, -1, "Coal"},
-      {rt::Value(), 1, 1, "Animation 0"},    {rt::Value("3"), 1, 1, "Animation 0"},
+      {rt::Value(0), 0, 0, "Animation 0"}, {rt::Value(1), 1, 0, "Animation 0"}, {rt::Value(2.0), 1, 0, "Animation 0"},
+      {rt::Value(3), 1, -1, "Coal"},       {rt::Value(), 1, 1, "Animation 0"},  {rt::Value("3"), 1, 1, "Animation 0"},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"Hall_FireplaceState", c.stage}});
+    RoomHarness room(kSceneHall, {{"Hall_FireplaceState", c.stage}});
     auto filling = room.sceneActor(FIREPLACE_FILLING);
     ASSERT_TRUE(filling);
     EXPECT_DOUBLE_EQ(filling->alpha(), c.fillingAlpha) << c.stage.toString();
@@ -183,16 +183,16 @@ TEST(HallEntry, TheFireplaceShowsItsStage) {
 }
 
 TEST(HallEntry, TheClosetShowsItsBoardsUntilUnlocked) {
-  RoomHarness boarded(kHall, {{"ClosetUnlocked", false}});
+  RoomHarness boarded(kSceneHall, {{"ClosetUnlocked", false}});
   EXPECT_TRUE(boarded.sceneActor(CLOSET_BOARDS));
   EXPECT_FALSE(boarded.sceneActor(OPEN_CLOSET));
-  RoomHarness unlocked(kHall, {{"ClosetUnlocked", true}});
+  RoomHarness unlocked(kSceneHall, {{"ClosetUnlocked", true}});
   EXPECT_FALSE(unlocked.sceneActor(CLOSET_BOARDS));
   EXPECT_TRUE(unlocked.sceneActor(OPEN_CLOSET));
 }
 
 TEST(HallEntry, TakenMatchesAndRemovedWallpaperStayGone) {
-  RoomHarness room(kHall, {{"Matches_PickedUp", true}, {"Corridor3_Wallpaper_Removed", true}});
+  RoomHarness room(kSceneHall, {{"Matches_PickedUp", true}, {"Corridor3_Wallpaper_Removed", true}});
   EXPECT_FALSE(room.sceneActor(MATCHBOX_ACTOR));
   EXPECT_FALSE(room.regionExists(MATCHBOX));
   EXPECT_FALSE(room.regionExists(WALLPAPER));
@@ -209,7 +209,7 @@ TEST(HallEntry, TakenMatchesAndRemovedWallpaperStayGone) {
 // Entered during a chase after the wires puzzle, the hall marks the broken door found
 // without showing it.
 TEST(HallEntry, ADoorBrokenDuringAChaseIsFoundWithoutTheScene) {
-  RoomHarness room(kHall, {{"WiresPuzzle_Solved", true}, {"Chased", true}, {"Hall1_DoorBrokenFound", false}});
+  RoomHarness room(kSceneHall, {{"WiresPuzzle_Solved", true}, {"Chased", true}, {"Hall1_DoorBrokenFound", false}});
   EXPECT_TRUE(room.flag("Hall1_DoorBrokenFound"));
   EXPECT_FALSE(room.flag("Cutscene"));
   EXPECT_FALSE(room.sceneActor(HANGER_ACTOR));
@@ -243,20 +243,20 @@ TEST(HallLabels, EachHotspotIsNamedInItsState) {
   for (const char* state : {"", "Corridor3_Wallpaper_Removed", "Escaped_From_vero"}) {
     RoomHarness::Attributes attributes;
     if (*state) attributes.push_back({state, true});
-    RoomHarness room(kHall, attributes);
+    RoomHarness room(kSceneHall, attributes);
     for (const auto& c : cases) {
       if (std::string(c.state) != state) continue;
       room.hoverRegion(c.region);
       EXPECT_EQ(room.label(), c.label) << "region " << c.region << " " << state;
-      EXPECT_EQ(room.messagesSent().back(), std::string("CustomCursor ") + (std::string(c.label) == "null"
-                                                                                ? "_customEvent_CursorOFF"
-                                                                                : "_customEvent_CursorON"));
+      EXPECT_EQ(room.messagesSent().back(),
+                std::string("CustomCursor ") +
+                    (std::string(c.label) == "null" ? "_customEvent_CursorOFF" : "_customEvent_CursorON"));
     }
   }
 }
 
 TEST(HallLabels, ARemovedWallpaperNamesNothing) {
-  RoomHarness room(kHall, {{"Corridor3_Wallpaper_Removed", true}});
+  RoomHarness room(kSceneHall, {{"Corridor3_Wallpaper_Removed", true}});
   room.hoverAt({70, 45});  // where only the wallpaper was
   EXPECT_EQ(room.label(), "null");
 }
@@ -264,7 +264,7 @@ TEST(HallLabels, ARemovedWallpaperNamesNothing) {
 // During a cut-scene the labels are off whatever lies under the pointer, but the right
 // button still puts a held item back, once.
 TEST(HallLabels, ACutsceneTurnsLabelsOffButNotTheRightButton) {
-  RoomHarness room(kHall, {{"Cutscene", true}});
+  RoomHarness room(kSceneHall, {{"Cutscene", true}});
   room.hoverRegion(PAINTING);
   EXPECT_EQ(room.label(), "null");
   EXPECT_EQ(room.messagesSent().back(), "CustomCursor _customEvent_CursorOFF");
@@ -279,7 +279,7 @@ TEST(HallLabels, ACutsceneTurnsLabelsOffButNotTheRightButton) {
 // The lens (an actor of type 243) names the glyph once uncovered and the matchbox until
 // taken, and tells the lens behaviour.
 TEST(HallLabels, TheLensNamesTheGlyphAndTheMatchbox) {
-  RoomHarness room(kHall, {{"Corridor3_Wallpaper_Removed", true}});
+  RoomHarness room(kSceneHall, {{"Corridor3_Wallpaper_Removed", true}});
   auto lens = com::quentyl::behavior::Script::createRecycledActorOnLayer(
       com::quentyl::behavior::Script::getActorType(243), -50, -50, 1, "HUD1");
   ASSERT_TRUE(lens);

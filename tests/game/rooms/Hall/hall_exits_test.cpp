@@ -40,7 +40,7 @@ TEST(HallExits, EachWayOutLeavesThroughTheLoadingRoad) {
       {DINING_DOOR, "Scene_DiningRoom", {"383", "131", "50", "1"}, 430, 500, 1.0, true},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall);
+    RoomHarness room(kSceneHall);
     room.clickRegion(c.region);
     EXPECT_EQ(room.text("Next_Scene"), c.target);
     ASSERT_EQ(room.records.switches.size(), 1u) << c.target;
@@ -67,11 +67,11 @@ TEST(HallExits, TheAuntKillsAtEveryWayOut) {
     bool kills;
   };
   const Case cases[] = {
-      {LIVING_ROOM, false, "none", true}, {STAIRS, false, "Hammer", true},     {TURN_AROUND, true, "none", true},
+      {LIVING_ROOM, false, "none", true}, {STAIRS, false, "Hammer", true},      {TURN_AROUND, true, "none", true},
       {DINING_DOOR, false, "none", true}, {DINING_DOOR, false, "Hammer", true}, {DINING_DOOR, true, "none", false},
       {CLOSET, false, "none", true},      {CLOSET, false, "Hammer", true},
   };
-  RoomHarness room(kHall, {{"Chased_By_Vero", true}});
+  RoomHarness room(kSceneHall, {{"Chased_By_Vero", true}});
   for (const auto& c : cases) {
     room.setAttribute("Escaped_From_vero", c.escaped);
     room.reenter();
@@ -100,13 +100,13 @@ TEST(HallExits, TheChaseCodeDecidesWhereThePlayerCanFlee) {
     Outcome outcome;
   };
   const Case cases[] = {
-      {LIVING_ROOM, 103, FLEES}, {LIVING_ROOM, 105, DIES}, {LIVING_ROOM, 5, DIES},  {LIVING_ROOM, 106, STAYS},
-      {LIVING_ROOM, 6, STAYS},   {STAIRS, 115, DIES},      {STAIRS, 103, FLEES},    {STAIRS, 22, DIES},
-      {STAIRS, 23, FLEES},       {STAIRS, 10, DIES},       {STAIRS, 9.5, FLEES},    {STAIRS, 110, DIES},
+      {LIVING_ROOM, 103, FLEES}, {LIVING_ROOM, 105, DIES},  {LIVING_ROOM, 5, DIES},   {LIVING_ROOM, 106, STAYS},
+      {LIVING_ROOM, 6, STAYS},   {STAIRS, 115, DIES},       {STAIRS, 103, FLEES},     {STAIRS, 22, DIES},
+      {STAIRS, 23, FLEES},       {STAIRS, 10, DIES},        {STAIRS, 9.5, FLEES},     {STAIRS, 110, DIES},
       {STAIRS, 122, DIES},       {TURN_AROUND, 105, FLEES}, {TURN_AROUND, 15, FLEES},
   };
   for (const auto& c : cases) {
-    RoomHarness room(kHall, {{"Chased", true}, {"ChaseState", c.code}});
+    RoomHarness room(kSceneHall, {{"Chased", true}, {"ChaseState", c.code}});
     room.clickRegion(c.region);
     const std::string what = "region " + std::to_string(c.region) + " code " + std::to_string(c.code);
     EXPECT_EQ(room.switchedTo(), c.outcome == FLEES ? 107 : 0) << what;
@@ -114,7 +114,7 @@ TEST(HallExits, TheChaseCodeDecidesWhereThePlayerCanFlee) {
 }
 
 TEST(HallExits, TheDiningRoomDoorDoesNothingDuringAMonsterChase) {
-  RoomHarness room(kHall, {{"Chased", true}, {"ChaseState", 103}});
+  RoomHarness room(kSceneHall, {{"Chased", true}, {"ChaseState", 103}});
   room.selectItem("Hammer");
   room.clickRegion(DINING_DOOR);
   EXPECT_TRUE(room.records.switches.empty());
@@ -145,7 +145,7 @@ TEST(HallExits, TheDiningRoomDoorFollowsTheStory) {
   };
   // One hall per story state; its cases in table order (the one that leaves last).
   for (const auto& [escaped, wires] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-    RoomHarness room(kHall,
+    RoomHarness room(kSceneHall,
                      {{"Escaped_From_vero", escaped}, {"WiresPuzzle_Solved", wires}, {"Hall1_DoorBrokenFound", true}});
     for (const auto& c : cases) {
       if (c.escaped != escaped || c.wires != wires) continue;
@@ -165,17 +165,17 @@ TEST(HallExits, TheDiningRoomDoorFollowsTheStory) {
 // stairs.
 TEST(HallExits, OnlyTheStairsIgnoreCanMove) {
   for (int32_t region : {LIVING_ROOM, DINING_DOOR, TURN_AROUND}) {
-    RoomHarness room(kHall, {{"Can_Move", false}});
+    RoomHarness room(kSceneHall, {{"Can_Move", false}});
     room.clickRegion(region);
     EXPECT_EQ(room.switchedTo(), 0) << region;
   }
-  RoomHarness room(kHall, {{"Can_Move", false}});
+  RoomHarness room(kSceneHall, {{"Can_Move", false}});
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.switchedTo(), 107);
 }
 
 TEST(HallExits, AnItemOnTheStairsIsRefusedAndPutBack) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   room.selectItem("Hammer");
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.switchedTo(), 0);
@@ -187,7 +187,7 @@ TEST(HallExits, AnItemOnTheStairsIsRefusedAndPutBack) {
 }
 
 TEST(HallExits, ASecondClickDuringTheFadeStartsNoSecondExit) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   room.clickRegion(LIVING_ROOM);
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.records.switches.size(), 1u);
@@ -211,7 +211,7 @@ TEST(HallCloset, WithoutTheHammerTheBoardsStay) {
       {"Screwdriver", {"I won't be able to remove the boards with this..."}, false, true},
       {"Matches", {}, true, true},
   };
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   for (const auto& c : cases) {
     room.records.clear();
     room.selectItem(c.item);
@@ -229,7 +229,7 @@ TEST(HallCloset, WithoutTheHammerTheBoardsStay) {
 // The hammer takes the boards off in a cut-scene: the click sets everything at once and
 // the cut-scene waits for its first click 300 ms later.
 TEST(HallCloset, TheHammerStartsTheBoardsCutscene) {
-  RoomHarness room(kHall, {{"Can_Save", true}});
+  RoomHarness room(kSceneHall, {{"Can_Save", true}});
   room.wait(200);
   room.selectItem("Hammer");
   room.hoverRegion(PAINTING);
@@ -240,7 +240,8 @@ TEST(HallCloset, TheHammerStartsTheBoardsCutscene) {
   EXPECT_TRUE(room.flag("ClosetUnlocked"));
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
-  EXPECT_EQ(room.cutsceneLines(), (std::vector<Said>{{"I should be able to remove the boards with this", "hammer..."}}));
+  EXPECT_EQ(room.cutsceneLines(),
+            (std::vector<Said>{{"I should be able to remove the boards with this", "hammer..."}}));
   room.step();
   EXPECT_EQ(room.label(), "null") << "the labels are off during the cut-scene";
   auto script = room.roomAs<scripts::SceneEvents_21>();
@@ -251,7 +252,7 @@ TEST(HallCloset, TheHammerStartsTheBoardsCutscene) {
 }
 
 TEST(HallCloset, TheHammerDoesNothingDuringAMonsterChase) {
-  RoomHarness room(kHall, {{"Chased", true}, {"ChaseState", 103}});
+  RoomHarness room(kSceneHall, {{"Chased", true}, {"ChaseState", 103}});
   room.selectItem("Hammer");
   room.clickRegion(CLOSET);
   EXPECT_EQ(room.text("Selected_Item"), "Hammer");
@@ -267,7 +268,7 @@ TEST(HallCloset, TheUnlockedDoorLeadsInOrHidesThePlayer) {
     const char* target;
   };
   for (const Case& c : {Case{false, "Scene_Closet"}, Case{true, "Scene_ClosetDoor"}}) {
-    RoomHarness room(kHall, {{"ClosetUnlocked", true}, {"Chased", c.chased}, {"ChaseState", 106}});
+    RoomHarness room(kSceneHall, {{"ClosetUnlocked", true}, {"Chased", c.chased}, {"ChaseState", 106}});
     room.clickRegion(CLOSET);
     const double clicked = room.records.writesOf("Next_Scene").back().at;
     EXPECT_EQ(room.text("Next_Scene"), c.target);
@@ -279,7 +280,7 @@ TEST(HallCloset, TheUnlockedDoorLeadsInOrHidesThePlayer) {
     ASSERT_EQ(playTimes(room, 430, 10).size(), 1u);
     EXPECT_DOUBLE_EQ(playTimes(room, 430, 10)[0] - clicked, 500);
   }
-  RoomHarness room(kHall, {{"ClosetUnlocked", true}});
+  RoomHarness room(kSceneHall, {{"ClosetUnlocked", true}});
   room.selectItem("Hammer");
   room.clickRegion(CLOSET);
   EXPECT_EQ(room.switchedTo(), 0);

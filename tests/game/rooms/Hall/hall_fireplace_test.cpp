@@ -17,7 +17,6 @@ using namespace hall_testing;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-const Said REFUSED{"(refused)"};
 const Said BURN{"I don't want to burn it."};
 
 // What the fireplace says to each item at each stage before the fire ("none": the
@@ -57,7 +56,7 @@ TEST(HallFireplace, EachStageAnswersEachItem) {
       {3, "Matches", REFUSED},
   };
   for (int stage = 0; stage <= 3; ++stage) {
-    RoomHarness room(kHall, {{"Hall_FireplaceState", stage}});
+    RoomHarness room(kSceneHall, {{"Hall_FireplaceState", stage}});
     for (const auto& c : cases) {
       if (c.stage != stage) continue;
       room.records.clear();
@@ -82,7 +81,7 @@ TEST(HallFireplace, EachStageAnswersEachItem) {
 
 // The puzzle played through: wood, paper, the match, the fire cut-scene, the coal.
 TEST(HallFireplace, WoodPaperAndTheMatchMakeCoal) {
-  RoomHarness room(kHall, {{"Hall_FireplaceState", 0}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
+  RoomHarness room(kSceneHall, {{"Hall_FireplaceState", 0}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
   auto script = room.roomAs<scripts::SceneEvents_21>();
   auto filling = room.sceneActor(FIREPLACE_FILLING);
   auto flames = room.sceneActor(FLAMES);
@@ -145,7 +144,7 @@ TEST(HallFireplace, WoodPaperAndTheMatchMakeCoal) {
   EXPECT_EQ(script->_CutsceneDialog, 13);
   waitUntil(room, burns, 990);
   ASSERT_TRUE(script->_Shadow);
-  EXPECT_EQ(script->_Shadow->typeID, SHADOW_TYPE);
+  EXPECT_EQ(script->_Shadow->typeID, actor::Shadow);
   EXPECT_DOUBLE_EQ(script->_Shadow->alpha(), 0);
   waitUntil(room, burns, 2980);
   EXPECT_DOUBLE_EQ(flames->alpha(), 0);
@@ -153,7 +152,7 @@ TEST(HallFireplace, WoodPaperAndTheMatchMakeCoal) {
   waitUntil(room, burns, 4470);
   EXPECT_EQ(room.cutsceneLines().back(), Said("The fire has gone off now."));
   EXPECT_DOUBLE_EQ(room.records.lines.back().at - burns, 4470);
-  EXPECT_TRUE(room.actorsOfType(SHADOW_TYPE).empty());
+  EXPECT_TRUE(room.actorsOfType(actor::Shadow).empty());
   waitUntil(room, burns, 4760);
   EXPECT_EQ(script->_CutsceneDialog, 14);
 
@@ -188,21 +187,21 @@ TEST(HallFireplace, WoodPaperAndTheMatchMakeCoal) {
 }
 
 TEST(HallFireplace, DuringAChaseThereIsNoTime) {
-  RoomHarness room(kHall, {{"Chased", true}, {"Hall_FireplaceState", 0}});
+  RoomHarness room(kSceneHall, {{"Chased", true}, {"Hall_FireplaceState", 0}});
   room.selectItem("WoodenBoards");
   room.clickRegion(FIREPLACE);
   EXPECT_EQ(room.lastLine(), Said("I don't have time for this right now!"));
   EXPECT_EQ(room.text("Selected_Item"), "WoodenBoards");
   EXPECT_EQ(room.attribute("Hall_FireplaceState").toFloat(), 0);
 
-  RoomHarness aunt(kHall, {{"Chased_By_Vero", true}});
+  RoomHarness aunt(kSceneHall, {{"Chased_By_Vero", true}});
   aunt.clickRegion(FIREPLACE);
   EXPECT_EQ(aunt.switchedTo(), 23);
 }
 
 TEST(HallFireplace, AStageOutsideTheFourDoesNothing) {
   for (const rt::Value& stage : {rt::Value(7), rt::Value(), rt::Value("1")}) {
-    RoomHarness room(kHall, {{"Hall_FireplaceState", stage}});
+    RoomHarness room(kSceneHall, {{"Hall_FireplaceState", stage}});
     room.selectItem("WoodenBoards");
     room.clickRegion(FIREPLACE);
     EXPECT_TRUE(room.records.lines.empty()) << stage.toString();

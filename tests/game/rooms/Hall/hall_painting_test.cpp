@@ -17,8 +17,6 @@ using namespace hall_testing;
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-const Said REFUSED{"(refused)"};
-
 struct ReplyCase {
   const char* item;
   Said said;
@@ -27,7 +25,7 @@ struct ReplyCase {
 // Clicks the region with each item in turn and checks the answer: the line (the examine
 // reply for "none"), or the refusal, and the item put back after an item.
 void expectReplies(int32_t region, const RoomHarness::Attributes& state, std::initializer_list<ReplyCase> cases) {
-  RoomHarness room(kHall, state);
+  RoomHarness room(kSceneHall, state);
   for (const auto& c : cases) {
     room.records.clear();
     room.selectItem(c.item);
@@ -74,7 +72,7 @@ TEST(HallPainting, ThePaintingAnswersEachItem) {
 // While the player cannot move the painting says nothing, but the click probe is back
 // at once, so the next click on it, once the player can move, gets its reply.
 TEST(HallPainting, ThePaintingWaitsForThePlayerToMove) {
-  RoomHarness room(kHall, {{"Can_Move", false}});
+  RoomHarness room(kSceneHall, {{"Can_Move", false}});
   room.clickRegion(PAINTING);
   EXPECT_TRUE(room.linesShown().empty());
   EXPECT_DOUBLE_EQ(room.room()->_ClickActor->getX(), -10);
@@ -90,7 +88,7 @@ TEST(HallPainting, ThePaintingWaitsForThePlayerToMove) {
 // fade, long before her six seconds are up; nothing is said.
 TEST(HallPainting, DuringTheAuntsChaseThePaintingIsHerKill) {
   for (const char* item : {"none", "Hammer"}) {
-    RoomHarness room(kHall, {{"Chased_By_Vero", true}});
+    RoomHarness room(kSceneHall, {{"Chased_By_Vero", true}});
     room.selectItem(item);
     room.clickRegion(PAINTING);
     ASSERT_EQ(room.records.switches.size(), 1u) << item;
@@ -103,7 +101,7 @@ TEST(HallPainting, DuringTheAuntsChaseThePaintingIsHerKill) {
 }
 
 TEST(HallMatchbox, TheMatchesAreTakenOnce) {
-  RoomHarness room(kHall);
+  RoomHarness room(kSceneHall);
   room.clickRegion(MATCHBOX);
   EXPECT_EQ(room.text("ShowItem_Animation"), "Matches_Inv");
   EXPECT_EQ(lastArguments(room, "_customBlock_SCENEAddToInvWithEffect"),
@@ -118,7 +116,7 @@ TEST(HallMatchbox, TheMatchesAreTakenOnce) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENEAddToInvWithEffect"), 1);
 
   expectReplies(MATCHBOX, {}, {{"Hammer", REFUSED}});
-  RoomHarness aunt(kHall, {{"Chased_By_Vero", true}});
+  RoomHarness aunt(kSceneHall, {{"Chased_By_Vero", true}});
   aunt.clickRegion(MATCHBOX);
   EXPECT_EQ(aunt.switchedTo(), 23);
   EXPECT_FALSE(aunt.flag("Matches_PickedUp"));
@@ -133,7 +131,7 @@ TEST(HallWallpaper, TheWallpaperAnswersBeforeAndAfterTheNote) {
   expectReplies(WALLPAPER, {{"JournalPage04_Read", true}},
                 {{"DoorHandle", {"I don't think there is hidden door ", "behind the wallpaper."}}});
   // After the note, a click during a monster chase does nothing.
-  RoomHarness chased(kHall, {{"JournalPage04_Read", true}, {"Chased", true}});
+  RoomHarness chased(kSceneHall, {{"JournalPage04_Read", true}, {"Chased", true}});
   chased.clickRegion(WALLPAPER);
   EXPECT_TRUE(chased.records.lines.empty());
   EXPECT_FALSE(chased.flag("Cutscene"));
@@ -142,7 +140,7 @@ TEST(HallWallpaper, TheWallpaperAnswersBeforeAndAfterTheNote) {
 // With journal page 4 read the wallpaper comes off in a cut-scene: the glyph shows and
 // answers from then on, in this visit and the next.
 TEST(HallWallpaper, TheWallpaperCutsceneUncoversTheGlyph) {
-  RoomHarness room(kHall, {{"JournalPage04_Read", true}, {"OPT_SFXEnabled", true}, {"Can_Save", true}});
+  RoomHarness room(kSceneHall, {{"JournalPage04_Read", true}, {"OPT_SFXEnabled", true}, {"Can_Save", true}});
   auto script = room.roomAs<scripts::SceneEvents_21>();
   room.wait(200);
   room.clickRegion(WALLPAPER);
@@ -171,7 +169,7 @@ TEST(HallWallpaper, TheWallpaperCutsceneUncoversTheGlyph) {
   waitUntil(room, steps, 4500);
   EXPECT_EQ(room.cutsceneLines().back(), Said("Aha! This must be the glyph that Uncle", "talked about in his note!"));
   EXPECT_TRUE(room.flag("Corridor3_Wallpaper_Removed"));
-  EXPECT_EQ(room.actorsOfType(SHADOW_TYPE).size(), 1u) << "the shadow stays, transparent";
+  EXPECT_EQ(room.actorsOfType(actor::Shadow).size(), 1u) << "the shadow stays, transparent";
   waitUntil(room, steps, 4800);
   EXPECT_EQ(script->_CutsceneDialog, 32);
 
@@ -197,7 +195,7 @@ TEST(HallGlyph, TheGlyphAnswersOnlyOnceUncovered) {
                  {"BrushWithPaint", IMPORTANT},
                  {"Hammer", {"I don't want to make a dent in the wall."}},
                  {"UncleHead", REFUSED}});
-  RoomHarness covered(kHall);
+  RoomHarness covered(kSceneHall);
   covered.selectItem("Hammer");
   covered.clickRegion(GLYPH);
   EXPECT_TRUE(covered.records.lines.empty());
@@ -207,7 +205,7 @@ TEST(HallGlyph, TheGlyphAnswersOnlyOnceUncovered) {
 // The boards come off the closet door: the shadow falls, the boards go, the wood and
 // the nails go into the inventory, the line, and the closing click.
 TEST(HallBoards, TheBoardsCutscene) {
-  RoomHarness room(kHall, {{"OPT_SFXEnabled", true}});
+  RoomHarness room(kSceneHall, {{"OPT_SFXEnabled", true}});
   auto script = room.roomAs<scripts::SceneEvents_21>();
   room.selectItem("Hammer");
   room.clickRegion(CLOSET);
@@ -223,7 +221,7 @@ TEST(HallBoards, TheBoardsCutscene) {
   waitUntil(room, steps, 2500);
   EXPECT_FALSE(room.sceneActor(CLOSET_BOARDS));
   waitUntil(room, steps, 4000);
-  EXPECT_TRUE(room.actorsOfType(SHADOW_TYPE).empty());
+  EXPECT_TRUE(room.actorsOfType(actor::Shadow).empty());
   EXPECT_EQ(lastArguments(room, "_customBlock_SCENEAddToInvWithEffect"),
             (std::vector<std::string>{"WoodenBoards", "165", "100"}));
   EXPECT_EQ(room.text("ShowItem_Animation"), "WoodenBoards_Inv");

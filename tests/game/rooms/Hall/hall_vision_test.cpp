@@ -30,7 +30,7 @@ std::vector<double> lineTimes(const RoomHarness& room) {
 // The vision's lines and its end: each step is a link of the chain, so the n-th may
 // land n steps of 10 ms early.
 TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
-  RoomHarness room(kHall, {{"VisionIntro", 1}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
+  RoomHarness room(kSceneHall, {{"VisionIntro", 1}, {"Can_Save", true}, {"OPT_SFXEnabled", true}});
   room.disable("Encounters");
   EXPECT_DOUBLE_EQ(room.attribute("VisionIntro").toFloat(), 2);
   EXPECT_TRUE(room.flag("Cutscene"));
@@ -38,11 +38,7 @@ TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 0) << "no autosave on entry";
 
   room.wait(17000);
-  EXPECT_EQ(room.linesShown(),
-            (std::vector<Said>{{"Not again!!!"},
-                               {"Uhm? Aunty? Is that you?"},
-                               {"Divo, the lights in this house!"},
-                               {"What the hell was that? ", "My mind must be playing tricks on me."}}));
+  EXPECT_EQ(room.linesShown(), linesIn(SceneEvents_21::visionSteps()));
   const std::vector<double> expected = {2000, 6000, 11900, 15650};
   const auto links = scripts::kit::linksOf(SceneEvents_21::visionSteps());
   const auto times = lineTimes(room);
@@ -74,7 +70,7 @@ TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
 // The figures of the vision: the far one at 4000 ms, the near one from 11900 ms, the
 // lunge at 15000 ms.
 TEST(HallVision, TheAuntAppearsFarThenNear) {
-  RoomHarness room(kHall, {{"VisionIntro", 1}});
+  RoomHarness room(kSceneHall, {{"VisionIntro", 1}});
   room.disable("Encounters");
   room.wait(4100);
   auto far = hall(room)->_AuntVision;
@@ -98,7 +94,7 @@ TEST(HallVision, TheAuntAppearsFarThenNear) {
 
 // A 3 s pause moves every later step 3 s later.
 TEST(HallVision, APauseHoldsTheVision) {
-  RoomHarness room(kHall, {{"VisionIntro", 1}});
+  RoomHarness room(kSceneHall, {{"VisionIntro", 1}});
   room.disable("Encounters");
   room.wait(3000);
   room.pause();
@@ -117,7 +113,7 @@ TEST(HallVision, APauseHoldsTheVision) {
 
 // The first entry after the wires puzzle: the door found, its line, the closing click.
 TEST(HallBrokenDoor, TheOpenDoorIsFoundOnce) {
-  RoomHarness room(kHall, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", false}, {"Can_Save", true}});
+  RoomHarness room(kSceneHall, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", false}, {"Can_Save", true}});
   room.disable("Encounters");
   EXPECT_TRUE(room.flag("Cutscene"));
   EXPECT_FALSE(room.flag("Can_Save"));
@@ -131,7 +127,7 @@ TEST(HallBrokenDoor, TheOpenDoorIsFoundOnce) {
   room.wait(2000);  // 2620
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_ZoomScare_OUT"), 1);
   room.wait(1500);  // 4120
-  EXPECT_EQ(room.cutsceneLines(), std::vector<Said>{Said("Oh no! The door is open! Where did it go?!?")});
+  EXPECT_EQ(room.cutsceneLines(), linesIn(SceneEvents_21::doorBrokenSteps()));
   room.clickAt({240, 100});
   EXPECT_EQ(hall(room)->_CutsceneDialog, 0) << "a click before 4600 ms does nothing";
   room.wait(500);  // 4620
@@ -150,7 +146,7 @@ TEST(HallBrokenDoor, TheOpenDoorIsFoundOnce) {
 
 // A scene left before 600 ms leaves the door unfound, so the next entry plays it again.
 TEST(HallBrokenDoor, LeftBeforeTheDiscoveryTheDoorIsStillToBeFound) {
-  RoomHarness room(kHall, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", false}});
+  RoomHarness room(kSceneHall, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", false}});
   room.wait(300);
   room.enter(RoomHarness::kQuietScene);
   room.wait(1000);

@@ -9,16 +9,22 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/LivingRoom/Ids.h"
 #include "game/rooms/LivingRoom/SceneEvents_22.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
+// Named, so that the room's ids brought in below stay out of the other tests compiled
+// in the same unit.
+namespace living_room_test {
 
 using game_testing::RoomHarness;
 using game_testing::Said;
 
-constexpr int32_t kLivingRoom = 22;
-enum Region { HALL = 0, RIGHT = 1, BOOKCASE = 3, DRAWER = 4, PLANT = 5, RADIO = 6, CURTAIN = 7, NEWSPAPER = 8 };
+using namespace scripts::living_room;
+constexpr int32_t kLivingRoom = scripts::kSceneLivingRoom;
+constexpr Region HALL = TO_HALL_DOOR, RIGHT = WAY_RIGHT;
 
 RoomHarness::Attributes withEffects(RoomHarness::Attributes attributes) {
   attributes.insert(attributes.begin(), {"OPT_SFXEnabled", rt::Value(true)});
@@ -173,9 +179,9 @@ TEST(LivingRoom, TheRadioIsTakenOnceAndStaysGone) {
   EXPECT_TRUE(room.flag("Radio_PickedUp"));
   EXPECT_EQ(room.text("ShowItem_Animation"), "Radio_Inv");
   EXPECT_FALSE(room.regionExists(RADIO));
-  EXPECT_EQ(room.sceneActor(4), nullptr);
+  EXPECT_EQ(room.sceneActor(RADIO_ACTOR), nullptr);
   room.reenter();
-  EXPECT_EQ(room.sceneActor(4), nullptr);
+  EXPECT_EQ(room.sceneActor(RADIO_ACTOR), nullptr);
   EXPECT_FALSE(room.regionExists(RADIO));
 }
 
@@ -186,7 +192,7 @@ TEST(LivingRoom, TheNewspaperGoesIntoTheFileFolder) {
             Said("It's an old newspaper from a couple of years ago.", "I've put it in my file folder."));
   EXPECT_TRUE(room.flag("JournalPage09_PickedUp"));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SceneNotePickup"), 1);
-  EXPECT_EQ(room.sceneActor(13), nullptr);
+  EXPECT_EQ(room.sceneActor(NEWSPAPER_ACTOR), nullptr);
   room.reenter();
   EXPECT_FALSE(room.regionExists(NEWSPAPER));
   room.hoverAt({220, 210});
@@ -195,9 +201,9 @@ TEST(LivingRoom, TheNewspaperGoesIntoTheFileFolder) {
 
 TEST(LivingRoom, TheSolvedPuzzleOpensTheDrawerWithTheKey) {
   LivingRoomVisit room{{{"Living1PuzzleSolved", true}}};
-  EXPECT_EQ(room.sceneActor(9)->getAnimation(), "Open");
-  EXPECT_DOUBLE_EQ(room.sceneActor(9)->getX(), 86);
-  EXPECT_DOUBLE_EQ(room.sceneActor(9)->getY(), 144);
+  EXPECT_EQ(room.sceneActor(DRAWER_ACTOR)->getAnimation(), "Open");
+  EXPECT_DOUBLE_EQ(room.sceneActor(DRAWER_ACTOR)->getX(), 86);
+  EXPECT_DOUBLE_EQ(room.sceneActor(DRAWER_ACTOR)->getY(), 144);
   room.clickRegion(DRAWER);
   EXPECT_EQ(room.lastLine(), Said("There is a key in the drawer!"));
   EXPECT_TRUE(room.flag("StudioDoorKey_PickedUp"));
@@ -230,7 +236,7 @@ TEST(LivingRoom, ThePlantRevivesOnTheNextVisitAndCanBePulledOut) {
   room.reenter();
   EXPECT_TRUE(room.flag("Cutscene"));
   EXPECT_EQ(room.attribute("Mandrake_State").toFloat(), 2);
-  EXPECT_EQ(room.sceneActor(5)->getAnimation(), "Animation 1");
+  EXPECT_EQ(room.sceneActor(PLANT_ACTOR)->getAnimation(), "Animation 1");
   room.wait(1000);
   EXPECT_EQ(Said(room.text("Dialog"), room.text("Dialog2")),
             Said("Woah! That was quick! How did that plant recover", "so quickly?"));
@@ -240,15 +246,15 @@ TEST(LivingRoom, ThePlantRevivesOnTheNextVisitAndCanBePulledOut) {
   room.clickRegion(PLANT);
   EXPECT_EQ(room.lastLine(), Said("The whole root came out with the plant as I pulled it!"));
   EXPECT_EQ(room.attribute("Mandrake_State").toFloat(), 3);
-  EXPECT_EQ(room.sceneActor(5)->getAnimation(), "Animation 0");
+  EXPECT_EQ(room.sceneActor(PLANT_ACTOR)->getAnimation(), "Animation 0");
   EXPECT_EQ(room.text("ShowItem_Animation"), "Mandrake_Inv");
 
   room.setAttribute("Mandrake_State", rt::Value(2));
   room.reenter();
-  EXPECT_EQ(room.sceneActor(5)->getAnimation(), "Animation 1");
+  EXPECT_EQ(room.sceneActor(PLANT_ACTOR)->getAnimation(), "Animation 1");
   room.setAttribute("Mandrake_State", rt::Value(3));
   room.reenter();
-  EXPECT_EQ(room.sceneActor(5)->getAnimation(), "Animation 0");
+  EXPECT_EQ(room.sceneActor(PLANT_ACTOR)->getAnimation(), "Animation 0");
 }
 
 // With the uncle's note read, the bookcase starts a cut-scene; a click outside the
@@ -324,4 +330,5 @@ TEST(LivingRoom, ExitsDuringAChase) {
   }
 }
 
+}  // namespace living_room_test
 }  // namespace

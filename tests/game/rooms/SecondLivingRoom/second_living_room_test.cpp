@@ -10,37 +10,35 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 #include "game/rooms/SecondLivingRoom/SceneEvents_35.h"
 #include "runtime/List.h"
+#include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
+// Named, so that the room's ids brought in below stay out of the other tests compiled
+// in the same unit.
+namespace second_living_room_test {
 
 using game_testing::ActorPtr;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_35;
 
-constexpr int32_t kLivingRoom2 = 35;
-constexpr int32_t GO_BACK_LABEL = 0, WAY_BACK = 1, FIREPLACE_TOOLS = 4, CLOCK_DOOR = 6, CLOCK_FACE = 7, CLOCK = 8,
-                  FIRST_CUPBOARD = 9, SECOND_CUPBOARD = 10, PIANO = 11, PLATE = 12, ARMCHAIR = 13, SOLDIER_SPOT = 14,
-                  REMAINS_SPOT = 15, MONSTER = 16;
-constexpr int32_t NOTE = 9;
-constexpr int32_t BODY = 365, TOY_SOLDIER = 621, FIRST_HEAD = 1081, REMAINS = 836, FLYING_HEAD = 843, DENTURES = 803;
+using namespace scripts::second_living_room;
+using namespace scripts::second_living_room::type;
+constexpr int32_t kLivingRoom2 = scripts::kSceneSecondLivingRoom;
+constexpr int32_t NOTE = NOTE_ACTOR;
 
 std::shared_ptr<SceneEvents_35> script(const RoomHarness& room) { return room.roomAs<SceneEvents_35>(); }
 
 RoomHarness::Attributes inState(int state, RoomHarness::Attributes more = {}) {
   more.push_back({"Fogna_Status", rt::Value(state)});
   return more;
-}
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel, const char* op = "play") {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == op) out.push_back(std::to_string(s.sound));
-  return out;
 }
 
 // The sounds played, as soundsPlayed gives them, without those on a channel of another
@@ -680,4 +678,5 @@ TEST(SecondLivingRoomDeath, AChaseReachingTheRoomIsHeardThenStrikes) {
   }
 }
 
+}  // namespace second_living_room_test
 }  // namespace

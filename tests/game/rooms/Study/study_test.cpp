@@ -8,33 +8,27 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/Study/Ids.h"
 #include "game/rooms/Study/SceneEvents_36.h"
 #include "runtime/List.h"
+#include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
 
 namespace study_test {
 
 using game_testing::ActorPtr;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_36;
 
-constexpr int32_t kStudy = 36;
-constexpr int32_t DOOR = 0, LAMP = 1, BUST = 2, LETTER_OPENER = 3, DESK_DRAWER = 4, TYPEWRITER = 5, SOME_BOOKS = 6,
-                  BILLS = 7, BOOKS = 8, MORE_BOOKS = 9, EVEN_MORE_BOOKS = 10, WINDOW = 11, BOOKCASE_DRAWERS = 12,
-                  UNBELIEVABLE_BOOKS = 13, FICTION_BOOKS = 14;
-constexpr int32_t SHEET = 4, OPEN_DRAWER = 6, BUST_ACTOR = 7, LETTER_OPENER_ACTOR = 10, TYPEWRITER_ACTOR = 11,
-                  HIDDEN_BY_DEATH = 14;
+using namespace scripts::study;
+constexpr int32_t kStudy = scripts::kSceneStudy;
+constexpr int32_t SHEET = SHEET_ACTOR, OPEN_DRAWER = OPEN_DRAWER_ACTOR, HIDDEN_BY_DEATH = ARMCHAIR_ACTOR;
 
 std::shared_ptr<SceneEvents_36> script(const RoomHarness& room) { return room.roomAs<SceneEvents_36>(); }
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel, const char* op = "play") {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == op) out.push_back(std::to_string(s.sound));
-  return out;
-}
 
 std::string firstArgument(const RoomHarness& room, const std::string& message) {
   for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
@@ -84,7 +78,7 @@ TEST(StudyEntry, WhatWasTakenStaysGone) {
                               {"JournalPage04_PickedUp", true},
                               {"LetterOpener_PickedUp", true},
                               {"Paperweight_PickedUp", true}});
-    for (int32_t actor : {SHEET, BUST_ACTOR, LETTER_OPENER_ACTOR}) EXPECT_FALSE(room.sceneActor(actor)) << actor;
+    for (int32_t actor : {SHEET_ACTOR, BUST_ACTOR, LETTER_OPENER_ACTOR}) EXPECT_FALSE(room.sceneActor(actor)) << actor;
     for (int32_t region : {BUST, LETTER_OPENER}) EXPECT_FALSE(room.regionExists(region)) << region;
   }
 }
@@ -326,11 +320,11 @@ TEST(StudyDrawer, TheKeyOpensItAndTheToolsAreTakenOneByOne) {
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
   const double clicked = room.messageTimes("Dialog_Behaviour", "_customEvent_StopCutsceneDialog").back();
   room.wait(clicked + 980 - room.now());
-  EXPECT_TRUE(room.actorsOfType(738).empty());
+  EXPECT_TRUE(room.actorsOfType(OPENED_DRAWER_TYPE).empty());
   room.wait(30);
-  ASSERT_EQ(room.actorsOfType(738).size(), 1u);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(738)[0]->getX(), 218);
-  EXPECT_DOUBLE_EQ(room.actorsOfType(738)[0]->getY(), 212);
+  ASSERT_EQ(room.actorsOfType(OPENED_DRAWER_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(OPENED_DRAWER_TYPE)[0]->getX(), 218);
+  EXPECT_DOUBLE_EQ(room.actorsOfType(OPENED_DRAWER_TYPE)[0]->getY(), 212);
   EXPECT_EQ(playedOn(room, 18), std::vector<std::string>{"1178"});
   room.wait(1000);
   EXPECT_EQ(room.cutsceneLines().back(), Said("Now let's see what do we have here..."));

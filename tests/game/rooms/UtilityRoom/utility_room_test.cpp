@@ -13,8 +13,10 @@
 
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/SaveSlots.h"
+#include "game/rooms/UtilityRoom/Ids.h"
 #include "game/rooms/UtilityRoom/SceneEvents_47.h"
 #include "game/screens/Journal/SceneEvents_50.h"
 #include "runtime/List.h"
@@ -29,9 +31,10 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_47;
 
-constexpr int32_t kUtilityRoom = 47;
-constexpr int32_t BACK_LEFT = 0, BACK_FRONT = 1, TRAPDOOR = 2, PAINT = 3, DRAIN_CLEANER = 4, MACHINE = 5, BROOM = 6;
-constexpr int32_t kUpButton = 595, kDownButton = 597;
+using namespace scripts::utility_room;
+namespace piece = scripts::utility_room::scene_actor;
+constexpr int32_t kUtilityRoom = scripts::kSceneUtilityRoom;
+constexpr int32_t kUpButton = DIGIT_UP_TYPE, kDownButton = DIGIT_DOWN_TYPE;
 
 std::shared_ptr<SceneEvents_47> script(const RoomHarness& room) { return room.roomAs<SceneEvents_47>(); }
 
@@ -98,7 +101,7 @@ std::vector<double> timesOf(const std::vector<game_testing::AttributeWrite>& wri
 TEST(UtilityRoomEntry, WhatWasTakenOrMovedStaysGone) {
   RoomHarness fresh(kUtilityRoom);
   for (int32_t region : {PAINT, DRAIN_CLEANER, MACHINE, BROOM}) EXPECT_TRUE(fresh.regionExists(region)) << region;
-  EXPECT_FALSE(fresh.sceneActor(14)) << "the trapdoor is locked";
+  EXPECT_FALSE(fresh.sceneActor(piece::BASEMENT_STEPS)) << "the trapdoor is locked";
   fresh.hoverRegion(PAINT);
   EXPECT_EQ(fresh.label(), "Bucket of paint");
   fresh.hoverAt({196, 53});  // under both the machine and the paint
@@ -108,7 +111,8 @@ TEST(UtilityRoomEntry, WhatWasTakenOrMovedStaysGone) {
       kUtilityRoom,
       {{"WashingMachine_Moved", true}, {"Paint_PickedUp", true}, {"MrBeef_PickedUp", true}, {"Broom_PickedUp", true}});
   for (int32_t region : {PAINT, DRAIN_CLEANER, MACHINE, BROOM}) EXPECT_FALSE(later.regionExists(region)) << region;
-  for (int32_t actor : {7, 9, 10, 11, 12}) EXPECT_FALSE(later.sceneActor(actor)) << actor;
+  for (int32_t actor : {piece::MACHINE, piece::PAINT, piece::BROOM, piece::MACHINE_SIDE, piece::DRAIN_CLEANER})
+    EXPECT_FALSE(later.sceneActor(actor)) << actor;
   later.hoverAt({196, 53});
   EXPECT_EQ(later.label(), "null");
   later.hoverRegion(BACK_FRONT);
@@ -138,17 +142,17 @@ TEST(UtilityRoomEntry, TheDigitsComeBackFromTheListInRange) {
 TEST(UtilityRoomEntry, TheTrapdoorIsOpenExactlyWhenTheListHoldsTheCombination) {
   RoomHarness open(kUtilityRoom, {{"BasementDoor_Open", false}, {"LockPuzzleList", lockList({2, 9, 0, 2, 0, 0})}});
   EXPECT_TRUE(open.flag("BasementDoor_Open"));
-  ActorPtr trapdoor = open.sceneActor(6);
+  ActorPtr trapdoor = open.sceneActor(piece::TRAPDOOR);
   ASSERT_TRUE(trapdoor);
   EXPECT_EQ(trapdoor->getAnimation(), "Open");
   EXPECT_DOUBLE_EQ(trapdoor->getX(), 171);
   EXPECT_DOUBLE_EQ(trapdoor->getY(), 117);
-  EXPECT_TRUE(open.sceneActor(14));
+  EXPECT_TRUE(open.sceneActor(piece::BASEMENT_STEPS));
 
   RoomHarness newGame(kUtilityRoom, {{"BasementDoor_Open", true}, {"LockPuzzleList", lockList({0, 0, 0, 0, 0, 0})}});
   EXPECT_FALSE(newGame.flag("BasementDoor_Open"));
-  EXPECT_NE(newGame.sceneActor(6)->getAnimation(), "Open");
-  EXPECT_FALSE(newGame.sceneActor(14));
+  EXPECT_NE(newGame.sceneActor(piece::TRAPDOOR)->getAnimation(), "Open");
+  EXPECT_FALSE(newGame.sceneActor(piece::BASEMENT_STEPS));
 }
 
 // The combination is the one written in the text of journal page 05 (a page the preview
@@ -224,7 +228,7 @@ TEST(UtilityRoomMachine, TheShovelLeversTheMachineOffTheTrapdoor) {
   EXPECT_EQ(room.cutsceneLines().back(),
             Said("Let's see if what they say about moving the world with a", "lever is true..."));
   EXPECT_EQ(s->_CutsceneDialog, 1);
-  ActorPtr machine = room.sceneActor(7), side = room.sceneActor(11);
+  ActorPtr machine = room.sceneActor(piece::MACHINE), side = room.sceneActor(piece::MACHINE_SIDE);
   ASSERT_TRUE(machine && side);
 
   room.clickAt({440, 230});  // the pause corner
@@ -249,7 +253,7 @@ TEST(UtilityRoomMachine, TheShovelLeversTheMachineOffTheTrapdoor) {
   EXPECT_EQ(s->_CutsceneDialog, 0);
   at(11100);
   EXPECT_EQ(s->_CutsceneDialog, 2);
-  EXPECT_FALSE(room.sceneActor(11)) << "the machine's side shrank away";
+  EXPECT_FALSE(room.sceneActor(piece::MACHINE_SIDE)) << "the machine's side shrank away";
 
   room.clickAt({100, 230});
   EXPECT_EQ(room.cutsceneLines().back(),
@@ -272,14 +276,14 @@ TEST(UtilityRoomMachine, TheShovelLeversTheMachineOffTheTrapdoor) {
   EXPECT_NEAR(timesOf(room.records.writesOf("Cutscene"), false).back() - stopped, 300, 10);
 
   room.reenter();
-  EXPECT_FALSE(room.sceneActor(7));
+  EXPECT_FALSE(room.sceneActor(piece::MACHINE));
   EXPECT_FALSE(room.regionExists(MACHINE));
 }
 
 // A scale tweened through 0 or below draws nothing (or mirrored) and breaks nothing.
 TEST(UtilityRoomMachine, AScaleThroughZeroBreaksNothing) {
   RoomHarness room(kUtilityRoom);
-  ActorPtr side = room.sceneActor(11);
+  ActorPtr side = room.sceneActor(piece::MACHINE_SIDE);
   ASSERT_TRUE(side);
   side->growTo(-0.5, 1, 0.2);
   room.wait(300);
@@ -330,7 +334,7 @@ TEST(UtilityRoomTrapdoor, UnlockedItLeadsDownAndRefusesItems) {
   bool faded = false;
   for (const auto& op : room.records.soundsOn(1)) faded = faded || (op.op == "fadeOut" && op.amount == 3);
   EXPECT_TRUE(faded);
-  EXPECT_EQ(room.switchedTo(), 48);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneLoading);
   EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 0.5);
   EXPECT_DOUBLE_EQ(room.records.switches.back().enterSeconds, 0.3);
 }
@@ -381,7 +385,7 @@ TEST(UtilityRoomLock, TheRightCombinationUnlocksTheTrapdoor) {
   const auto cutsceneOff = timesOf(room.records.writesOf("Cutscene"), false);
   ASSERT_EQ(cutsceneOff.size(), 1u);
   EXPECT_NEAR(cutsceneOff[0] - matched, 5500, 30);
-  ActorPtr trapdoor = room.sceneActor(6);
+  ActorPtr trapdoor = room.sceneActor(piece::TRAPDOOR);
   EXPECT_EQ(trapdoor->getAnimation(), "Open");
   EXPECT_DOUBLE_EQ(trapdoor->getX(), 171);
   EXPECT_DOUBLE_EQ(trapdoor->getY(), 117);
@@ -398,10 +402,10 @@ TEST(UtilityRoomLock, TheCloseUpGoesBeforeTheTrapdoorOpens) {
   EXPECT_EQ(scripts::kit::liveMembersOfGroup(SceneEvents_47::CLOSE_UP_GROUP).size(), 15u);
   at(4520);
   EXPECT_TRUE(scripts::kit::liveMembersOfGroup(SceneEvents_47::CLOSE_UP_GROUP).empty());
-  EXPECT_NE(room.sceneActor(6)->getAnimation(), "Open");
+  EXPECT_NE(room.sceneActor(piece::TRAPDOOR)->getAnimation(), "Open");
   EXPECT_TRUE(room.flag("Cutscene"));
   at(5530);
-  EXPECT_EQ(room.sceneActor(6)->getAnimation(), "Open");
+  EXPECT_EQ(room.sceneActor(piece::TRAPDOOR)->getAnimation(), "Open");
   EXPECT_FALSE(room.flag("Cutscene"));
 }
 
@@ -446,7 +450,7 @@ TEST(UtilityRoomLock, TheCloseButtonClosesWithoutTouchingTheDigits) {
   EXPECT_DOUBLE_EQ(drawn[0].x, 99);
   EXPECT_DOUBLE_EQ(drawn[0].y, 100);
   EXPECT_EQ(drawn[5].text, "6");
-  auto close = room.actorsOfType(625);
+  auto close = room.actorsOfType(CLOSE_BUTTON_TYPE);
   ASSERT_EQ(close.size(), 1u);
   press(room, close[0]);
   EXPECT_FALSE(script(room)->_LockPuzzleOpen);
@@ -474,8 +478,8 @@ TEST(UtilityRoomLock, ATrapdoorOpenedWithoutAListStaysOpen) {
   room.wait(5600);
   room.reenter();
   EXPECT_TRUE(room.flag("BasementDoor_Open"));
-  EXPECT_EQ(room.sceneActor(6)->getAnimation(), "Open");
-  EXPECT_TRUE(room.sceneActor(14)) << "kept while the trapdoor is open";
+  EXPECT_EQ(room.sceneActor(piece::TRAPDOOR)->getAnimation(), "Open");
+  EXPECT_TRUE(room.sceneActor(piece::BASEMENT_STEPS)) << "kept while the trapdoor is open";
   room.clickRegion(TRAPDOOR);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Basement1");
 }
@@ -508,7 +512,7 @@ TEST(UtilityRoomPickups, ThePaintComesFiftyMillisecondsLaterAndOnlyOnce) {
   EXPECT_EQ(room.text("ShowItem_Animation"), "Paint_Inv");
   EXPECT_EQ(room.lastLine(), Said("A bucket of white paint...", "it might be useful later."));
   EXPECT_FALSE(room.regionExists(PAINT));
-  EXPECT_FALSE(room.sceneActor(9));
+  EXPECT_FALSE(room.sceneActor(piece::PAINT));
 }
 
 TEST(UtilityRoomPickups, BehindTheMachineOnlyOnceItIsMoved) {
@@ -556,7 +560,7 @@ TEST(UtilityRoomPickups, TheWayBackLeadsToTheHallAndRefusesItems) {
   room.clickRegion(BACK_LEFT);
   EXPECT_EQ(room.soundsPlayed().back(), "429@10");
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
-  EXPECT_EQ(room.switchedTo(), 107);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
   EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 0.5);
 }
 
