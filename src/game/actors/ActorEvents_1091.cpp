@@ -16,7 +16,7 @@ class ActorEvents_1091 : public com::quentyl::behavior::ActorScript {
     actor->makeAlwaysSimulate();
     actor->fadeTo(0.7, 0.9, easing::linear());
     kit::everyWhileEnabled(
-        *this, 1000, [this](auto&) { pulse(); }, actor);
+        *this, 1000, [](ActorEvents_1091& self, auto&) { self.pulse(); }, actor);
   }
 
  private:

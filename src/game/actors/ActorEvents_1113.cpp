@@ -34,7 +34,7 @@ class ActorEvents_1113 : public com::quentyl::behavior::ActorScript {
     actor->growTo(1, 1, 1, easing::quadInOut());
     actor->makeAlwaysSimulate(true);
     kit::everyWhileEnabled(
-        *this, TICK_MS, [this](auto&) { tick(); }, actor);
+        *this, TICK_MS, [](ActorEvents_1113& self, auto&) { self.tick(); }, actor);
   }
 
   void _customEvent_EnableDripping() { kit::assign(*this, "_DrippingEnabled", _DrippingEnabled, true); }

@@ -27,11 +27,9 @@ void receive(com::quentyl::models::Actor& receiver) {
 }  // namespace
 
 void ActorEvents_223::init() {
-  std::weak_ptr<ActorEvents_223> weak = std::static_pointer_cast<ActorEvents_223>(shared_from_this());
-  addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
-                              auto self = weak.lock();
-                              if (self && state == 5 && kit::isEnabled(*self) && self->actor) receive(*self->actor);
-                            }));
+  kit::onMouseWhileEnabled(*this, actor, [](ActorEvents_223& self, int32_t state) {
+    if (state == 5 && self.actor) receive(*self.actor);
+  });
 }
 
 RT_SCRIPT(ActorEvents_223, "scripts.ActorEvents_223", com::quentyl::behavior::ActorScript) {}

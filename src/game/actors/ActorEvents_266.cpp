@@ -21,7 +21,7 @@ class ActorEvents_266 : public com::quentyl::behavior::ActorScript {
 
   void init() override {
     kit::everyWhileEnabled(
-        *this, CHECK_EVERY_MS, [this](auto&) { breathe(); }, actor);
+        *this, CHECK_EVERY_MS, [](ActorEvents_266& self, auto&) { self.breathe(); }, actor);
   }
 
  private:

@@ -26,9 +26,9 @@ class ActorEvents_311 : public com::quentyl::behavior::ActorScript {
   void init() override {
     pulse();
     kit::everyWhileEnabled(
-        *this, FLICKER_EVERY_MS, [this](auto&) { flicker(); }, actor);
+        *this, FLICKER_EVERY_MS, [](ActorEvents_311& self, auto&) { self.flicker(); }, actor);
     kit::everyWhileEnabled(
-        *this, PULSE_EVERY_MS, [this](auto&) { pulse(); }, actor);
+        *this, PULSE_EVERY_MS, [](ActorEvents_311& self, auto&) { self.pulse(); }, actor);
   }
 
  private:

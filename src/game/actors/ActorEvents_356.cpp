@@ -8,15 +8,12 @@
 namespace scripts {
 
 void ActorEvents_356::init() {
-  std::weak_ptr<ActorEvents_356> weak = std::static_pointer_cast<ActorEvents_356>(shared_from_this());
-  addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
-                              auto self = weak.lock();
-                              if (!self || state != 5 || !kit::isEnabled(*self)) return;
-                              fadeOutSoundOnChannel(1, 1);
-                              fadeOutSoundOnChannel(4, 1);
-                              if (getCurrentSceneName() == "Scene_End")
-                                kit::switchToScene(NEXT_SCENE, createFadeOut(2, 0), createFadeIn(0.5, 0));
-                            }));
+  kit::onMouseWhileEnabled(*this, actor, [](int32_t state) {
+    if (state != 5) return;
+    fadeOutSoundOnChannel(1, 1);
+    fadeOutSoundOnChannel(4, 1);
+    if (getCurrentSceneName() == "Scene_End") kit::switchToScene(NEXT_SCENE, createFadeOut(2, 0), createFadeIn(0.5, 0));
+  });
 }
 
 RT_SCRIPT(ActorEvents_356, "scripts.ActorEvents_356", com::quentyl::behavior::ActorScript) {}

@@ -47,7 +47,7 @@ class ActorEvents_365 : public com::quentyl::behavior::ActorScript {
     for (double status : {1, 2, 3})
       if (statusIs(status)) createHead(107, 35);
     kit::everyWhileEnabled(
-        *this, BREATH_EVERY_MS, [this](auto&) { breathe(); }, actor);
+        *this, BREATH_EVERY_MS, [](ActorEvents_365& self, auto&) { self.breathe(); }, actor);
   }
 
   void _customEvent_IdleHead() {

@@ -36,10 +36,8 @@ void ActorEvents_415::init() {
     actor->setAlpha(1);
     actor->setAnimation(kit::attributeText("Selected_Item"));
   }
-  std::weak_ptr<ActorEvents_415> weak = std::static_pointer_cast<ActorEvents_415>(shared_from_this());
-  kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
-    auto self = weak.lock();
-    if (self && self->actor && state == 5 && kit::gameIdle() && selectedIs(kBag)) self->emptyBag();
+  kit::onMouseWhileEnabled(*this, actor, [](ActorEvents_415& self, int32_t state) {
+    if (self.actor && state == 5 && kit::gameIdle() && selectedIs(kBag)) self.emptyBag();
   });
 }
 
@@ -49,11 +47,10 @@ void ActorEvents_415::emptyBag() {
   sayToScene("Dialog_Behaviour", "_customEvent_DialogTrigger");
   for (const auto& content : kBagContents) kit::addItemWithPopup(*actor, content.item, content.x, content.y);
   actor->say("Inv_Mgmt_Behaviour", "_customBlock_Remove_Item_From_Inv", rt::makeList(rt::Value(kBag)));
-  std::weak_ptr<com::quentyl::models::Actor> view = actor;
   kit::later(
-      kHideAfterMs,
-      [view] {
-        if (auto a = view.lock()) a->say("InventoryObjectBig_B", "_customEvent_EvaluateSelectedItem", nullptr);
+      *this, kHideAfterMs,
+      [](ActorEvents_415& self) {
+        if (self.actor) self.actor->say("InventoryObjectBig_B", "_customEvent_EvaluateSelectedItem", nullptr);
       },
       actor);
 }

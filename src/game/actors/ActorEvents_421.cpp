@@ -48,9 +48,8 @@ void openJournal() {
 
 void ActorEvents_421::init() {
   _customEvent_EvalJournalState();
-  std::weak_ptr<ActorEvents_421> weak = std::static_pointer_cast<ActorEvents_421>(shared_from_this());
-  kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
-    if (auto self = weak.lock(); self && state == 5) self->clicked();
+  kit::onMouseWhileEnabled(*this, actor, [](ActorEvents_421& self, int32_t state) {
+    if (state == 5) self.clicked();
   });
 }
 

@@ -7,13 +7,14 @@
 // that an item cannot be used with it while one is selected. It is never selected.
 
 #include "engine/behavior/ActorScript.h"
+#include "game/ids/Scenes.h"
 
 namespace scripts {
 
 class ActorEvents_421 : public com::quentyl::behavior::ActorScript {
   RT_OBJECT(ActorEvents_421)
  public:
-  static constexpr int32_t JOURNAL_SCENE = 50;
+  static constexpr int32_t JOURNAL_SCENE = kSceneJournal;
 
   void init() override;
   void _customEvent_EvalJournalState();

@@ -16,6 +16,7 @@
 #include "game/actors/ActorAttributeSets.h"
 #include "game/actors/ActorSteps.h"
 #include "game/actors/Easings.h"
+#include "game/ids/Scenes.h"
 #include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
@@ -33,7 +34,7 @@ class ActorEvents_527 : public com::quentyl::behavior::ActorScript, public Monst
  public:
   static constexpr double REST_X = 107, REST_Y = 35;
   static constexpr double DEGREES_PER_RADIAN = 57.29577951308402;
-  static constexpr int32_t GROWL_CHANNEL = 18, GAME_OVER_SCENE = 15;
+  static constexpr int32_t GROWL_CHANNEL = 18, GAME_OVER_SCENE = kSceneGameOver;
   static constexpr uint32_t RED = 0xFF0000;
 
   double _RandSound = 0;
@@ -42,11 +43,11 @@ class ActorEvents_527 : public com::quentyl::behavior::ActorScript, public Monst
     set("_RandXGrowth", _RandXGrowth, 0);
     set("_RandYGrowth", _RandYGrowth, 0);
     kit::everyWhileEnabled(
-        *this, 100, [this](auto&) { jitter(); }, actor);
+        *this, 100, [](ActorEvents_527& self, auto&) { self.jitter(); }, actor);
     kit::everyWhileEnabled(
-        *this, 3000, [this](auto&) { swell(); }, actor);
+        *this, 3000, [](ActorEvents_527& self, auto&) { self.swell(); }, actor);
     kit::everyWhileEnabled(
-        *this, 4000, [this](auto&) { drift(); }, actor);
+        *this, 4000, [](ActorEvents_527& self, auto&) { self.drift(); }, actor);
   }
 
   void _customEvent_IdleHeadMovement() { set("_IdleHeadMovement", _IdleHeadMovement, true); }

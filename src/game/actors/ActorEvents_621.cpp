@@ -19,7 +19,7 @@ class ActorEvents_621 : public com::quentyl::behavior::ActorScript {
 
   void init() override {
     kit::everyWhileEnabled(
-        *this, STEP_EVERY_MS, [this](auto&) { step(); }, actor);
+        *this, STEP_EVERY_MS, [](ActorEvents_621& self, auto&) { self.step(); }, actor);
   }
 
   void _customEvent_StartMoving() { kit::assign(*this, "_Moving", _Moving, true); }

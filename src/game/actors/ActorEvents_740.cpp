@@ -34,11 +34,11 @@ class ActorEvents_740 : public com::quentyl::behavior::ActorScript {
 
   void init() override {
     kit::everyWhileEnabled(
-        *this, STRIKE_EVERY_MS, [this](auto&) { strike(); }, actor);
+        *this, STRIKE_EVERY_MS, [](ActorEvents_740& self, auto&) { self.strike(); }, actor);
     kit::everyWhileEnabled(
-        *this, MEDIUM_EVERY_MS, [this](auto&) { typeMedium(); }, actor);
+        *this, MEDIUM_EVERY_MS, [](ActorEvents_740& self, auto&) { self.typeMedium(); }, actor);
     kit::everyWhileEnabled(
-        *this, FAST_EVERY_MS, [this](auto&) { typeFast(); }, actor);
+        *this, FAST_EVERY_MS, [](ActorEvents_740& self, auto&) { self.typeFast(); }, actor);
   }
 
   void _customEvent_Stop() {

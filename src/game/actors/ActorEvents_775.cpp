@@ -20,7 +20,7 @@ void ActorEvents_775::init() {
     actor->fadeTo(1.0, 0.1, platform::easingValue(platform::Ease::Linear));
   }
   kit::later(
-      100, [this] { _customEvent_EvalState(); }, actor);
+      *this, 100, [](ActorEvents_775& self) { self._customEvent_EvalState(); }, actor);
   MenuButton::init();
 }
 

@@ -3,6 +3,7 @@
 // created; a click stops every sound, clears the dialog lines, ends the pause and
 // fades to the title screen (scene 42).
 
+#include "game/ids/Scenes.h"
 #include "game/kit/MenuButton.h"
 #include "runtime/Value.h"
 
@@ -15,7 +16,7 @@ class ActorEvents_94 : public kit::MenuButton {
   void init() override;
 
   rt::Value _SelfRegion;
-  static constexpr int32_t TITLE_SCENE = 42;
+  static constexpr int32_t TITLE_SCENE = kSceneTitle;
 
  protected:
   const kit::ButtonLook& look() const override;

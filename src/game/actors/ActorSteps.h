@@ -12,20 +12,10 @@
 
 namespace scripts {
 
-template <class S>
-std::weak_ptr<S> weakOf(S& script) {
-  return std::static_pointer_cast<S>(script.shared_from_this());
-}
-
 // Runs step(script) after ms milliseconds.
 template <class S, class Step>
 void stepLater(S& script, double ms, Step step) {
-  kit::later(
-      ms,
-      [weak = weakOf(script), step = std::move(step)] {
-        if (auto self = weak.lock()) step(*self);
-      },
-      script.actor);
+  kit::later(script, ms, std::move(step), script.actor);
 }
 
 }  // namespace scripts

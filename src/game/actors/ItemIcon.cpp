@@ -38,9 +38,8 @@ void craft(com::quentyl::models::Actor& icon, const kit::ItemCombination& c) {
 }  // namespace
 
 void ItemIcon::init() {
-  std::weak_ptr<ItemIcon> weak = std::static_pointer_cast<ItemIcon>(shared_from_this());
-  kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
-    if (auto self = weak.lock(); self && state == 5) self->clicked();
+  kit::onMouseWhileEnabled(*this, actor, [](ItemIcon& self, int32_t state) {
+    if (state == 5) self.clicked();
   });
 }
 

@@ -12,10 +12,8 @@ namespace scripts {
 
 void PageArrow::init() {
   MenuButton::init();
-  std::weak_ptr<PageArrow> weak = std::static_pointer_cast<PageArrow>(shared_from_this());
-  kit::drawWhileEnabled(*this, [weak](com::quentyl::graphics::G&) {
-    auto self = weak.lock();
-    if (self && self->actor && !self->_Pressed) self->animate(self->canTurn() ? "Active" : "Inactive");
+  kit::drawWhileEnabled(*this, [](PageArrow& self, com::quentyl::graphics::G&) {
+    if (self.actor && !self._Pressed) self.animate(self.canTurn() ? "Active" : "Inactive");
   });
 }
 

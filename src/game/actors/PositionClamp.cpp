@@ -7,7 +7,7 @@ namespace scripts {
 
 void PositionClamp::init() {
   enter();
-  kit::everyStepWhileEnabled(*this, [this] { keepInside(); });
+  kit::everyStepWhileEnabled(*this, [](PositionClamp& self) { self.keepInside(); });
 }
 
 void PositionClamp::keepInside() {

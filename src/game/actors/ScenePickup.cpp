@@ -6,10 +6,8 @@
 namespace scripts {
 
 void ScenePickup::init() {
-  std::weak_ptr<ScenePickup> weak = std::static_pointer_cast<ScenePickup>(shared_from_this());
-  kit::onMouseWhileEnabled(*this, actor, [weak](int32_t state) {
-    auto self = weak.lock();
-    if (self && self->actor && state == 5 && kit::canPickUp()) kit::pickUp(self->actor, self->item_);
+  kit::onMouseWhileEnabled(*this, actor, [](ScenePickup& self, int32_t state) {
+    if (self.actor && state == 5 && kit::canPickUp()) kit::pickUp(self.actor, self.item_);
   });
 }
 

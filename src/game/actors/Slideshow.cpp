@@ -12,7 +12,10 @@ void Slideshow::init() {
   actor->fadeTo(1, FADE_IN_SECONDS, easing::linear());
   kit::everyWhileEnabled(
       *this, PASS_EVERY_MS,
-      [this](auto&) { stepLater(*this, plan_.firstChangeMs, [](Slideshow& self) { self.change(0); }); }, actor);
+      [](Slideshow& show, auto&) {
+        stepLater(show, show.plan_.firstChangeMs, [](Slideshow& self) { self.change(0); });
+      },
+      actor);
 }
 
 void Slideshow::change(size_t index) {

@@ -11,9 +11,9 @@ using com::quentyl::behavior::Script;
 
 void Design_146_146_LightTest::init() {
   kit::everyWhileEnabled(
-      *this, 200, [this](auto&) { waver(); }, actor);
+      *this, 200, [](Design_146_146_LightTest& self, auto&) { self.waver(); }, actor);
   kit::everyWhileEnabled(
-      *this, 4000, [this](auto&) { swell(); }, actor);
+      *this, 4000, [](Design_146_146_LightTest& self, auto&) { self.swell(); }, actor);
 }
 
 void Design_146_146_LightTest::waver() {

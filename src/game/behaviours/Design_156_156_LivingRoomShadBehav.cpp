@@ -10,8 +10,8 @@ namespace scripts {
 void Design_156_156_LivingRoomShadBehav::init() {
   kit::everyWhileEnabled(
       *this, 4000,
-      [this](auto&) {
-        randomFadePeriod(*this, {_Random1, _RandomTime, _RandomX, _RandomY}, actor);
+      [](Design_156_156_LivingRoomShadBehav& self, auto&) {
+        randomFadePeriod(self, {self._Random1, self._RandomTime, self._RandomX, self._RandomY}, self.actor);
       },
       actor);
 }

@@ -48,11 +48,10 @@ void Design_158_158_Corridor002Behaviour::init() {
 }
 
 void Design_158_158_Corridor002Behaviour::_customEvent_PaintingChange() {
-  auto self = std::static_pointer_cast<Design_158_158_Corridor002Behaviour>(shared_from_this());
-  kit::later(2000, [self] {
+  kit::later(*this, 2000, [](Design_158_158_Corridor002Behaviour& self) {
     Script::sayToScene(kLight, "_customEvent_DimLight");
-    kit::later(2000, [self] {
-      self->evilPose();
+    kit::later(self, 2000, [](Design_158_158_Corridor002Behaviour& corridor) {
+      corridor.evilPose();
       Script::sayToScene(kLight, "_customEvent_ReturnLight");
       kit::later(100, [] {
         kit::playOnChannel(37, kCutsceneChannel);
@@ -86,7 +85,7 @@ void Design_158_158_Corridor002Behaviour::_customEvent_PaintingDeath() {
   kit::later(250, [ghost] {
     if (ghost) ghost->moveTo(122, 102, 0.25);
     kit::later(250, [] {
-      if (auto death = kit::sound(1070)) Script::playSound(death);
+      if (auto death = kit::sound(sound::DeathEffect)) Script::playSound(death);
       Script::sayToScene("Inventory_Behaviour", "_customBlock_DeathEffect", rt::makeList("Normal"));
       Script::fadeOutSoundOnChannel(1, 3.5);
       Script::fadeOutSoundOnChannel(4, 3.5);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/behavior/SceneScript.h"
+#include "game/ids/Scenes.h"
 
 namespace com::quentyl::models {
 class Actor;
@@ -42,7 +43,7 @@ class Design_158_158_Corridor002Behaviour : public com::quentyl::behavior::Scene
 
   static constexpr int32_t PAINTING_TYPE = 266;
   static constexpr int32_t GHOST_TYPE = 110;
-  static constexpr int32_t GAME_OVER_SCENE = 15;
+  static constexpr int32_t GAME_OVER_SCENE = kSceneGameOver;
 
  private:
   void normalPose();

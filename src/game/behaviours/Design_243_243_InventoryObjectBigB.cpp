@@ -14,11 +14,8 @@ using com::quentyl::behavior::Script;
 
 void Design_243_243_InventoryObjectBigB::init() {
   if (!actor) return;
-  auto weak = std::weak_ptr<Script>(std::static_pointer_cast<Script>(shared_from_this()));
-  addMouseOverActorListener(actor, rt::fn([weak](int32_t state) {
-                              auto self = std::static_pointer_cast<Design_243_243_InventoryObjectBigB>(weak.lock());
-                              if (self && kit::isEnabled(*self)) self->clicked(state);
-                            }));
+  kit::onMouseWhileEnabled(*this, actor,
+                           [](Design_243_243_InventoryObjectBigB& self, int32_t state) { self.clicked(state); });
 }
 
 void Design_243_243_InventoryObjectBigB::_customEvent_EvaluateSelectedItem() {

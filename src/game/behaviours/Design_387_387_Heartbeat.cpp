@@ -45,14 +45,13 @@ void Design_387_387_Heartbeat::start(const Level& level) {
     Script::fadeInSoundOnChannel(level.channel, 0.5);
   else
     Script::fadeOutSoundOnChannel(level.channel, 0);
-  auto self = std::static_pointer_cast<Design_387_387_Heartbeat>(shared_from_this());
-  kit::later(level.firstPulseMs, [self, level] {
+  kit::later(*this, level.firstPulseMs, [level](Design_387_387_Heartbeat& self) {
     Script::stopSoundOnChannel(level.otherChannel);
-    if (!self->_UseShadow) return;
-    self->pulse(level);
-    kit::everyWhileEnabled(*self, level.periodMs, [self, level](TimedTask& task) {
+    if (!self._UseShadow) return;
+    self.pulse(level);
+    kit::everyWhileEnabled(self, level.periodMs, [level](Design_387_387_Heartbeat& heart, TimedTask& task) {
       if (stateIs(level.state))
-        self->pulse(level);
+        heart.pulse(level);
       else
         task.repeats = false;
     });
@@ -88,8 +87,8 @@ void Design_387_387_Heartbeat::init() {
     _HeartBeatShadow->moveToLayer(1, "Back");
     _HeartBeatShadow->moveToBottom();
   }
-  kit::everyWhileEnabled(*this, 2000, [this](auto&) { breathe(); });
-  kit::everyWhileEnabled(*this, 1000, [this](auto&) { countDown(); });
+  kit::everyWhileEnabled(*this, 2000, [](Design_387_387_Heartbeat& self, auto&) { self.breathe(); });
+  kit::everyWhileEnabled(*this, 1000, [](Design_387_387_Heartbeat& self, auto&) { self.countDown(); });
 }
 
 // Without a heartbeat the room's shadow swings, one way every 2 s, between the

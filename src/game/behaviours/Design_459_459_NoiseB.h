@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/behavior/SceneScript.h"
+#include "game/ids/ActorTypes.h"
 
 namespace com::quentyl::models {
 class Actor;
@@ -21,7 +22,7 @@ class Design_459_459_NoiseB : public com::quentyl::behavior::SceneScript {
   double _NoiseOpacity = 12;
   std::shared_ptr<com::quentyl::models::Actor> _NoiseActor;
 
-  static constexpr int32_t NOISE_TYPE = 225;
+  static constexpr int32_t NOISE_TYPE = actor::Grain;
 };
 
 }  // namespace scripts

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -21,11 +22,8 @@ void create(int32_t typeId, double x, double y, int32_t layer) {
 }  // namespace
 
 void Design_51_51_PauseBehaviour::init() {
-  std::weak_ptr<Design_51_51_PauseBehaviour> weak =
-      std::static_pointer_cast<Design_51_51_PauseBehaviour>(shared_from_this());
-  addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
-                        auto self = weak.lock();
-                        if (self && released && kit::isEnabled(*self))
+  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](Design_51_51_PauseBehaviour& self, bool, bool released) {
+                        if (released && kit::isEnabled(self))
                           sayToScene("Pause_Behaviour", "_customEvent_PausePressed");
                       }));
 }

@@ -18,7 +18,7 @@ void Design_541_541_Encounters::init() {
   kit::assign(*this, "_EncounterChance", _EncounterChance, odds.start);
   if (!kit::attributeIsTrue("Chased") && kit::attributeIsTrue("Hall1_DoorBrokenFound"))
     kit::assign(*this, "_EncounterChance", _EncounterChance, _EncounterChance + 1);
-  kit::everyWhileEnabled(*this, 1000, [this](auto&) { tick(); });
+  kit::everyWhileEnabled(*this, 1000, [](Design_541_541_Encounters& self, auto&) { self.tick(); });
 }
 
 void Design_541_541_Encounters::tick() {

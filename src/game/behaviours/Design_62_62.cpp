@@ -41,8 +41,8 @@ void box(G& g, double x, double y, double w, double h) {
 }  // namespace
 
 void Design_62_62::init() {
-  kit::everyWhileEnabled(*this, 1000, [this](auto&) { tick(); });
-  kit::drawWhileEnabled(*this, [this](G& g) { draw(g); });
+  kit::everyWhileEnabled(*this, 1000, [](Design_62_62& self, auto&) { self.tick(); });
+  kit::drawWhileEnabled(*this, [](Design_62_62& self, G& g) { self.draw(g); });
 }
 
 void Design_62_62::_customEvent_DialogTrigger() { setAttribute("DialogT1", 5); }

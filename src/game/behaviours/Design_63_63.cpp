@@ -38,17 +38,15 @@ void Design_63_63::plainAdd(const rt::Value& entry, std::function<void(double, d
   auto page = onFirst ? first : kit::inventoryPage(2);
   page->push(entry);
   kit::assign(*this, "_Invslot", _Invslot, static_cast<double>(page->length() - 1));
-  auto iconAtSlot = [this, makeIcon] {
-    const int slot = static_cast<int>(std::trunc(_Invslot));
+  auto iconAtSlot = [makeIcon](Design_63_63& self) {
+    const int slot = static_cast<int>(std::trunc(self._Invslot));
     makeIcon(kit::slotX(slot), kit::slotY(slot));
   };
   const rt::Value shown = kit::attribute("Current_Inv");
   if (onFirst || kit::holdsNumberEqualTo(shown, 2)) {
-    iconAtSlot();
+    iconAtSlot(*this);
   } else if (kit::holdsNumberEqualTo(shown, 1)) {
-    auto keep = shared_from_this();
-    kit::later(
-        LATE_ICON_MS, [keep, iconAtSlot] { iconAtSlot(); }, actor);
+    kit::later(*this, LATE_ICON_MS, iconAtSlot, actor);
   }
 }
 

@@ -40,8 +40,8 @@ void Design_681_681_CustomCursor::init() {
     kit::assign(*this, "_CursorActor", _CursorActor, createCursor(NORMAL_TYPE));
     kit::assign(*this, "_CursorActor2", _CursorActor2, createCursor(HOTSPOT_TYPE));
   }
-  kit::drawWhileEnabled(*this, [this](G& g) { draw(g); });
-  kit::everyWhileEnabled(*this, 100, [this](auto&) { followCutscene(); });
+  kit::drawWhileEnabled(*this, [](Design_681_681_CustomCursor& self, G& g) { self.draw(g); });
+  kit::everyWhileEnabled(*this, 100, [](Design_681_681_CustomCursor& self, auto&) { self.followCutscene(); });
 }
 
 // The chosen look's image with its top-left corner at the mouse plus the offsets.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
@@ -43,15 +44,12 @@ void Design_77_77_PauseBehaviour2::init() {
   kit::assign(*this, "_SceneNames", _SceneNames, rt::Value(names));
   for (const auto& row : ROOM_NAMES) names->set(row.scene, rt::Value(row.savedPlace));
 
-  std::weak_ptr<Design_77_77_PauseBehaviour2> weak =
-      std::static_pointer_cast<Design_77_77_PauseBehaviour2>(shared_from_this());
-  addKeyStateListener("Pause", rt::fn([weak](bool, bool released) {
-                        auto self = weak.lock();
-                        if (!self || !kit::isEnabled(*self) || !released) return;
-                        if (self->_SaveMenuOpen || self->_SaveConfPromptOpen) return;
+  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](Design_77_77_PauseBehaviour2& self, bool, bool released) {
+                        if (!kit::isEnabled(self) || !released) return;
+                        if (self._SaveMenuOpen || self._SaveConfPromptOpen) return;
                         sayToScene("Pause_Behaviour2", "_customEvent_PausePressed");
                       }));
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
+  kit::drawWhileEnabled(*this, [](Design_77_77_PauseBehaviour2& self, com::quentyl::graphics::G& g) { self.draw(g); });
 }
 
 void Design_77_77_PauseBehaviour2::_customEvent_PausePressed() {

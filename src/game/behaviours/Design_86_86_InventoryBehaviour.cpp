@@ -30,21 +30,21 @@ void Design_86_86_InventoryBehaviour::init() {
   kit::everyWhileEnabled(*this, 1000, [](TimedTask&) {
     if (!Engine::engine->isPaused()) kit::setAttribute("GameTimer", kit::incremented(kit::attribute("GameTimer")));
   });
-  kit::drawWhileEnabled(*this, [this](auto&) {
-    if (_ZoomFollowEnabled && _CameraActor) Engine::engine->cameraFollow(_CameraActor, true, true);
+  kit::drawWhileEnabled(*this, [](Design_86_86_InventoryBehaviour& self, auto&) {
+    if (self._ZoomFollowEnabled && self._CameraActor) Engine::engine->cameraFollow(self._CameraActor, true, true);
   });
 }
 
 // ---- Adding and removing -----------------------------------------------------------
 
 void Design_86_86_InventoryBehaviour::_customBlock_SCENEAddToInvWithEffect(const std::string& item, double, double) {
-  auto self = std::static_pointer_cast<Design_86_86_InventoryBehaviour>(shared_from_this());
-  addWithEffect(*this, item, nullptr, [self] { self->_customEvent_RefreshInv(); });
+  addWithEffect(*this, item, nullptr,
+                kit::bound(*this, [](Design_86_86_InventoryBehaviour& self) { self._customEvent_RefreshInv(); }));
 }
 
 void Design_86_86_InventoryBehaviour::_customBlock_SCENERemoveItemFromInv(const std::string& item) {
-  auto self = std::static_pointer_cast<Design_86_86_InventoryBehaviour>(shared_from_this());
-  removeItem(*this, item, [self] { self->_customEvent_RefreshInv(); });
+  removeItem(*this, item,
+             kit::bound(*this, [](Design_86_86_InventoryBehaviour& self) { self._customEvent_RefreshInv(); }));
 }
 
 // ---- Pages -------------------------------------------------------------------------
@@ -63,7 +63,8 @@ void Design_86_86_InventoryBehaviour::pageEvent(int from, int to) {
   }
   kit::assign(*this, "_Counter", _Counter, 0.0);
   kit::setAttribute("Inventory_Transitioning", rt::Value(true));
-  kit::everyWhileEnabled(*this, 8, [this, from, dx](TimedTask& task) { slide(task, from, dx); });
+  kit::everyWhileEnabled(
+      *this, 8, [from, dx](Design_86_86_InventoryBehaviour& self, TimedTask& task) { self.slide(task, from, dx); });
 }
 
 void Design_86_86_InventoryBehaviour::slide(TimedTask& task, int from, double dx) {

@@ -21,11 +21,12 @@ constexpr int32_t kSystemFont = 39;
 }  // namespace
 
 void DialogPanel::init() {
-  kit::everyWhileEnabled(*this, 100, [this](auto&) { countdown(); });
-  kit::drawWhileEnabled(*this, [this](G& g) { drawTimedLines(g); });
-  kit::drawWhileEnabled(*this, [this](G& g) { drawCutsceneLines(g); });
-  kit::onChangeWhileEnabled(*this, "_DialogTimer", [this](const rt::Value& v) { timerChanged(v.toFloat()); });
-  kit::drawWhileEnabled(*this, [this](G& g) { drawLast(g); });
+  kit::everyWhileEnabled(*this, 100, [](DialogPanel& self, auto&) { self.countdown(); });
+  kit::drawWhileEnabled(*this, [](DialogPanel& self, G& g) { self.drawTimedLines(g); });
+  kit::drawWhileEnabled(*this, [](DialogPanel& self, G& g) { self.drawCutsceneLines(g); });
+  kit::onChangeWhileEnabled(*this, "_DialogTimer",
+                            [](DialogPanel& self, const rt::Value& v) { self.timerChanged(v.toFloat()); });
+  kit::drawWhileEnabled(*this, [](DialogPanel& self, G& g) { self.drawLast(g); });
 }
 
 void DialogPanel::playSound() const { kit::playOnChannel(look().sound, kDialogChannel); }
@@ -47,13 +48,12 @@ void DialogPanel::openPanel(bool cutscene) {
     panel->growTo(1, 0, 0);
     panel->growTo(1, 1, 0.2);
   }
-  auto self = std::static_pointer_cast<DialogPanel>(shared_from_this());
-  kit::later(kOpenDelayMs, [self, cutscene] {
+  kit::later(*this, kOpenDelayMs, [cutscene](DialogPanel& self) {
     if (cutscene) {
-      self->set("_ShowCutsceneDialog", self->_ShowCutsceneDialog, true);
-      self->playSound();
+      self.set("_ShowCutsceneDialog", self._ShowCutsceneDialog, true);
+      self.playSound();
     } else {
-      self->startLine();
+      self.startLine();
     }
   });
 }

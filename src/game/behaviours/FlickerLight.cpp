@@ -15,7 +15,7 @@ void FlickerLight::setAlpha(const ActorPtr& actor, double alpha) {
 
 void FlickerLight::init() {
   setUp();
-  kit::everyWhileEnabled(*this, 3000, [this](auto&) { period(); });
+  kit::everyWhileEnabled(*this, 3000, [](FlickerLight& self, auto&) { self.period(); });
 }
 
 void FlickerLight::period() {
@@ -24,10 +24,9 @@ void FlickerLight::period() {
   if (_RandomTimer < 10) return;
   dip();
   if (_RandomTimer < 12) return;
-  auto self = std::static_pointer_cast<FlickerLight>(shared_from_this());
-  kit::later(300, [self] {
-    self->dip();
-    if (self->_RandomTimer >= 14) kit::later(400, [self] { self->dip(); });
+  kit::later(*this, 300, [](FlickerLight& self) {
+    self.dip();
+    if (self._RandomTimer >= 14) kit::later(self, 400, [](FlickerLight& light) { light.dip(); });
   });
 }
 
@@ -35,11 +34,10 @@ void FlickerLight::dip() {
   kit::assign(*this, "_RandomOpacity", _RandomOpacity, static_cast<double>(Script::randomInt(120, 140)));
   setAlpha(_Light, (200 - _RandomOpacity) / 100);
   setAlpha(_Shadow, _RandomOpacity / 100);
-  auto self = std::static_pointer_cast<FlickerLight>(shared_from_this());
-  kit::later(100, [self] {
+  kit::later(*this, 100, [](FlickerLight& self) {
     kit::playOnChannel(DIP_SOUND, DIP_CHANNEL);
-    setAlpha(self->_Light, 1);
-    setAlpha(self->_Shadow, 1);
+    setAlpha(self._Light, 1);
+    setAlpha(self._Shadow, 1);
   });
 }
 

@@ -40,9 +40,13 @@ void InventoryEdits::showPopup(Script& self, const ActorPtr& owner) {
     if (this->*slot.flag) continue;
     kit::assign(self, slot.field, this->*slot.flag, true);
     popupAt(-46, 5 + 50 * i, "_customEvent_PushRight");
-    auto keep = self.shared_from_this();
     kit::later(
-        POPUP_MS, [this, keep, &self, slot] { kit::assign(self, slot.field, this->*slot.flag, false); }, owner);
+        self, POPUP_MS,
+        [slot](Script& script) {
+          if (auto* edits = dynamic_cast<InventoryEdits*>(&script))
+            kit::assign(script, slot.field, edits->*slot.flag, false);
+        },
+        owner);
     return;
   }
   popupAt(-46, 155, "_customEvent_PushRight");
@@ -70,8 +74,7 @@ void InventoryEdits::showOnHud(const std::string& item, int page) {
     const int slot = static_cast<int>(std::trunc(_Invslot));
     kit::createIcon(rt::Value(item), kit::slotX(slot), kit::slotY(slot));
   } else if (current >= 1 && page > current) {
-    Script::sayToScene("Inventory_Behaviour",
-                       "_customEvent_" + std::to_string(current) + "to" + std::to_string(page));
+    Script::sayToScene("Inventory_Behaviour", "_customEvent_" + std::to_string(current) + "to" + std::to_string(page));
     kit::setAttribute("Current_Inv", rt::Value(page));
   }
 }

@@ -9,8 +9,8 @@ namespace scripts {
 
 void RandomShadowLight::init() {
   kit::assign(*this, "_Shadow", _Shadow, kit::createOnLayer(shadowType(), 0, 0, "Scene3"));
-  kit::everyWhileEnabled(*this, 4000, [this](auto&) {
-    randomFadePeriod(*this, {_Random1, _RandomTime, _RandomX, _RandomY}, _Shadow);
+  kit::everyWhileEnabled(*this, 4000, [](RandomShadowLight& self, auto&) {
+    randomFadePeriod(self, {self._Random1, self._RandomTime, self._RandomX, self._RandomY}, self._Shadow);
   });
 }
 

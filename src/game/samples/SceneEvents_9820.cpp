@@ -4,6 +4,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "runtime/Trace.h"
 
 namespace scripts {
@@ -25,9 +26,8 @@ std::string onScreen(double x, double y) {
 
 void SceneEvents_9820::init() {
   _ClickActor = Script::createActor(Script::getActorType(CLICK_TYPE), -10, -10, ACTOR_LAYER);
-  std::weak_ptr<Actor> click = _ClickActor;
-  addMouseReleasedListener(rt::fn([click] {
-    if (auto c = click.lock()) {
+  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_9820& self) {
+    if (const auto& c = self._ClickActor) {
       c->setX(Script::getMouseReleasedX());
       c->setY(Script::getMouseReleasedY());
     }
@@ -38,22 +38,23 @@ void SceneEvents_9820::init() {
     auto region = value.as<Region>();
     if (!region) continue;
     const std::string name = region->getName();
-    addActorEntersRegionListener(region, rt::fn([click, name](const rt::Value& actor) {
-      auto c = click.lock();
-      if (!c || actor.identity() != c.get()) return;
-      c->setX(-10);
-      c->setY(-10);
-      RT_TRACE("Clicked region " + name);
-    }));
+    addActorEntersRegionListener(
+        region, scriptFn<const rt::Value&>(*this, [name](SceneEvents_9820& self, const rt::Value& actor) {
+          const auto& c = self._ClickActor;
+          if (!c || actor.identity() != c.get()) return;
+          c->setX(-10);
+          c->setY(-10);
+          RT_TRACE("Clicked region " + name);
+        }));
   }
 
   std::string statueAt = "none";
   auto statues = Script::getActorsOfType(Script::getActorType(STATUE_TYPE));
   if (auto statue = statues && !statues->empty() ? statues->get(0).as<Actor>() : nullptr) {
     addMouseOverActorListener(statue, rt::fn([](int32_t state) {
-      if (state == 1) RT_TRACE("Pointer on statue");
-      if (state == 5) RT_TRACE("Clicked statue");
-    }));
+                                if (state == 1) RT_TRACE("Pointer on statue");
+                                if (state == 5) RT_TRACE("Clicked statue");
+                              }));
     statueAt = onScreen(statue->getXCenter(), statue->getYCenter());
   }
   std::string doorAt = "none";

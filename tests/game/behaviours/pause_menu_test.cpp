@@ -10,6 +10,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "runtime/Function.h"
+#include "support/game/FrontEndChecks.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
@@ -17,8 +18,9 @@
 namespace pause_menu_test {
 
 using com::quentyl::behavior::Script;
-using game_testing::GameHarness;
 using game_testing::clickAt;
+using game_testing::GameHarness;
+using game_testing::liveCount;
 using game_testing::lookOf;
 using game_testing::pointAt;
 
@@ -26,8 +28,6 @@ constexpr int32_t kPauseRoom = 9836;
 constexpr int32_t kShade = 381, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94;
 constexpr int32_t kDrifter = 9110, kSteadyDrifter = 9111;
 const std::string kPause = "Pause_Behaviour2";
-
-size_t count(const GameHarness& game, int32_t type) { return game.actorsOfType(type).size(); }
 
 void tapEscape(GameHarness& game) {
   game.pressKey("Escape");
@@ -45,7 +45,7 @@ TEST(PauseMenu, EscapeLetGoPausesWithTheMenuSlidingInAndAgainResumes) {
   game.releaseKey("Escape");
   game.step();
   ASSERT_TRUE(game.engine().isPaused());
-  ASSERT_EQ(count(game, kShade), 1u);
+  ASSERT_EQ(liveCount(game, kShade), 1u);
   EXPECT_NEAR(lookOf(game.actorsOfType(kShade)[0]).alpha, 0, 0.01);
   EXPECT_EQ(game.field(kPause, "_MenuOnScreen").toBool(), true);
   game.wait(310);
@@ -54,7 +54,7 @@ TEST(PauseMenu, EscapeLetGoPausesWithTheMenuSlidingInAndAgainResumes) {
     double x, y;
   } placed[] = {{kPanel, 50, 0}, {kResume, 180, 38}, {kSave, 165, 87}, {kQuit, 166, 137}};
   for (const auto& p : placed) {
-    ASSERT_EQ(count(game, p.type), 1u) << p.type;
+    ASSERT_EQ(liveCount(game, p.type), 1u) << p.type;
     EXPECT_NEAR(lookOf(game.actorsOfType(p.type)[0]).x, p.x, 0.01) << p.type;
     // Simple-physics moves may leave the last half pixel.
     EXPECT_NEAR(lookOf(game.actorsOfType(p.type)[0]).y, p.y, 0.5) << p.type;
@@ -64,7 +64,7 @@ TEST(PauseMenu, EscapeLetGoPausesWithTheMenuSlidingInAndAgainResumes) {
 
   tapEscape(game);
   EXPECT_FALSE(game.engine().isPaused());
-  for (int32_t type : {kShade, kPanel, kResume, kSave, kQuit}) EXPECT_EQ(count(game, type), 0u) << type;
+  for (int32_t type : {kShade, kPanel, kResume, kSave, kQuit}) EXPECT_EQ(liveCount(game, type), 0u) << type;
   EXPECT_FALSE(game.field(kPause, "_MenuOnScreen").toBool());
   EXPECT_TRUE(game.records.sounds.empty()) << "pausing plays no sound";
 }
@@ -100,7 +100,7 @@ TEST(PauseMenu, AToggleDuringAZoomIsIgnoredEitherWay) {
   game.setAttribute("Zooming", true);
   tapEscape(game);
   EXPECT_FALSE(game.engine().isPaused());
-  EXPECT_EQ(count(game, kShade), 0u);
+  EXPECT_EQ(liveCount(game, kShade), 0u);
   game.setAttribute("Zooming", false);
   game.say(kPause, "_customEvent_PausePressed");
   game.setAttribute("Zooming", true);
@@ -114,7 +114,7 @@ TEST(PauseMenu, AToggleDuringASceneTransitionIsIgnored) {
   game.step();
   game.say(kPause, "_customEvent_PausePressed");
   EXPECT_FALSE(game.engine().isPaused());
-  EXPECT_EQ(count(game, kShade), 0u);
+  EXPECT_EQ(liveCount(game, kShade), 0u);
 }
 
 TEST(PauseMenu, TheResumeButtonAnswersOnlyAfterItsFirstThreeHundredMilliseconds) {
@@ -134,7 +134,7 @@ TEST(PauseMenu, TheResumeButtonAnswersOnlyAfterItsFirstThreeHundredMilliseconds)
   clickAt(game, 200, 50);
   EXPECT_EQ(game.records.soundsOn(15).at(0).sound, 767);
   EXPECT_FALSE(game.engine().isPaused()) << "a click resumes";
-  EXPECT_EQ(count(game, kResume), 0u);
+  EXPECT_EQ(liveCount(game, kResume), 0u);
 }
 
 TEST(PauseMenu, TheSaveButtonWithoutSavingAllowedShowsItsOtherLookAndDoesNothing) {

@@ -13,16 +13,18 @@
 #include "engine/models/scene/Tile.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
+#include "support/TempStorage.h"
+#include "support/game/FrontEndChecks.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
-#include "support/TempStorage.h"
 
 namespace {
 
 using com::quentyl::behavior::Script;
+using game_testing::clickAt;
 using game_testing::DrawnText;
 using game_testing::GameHarness;
-using game_testing::clickAt;
+using game_testing::liveCount;
 using game_testing::pointAt;
 
 constexpr int32_t kPauseRoom = 9836;
@@ -65,8 +67,6 @@ const DrawnText* drawn(const GameHarness& game, const std::string& text) {
   return nullptr;
 }
 
-size_t count(const GameHarness& game, int32_t type) { return game.actorsOfType(type).size(); }
-
 TEST(SaveMenu, WithNoSlotSavedItShowsTheHeadingAndNoDataThreeTimes) {
   GameHarness game(kPauseRoom);
   openSaveMenu(game);
@@ -75,9 +75,9 @@ TEST(SaveMenu, WithNoSlotSavedItShowsTheHeadingAndNoDataThreeTimes) {
   EXPECT_EQ(drawn(game, "Choose save slot:")->font, 39);
   EXPECT_EQ(drawn(game, "SLOT 2")->font, 1171);
   EXPECT_DOUBLE_EQ(drawn(game, "SLOT 2")->y, 67.75 + 45);
-  EXPECT_EQ(count(game, kSlotBox), 3u);
-  EXPECT_EQ(count(game, kClose), 1u);
-  for (int32_t type : {kResume, kSave, kQuit}) EXPECT_EQ(count(game, type), 0u) << "the pause buttons make way";
+  EXPECT_EQ(liveCount(game, kSlotBox), 3u);
+  EXPECT_EQ(liveCount(game, kClose), 1u);
+  for (int32_t type : {kResume, kSave, kQuit}) EXPECT_EQ(liveCount(game, type), 0u) << "the pause buttons make way";
 }
 
 TEST(SaveMenu, SlotTextsGivePlaceDatePlayTimeAndDeathsOfEachSlot) {
@@ -154,8 +154,8 @@ TEST(SaveMenu, AFreeSlotSavesAtOnceAndASlotInUseAsksFirst) {
                                             "Inventory_Behaviour _customEvent_SaveGame2"}));
   EXPECT_FALSE(game.field(kPause, "_SaveMenuOpen").toBool());
   EXPECT_FALSE(game.field(kPause, "_SaveConfPromptOpen").toBool());
-  EXPECT_EQ(count(game, kSlotBox), 0u);
-  ASSERT_EQ(count(game, kSave), 1u);
+  EXPECT_EQ(liveCount(game, kSlotBox), 0u);
+  ASSERT_EQ(liveCount(game, kSave), 1u);
   EXPECT_DOUBLE_EQ(game.actorsOfType(kSave)[0]->getY(false), 82) << "rebuilt five pixels higher";
   EXPECT_TRUE(game.engine().isPaused());
 
@@ -175,15 +175,15 @@ TEST(SaveMenu, AFreeSlotSavesAtOnceAndASlotInUseAsksFirst) {
   EXPECT_TRUE(game.field(kPause, "_SaveConfPromptOpen").toBool());
   EXPECT_EQ(game.field(kPause, "_SelectedSaveSlot").toFloat(), 2);
   EXPECT_EQ(texts(game), std::vector<std::string>{"Overwrite Save Slot 2 ?"});
-  EXPECT_EQ(count(game, kYes), 1u);
-  EXPECT_EQ(count(game, kNo), 1u);
+  EXPECT_EQ(liveCount(game, kYes), 1u);
+  EXPECT_EQ(liveCount(game, kNo), 1u);
 
   // No: the menu again with its texts; Yes: the save and the pause menu.
   game.say(kPause, "_customEvent_NoPressed");
   game.step();
   EXPECT_TRUE(game.field(kPause, "_SaveMenuOpen").toBool());
-  EXPECT_EQ(count(game, kYes), 0u);
-  EXPECT_EQ(count(game, kSlotBox), 3u);
+  EXPECT_EQ(liveCount(game, kYes), 0u);
+  EXPECT_EQ(liveCount(game, kSlotBox), 3u);
   game.say(kPause, "_customEvent_SaveGame2");
   game.records.clear();
   game.say(kPause, "_customEvent_YesPressed");
@@ -191,8 +191,8 @@ TEST(SaveMenu, AFreeSlotSavesAtOnceAndASlotInUseAsksFirst) {
   EXPECT_EQ(game.records.messages[1].to, "Inventory_Behaviour");
   EXPECT_EQ(game.records.messages[1].name, "_customEvent_SaveGame2");
   EXPECT_FALSE(game.field(kPause, "_SaveConfPromptOpen").toBool());
-  EXPECT_EQ(count(game, kYes) + count(game, kNo), 0u);
-  EXPECT_EQ(count(game, kResume), 1u);
+  EXPECT_EQ(liveCount(game, kYes) + liveCount(game, kNo), 0u);
+  EXPECT_EQ(liveCount(game, kResume), 1u);
 }
 
 TEST(SaveMenu, YesWithNoSlotChosenDoesNothingAndThePromptStays) {
@@ -217,8 +217,8 @@ TEST(SaveMenu, TheCloseButtonBringsThePauseMenuBack) {
   EXPECT_EQ(names, (std::vector<std::string>{"_customEvent_CloseSaveMenu", "_customEvent_CreatePauseMenuButtons"}));
   EXPECT_EQ(game.records.soundsOn(15).at(0).sound, 767);
   EXPECT_EQ(game.records.soundsOn(16).at(0).sound, 768);
-  EXPECT_EQ(count(game, kClose), 0u);
-  EXPECT_EQ(count(game, kResume), 1u);
+  EXPECT_EQ(liveCount(game, kClose), 0u);
+  EXPECT_EQ(liveCount(game, kResume), 1u);
   for (int r = 0; r <= 16; ++r)
     for (int c = 0; c <= 31; ++c) ASSERT_FALSE(Script::tileExistsAt(r, c, 1, "PauseLayer")) << r << "," << c;
 }

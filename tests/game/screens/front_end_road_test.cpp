@@ -9,19 +9,19 @@
 
 #include "engine/behavior/Script.h"
 #include "platform/app/Application.h"
+#include "support/game/FrontEndChecks.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
 
 namespace {
 
 using com::quentyl::behavior::Script;
+using game_testing::appRunning;
 using game_testing::GameHarness;
 
 constexpr int32_t kSplash = 61, kWarning = 114, kTitle = 42;
 // The middle of the title's Quit button, once the menu stands.
 constexpr double kQuitX = 120, kQuitY = 219;
-
-bool running() { return platform::Application::current()->running(); }
 
 // Steps until the scene is the current one (at most the seconds given).
 void stepUntilScene(GameHarness& game, int32_t scene, double seconds) {
@@ -74,7 +74,7 @@ TEST_F(FrontEndRoad, AnIdleTitleNeverEndsTheGame) {
     game.wait(16000);
     EXPECT_EQ(game.actorsOfType(771).size(), 1u) << "the menu stands, Quit under the pointer";
     EXPECT_EQ(shouts(game, "_customEvent_QuitPressed"), 0u);
-    EXPECT_TRUE(running());
+    EXPECT_TRUE(appRunning());
   }
 }
 
@@ -86,12 +86,12 @@ TEST_F(FrontEndRoad, AnEarlyEscapeOnTheWarningQuitsNeitherThereNorOnTheTitle) {
   game.pressKey("Escape");
   game.releaseKey("Escape");
   game.step(2);
-  EXPECT_TRUE(running());
+  EXPECT_TRUE(appRunning());
   game.wait(1100);
   click(true);
   stepUntilScene(game, kTitle, 3);
   game.wait(12000);
-  EXPECT_TRUE(running());
+  EXPECT_TRUE(appRunning());
 }
 
 }  // namespace

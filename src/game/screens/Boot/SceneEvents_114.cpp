@@ -3,6 +3,7 @@
 #include "engine/behavior/TimedTask.h"
 #include "engine/graphics/G.h"
 #include "engine/models/Font.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/DialogLines.h"
 #include "game/kit/Resources.h"
@@ -26,22 +27,17 @@ const std::array<SceneEvents_114::Line, 5> SceneEvents_114::WARNING = {{
 }};
 
 void SceneEvents_114::init() {
-  std::weak_ptr<SceneEvents_114> weak = std::static_pointer_cast<SceneEvents_114>(shared_from_this());
-  kit::later(SKIP_DELAY_MS, [weak] {
-    if (auto self = weak.lock()) kit::assign(*self, "_CanSkip", self->_CanSkip, true);
-  });
-  kit::everyWhileEnabled(*this, PULSE_MS, [this](com::quentyl::behavior::TimedTask&) { pulse(); });
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
-  addMouseReleasedListener(rt::fn([weak] {
-    auto self = weak.lock();
-    if (!self || !kit::isEnabled(*self) || !self->_CanSkip || Script::isTransitioning()) return;
+  kit::later(*this, SKIP_DELAY_MS, [](SceneEvents_114& self) { kit::assign(self, "_CanSkip", self._CanSkip, true); });
+  kit::everyWhileEnabled(*this, PULSE_MS,
+                         [](SceneEvents_114& self, com::quentyl::behavior::TimedTask&) { self.pulse(); });
+  kit::drawWhileEnabled(*this, [](SceneEvents_114& self, com::quentyl::graphics::G& g) { self.draw(g); });
+  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_114& self) {
+    if (!kit::isEnabled(self) || !self._CanSkip || Script::isTransitioning()) return;
     kit::switchToScene(kit::TITLE_SCENE, Script::createFadeOut(FADE_SECONDS, BLACK),
                        Script::createFadeIn(FADE_SECONDS, BLACK));
   }));
-  addKeyStateListener("Pause", rt::fn([weak](bool pressed) {
-                        auto self = weak.lock();
-                        if (!self || !kit::isEnabled(*self) || !pressed || !self->_CanSkip || Script::isTransitioning())
-                          return;
+  addKeyStateListener("Pause", scriptFn<bool>(*this, [](SceneEvents_114& self, bool pressed) {
+                        if (!kit::isEnabled(self) || !pressed || !self._CanSkip || Script::isTransitioning()) return;
                         Script::exitGame();
                       }));
 }

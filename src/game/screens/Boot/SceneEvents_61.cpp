@@ -2,6 +2,7 @@
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -16,19 +17,22 @@ using com::quentyl::behavior::Script;
 
 namespace {
 const rt::Value linear() { return platform::easingValue(platform::Ease::Linear); }
-void fadeLayer(const char* name, double alpha, double seconds) { Script::fadeTileLayerTo(1, name, alpha, seconds, linear()); }
+void fadeLayer(const char* name, double alpha, double seconds) {
+  Script::fadeTileLayerTo(1, name, alpha, seconds, linear());
+}
 }  // namespace
 
 void SceneEvents_61::init() {
   for (const char* layer : {"Scene1", "Scene2", "Scene3"}) fadeLayer(layer, 0, 0);
   fadeLayer("Scene1", 1.0, 1.0);
   fadeLayer("Scene2", 1.0, 1.0);
-  kit::later(1000, [this] { revealThirdLayer(); });
-  kit::later(2000, [this] { shakeAndSound(); });
+  kit::later(*this, 1000, [](SceneEvents_61& self) { self.revealThirdLayer(); });
+  kit::later(*this, 2000, [](SceneEvents_61& self) { self.shakeAndSound(); });
   kit::later(5000, [] {
-    kit::switchToScene(WARNING_SCENE, Script::createFadeOut(1.0, rt::Value(0)), Script::createFadeIn(0.5, rt::Value(0)));
+    kit::switchToScene(WARNING_SCENE, Script::createFadeOut(1.0, rt::Value(0)),
+                       Script::createFadeIn(0.5, rt::Value(0)));
   });
-  Script::loadGame("mySave", rt::fn([this](bool success) { restored(success); }));
+  Script::loadGame("mySave", scriptFn<bool>(*this, [](SceneEvents_61& self, bool success) { self.restored(success); }));
   // Markers of a running game that the store may hold (every save writes every game
   // attribute) never survive a start: a stored cut-scene would stop the game, a stored
   // title music would skip the title's opening sound and volumes, a stored zoom would
@@ -36,8 +40,8 @@ void SceneEvents_61::init() {
   kit::setAttribute("Cutscene", false);
   kit::setAttribute("BackgroundMusic", "none");
   kit::setAttribute("Zooming", false);
-  addMouseReleasedListener(rt::fn([this] {
-    if (kit::isEnabled(*this) && _CanSkip && !Script::isTransitioning()) skip();
+  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_61& self) {
+    if (kit::isEnabled(self) && self._CanSkip && !Script::isTransitioning()) self.skip();
   }));
 }
 

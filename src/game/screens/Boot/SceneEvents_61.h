@@ -6,6 +6,7 @@
 // or at a click once the store is restored and no transition runs.
 
 #include "engine/behavior/SceneScript.h"
+#include "game/ids/Scenes.h"
 
 namespace scripts {
 
@@ -17,7 +18,7 @@ class SceneEvents_61 : public com::quentyl::behavior::SceneScript {
   void init() override;
   void forwardMessage(const std::string&) override {}
 
-  static constexpr int32_t WARNING_SCENE = 114;
+  static constexpr int32_t WARNING_SCENE = kSceneContentWarning;
 
  private:
   void restored(bool success);

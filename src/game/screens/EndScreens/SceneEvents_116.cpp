@@ -5,6 +5,7 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/Resources.h"
 #include "platform/tween/EasingValue.h"
@@ -28,18 +29,12 @@ const std::array<SceneEvents_116::Line, 9> SceneEvents_116::LINES = {{
 
 void SceneEvents_116::init() {
   kit::assign(*this, "_CanSkip", _CanSkip, false);
-  std::weak_ptr<SceneEvents_116> weak = std::static_pointer_cast<SceneEvents_116>(shared_from_this());
-  kit::later(SKIP_DELAY_MS, [weak] {
-    if (auto self = weak.lock()) kit::assign(*self, "_CanSkip", self->_CanSkip, true);
-  });
-  kit::later(OPENING_MS, [weak] {
-    if (auto self = weak.lock()) self->opening();
-  });
+  kit::later(*this, SKIP_DELAY_MS, [](SceneEvents_116& self) { kit::assign(self, "_CanSkip", self._CanSkip, true); });
+  kit::later(*this, OPENING_MS, [](SceneEvents_116& self) { self.opening(); });
   setUpScreen();
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
-  addAnyKeyPressedListener(rt::fn([weak] {
-    auto self = weak.lock();
-    if (self && kit::isEnabled(*self) && !Script::isTransitioning() && self->_CanSkip) leaveForTitle();
+  kit::drawWhileEnabled(*this, [](SceneEvents_116& self, com::quentyl::graphics::G& g) { self.draw(g); });
+  addAnyKeyPressedListener(scriptFn<>(*this, [](SceneEvents_116& self) {
+    if (kit::isEnabled(self) && !Script::isTransitioning() && self._CanSkip) leaveForTitle();
   }));
 }
 
@@ -52,25 +47,19 @@ void SceneEvents_116::opening() {
     title->growTo(1.7, 1.7, 0, linear);
     title->growTo(1.5, 1.5, 1, quadIn);
   }
-  std::weak_ptr<SceneEvents_116> weak = std::static_pointer_cast<SceneEvents_116>(shared_from_this());
-  kit::later(TEXT_START_MS, [weak] {
-    if (auto self = weak.lock()) self->startText();
-  });
+  kit::later(*this, TEXT_START_MS, [](SceneEvents_116& self) { self.startText(); });
 }
 
 void SceneEvents_116::startText() {
   kit::assign(*this, "_ShowText", _ShowText, true);
   kit::createOnLayer(RIGHT_TYPE, 354, 137, TEXT_LAYER);
   kit::createOnLayer(LEFT_TYPE, 74, 148, TEXT_LAYER);
-  std::weak_ptr<SceneEvents_116> weak = std::static_pointer_cast<SceneEvents_116>(shared_from_this());
-  Script::runPeriodically(TEXT_FADE_MS, rt::fn([weak](const std::shared_ptr<TimedTask>& task) {
-                            auto self = weak.lock();
-                            if (!task) return;
-                            if (self && self->_TextOpacity < 100)
-                              kit::assign(*self, "_TextOpacity", self->_TextOpacity, self->_TextOpacity + TEXT_FADE_STEP);
-                            else
-                              task->repeats = false;
-                          }));
+  kit::repeat(*this, TEXT_FADE_MS, [](SceneEvents_116& self, TimedTask& task) {
+    if (self._TextOpacity < 100)
+      kit::assign(self, "_TextOpacity", self._TextOpacity, self._TextOpacity + TEXT_FADE_STEP);
+    else
+      task.repeats = false;
+  });
 }
 
 void SceneEvents_116::draw(com::quentyl::graphics::G& g) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -31,18 +32,13 @@ void SceneEvents_15::init() {
       if (!kit::holdsNumberEqualTo(hint, static_cast<double>(i + 1))) continue;
       kit::assign(*this, "_HintText01", _HintText01, std::string(HINTS[i].first));
       kit::assign(*this, "_HintText02", _HintText02, std::string(HINTS[i].second));
-      std::weak_ptr<SceneEvents_15> weak = std::static_pointer_cast<SceneEvents_15>(shared_from_this());
-      kit::later(REVEAL_MS, [weak] {
-        if (auto self = weak.lock()) self->revealHint();
-      });
+      kit::later(*this, REVEAL_MS, [](SceneEvents_15& self) { self.revealHint(); });
     }
   }
   kit::later(TIMEOUT_MS, [] { leaveForTitle(); });
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
-  std::weak_ptr<SceneEvents_15> weak = std::static_pointer_cast<SceneEvents_15>(shared_from_this());
-  addMouseReleasedListener(rt::fn([weak] {
-    auto self = weak.lock();
-    if (self && kit::isEnabled(*self) && !Script::isTransitioning() && self->_CanSkip) leaveForTitle();
+  kit::drawWhileEnabled(*this, [](SceneEvents_15& self, com::quentyl::graphics::G& g) { self.draw(g); });
+  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_15& self) {
+    if (kit::isEnabled(self) && !Script::isTransitioning() && self._CanSkip) leaveForTitle();
   }));
 }
 
@@ -51,13 +47,8 @@ void SceneEvents_15::revealHint() {
     panel->growTo(1, 0, 0);
     panel->growTo(1, 1, 0.2);
   }
-  std::weak_ptr<SceneEvents_15> weak = std::static_pointer_cast<SceneEvents_15>(shared_from_this());
-  kit::later(SHOW_TEXT_MS, [weak] {
-    if (auto self = weak.lock()) kit::assign(*self, "_ShowText", self->_ShowText, true);
-  });
-  kit::later(CAN_SKIP_MS, [weak] {
-    if (auto self = weak.lock()) kit::assign(*self, "_CanSkip", self->_CanSkip, true);
-  });
+  kit::later(*this, SHOW_TEXT_MS, [](SceneEvents_15& self) { kit::assign(self, "_ShowText", self._ShowText, true); });
+  kit::later(*this, CAN_SKIP_MS, [](SceneEvents_15& self) { kit::assign(self, "_CanSkip", self._CanSkip, true); });
 }
 
 void SceneEvents_15::draw(com::quentyl::graphics::G& g) {

@@ -4,6 +4,7 @@
 #include "engine/behavior/TimedTask.h"
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -24,19 +25,15 @@ const char* const FIELDS[] = {"_counter1", "_counter2", "_counter3", "_counter4"
 void IntroSlide::init() {
   const Slide& s = slide();
   for (const auto& action : s.start) run(action);
-  std::weak_ptr<IntroSlide> weak = std::static_pointer_cast<IntroSlide>(shared_from_this());
   for (const auto& step : s.timeline) {
     const SlideAction action = step.action;
-    kit::later(step.ms, [weak, action] {
-      if (auto self = weak.lock()) self->run(action);
-    });
+    kit::later(*this, step.ms, [action](IntroSlide& self) { self.run(action); });
   }
-  kit::drawWhileEnabled(*this, [this](G& g) { drawText(g); });
+  kit::drawWhileEnabled(*this, [](IntroSlide& self, G& g) { self.drawText(g); });
   auto button = Script::getActor(s.skipButton);
   for (int state : {3, 5, -1}) {
-    kit::onMouseWhileEnabled(*this, button, [weak, state](int32_t mouseState) {
-      auto self = weak.lock();
-      if (self && mouseState == state) self->onSkipButton(state);
+    kit::onMouseWhileEnabled(*this, button, [state](IntroSlide& self, int32_t mouseState) {
+      if (mouseState == state) self.onSkipButton(state);
     });
   }
 }
@@ -97,16 +94,8 @@ void IntroSlide::drawText(G& g) {
 }
 
 void IntroSlide::startFade(int group, bool fadingIn, int intervalMs) {
-  std::weak_ptr<IntroSlide> weak = std::static_pointer_cast<IntroSlide>(shared_from_this());
-  Script::runPeriodically(intervalMs, rt::fn([weak, group, fadingIn](const std::shared_ptr<TimedTask>& task) {
-                            auto self = weak.lock();
-                            if (!task) return;
-                            if (!self) {
-                              task->repeats = false;
-                              return;
-                            }
-                            self->fadeStep(group, fadingIn, *task);
-                          }));
+  kit::repeat(*this, intervalMs,
+              [group, fadingIn](IntroSlide& self, TimedTask& task) { self.fadeStep(group, fadingIn, task); });
 }
 
 void IntroSlide::fadeStep(int group, bool fadingIn, TimedTask& task) {
@@ -127,7 +116,7 @@ void IntroSlide::fadeStep(int group, bool fadingIn, TimedTask& task) {
 
 void IntroSlide::takeLoadingRoad(double fadeOut, double fadeIn) {
   kit::setAttribute("Current_Scene", Script::getCurrentSceneName());
-  kit::setAttribute("Next_Scene", "Scene_Hall01_Intro");
+  kit::setAttribute("Next_Scene", sceneName(kSceneArrival));
   kit::switchToScene(LOADING_SCENE, Script::createFadeOut(fadeOut, BLACK), Script::createFadeIn(fadeIn, BLACK));
 }
 

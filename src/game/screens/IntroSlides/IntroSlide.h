@@ -16,6 +16,7 @@
 
 #include "engine/behavior/SceneScript.h"
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 
 namespace com::quentyl {
 namespace behavior {
@@ -31,20 +32,20 @@ namespace scripts {
 // One action of a slide's start or timeline.
 struct SlideAction {
   enum Kind {
-    Stage,         // _Status := number
-    CanSkip,       // _CanSkip := number != 0
-    LayerFade,     // the layer `name` to opacity number over seconds
-    SkipFade,      // the Skip button fadeTo (number, seconds)
-    Drift,         // actor `id`: setVelocity (number = angle, speed)
-    Grow,          // actor `id`: growTo (number, number, seconds)
-    Sound,         // sound `id` once on channel `number`
-    SfxSoundLater, // after seconds × 1000 ms: sound `id` on channel `number` when OPT_SFXEnabled
-    StopChannel,   // stopSoundOnChannel (number)
-    Music,         // BackgroundMusic := name
-    ResetZoom,     // Engine.setZoom (1)
-    NextSlide,     // switch to scene `id`, fade-out number s, fade-in seconds s
-    LeaveForGame,  // Current_Scene := this scene's name, Next_Scene := "Scene_Hall01_Intro",
-                   // switch to scene 111, fade-out number s, fade-in seconds s
+    Stage,          // _Status := number
+    CanSkip,        // _CanSkip := number != 0
+    LayerFade,      // the layer `name` to opacity number over seconds
+    SkipFade,       // the Skip button fadeTo (number, seconds)
+    Drift,          // actor `id`: setVelocity (number = angle, speed)
+    Grow,           // actor `id`: growTo (number, number, seconds)
+    Sound,          // sound `id` once on channel `number`
+    SfxSoundLater,  // after seconds × 1000 ms: sound `id` on channel `number` when OPT_SFXEnabled
+    StopChannel,    // stopSoundOnChannel (number)
+    Music,          // BackgroundMusic := name
+    ResetZoom,      // Engine.setZoom (1)
+    NextSlide,      // switch to scene `id`, fade-out number s, fade-in seconds s
+    LeaveForGame,   // Current_Scene := this scene's name, Next_Scene := "Scene_Hall01_Intro",
+                    // switch to scene 111, fade-out number s, fade-in seconds s
   };
   Kind kind;
   double number = 0;
@@ -66,7 +67,9 @@ inline SlideAction skipButtonFade(double alpha, double seconds) { return {SlideA
 inline SlideAction drift(int32_t actor, double angle, double speed) {
   return {SlideAction::Drift, angle, 0, actor, nullptr, speed};
 }
-inline SlideAction grow(int32_t actor, double scale, double seconds) { return {SlideAction::Grow, scale, seconds, actor}; }
+inline SlideAction grow(int32_t actor, double scale, double seconds) {
+  return {SlideAction::Grow, scale, seconds, actor};
+}
 inline SlideAction sound(int32_t id, int channel) { return {SlideAction::Sound, double(channel), 0, id}; }
 inline SlideAction sfxSoundAfter(double ms, int32_t id, int channel) {
   return {SlideAction::SfxSoundLater, double(channel), ms / 1000, id};
@@ -112,7 +115,7 @@ class IntroSlide : public com::quentyl::behavior::SceneScript {
   static constexpr int COUNTER_BOTTOM = -1;
   static constexpr double TEXT_X = 10;
   static constexpr int32_t TEXT_FONT = 1150;
-  static constexpr int32_t LOADING_SCENE = 111;
+  static constexpr int32_t LOADING_SCENE = kSceneIntroLoading;
 
   double _Status = 0;
   double _counter1 = 0;

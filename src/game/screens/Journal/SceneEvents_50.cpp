@@ -91,17 +91,15 @@ void SceneEvents_50::init() {
   removeFoundAndRead();
   kit::forEachLiveActorOfType(TOP_TYPE, [](const ActorPtr& actor) { actor->moveToTop(); });
 
-  std::weak_ptr<SceneEvents_50> weak = std::static_pointer_cast<SceneEvents_50>(shared_from_this());
   for (int32_t regionId : {CLOSE_REGION, EXIT_REGION}) {
     auto region = Script::getRegion(regionId);
     for (int state : {3, -1, 5}) {
-      kit::onMouseWhileEnabled(*this, region, [weak, regionId, state](int32_t mouseState) {
-        auto self = weak.lock();
-        if (!self || mouseState != state) return;
+      kit::onMouseWhileEnabled(*this, region, [regionId, state](SceneEvents_50& self, int32_t mouseState) {
+        if (mouseState != state) return;
         if (regionId == CLOSE_REGION)
-          self->onCloseRegion(state);
+          self.onCloseRegion(state);
         else
-          self->onExitRegion(state);
+          self.onExitRegion(state);
       });
     }
   }
@@ -109,13 +107,12 @@ void SceneEvents_50::init() {
     auto thumbnail = Script::getActor(pageNumbered(page.number).thumbnail);
     if (!thumbnail) continue;
     const ReadablePage* p = &page;
-    kit::onMouseWhileEnabled(*this, thumbnail, [weak, p](int32_t state) {
-      auto self = weak.lock();
-      if (self && state == 5 && !self->_Transitioning && !self->_PageIsOpen)
-        self->openPage(*p, Script::getActor(pageNumbered(p->number).thumbnail));
+    kit::onMouseWhileEnabled(*this, thumbnail, [p](SceneEvents_50& self, int32_t state) {
+      if (state == 5 && !self._Transitioning && !self._PageIsOpen)
+        self.openPage(*p, Script::getActor(pageNumbered(p->number).thumbnail));
     });
   }
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { draw(g); });
+  kit::drawWhileEnabled(*this, [](SceneEvents_50& self, com::quentyl::graphics::G& g) { self.draw(g); });
 }
 
 void SceneEvents_50::removeFoundAndRead() {
@@ -193,11 +190,8 @@ void SceneEvents_50::openPage(const ReadablePage& page, const ActorPtr& thumbnai
     _OpenPage->growTo(page.startScale, page.startScale, 0, ease(Ease::Linear));
     _OpenPage->growTo(page.openScale, page.openScale, OPEN_SECONDS, ease(Ease::QuadInOut));
   }
-  std::weak_ptr<SceneEvents_50> weak = std::static_pointer_cast<SceneEvents_50>(shared_from_this());
   const ReadablePage* p = &page;
-  kit::later(TEXT_STEP_MS, [weak, p] {
-    if (auto self = weak.lock()) self->showText(*p);
-  });
+  kit::later(*this, TEXT_STEP_MS, [p](SceneEvents_50& self) { self.showText(*p); });
 }
 
 void SceneEvents_50::showText(const ReadablePage& page) {
@@ -225,15 +219,12 @@ void SceneEvents_50::setLineFonts(const std::vector<int>& remarkLines) {
 }
 
 void SceneEvents_50::_customEvent_FadeInText() {
-  std::weak_ptr<SceneEvents_50> weak = std::static_pointer_cast<SceneEvents_50>(shared_from_this());
-  Script::runPeriodically(TEXT_FADE_MS, rt::fn([weak](const std::shared_ptr<TimedTask>& task) {
-                            if (!task) return;
-                            auto self = weak.lock();
-                            if (self && self->_FontOpacity < 100)
-                              kit::assign(*self, "_FontOpacity", self->_FontOpacity, self->_FontOpacity + 1);
-                            else
-                              task->repeats = false;
-                          }));
+  kit::repeat(*this, TEXT_FADE_MS, [](SceneEvents_50& self, TimedTask& task) {
+    if (self._FontOpacity < 100)
+      kit::assign(self, "_FontOpacity", self._FontOpacity, self._FontOpacity + 1);
+    else
+      task.repeats = false;
+  });
 }
 
 void SceneEvents_50::_customEvent_FadeOutText() { kit::assign(*this, "_FontOpacity", _FontOpacity, 0.0); }
@@ -248,12 +239,9 @@ void SceneEvents_50::putPageAway() {
   if (_SelectedPage) _SelectedPage->setAlpha(1.0);
   _customEvent_FadeOutText();
   fadeBackLayers(1.0);
-  std::weak_ptr<SceneEvents_50> weak = std::static_pointer_cast<SceneEvents_50>(shared_from_this());
-  kit::later(PUT_AWAY_MS, [weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    kit::assign(*self, "_PageIsOpen", self->_PageIsOpen, false);
-    kit::assign(*self, "_Transitioning", self->_Transitioning, false);
+  kit::later(*this, PUT_AWAY_MS, [](SceneEvents_50& self) {
+    kit::assign(self, "_PageIsOpen", self._PageIsOpen, false);
+    kit::assign(self, "_Transitioning", self._Transitioning, false);
   });
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/behavior/SceneScript.h"
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Scenes.h"
 
 namespace com::quentyl {
 namespace graphics {
@@ -79,7 +80,7 @@ class SceneEvents_50 : public com::quentyl::behavior::SceneScript {
   static constexpr int32_t REMARK_FONT = 39;
   static constexpr double TEXT_X = 35;
   static constexpr double LINE_SPACING = 15;
-  static constexpr int32_t EXIT_SCENE = 107;
+  static constexpr int32_t EXIT_SCENE = kSceneQuickLoad1;
 
   ActorPtr _OpenPage;
   double _Distance = 0;

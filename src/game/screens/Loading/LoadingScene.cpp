@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/behavior/Script.h"
+#include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/SceneLoader.h"
@@ -17,16 +18,14 @@ void LoadingScene::showLoadingText() {
 }
 
 void LoadingScene::drawLoadingTextEveryFrame() {
-  std::weak_ptr<LoadingScene> weak = std::static_pointer_cast<LoadingScene>(shared_from_this());
-  kit::drawWhileEnabled(*this, [weak](com::quentyl::graphics::G& g) {
-    auto self = weak.lock();
-    if (self && self->_ShowLoadingText) kit::drawLoadingText(g, self->_LoadingText);
+  kit::drawWhileEnabled(*this, [](LoadingScene& self, com::quentyl::graphics::G& g) {
+    if (self._ShowLoadingText) kit::drawLoadingText(g, self._LoadingText);
   });
 }
 
 void LoadingScene::markAndMoveOn(const kit::AtlasTable& atlases, int32_t next) {
   showLoadingText();
-  if (kit::attributeText("Current_Scene") == "Intro_Scene04") Script::unloadAtlas(SLIDES_ATLAS);
+  if (kit::attributeText("Current_Scene") == sceneName(kSceneIntroSlide4)) Script::unloadAtlas(SLIDES_ATLAS);
   kit::prepareNextScene(kit::atlasRowFor(atlases, kit::attributeText("Next_Scene")));
   kit::later(MOVE_ON_DELAY_MS, [next] { kit::switchToScene(next, nullptr, Script::createCrossfadeTransition(0)); });
   drawLoadingTextEveryFrame();
@@ -35,8 +34,9 @@ void LoadingScene::markAndMoveOn(const kit::AtlasTable& atlases, int32_t next) {
 void LoadingSceneWithFlag::cycleDotsAndLoad(double dotsIntervalMs) {
   showLoadingText();
   kit::assign(*this, "_loaded", _loaded, std::string("No"));
-  kit::everyWhileEnabled(*this, dotsIntervalMs, [this](com::quentyl::behavior::TimedTask&) {
-    if (_ShowLoadingText) kit::assign(*this, "_LoadingText", _LoadingText, kit::nextLoadingDots(_LoadingText));
+  kit::everyWhileEnabled(*this, dotsIntervalMs, [](LoadingSceneWithFlag& self, com::quentyl::behavior::TimedTask&) {
+    if (self._ShowLoadingText)
+      kit::assign(self, "_LoadingText", self._LoadingText, kit::nextLoadingDots(self._LoadingText));
   });
   kit::everyWhileEnabled(*this, LOADER_INTERVAL_MS, [](com::quentyl::behavior::TimedTask&) { kit::loadNextScene(); });
   drawLoadingTextEveryFrame();

@@ -4,6 +4,7 @@
 // from it, marks the atlases that the room named by Next_Scene needs (and queues
 // actors for scene 112), and after 700 ms switches at once to scene 112.
 
+#include "game/ids/Scenes.h"
 #include "game/kit/LoadingRoad.h"
 #include "game/screens/Loading/LoadingScene.h"
 
@@ -14,7 +15,7 @@ class SceneEvents_111 : public LoadingScene {
  public:
   // Target name, atlases marked, actor types queued; the first equal name wins.
   static const kit::AtlasTable& atlases();
-  static constexpr int32_t NEXT = 112;
+  static constexpr int32_t NEXT = kSceneIntroLoading2;
 
   void init() override;
 };

@@ -4,6 +4,7 @@
 // marks the atlases that the scene named by Next_Scene needs (kit::sceneAtlases), and after 700 ms switches
 // at once to scene 49.
 
+#include "game/ids/Scenes.h"
 #include "game/kit/LoadingRoad.h"
 #include "game/screens/Loading/LoadingScene.h"
 
@@ -12,7 +13,7 @@ namespace scripts {
 class SceneEvents_48 : public LoadingScene {
   RT_OBJECT(SceneEvents_48)
  public:
-  static constexpr int32_t NEXT = 49;
+  static constexpr int32_t NEXT = kSceneLoading2;
 
   void init() override;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -29,29 +30,30 @@ const rt::Value linear() { return platform::easingValue(platform::Ease::Linear);
 void SceneEvents_42::init() {
   kit::assign(*this, "_CameraActor", _CameraActor,
               Script::createRecycledActor(kit::actorType(960), 10, 10, Script::FRONT));
-  kit::later(1000, [this] { kit::assign(*this, "_CanClick", _CanClick, true); });
+  kit::later(*this, 1000, [](SceneEvents_42& self) { kit::assign(self, "_CanClick", self._CanClick, true); });
   Script::fadeTileLayerTo(1, "Menu1", 0, 0);
   createScenery();
   playOpeningSound();
-  kit::later(50, [this] { restoreSavedGame(); });
-  kit::later(300, [this] {
-    if (_Clouds) _Clouds->setXVelocity(-2);
+  kit::later(*this, 50, [](SceneEvents_42& self) { self.restoreSavedGame(); });
+  kit::later(*this, 300, [](SceneEvents_42& self) {
+    if (self._Clouds) self._Clouds->setXVelocity(-2);
   });
-  kit::later(1500, [this] { riseHouse(); });
+  kit::later(*this, 1500, [](SceneEvents_42& self) { self.riseHouse(); });
   kit::assign(*this, "_SceneNames", _SceneNames, rt::makeStringMap());
   for (const auto& row : title::ROOM_NAMES) _SceneNames->set(row.scene, rt::Value(row.room));
-  kit::everyWhileEnabled(*this, 5000, [this](TimedTask&) { ambience(); });
-  kit::everyStepWhileEnabled(*this, [this] { watchArrival(); });
-  addMouseReleasedListener(rt::fn([this] {
-    if (kit::isEnabled(*this) && !_Pressed && !Script::isTransitioning() && _CanClick && _House && _House->getX() > 50)
-      skipIntro();
+  kit::everyWhileEnabled(*this, 5000, [](SceneEvents_42& self, TimedTask&) { self.ambience(); });
+  kit::everyStepWhileEnabled(*this, [](SceneEvents_42& self) { self.watchArrival(); });
+  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_42& self) {
+    if (kit::isEnabled(self) && !self._Pressed && !Script::isTransitioning() && self._CanClick && self._House &&
+        self._House->getX() > 50)
+      self.skipIntro();
   }));
-  addKeyStateListener("Pause", rt::fn([this](bool pressed, bool released) {
-                        if (kit::isEnabled(*this)) backKey(pressed, released);
+  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](SceneEvents_42& self, bool pressed, bool released) {
+                        if (kit::isEnabled(self)) self.backKey(pressed, released);
                       }));
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { drawOverlay(g); });
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G& g) { drawFooter(g); });
-  kit::drawWhileEnabled(*this, [this](com::quentyl::graphics::G&) { followCamera(); });
+  kit::drawWhileEnabled(*this, [](SceneEvents_42& self, com::quentyl::graphics::G& g) { self.drawOverlay(g); });
+  kit::drawWhileEnabled(*this, [](SceneEvents_42& self, com::quentyl::graphics::G& g) { self.drawFooter(g); });
+  kit::drawWhileEnabled(*this, [](SceneEvents_42& self, com::quentyl::graphics::G&) { self.followCamera(); });
 }
 
 void SceneEvents_42::createScenery() {
@@ -70,15 +72,15 @@ void SceneEvents_42::createScenery() {
 void SceneEvents_42::playOpeningSound() {
   if (kit::attributeText("BackgroundMusic") == "TitleScreen") return;
   Script::stopSoundOnChannel(1);
-  kit::playOnChannel(1071, 3);
+  kit::playOnChannel(OPENING_SOUND, 3);
   kit::setAttribute("BackgroundMusic", "TitleScreen");
   if (kit::attributeIsTrue("OPT_BGMEnabled")) kit::setMusicVolume(1.0);
 }
 
 void SceneEvents_42::restoreSavedGame() {
-  Script::loadGame("mySave", rt::fn([this](bool success) {
+  Script::loadGame("mySave", scriptFn<bool>(*this, [](SceneEvents_42& self, bool success) {
                      if (!success || kit::attributeText("Current_Scene") == "null") return;
-                     kit::assign(*this, "_SavedGameAvailable", _SavedGameAvailable, true);
+                     kit::assign(self, "_SavedGameAvailable", self._SavedGameAvailable, true);
                      kit::setAttribute("Cutscene", false);
                    }));
 }
@@ -100,11 +102,11 @@ void SceneEvents_42::watchArrival() {
 
 void SceneEvents_42::arrived() {
   kit::assign(*this, "_Pressed", _Pressed, true);
-  kit::playOnChannel(1072, 2);
-  kit::later(300, [this] {
+  kit::playOnChannel(ARRIVAL_SOUND, 2);
+  kit::later(*this, 300, [](SceneEvents_42& self) {
     kit::later(700, [] { kit::loopOnChannel(sound::TitleMusic, 1); });
     Script::fadeTileLayerTo(1, "Menu1", 1.0, 1.0);
-    kit::later(1000, [this] { buildMenu(true); });
+    kit::later(self, 1000, [](SceneEvents_42& menu) { menu.buildMenu(true); });
   });
 }
 
@@ -120,7 +122,7 @@ void SceneEvents_42::skipIntro() {
   for (const auto& piece : title::RISE)
     if (const ActorPtr& actor = this->*piece.member) actor->moveTo(piece.x, piece.y, 1.0, linear());
   Script::fadeOutSoundOnChannel(3, 4.0);
-  kit::playOnChannel(1072, 2);
+  kit::playOnChannel(ARRIVAL_SOUND, 2);
   kit::later(1000, [] { kit::loopOnChannel(sound::TitleMusic, 1); });
   Script::fadeTileLayerTo(1, "Menu1", 1.0, 0);
   buildMenu(false);

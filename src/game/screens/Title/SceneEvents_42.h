@@ -30,6 +30,7 @@
 #include "game/ids/Sounds.h"
 
 #include "engine/behavior/SceneScript.h"
+#include "game/ids/Scenes.h"
 #include "runtime/OrderedMap.h"
 
 namespace com::quentyl {
@@ -178,7 +179,9 @@ class SceneEvents_42 : public com::quentyl::behavior::SceneScript {
                            OPTION_BOX = 775, BRIGHTNESS_UP = 779, BRIGHTNESS_DOWN = 781, SLOT_BOX = 773,
                            DELETE_BUTTON = 937;
   static constexpr int32_t MENU_CLICK_SOUND = sound::MenuClick, MENU_CLICK_CHANNEL = 16;
-  static constexpr int32_t INTRO_LOADING_SCENE = 111, FIRST_INTRO_SCENE = 43;
+  // The opening sound while the house rises, and the sound of its arrival (or of the skip).
+  static constexpr int32_t OPENING_SOUND = 1071, ARRIVAL_SOUND = 1072;
+  static constexpr int32_t INTRO_LOADING_SCENE = kSceneIntroLoading, FIRST_INTRO_SCENE = kSceneIntroSlide1;
 
  private:
   // The start (SceneEvents_42.cpp).

@@ -32,9 +32,9 @@ struct FlickerStep {
   bool elastic;
 };
 constexpr FlickerStep FLICKER[] = {
-    {0, false, 0, false},   {400, false, 1, false}, {100, false, 0, false}, {600, true, 1, false},
-    {100, true, 0, true},   {400, false, 1, false}, {100, false, 0, false}, {400, true, 1, false},
-    {100, true, 0, true},   {400, false, 1, false},
+    {0, false, 0, false}, {400, false, 1, false}, {100, false, 0, false}, {600, true, 1, false},
+    {100, true, 0, true}, {400, false, 1, false}, {100, false, 0, false}, {400, true, 1, false},
+    {100, true, 0, true}, {400, false, 1, false},
 };
 constexpr int FLICKER_STEPS = sizeof FLICKER / sizeof FLICKER[0];
 
@@ -55,24 +55,26 @@ void SceneEvents_42::ambience() {
       _HouseLight3->fadeTo(0, 0.1, quadInOut());
     } else {
       _HouseLight3->fadeTo(1, 0.05, quadInOut());
-      kit::later(100, [this] { flicker(0); });
+      kit::later(*this, 100, [](SceneEvents_42& self) { self.flicker(0); });
     }
   }
   for (ActorPtr SceneEvents_42::*window : {&SceneEvents_42::_HouseLight1, &SceneEvents_42::_HouseLight2}) {
     kit::assign(*this, "_RandomNumber", _RandomNumber, static_cast<double>(Script::randomInt(1, 6)));
-    kit::later(randomDelay(0.3, 1.5), [this, window] {
-      if (const ActorPtr& light = this->*window) light->setAlpha(lit(_RandomNumber) ? 1 : 0);
+    kit::later(*this, randomDelay(0.3, 1.5), [window](SceneEvents_42& self) {
+      if (const ActorPtr& light = self.*window) light->setAlpha(lit(self._RandomNumber) ? 1 : 0);
     });
   }
   for (int chance = 0; chance < CREATURE_CHANCES; ++chance)
-    if (Script::randomInt(1, 3) == 1) kit::later(randomDelay(0.5, 4.0), [this, chance] { spawnCreature(chance); });
+    if (Script::randomInt(1, 3) == 1)
+      kit::later(*this, randomDelay(0.5, 4.0), [chance](SceneEvents_42& self) { self.spawnCreature(chance); });
 }
 
 void SceneEvents_42::flicker(int step) {
   const FlickerStep& s = FLICKER[step];
   if (const ActorPtr& actor = s.ghost ? _WindowGhost : _HouseLight3)
     actor->fadeTo(s.alpha, 0.05, s.elastic ? elasticInOut() : quadInOut());
-  if (step + 1 < FLICKER_STEPS) kit::later(FLICKER[step + 1].afterMs, [this, step] { flicker(step + 1); });
+  if (step + 1 < FLICKER_STEPS)
+    kit::later(*this, FLICKER[step + 1].afterMs, [step](SceneEvents_42& self) { self.flicker(step + 1); });
 }
 
 void SceneEvents_42::spawnCreature(int chance) {

@@ -100,7 +100,7 @@ void SceneEvents_42::_customEvent_StartNewGame() {
   }
   kit::playOnChannel(1195, 9);
   _customEvent_ShowSkull();
-  kit::later(100, [this] { beginStartSequence(); });
+  kit::later(*this, 100, [](SceneEvents_42& self) { self.beginStartSequence(); });
 }
 
 void SceneEvents_42::beginStartSequence() {
@@ -112,7 +112,7 @@ void SceneEvents_42::beginStartSequence() {
     _CameraActor->setY(150);
   }
   kit::assign(*this, "_ZoomFactor", _ZoomFactor, 1.0);
-  Script::runPeriodically(32, rt::fn([this](const std::shared_ptr<TimedTask>& task) { zoomStep(*task); }), nullptr);
+  kit::repeat(*this, 32, [](SceneEvents_42& self, TimedTask& task) { self.zoomStep(task); });
   kit::later(1500, [] {
     kit::playOnChannel(sound::ClosingSting, 10);
     kit::later(500, [] {
@@ -128,7 +128,7 @@ void SceneEvents_42::bob(int move) {
   const bool up = move < 0 || BOB_UP_AFTER_FIRST[move];
   const double seconds = up ? 0.6 : (move == SHORT_DROP ? 0.2 : 0.4);
   if (_CameraActor) _CameraActor->moveBy(0, (up ? -10 : 10) / com::quentyl::Engine::SCALE, seconds, linear());
-  if (move + 1 < BOB_MOVES) kit::later(up ? 600 : 400, [this, move] { bob(move + 1); });
+  if (move + 1 < BOB_MOVES) kit::later(*this, up ? 600 : 400, [move](SceneEvents_42& self) { self.bob(move + 1); });
 }
 
 void SceneEvents_42::zoomStep(TimedTask& task) {
@@ -147,7 +147,7 @@ void SceneEvents_42::_customEvent_ShowSkull() {
   _testskull->growTo(2.2, 2.2, 0.5, elasticInOut());
   _testskull->fadeTo(0, 0, linear());
   _testskull->fadeTo(0.3, 0.1, elasticInOut());
-  kit::later(SKULL[0].afterMs, [this] { skullStep(0); });
+  kit::later(*this, SKULL[0].afterMs, [](SceneEvents_42& self) { self.skullStep(0); });
 }
 
 void SceneEvents_42::skullStep(int step) {
@@ -156,7 +156,8 @@ void SceneEvents_42::skullStep(int step) {
     _testskull->fadeTo(s.alpha, s.fadeSeconds, elasticInOut());
     if (s.grow > 0) _testskull->growTo(s.grow, s.grow, 0.5, elasticInOut());
   }
-  if (step + 1 < SKULL_STEPS) kit::later(SKULL[step + 1].afterMs, [this, step] { skullStep(step + 1); });
+  if (step + 1 < SKULL_STEPS)
+    kit::later(*this, SKULL[step + 1].afterMs, [step](SceneEvents_42& self) { self.skullStep(step + 1); });
 }
 
 }  // namespace scripts

@@ -9,6 +9,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/utils/Utils.h"
+#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameSave.h"
 #include "game/kit/GameValues.h"
@@ -162,10 +163,10 @@ void SceneEvents_42::_customEvent_DeleteSaveSlot() {
 void SceneEvents_42::_customEvent_SaveGame() {
   kit::emptyInventoryMap();
   Script::saveGame(kit::SAVE_STORE, rt::fn([](bool saved) {
-    if (saved) return;
-    Script::sayToScene("Dialog_Behaviour", "_customEvent_SystemDialogTrigger");
-    kit::setAttribute("SystemDialog", "ERROR: Could not save the game");
-  }));
+                     if (saved) return;
+                     Script::sayToScene("Dialog_Behaviour", "_customEvent_SystemDialogTrigger");
+                     kit::setAttribute("SystemDialog", "ERROR: Could not save the game");
+                   }));
 }
 
 // ---- Restoring ----------------------------------------------------------------------------
@@ -181,7 +182,8 @@ void SceneEvents_42::_customEvent_LoadSlot2() { loadSlot(2); }
 void SceneEvents_42::_customEvent_LoadSlot3() { loadSlot(3); }
 
 void SceneEvents_42::loadSlot(int slot) {
-  Script::loadGame(kit::SAVE_STORE, rt::fn([this, slot](bool) { restoreSlot(slot); }));
+  Script::loadGame(kit::SAVE_STORE,
+                   scriptFn<bool>(*this, [slot](SceneEvents_42& self, bool) { self.restoreSlot(slot); }));
 }
 
 // The reset start values, then everything the slot holds (kit::restoreSlot: its map,

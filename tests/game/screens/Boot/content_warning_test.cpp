@@ -11,12 +11,14 @@
 #include "engine/models/Font.h"
 #include "game/kit/Resources.h"
 #include "platform/app/Application.h"
+#include "support/game/FrontEndChecks.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
 
 namespace {
 
 using com::quentyl::Engine;
+using game_testing::appRunning;
 using game_testing::GameHarness;
 using game_testing::runUntil;
 
@@ -27,8 +29,6 @@ double promptAlpha(const GameHarness& game) {
     if (t.text == kPrompt) return t.alpha;
   return -1;
 }
-
-bool running() { return platform::Application::current()->running(); }
 
 TEST(ContentWarning, ShowsTheWarningAtOnceAndThePromptFromOneAndAHalfSeconds) {
   GameHarness game(114);
@@ -41,7 +41,9 @@ TEST(ContentWarning, ShowsTheWarningAtOnceAndThePromptFromOneAndAHalfSeconds) {
     EXPECT_EQ(drawn[i].layer, "Scene3");
     EXPECT_EQ(drawn[i].font, 39);
     EXPECT_DOUBLE_EQ(drawn[i].x, 240 - font->font->getTextWidth(drawn[i].text) / Engine::SCALE / 2);
-    if (i < 5) { EXPECT_EQ(drawn[i].alpha, 1); }
+    if (i < 5) {
+      EXPECT_EQ(drawn[i].alpha, 1);
+    }
   }
   EXPECT_EQ(drawn[3].text, "photosensitve epilepsy.");
   EXPECT_EQ(promptAlpha(game), 0);
@@ -65,7 +67,9 @@ TEST(ContentWarning, ShowsTheWarningAtOnceAndThePromptFromOneAndAHalfSeconds) {
   EXPECT_DOUBLE_EQ(lowest, 0.1);
   EXPECT_DOUBLE_EQ(highest, 1);
   for (auto& t : game.records.textsDrawn())
-    if (t.text != kPrompt) { EXPECT_EQ(t.alpha, 1); }
+    if (t.text != kPrompt) {
+      EXPECT_EQ(t.alpha, 1);
+    }
 }
 
 TEST(ContentWarning, AClickFromOneAndAHalfSecondsGoesToTheTitle) {
@@ -83,7 +87,7 @@ TEST(ContentWarning, AClickFromOneAndAHalfSecondsGoesToTheTitle) {
   // ESC while the switch runs does not quit.
   game.pressKey("Escape");
   game.step();
-  EXPECT_TRUE(running());
+  EXPECT_TRUE(appRunning());
   game.releaseKey("Escape");
   game.wait(600);
   EXPECT_EQ(game.sceneName(), "Title_Screen01");
@@ -96,11 +100,11 @@ TEST(ContentWarning, EscapeQuitsOnlyFromOneAndAHalfSecondsAndOnlyWhenPressed) {
   game.step();
   game.releaseKey("Escape");
   game.step();
-  EXPECT_TRUE(running());
+  EXPECT_TRUE(appRunning());
   game.wait(300);
   game.pressKey("Escape");
   game.step();
-  EXPECT_FALSE(running());
+  EXPECT_FALSE(appRunning());
 }
 
 }  // namespace
