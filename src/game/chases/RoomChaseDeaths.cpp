@@ -36,7 +36,7 @@ constexpr Finale UNSEEN_AUNT{.catchSound = sound::AuntCatch, .cause = 9, .counte
 // ---- The bedroom ----
 constexpr Step BEDROOM_MONSTER[] = {
     {0, create(actor::Creature, -57, 53, "Back", CHASER)},
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, alpha(sceneActor(8), 0)},
@@ -69,13 +69,13 @@ constexpr Step BEDROOM_AUNT[] = {
 
 // ---- The stairs corridor ----
 constexpr Step STAIRS_UNSEEN_MONSTER[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {1500, play(STEP)},
     {1700, play(STEP)},
     {1900, finale(UNSEEN_MONSTER)},
 };
 constexpr Step STAIRS_UNSEEN_AUNT[] = {
-    {0, play({1198, 12})},
+    {0, play({sound::AuntShriek, 12})},
     {1500, play(AUNT_STEP)},
     {1700, play(AUNT_OTHER_STEP)},
     {2300, finale(UNSEEN_AUNT)},
@@ -86,7 +86,7 @@ constexpr Step STAIRS_MONSTER_RIGHT[] = {
     {0, spin(CHASER, 330)},
     {0, toTop(CHASER)},
     {0, moveTo(CHASER, 360, -16, 0.2, "expoInOut")},
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {500, pose(CHASER, {.scale = 0.4, .angle = 1, .x = 339, .y = -11}, STEP)},
     {800, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 322, .y = -5, .layer = "Scene2"}, STEP)},
     {1000, pose(CHASER, {.scale = 0.55, .angle = 359, .x = 302, .y = 7}, STEP)},
@@ -127,7 +127,7 @@ constexpr Step STAIRS_MONSTER_DOOR[] = {
 
 // ---- The living room ----
 constexpr Step LIVING_MONSTER[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, create(actor::Creature, -78, 24, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toTop(CHASER)},

@@ -17,6 +17,8 @@ inline constexpr int32_t AuntCatch = 1200;        // the aunt seizes the player
 inline constexpr int32_t AuntUnseenCount = 1227;  // counted out when the aunt kills unseen
 inline constexpr int32_t DeathEffect = 1070;      // the stroke of a death, under the faded chase music
 inline constexpr int32_t GameOverMusic = 123;     // the music of the game-over screen
+inline constexpr int32_t MonsterRoar = 995;       // the creature's roar as it finds or kills the player
+inline constexpr int32_t AuntShriek = 1198;       // the aunt's shriek as she finds or kills the player
 
 // ---- Title, slides and screens ------------------------------------------------------------
 inline constexpr int32_t TitleMusic = 118;         // the title screen's music, looped
@@ -28,8 +30,15 @@ inline constexpr int32_t ClosingSting = 427;       // the closing sting of the l
 inline constexpr int32_t JournalPageA = 1181;      // a journal page turns (alternates with B)
 inline constexpr int32_t JournalPageB = 1182;      // a journal page turns (alternates with A)
 
+// ---- Doors ------------------------------------------------------------------------------
+inline constexpr int32_t DoorA = 428;       // the door sound of most exits
+inline constexpr int32_t DoorB = 430;       // the other door sound: doors that close behind, the closet's
+inline constexpr int32_t DoorCloses = 429;  // a door closing behind the player as a room is entered
+inline constexpr int32_t Creak = 426;       // the stairs and the utility room's trapdoor creak
+
 // ---- Props ------------------------------------------------------------------------------
 inline constexpr int32_t LightDip = 265;      // a flickering light dims or goes out
 inline constexpr int32_t MatchStrike = 1215;  // a match struck
+inline constexpr int32_t LockOpens = 1099;    // a lock or a hidden catch springs open
 
 }  // namespace scripts::sound

@@ -1,4 +1,5 @@
 #include "game/kit/Chases.h"
+#include "game/ids/Sounds.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ void runFinale(Script& room, const Finale& f, const ChainPtr& chain) {
   if (f.catchSound && !f.catchSoundLast) now(play({f.catchSound, 14}));
   if (f.effect) now(deathEffect(f.effect));
   if (f.gameOverMusic) {
-    now(play({1070, 3}));
+    now(play({sound::DeathEffect, 3}));
     now(fadeOut(2, 3.5));
   }
   now(shake(0.02, 1.0));
@@ -24,7 +25,7 @@ void runFinale(Script& room, const Finale& f, const ChainPtr& chain) {
   if (f.cause) after(1000, countDeath(f.cause));
   if (f.countedSound) after(1000, play({f.countedSound, 15}));
   if (f.gameOverMusic) {
-    after(3500, f.loopGameOverMusic ? loop({123, 2}) : play({123, 2}));
+    after(3500, f.loopGameOverMusic ? loop({sound::GameOverMusic, 2}) : play({sound::GameOverMusic, 2}));
     after(3500, musicFadeIn(2, 0.2));
     after(3500, setText("BackgroundMusic", "GameOver"));
   }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/ids/Sounds.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/RoomActions.h"
 #include "game/kit/Timeline.h"
@@ -61,7 +62,7 @@ struct ChaseOpening {
   double x = 0, y = 0;  // where the zoom scare looks
   double zoom = 150;
   double heartbeat = 200;
-  Sound sting{1198, 12};  // {}: none (the row does nothing)
+  Sound sting{sound::AuntShriek, 12};  // {}: none (the row does nothing)
 };
 constexpr std::array<Row, 7> chaseOpening(ChaseOpening o) {
   return {

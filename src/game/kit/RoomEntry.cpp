@@ -1,4 +1,5 @@
 #include "game/kit/RoomEntry.h"
+#include "game/ids/Sounds.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ using com::quentyl::behavior::Script;
 
 namespace {
 
-constexpr int32_t ROOM_MUSIC = 359, ROOM_LAYER = 1005, DOOR_CLOSING = 429;
+constexpr int32_t ROOM_MUSIC = 359, ROOM_LAYER = 1005, DOOR_CLOSING = sound::DoorCloses;
 
 void restartLoops() {
   Script::stopSoundOnChannel(1);

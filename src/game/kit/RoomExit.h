@@ -5,7 +5,7 @@
 // door may first zoom toward it; their sound then comes 500 ms later, inside the
 // 1-second fade-out.
 //
-//   constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true,
+//   constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = sound::DoorB, .doorCloses = true,
 //                              .whileChased = LEAVE_ON_1_OR_101};
 //
 // While Chased is true an exit follows its chase rules (CodeRules.h) over ChaseState:

@@ -1,4 +1,5 @@
 #include "game/kit/RoomTables.h"
+#include "game/ids/Sounds.h"
 
 #include <string_view>
 
@@ -67,8 +68,8 @@ class Collector {
     sound(f.catchSound);
     sound(f.countedSound);
     if (f.gameOverMusic) {
-      sound(1070);
-      sound(123);
+      sound(sound::DeathEffect);
+      sound(sound::GameOverMusic);
     }
     row(gameOver());
   }

@@ -13,7 +13,7 @@
 //   };
 //   constexpr auto CHASE = timeline(
 //       at(0, create(150, 60, 71, "Scene1", CHASER)),          // ms from the start
-//       chaseOpening({.x = 130, .y = 105, .sting = {995, 12}}),  // music, scare, window
+//       chaseOpening({.x = 130, .y = 105, .sting = {sound::MonsterRoar, 12}}),  // music, scare, window
 //       at(3200, pose(CHASER, {.x = 114, .y = 26}, STEP)).guarded(),
 //       after(200, pose(CHASER, {.x = 167, .y = 23}, STEP)));  // ms after the row before
 //

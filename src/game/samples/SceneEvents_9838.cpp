@@ -33,9 +33,10 @@ constexpr Do NO_USE = say("I can't use these two items together");
 
 // ---- Exits ----
 constexpr CodeRule FLEE_BY_THE_DOOR[] = {isCode(7, LEAVES), isCode(107, LEAVES), otherwise(DIES)};
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true, .whileChased = FLEE_BY_THE_DOOR};
+constexpr RoomExit TO_HALL{
+    .target = "Scene_Hall01", .sound = sound::DoorB, .doorCloses = true, .whileChased = FLEE_BY_THE_DOOR};
 // No such scene: the loading road brings the player back here.
-constexpr RoomExit TO_KITCHEN{.target = "Scene_Kitchen", .sound = 428};
+constexpr RoomExit TO_KITCHEN{.target = "Scene_Kitchen", .sound = sound::DoorA};
 
 // ---- Hover labels, hotspots, lens, restored state ----
 constexpr HoverRow HOVER[] = {
@@ -106,7 +107,7 @@ constexpr Step CHASE[] = {
     {200, zoomScareIn(422, 107)},
     {200, setNumber("HeartbeatCounter", 200)},
     {200, highHeartbeat()},
-    {200, play({1198, 12})},
+    {200, play({sound::AuntShriek, 12})},
     {1200, zoomScareOut()},
     {2200, setFlag("Cutscene", false)},
     {3200, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 367, .y = 17}, {1144, 20}), PREVIOUS, GUARDED},
@@ -123,7 +124,7 @@ constexpr Step CHASE[] = {
 constexpr Finale MONSTER_KILLS{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Finale AUNT_KILLS{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::DeathBlow};
 constexpr Step MONSTER_DEATH[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, create(actor::Creature, -78, 24, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toTop(CHASER)},

@@ -1,4 +1,5 @@
 #include "game/rooms/Arrival/SceneEvents_31.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
@@ -22,14 +23,14 @@ constexpr HoverRow HOVER[] = {
 };
 
 // The front door closing behind the player, and the arrival's music.
-constexpr Do ARRIVAL_SOUNDS[] = {play({429, 11}), setText("BackgroundMusic", "none"), loop({425, 1})};
+constexpr Do ARRIVAL_SOUNDS[] = {play({sound::DoorCloses, 11}), setText("BackgroundMusic", "none"), loop({425, 1})};
 
 constexpr Do REMINDER = say("I'd better go and meet aunty first. I think", "she is in the dining room, to the right.");
 
 // Straight into the first dining-room visit, without the loading road.
 constexpr Step TO_THE_DINING_ROOM[] = {
     {0, setFlag("Sound_DoorClose", true)},
-    {0, play({430, 10})},
+    {0, play({sound::DoorB, 10})},
     {0, setText("Dialog", "none")},
     {0, setText("Dialog2", "none")},
     {0, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 383, 131, 50, 1)},

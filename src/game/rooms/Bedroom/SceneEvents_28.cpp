@@ -1,4 +1,5 @@
 #include "game/rooms/Bedroom/SceneEvents_28.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/chases/RoomChases.h"
@@ -29,16 +30,20 @@ constexpr ActorRef JOURNAL = sceneActor(JOURNAL_ACTOR);
 // player through, any other waits behind it ----
 constexpr CodeRule DOOR_WHILE_CHASED[] = {isCode(10, LEAVES), otherwise(DIES)};
 constexpr RoomExit TO_CORRIDOR{.target = "Scene_Corridor1",
-                               .sound = 428,
-                               .soundLater = 430,
+                               .sound = sound::DoorA,
+                               .soundLater = sound::DoorB,
                                .fadeOut = 1.0,
                                .doorCloses = true,
                                .clearsDialog = true,
                                .zoomX = 10,
                                .zoomY = 131,
                                .whileChased = DOOR_WHILE_CHASED};
-constexpr RoomExit UNDER_THE_BED{
-    .target = "Scene_UnderBed", .sound = 428, .fadeOut = 1.0, .clearsDialog = true, .zoomX = 188, .zoomY = 138};
+constexpr RoomExit UNDER_THE_BED{.target = "Scene_UnderBed",
+                                 .sound = sound::DoorA,
+                                 .fadeOut = 1.0,
+                                 .clearsDialog = true,
+                                 .zoomX = 188,
+                                 .zoomY = 138};
 
 // ---- Hover labels and hotspots (in the order init registers them) ----
 constexpr HoverRow HOVER[] = {

@@ -1,4 +1,5 @@
 #include "game/rooms/BookShelf/SceneEvents_20.h"
+#include "game/ids/Sounds.h"
 
 #include <iterator>
 #include <vector>
@@ -61,7 +62,7 @@ constexpr Do SOLVED[] = {
     tell("Dialog_Behaviour", "_customEvent_DialogTrigger"),
     setText("Dialog", "One of the drawers at the bottom of the bookshelf moved!"),
     setText("Dialog2", "none"),
-    play({1099, 27}),
+    play({sound::LockOpens, 27}),
 };
 
 // The puzzle's music, unless it plays already.

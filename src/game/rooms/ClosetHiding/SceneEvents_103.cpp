@@ -1,4 +1,5 @@
 #include "game/rooms/ClosetHiding/SceneEvents_103.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
@@ -14,8 +15,8 @@ using S = SceneEvents_103;
 namespace {
 
 // 430: the closet door opens; 429: it closes behind the player.
-constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 430, .doorCloses = true};
-constexpr Do DOOR_CLOSES = play({429, 11});
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorB, .doorCloses = true};
+constexpr Do DOOR_CLOSES = play({sound::DoorCloses, 11});
 
 // The arrival by the chase code: the death type of a chaser too close to hide from, or
 // SEARCH (the player may hide).

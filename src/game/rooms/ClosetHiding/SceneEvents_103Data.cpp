@@ -17,10 +17,10 @@ constexpr Sound STEP{sound::MonsterStep, 13};
 // The aunt's two steps, as in the chases: the far one on channel 13, the near one on 20.
 constexpr Sound AUNT_STEP_FAR{sound::AuntStepFar, 13};
 constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
-constexpr Sound MONSTER_ROAR{995, 12};   // the creature's roar as it finds the player
-constexpr Sound AUNT_SHRIEK{1198, 12};   // the aunt's shriek as she finds the player
-constexpr Sound DOOR_BURSTS{430, 25};    // the closet door flung open
-constexpr Sound AUNT_AT_DOOR{1233, 14};  // the aunt tears at the door
+constexpr Sound MONSTER_ROAR{sound::MonsterRoar, 12};  // the creature's roar as it finds the player
+constexpr Sound AUNT_SHRIEK{sound::AuntShriek, 12};    // the aunt's shriek as she finds the player
+constexpr Sound DOOR_BURSTS{sound::DoorB, 25};         // the closet door flung open
+constexpr Sound AUNT_AT_DOOR{1233, 14};                // the aunt tears at the door
 constexpr Sound DEATH_EFFECT{sound::DeathEffect, 3};
 constexpr Sound GAME_OVER_MUSIC{sound::GameOverMusic, 2};
 constexpr ActorRef DOOR = sceneActor(closet_hiding::CLOSET_DOOR);

@@ -39,8 +39,8 @@ constexpr ActorRef PHONE_TEXT = held("_PhoneText");
 
 constexpr Sound AUNT_STEP_FAR{sound::AuntStepFar, 13};
 constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
-constexpr Sound CHASE_MUSIC{363, 2};  // the chase's music, looped
-constexpr Sound DOOR_OPENS{430, 10};  // the door out to the hall
+constexpr Sound CHASE_MUSIC{363, 2};           // the chase's music, looped
+constexpr Sound DOOR_OPENS{sound::DoorB, 10};  // the door out to the hall
 
 // ---- The return visit ----
 constexpr Do CREATE_LIFELESS_AUNT = create(actor::Aunt, 148, 117, "Scene2", AUNT);

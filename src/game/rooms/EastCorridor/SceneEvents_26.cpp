@@ -1,4 +1,5 @@
 #include "game/rooms/EastCorridor/SceneEvents_26.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
@@ -33,9 +34,9 @@ constexpr Do BOX_FORCED = effect({1187, 18});
 // studio's; the studio door waits while this room's chaser stands before it ----
 constexpr CodeRule BACK_WHILE_CHASED[] = {isCode(15, LEAVES), isCode(115, LEAVES), isCode(22, LEAVES), otherwise(DIES)};
 constexpr CodeRule STUDIO_WHILE_CHASED[] = {isCode(15, STAYS), isCode(115, STAYS), isCode(22, DIES), otherwise(LEAVES)};
-constexpr RoomExit TO_STAIRS{.target = "Scene_Corridor1", .sound = 428, .whileChased = BACK_WHILE_CHASED};
+constexpr RoomExit TO_STAIRS{.target = "Scene_Corridor1", .sound = sound::DoorA, .whileChased = BACK_WHILE_CHASED};
 constexpr RoomExit TO_STUDIO{
-    .target = "Scene_Studio", .sound = 430, .doorCloses = true, .whileChased = STUDIO_WHILE_CHASED};
+    .target = "Scene_Studio", .sound = sound::DoorB, .doorCloses = true, .whileChased = STUDIO_WHILE_CHASED};
 
 // ---- Hover labels, the lens's labels, hotspots (in the order init registers them) ----
 constexpr HoverRow HOVER[] = {

@@ -19,8 +19,8 @@ namespace {
 constexpr ActorRef IN_THE_WAY = sceneActor(east_corridor::CABINET);
 constexpr Sound CRAWL{sound::MonsterStep, 13};
 // The chasers' cries on channel 12 as a death or the chase begins: the monster's, the aunt's.
-constexpr Sound MONSTER_CRY{995, 12};
-constexpr Sound AUNT_CRY{1198, 12};
+constexpr Sound MONSTER_CRY{sound::MonsterRoar, 12};
+constexpr Sound AUNT_CRY{sound::AuntShriek, 12};
 
 // ---- The chase ----
 constexpr Finale AUNT_CATCHES{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};

@@ -48,13 +48,13 @@ constexpr Finale SLASH{
     .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Finale STRIKE{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr Step DEATH_A[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {1500, play({sound::MonsterStep, 13})},
     {1700, play({sound::MonsterStep, 13})},
     {1900, finale(SLASH)},
 };
 constexpr Step DEATH_B[] = {
-    {0, play({1198, 12})},
+    {0, play({sound::AuntShriek, 12})},
     {1500, play({sound::AuntStepNear, 20})},
     {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(STRIKE)},

@@ -4,6 +4,7 @@
 
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
@@ -29,7 +30,7 @@ constexpr HoverRow HOVER[] = {
     {UMBRELLA_STAND, "Umbrella stand"},
 };
 
-constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 428};
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorA};
 
 // ---- The front door and the barred window ----
 constexpr Do WRONG_KEY = say("It's not the right key!");

@@ -16,6 +16,7 @@
 #include <span>
 
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Chases.h"
 #include "game/kit/CutsceneDriver.h"
 #include "game/kit/Hotspots.h"
@@ -71,7 +72,7 @@ class SceneEvents_21 : public RoomScript {
 
   // The way to the front-door side: the turn-around hotspot, and the end of the lines
   // after the escape from the aunt.
-  static constexpr kit::RoomExit TO_FRONT_DOOR_SIDE{.target = sceneName(kSceneFrontDoor), .sound = 428};
+  static constexpr kit::RoomExit TO_FRONT_DOOR_SIDE{.target = sceneName(kSceneFrontDoor), .sound = sound::DoorA};
   // The aunt is in the hall (Chased_By_Vero): most hotspots kill the player.
   static bool auntInTheHall();
 

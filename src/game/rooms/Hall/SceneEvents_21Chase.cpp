@@ -50,7 +50,7 @@ constexpr Step CHASE_FROM_THE_DOOR[] = {
     {200, zoomScare(380, 165, 131)},
     {200, setNumber("HeartbeatCounter", 200)},
     {200, highHeartbeat()},
-    {200, play({1198, 12})},
+    {200, play({sound::AuntShriek, 12})},
     {1200, zoomScareOut()},
     {2200, setFlag("Cutscene", false)},
     {2700, pose(CHASER, {.scale = 0.4, .angle = 0, .x = 322, .y = 46}, STEP_A), PREVIOUS, GUARDED},
@@ -81,7 +81,7 @@ constexpr Step CHASE_FROM_THE_FAR_END[] = {
     {500, zoomScare(143, 132, 150)},
     {500, setNumber("HeartbeatCounter", 200)},
     {500, highHeartbeat()},
-    {500, play({1198, 12})},
+    {500, play({sound::AuntShriek, 12})},
     {1500, zoomScareOut()},
     {2500, setFlag("Cutscene", false)},
     {3500, pose(CHASER, {.scale = 0.15, .x = 68, .y = 12}, STEP_B), PREVIOUS, GUARDED},
@@ -114,7 +114,7 @@ constexpr Sound CLAW{sound::MonsterStep, 13};
 
 // From the dining room (code 1): through the broken door.
 constexpr Step DEATH_1[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, create(actor::Creature, 323, 77, "Back", CHASER)},
     {0, grow(CHASER, 0.3)},
     {0, toBottom(CHASER)},
@@ -132,7 +132,7 @@ constexpr Step DEATH_2[] = {
     {0, create(actor::Aunt, 322, 41, "Back", CHASER)},
     {0, toBottom(CHASER)},
     {0, animate(CHASER, "Standing")},
-    {0, play({1198, 12})},
+    {0, play({sound::AuntShriek, 12})},
     {0, grow(CHASER, 0.4)},
     {0, place(CHASER, 322, 46)},
     {400, alpha(sceneActor(BROKEN_DOOR), 0)},
@@ -150,7 +150,7 @@ constexpr Step DEATH_2[] = {
 
 // From the living room (code 5): down the far end.
 constexpr Step DEATH_3[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, create(actor::Creature, 68, 29, "Scene2", CHASER)},
     {0, grow(CHASER, 0.1)},
     {0, toBottom(CHASER)},
@@ -195,7 +195,7 @@ constexpr Step DEATH_4[] = {
 
 // Any other code of the creature: from the top of the stairs.
 constexpr Step DEATH_5[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, create(actor::Creature, 182, -42, "Scene2", CHASER)},
     {0, grow(CHASER, 0.1)},
     {0, toBottom(CHASER)},

@@ -3,6 +3,7 @@
 // (Chased_By_Vero) most hotspots kill the player whatever they hold; the coat hanger is
 // the escape.
 
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -55,27 +56,27 @@ constexpr CodeRule LIVING_ROOM_WHILE_CHASED[] = {isCode(5, DIES), isCode(105, DI
 constexpr CodeRule STAIRS_WHILE_CHASED[] = {between(10, 22, DIES), between(110, 122, DIES), otherwise(LEAVES)};
 
 constexpr RoomExit TO_LIVING_ROOM{.target = sceneName(kSceneLivingRoom),
-                                  .soundLater = 428,
+                                  .soundLater = sound::DoorA,
                                   .fadeOut = 1.0,
                                   .zoomX = 153,
                                   .zoomY = 126,
                                   .whileChased = LIVING_ROOM_WHILE_CHASED};
 constexpr RoomExit UP_THE_STAIRS{.target = sceneName(kSceneStairsCorridor),
-                                 .soundLater = 426,
+                                 .soundLater = sound::Creak,
                                  .fadeOut = 1.0,
                                  .zoomX = 239,
                                  .zoomY = 130,
                                  .whileChased = STAIRS_WHILE_CHASED};
 constexpr RoomExit TO_DINING_ROOM{.target = sceneName(kSceneDiningRoom),
-                                  .soundLater = 430,
+                                  .soundLater = sound::DoorB,
                                   .fadeOut = 1.0,
                                   .doorCloses = true,
                                   .zoomX = 383,
                                   .zoomY = 131};
 constexpr RoomExit INTO_CLOSET{
-    .target = sceneName(kSceneUtilityRoom), .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
+    .target = sceneName(kSceneUtilityRoom), .soundLater = sound::DoorB, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
 constexpr RoomExit HIDE_IN_CLOSET{
-    .target = sceneName(kSceneClosetHiding), .soundLater = 430, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
+    .target = sceneName(kSceneClosetHiding), .soundLater = sound::DoorB, .fadeOut = 1.0, .zoomX = 199, .zoomY = 133};
 
 constexpr Hotspot LIVING_ROOM_WAY = direct(LIVING_ROOM, leave(TO_LIVING_ROOM));
 constexpr Hotspot STAIRS_UP = probe(STAIRS, leave(UP_THE_STAIRS));

@@ -50,7 +50,7 @@ constexpr Step THE_MONSTER[] = {
     {6200, switchTo(kSceneEndOfPreview, 2, 2), 2200},
 };
 constexpr CutsceneStep CLICKS[] = {
-    {.code = 1, .stop = false, .next = 0, .effect = {995, 12}, .then = WHAT_WAS_THAT},
+    {.code = 1, .stop = false, .next = 0, .effect = {sound::MonsterRoar, 12}, .then = WHAT_WAS_THAT},
     {.code = 2, .stop = true, .next = 0, .then = THE_MONSTER},
 };
 

@@ -1,4 +1,5 @@
 #include "game/rooms/LaterDiningRoom/SceneEvents_55.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/kit/Behaviours.h"
@@ -25,9 +26,10 @@ constexpr Do NO_USE_DOT = say("I can't use these two items together.");
 
 // ---- Exits: the hall is a way out of this room's own chase, but not of another's ----
 constexpr CodeRule OWN_CHASE_LEAVES[] = {isCode(1, LEAVES), isCode(101, LEAVES), otherwise(DIES)};
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 430, .doorCloses = true, .whileChased = OWN_CHASE_LEAVES};
+constexpr RoomExit TO_HALL{
+    .target = "Scene_Hall01", .sound = sound::DoorB, .doorCloses = true, .whileChased = OWN_CHASE_LEAVES};
 // No such scene in the preview: the loading road brings the player back.
-constexpr RoomExit KITCHEN{.target = "Scene_Kitchen", .sound = 428};
+constexpr RoomExit KITCHEN{.target = "Scene_Kitchen", .sound = sound::DoorA};
 
 // ---- Hover labels, hotspots (in the order init registers them), lens, entry ----
 constexpr HoverRow HOVER[] = {

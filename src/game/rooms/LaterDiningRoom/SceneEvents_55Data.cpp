@@ -2,6 +2,7 @@
 // of the chase (or of the death), `after` times from the row before; approach steps
 // marked guarded() end the chain when the player has left through an exit.
 
+#include "game/ids/Sounds.h"
 #include "game/rooms/LaterDiningRoom/SceneEvents_55.h"
 
 namespace scripts {
@@ -10,16 +11,16 @@ using namespace kit;
 
 namespace {
 
-constexpr Sound STEP{997, 13};
+constexpr Sound STEP{sound::MonsterStep, 13};
 constexpr ActorRef FAR_CHAIR = sceneActor(16);
 constexpr ActorRef TABLE_END = sceneActor(4);
 
 // ---- Chase type 1: the monster (type 150) comes through the far door ----
-constexpr Finale MONSTER_KILLS{.catchSound = 996, .cause = 8, .countedSound = 998};
+constexpr Finale MONSTER_KILLS{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr auto MONSTER_CHASE_STEPS = timeline(
     at(0, create(150, 60, 71, "Scene1", CHASER)), at(0, grow(CHASER, 0.4)),
     at(0, moveTo(CHASER, 60, 26, 0.5, "expoInOut")), at(0, fadeOut(1, 1.0)), at(0, loop({363, 2})),
-    chaseOpening({.at = 200, .x = 130, .y = 105, .sting = {995, 12}}),
+    chaseOpening({.at = 200, .x = 130, .y = 105, .sting = {sound::MonsterRoar, 12}}),
     at(3200, pose(CHASER, {.angle = 356, .x = 114, .y = 26}, STEP)).guarded(),
     at(4200, pose(CHASER, {.angle = 2, .x = 167, .y = 23}, STEP)).guarded(),
     at(5200, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 222, .y = 23}, STEP)).guarded(),
@@ -33,7 +34,7 @@ constexpr auto MONSTER_CHASE_STEPS = timeline(
     at(7200, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13})), at(7200, finale(MONSTER_KILLS)));
 
 // ---- Chase type 2: the aunt (type 67) rises from her chair ----
-constexpr Finale AUNT_KILLS{.catchSound = 996, .cause = 9};
+constexpr Finale AUNT_KILLS{.catchSound = sound::DeathBlow, .cause = 9};
 constexpr auto AUNT_CHASE_STEPS = timeline(
     at(0, create(67, 105, 93, "Scene1", CHASER)), at(0, animate(CHASER, "Sitting")), at(0, grow(CHASER, 0.75)),
     at(0, place(CHASER, 105, 93)), at(0, moveTo(CHASER, 105, 31, 0.5, "expoInOut")), at(0, fadeOut(1, 1.0)),
@@ -49,7 +50,7 @@ constexpr auto AUNT_CHASE_STEPS = timeline(
 
 // ---- Death type 3: the monster, for chase codes up to 100 ----
 constexpr auto MONSTER_DEATH = timeline(
-    at(0, play({995, 12})), at(0, create(150, 356, 1, "Back", CHASER)), at(0, grow(CHASER, 0.4)),
+    at(0, play({sound::MonsterRoar, 12})), at(0, create(150, 356, 1, "Back", CHASER)), at(0, grow(CHASER, 0.4)),
     at(0, toBottom(CHASER)), at(0, moveTo(CHASER, 319, 1, 0.2)), at(600, animate(FAR_CHAIR, "Animation 2")),
     at(600, place(FAR_CHAIR, 334, 24)), at(600, play(STEP)),
     at(1000, pose(CHASER, {.scale = 0.45, .angle = 358, .x = 305, .y = 10, .layer = "Scene1", .top = true}, STEP)),

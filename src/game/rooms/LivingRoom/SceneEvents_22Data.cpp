@@ -2,6 +2,7 @@
 // the room restored on entry, the bookcase's cut-scene.
 
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/RoomExit.h"
 #include "game/rooms/LivingRoom/Ids.h"
 #include "game/rooms/LivingRoom/SceneEvents_22.h"
@@ -23,9 +24,9 @@ constexpr ActorRef THE_NEWSPAPER = sceneActor(NEWSPAPER_ACTOR);
 // way right is shut; during any other chase the hall door leads into the chaser.
 constexpr CodeRule HALL_WHILE_CHASED[] = {isCode(5, LEAVES), isCode(105, LEAVES), otherwise(DIES)};
 constexpr CodeRule RIGHT_WHILE_CHASED[] = {isCode(5, STAYS), isCode(105, STAYS), otherwise(LEAVES)};
-constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 428, .whileChased = HALL_WHILE_CHASED};
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorA, .whileChased = HALL_WHILE_CHASED};
 constexpr RoomExit TO_RIGHT{
-    .target = sceneName(kSceneSecondLivingRoom), .sound = 428, .whileChased = RIGHT_WHILE_CHASED};
+    .target = sceneName(kSceneSecondLivingRoom), .sound = sound::DoorA, .whileChased = RIGHT_WHILE_CHASED};
 
 constexpr HoverRow HOVER_ROWS[] = {
     {TO_HALL_DOOR, "To hall"}, {BOOKCASE, "Bookcase"}, {DRAWER, "Bookcase door"}, {PLANT, "Plant"},
@@ -138,7 +139,7 @@ constexpr Step TO_CLOSE_UP[] = {
     {1000, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 145, 100, 50, 1)},
     {1000, switchTo(kSceneLoading, 1.0, 0.3)},
     {1500, stopHeartbeat()},
-    {1500, play({428, 10})},
+    {1500, play({sound::DoorA, 10})},
 };
 constexpr CutsceneStep CUTSCENE_ROWS[] = {{.code = 1, .stop = true, .next = 2, .then = TO_CLOSE_UP}};
 

@@ -1,4 +1,5 @@
 #include "game/rooms/SecondLivingRoom/SceneEvents_35.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
@@ -101,7 +102,7 @@ constexpr Reply ARMCHAIR_REPLIES[] = {
     {"Stuffing", say("I have no interest in making this", "armchair more comfortable.")},
 };
 
-constexpr RoomExit TO_FIRST_LIVING_ROOM{.target = sceneName(kSceneLivingRoom), .sound = 428};
+constexpr RoomExit TO_FIRST_LIVING_ROOM{.target = sceneName(kSceneLivingRoom), .sound = sound::DoorA};
 
 // ---- The grandfather clock ----
 constexpr Do THING_IN_THE_WAY = say("That thing is in the way, I can't reach it.");

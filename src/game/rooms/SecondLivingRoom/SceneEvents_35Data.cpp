@@ -96,7 +96,7 @@ constexpr Step MONSTER_DIES_STEPS[] = {
     {7000, recycle(UNCLE_HEAD)},
     {7000, shoutTo(CENTIPEDE, "_customEvent_FognaDeath")},
     {14200, handle<&S::_customEvent_FognaVomit>(), 7000},
-    {19000, play({1099, 27}), 7000},
+    {19000, play({sound::LockOpens, 27}), 7000},
     {19000, say("Woah! That worked a bit too well!"), 7000},
     {19000, setFlag("Cutscene", false), 7000},
 };
@@ -133,13 +133,13 @@ constexpr Finale MONSTER_KILLS{
 constexpr Finale AUNT_KILLS{
     .catchSound = sound::AuntCatch, .effect = "Normal", .cause = 9, .countedSound = sound::DeathBlow};
 constexpr Step MONSTER_DEATH[] = {
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {1500, play({sound::MonsterStep, 13})},
     {1700, play({sound::MonsterStep, 13})},
     {1900, finale(MONSTER_KILLS)},
 };
 constexpr Step AUNT_DEATH[] = {
-    {0, play({1198, 12})},
+    {0, play({sound::AuntShriek, 12})},
     {1500, play({sound::AuntStepNear, 20})},
     {1700, play({sound::AuntStepFar, 13})},
     {2300, finale(AUNT_KILLS)},

@@ -1,4 +1,5 @@
 #include "game/rooms/StairsCorridor/SceneEvents_27.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/chases/RoomChases.h"
@@ -31,11 +32,12 @@ constexpr CodeRule STAIRS_WHILE_CHASED[] = {between(1, 9, DIES), between(100, 10
 constexpr CodeRule RIGHT_WHILE_CHASED[] = {isCode(15, DIES),  isCode(115, DIES),  isCode(22, DIES),
                                            isCode(20, STAYS), isCode(120, STAYS), otherwise(LEAVES)};
 constexpr CodeRule BEDROOM_WHILE_CHASED[] = {isCode(21, STAYS), isCode(10, DIES), otherwise(LEAVES)};
-constexpr RoomExit TO_HALL{.target = "Scene_Hall01", .sound = 426, .fadeOut = 1.0, .whileChased = STAIRS_WHILE_CHASED};
-constexpr RoomExit TO_EAST{.target = "Scene_Corridor3", .sound = 428, .whileChased = RIGHT_WHILE_CHASED};
-constexpr RoomExit TO_WEST{.target = "Scene_Corridor2", .sound = 428};
+constexpr RoomExit TO_HALL{
+    .target = "Scene_Hall01", .sound = sound::Creak, .fadeOut = 1.0, .whileChased = STAIRS_WHILE_CHASED};
+constexpr RoomExit TO_EAST{.target = "Scene_Corridor3", .sound = sound::DoorA, .whileChased = RIGHT_WHILE_CHASED};
+constexpr RoomExit TO_WEST{.target = "Scene_Corridor2", .sound = sound::DoorA};
 constexpr RoomExit TO_BEDROOM{
-    .target = "Scene_Bedroom", .sound = 430, .doorCloses = true, .whileChased = BEDROOM_WHILE_CHASED};
+    .target = "Scene_Bedroom", .sound = sound::DoorB, .doorCloses = true, .whileChased = BEDROOM_WHILE_CHASED};
 
 // ---- Hover labels and hotspots (in the order init registers them) ----
 constexpr HoverRow HOVER[] = {

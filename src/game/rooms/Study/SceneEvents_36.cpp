@@ -1,4 +1,5 @@
 #include "game/rooms/Study/SceneEvents_36.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
@@ -102,7 +103,7 @@ constexpr Do BARS_BLOCK = say("Even if I break the window, those metal", "bars a
 constexpr Reply WINDOW_REPLIES[] = {
     {"Hammer", BARS_BLOCK}, {"Paperweight", BARS_BLOCK}, {"Shovel", BARS_BLOCK}, {"Brick", BARS_BLOCK}};
 
-constexpr RoomExit TO_CORRIDOR{.target = sceneName(kSceneEastCorridor), .sound = 430, .doorCloses = true};
+constexpr RoomExit TO_CORRIDOR{.target = sceneName(kSceneEastCorridor), .sound = sound::DoorB, .doorCloses = true};
 constexpr Reply DOOR_REPLIES[] = {{"Screwdriver", handle<&S::screwdriverOnDoor>(), {}, KEEPS_ITEM}};
 
 // In the order init registers them.

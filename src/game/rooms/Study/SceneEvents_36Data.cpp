@@ -96,7 +96,7 @@ constexpr Finale AUNT_KILLS{
 
 constexpr Step MONSTER_DEATH[] = {
     {0, create(actor::Creature, -62, 84, "Back", CHASER)},
-    {0, play({995, 12})},
+    {0, play({sound::MonsterRoar, 12})},
     {0, toBottom(CHASER)},
     {0, grow(CHASER, 0.4)},
     {0, alpha(HIDDEN_BY_DEATH, 0)},

@@ -1,4 +1,5 @@
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
+#include "game/ids/Sounds.h"
 
 #include <array>
 
@@ -43,8 +44,8 @@ constexpr Hotspot HOTSPOTS[] = {
 };
 
 constexpr RoomExit TO_THE_CORRIDOR{.target = "Scene_Corridor1",
-                                   .sound = 430,
-                                   .soundLater = 430,
+                                   .sound = sound::DoorB,
+                                   .soundLater = sound::DoorB,
                                    .fadeOut = 1.0,
                                    .doorCloses = true,
                                    .clearsDialog = true,

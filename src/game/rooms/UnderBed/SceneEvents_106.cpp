@@ -1,4 +1,5 @@
 #include "game/rooms/UnderBed/SceneEvents_106.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
@@ -14,7 +15,7 @@ using S = SceneEvents_106;
 namespace {
 
 // 430: the bedroom door as the player goes back.
-constexpr RoomExit TO_BEDROOM{.target = sceneName(kSceneBedroom), .sound = 430, .doorCloses = true};
+constexpr RoomExit TO_BEDROOM{.target = sceneName(kSceneBedroom), .sound = sound::DoorB, .doorCloses = true};
 
 // The arrival by the chase code: who searches, or who finds the player at once.
 enum Arrival : int32_t { MONSTER_SEARCHES = 1, MONSTER_FINDS_ME, AUNT_SEARCHES, AUNT_FINDS_ME };

@@ -15,7 +15,7 @@ using S = SceneEvents_106;
 namespace {
 
 constexpr Sound STEP{sound::MonsterStep, 13};
-constexpr Sound BEDROOM_DOOR{430, 12};  // the bedroom door as the chaser comes in
+constexpr Sound BEDROOM_DOOR{sound::DoorB, 12};  // the bedroom door as the chaser comes in
 
 constexpr Step MONSTER_SEARCH_ROWS[] = {
     {1500, play(BEDROOM_DOOR)},

@@ -1,4 +1,5 @@
 #include "game/rooms/UtilityRoom/SceneEvents_47.h"
+#include "game/ids/Sounds.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ constexpr HoverRow HOVER[] = {
     {MACHINE, "Washing machine"}, {PAINT, "Bucket of paint"}, {BACK_LEFT, "Go back"}, {BACK_FRONT, "Go back"}};
 
 // ---- Hotspots ----
-constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = 429};  // 429: the door closes
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorCloses};  // 429: the door closes
 constexpr Condition CLOSE_UP_SHUT = fieldIsNot("_LockPuzzleOpen");
 constexpr Condition BEHIND_MOVED_MACHINE = fieldIsNot("_LockPuzzleOpen", when("WashingMachine_Moved"));
 
@@ -85,7 +86,7 @@ constexpr Hotspot OPEN_TRAPDOOR = direct(TRAPDOOR, handle<&S::goDown>());
 // Down to the basement through the loading scene 48.
 constexpr Do DOWN_THE_TRAPDOOR[] = {
     setText("Next_Scene", "Scene_Basement1"),
-    play({426, 10}),  // the trapdoor creaks open
+    play({sound::Creak, 10}),  // the trapdoor creaks open
     fadeOut(1, 3),
     switchTo(kSceneLoading, 0.5, 0.3, 0),
 };
@@ -149,7 +150,7 @@ constexpr double DIGIT_TEXT_Y = 100;
 constexpr Step UNLOCKED[] = {
     {0, setFlag("Cutscene", true)},
     {0, setFlag("BasementDoor_Open", true)},
-    {500, play({1099, 27})},  // the lock springs open
+    {500, play({sound::LockOpens, 27})},  // the lock springs open
     {500, say("The combination worked! It's unlocked now.")},
     {4500, handle<&S::_customEvent_Close>()},
     {5500, setFlag("Cutscene", false)},

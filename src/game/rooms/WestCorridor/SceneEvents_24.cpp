@@ -1,4 +1,5 @@
 #include "game/rooms/WestCorridor/SceneEvents_24.h"
+#include "game/ids/Sounds.h"
 
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
@@ -33,9 +34,13 @@ constexpr const char* PAINTING_BEHAVIOUR = "Corridor002_Behaviour";
 
 // ---- Exits: the way back leads into the chaser during any chase ----
 constexpr CodeRule BACK_WHILE_CHASED[] = {otherwise(DIES)};
-constexpr RoomExit TO_STAIRS{.target = "Scene_Corridor1", .sound = 428, .whileChased = BACK_WHILE_CHASED};
-constexpr RoomExit TO_KID_ROOM{
-    .target = "Scene_KidRoom", .soundLater = 428, .fadeOut = 1.0, .doorCloses = true, .zoomX = 134, .zoomY = 121};
+constexpr RoomExit TO_STAIRS{.target = "Scene_Corridor1", .sound = sound::DoorA, .whileChased = BACK_WHILE_CHASED};
+constexpr RoomExit TO_KID_ROOM{.target = "Scene_KidRoom",
+                               .soundLater = sound::DoorA,
+                               .fadeOut = 1.0,
+                               .doorCloses = true,
+                               .zoomX = 134,
+                               .zoomY = 121};
 
 // ---- Hover labels and hotspots (in the order init registers them) ----
 constexpr HoverRow HOVER[] = {
