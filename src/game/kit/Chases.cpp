@@ -1,9 +1,9 @@
 #include "game/kit/Chases.h"
-#include "game/ids/Sounds.h"
 
 #include <vector>
 
 #include "engine/behavior/Script.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts::kit {
 

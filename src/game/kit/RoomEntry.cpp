@@ -1,9 +1,9 @@
 #include "game/kit/RoomEntry.h"
-#include "game/ids/Sounds.h"
 
 #include <string>
 
 #include "engine/behavior/Script.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 

@@ -1,8 +1,8 @@
 #include "game/kit/RoomTables.h"
-#include "game/ids/Sounds.h"
 
 #include <string_view>
 
+#include "game/ids/Sounds.h"
 #include "game/kit/RoomExit.h"
 
 namespace scripts::kit {

@@ -1,8 +1,8 @@
 #include "game/rooms/Arrival/SceneEvents_31.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
 #include "game/rooms/Arrival/Ids.h"
 

@@ -1,8 +1,8 @@
 #include "game/rooms/Bedroom/SceneEvents_28.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/chases/RoomChases.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"

@@ -1,5 +1,4 @@
 #include "game/rooms/BookShelf/SceneEvents_20.h"
-#include "game/ids/Sounds.h"
 
 #include <iterator>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/utils/Utils.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"

@@ -1,8 +1,8 @@
 #include "game/rooms/ClosetHiding/SceneEvents_103.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/GameValues.h"

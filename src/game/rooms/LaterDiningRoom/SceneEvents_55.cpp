@@ -1,7 +1,7 @@
 #include "game/rooms/LaterDiningRoom/SceneEvents_55.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomEntry.h"

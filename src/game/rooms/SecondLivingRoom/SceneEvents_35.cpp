@@ -1,9 +1,9 @@
 #include "game/rooms/SecondLivingRoom/SceneEvents_35.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"

@@ -1,11 +1,11 @@
 #include "game/rooms/TutorialBedroom/SceneEvents_51.h"
-#include "game/ids/Sounds.h"
 
 #include <array>
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/graphics/G.h"
 #include "engine/models/Font.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/DialogLines.h"
 #include "game/kit/GameValues.h"

@@ -1,5 +1,4 @@
 #include "game/rooms/UtilityRoom/SceneEvents_47.h"
-#include "game/ids/Sounds.h"
 
 #include <cmath>
 
@@ -8,6 +7,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"

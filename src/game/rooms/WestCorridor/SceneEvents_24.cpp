@@ -1,10 +1,10 @@
 #include "game/rooms/WestCorridor/SceneEvents_24.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/Script.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
