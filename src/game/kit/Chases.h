@@ -68,7 +68,7 @@ constexpr std::array<Row, 7> chaseOpening(ChaseOpening o) {
   return {
       kit::at(o.at, setText("BackgroundMusic", "Chase")),        kit::at(o.at, zoomScareIn(o.x, o.y, o.zoom)),
       kit::at(o.at, setNumber("HeartbeatCounter", o.heartbeat)), kit::at(o.at, highHeartbeat()),
-      kit::at(o.at, o.sting.id ? play(o.sting) : Do{}),          kit::at(o.at + 1000, zoomScareOut()),
+      kit::at(o.at, o.sting.id ? play(o.sting) : nothing()),     kit::at(o.at + 1000, zoomScareOut()),
       kit::at(o.at + 2000, setFlag("Cutscene", false)),
   };
 }

@@ -19,7 +19,7 @@ void dispatch(com::quentyl::behavior::Script& room, const Hotspot& hotspot) {
       if (!reply.keepsItem) deselect();
       return;
     }
-  if (hotspot.refusal.op == Op::Nothing) {
+  if (hotspot.refusal->op == Op::Nothing) {
     refuse();
     return;
   }

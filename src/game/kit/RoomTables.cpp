@@ -24,32 +24,32 @@ class Collector {
   }
 
   void row(const Do& d) {
-    actor(d.actor);
-    switch (d.op) {
+    actor(d->actor);
+    switch (d->op) {
       case Op::Play:
       case Op::PlayFree:
       case Op::Effect:
-      case Op::Loop: sound(d.id); break;
+      case Op::Loop: sound(d->id); break;
       case Op::SetText:
-        if (d.text && d.text2 && std::string_view(d.text) == "Next_Scene") n_.scenes.insert(d.text2);
+        if (d->text && d->text2 && std::string_view(d->text) == "Next_Scene") n_.scenes.insert(d->text2);
         break;
-      case Op::SwitchTo: n_.sceneIds.insert(d.id); break;
+      case Op::SwitchTo: n_.sceneIds.insert(d->id); break;
       case Op::Create:
-        n_.types.insert(d.id);
-        layer(d.text);
+        n_.types.insert(d->id);
+        layer(d->text);
         break;
-      case Op::ToLayer: layer(d.text); break;
+      case Op::ToLayer: layer(d->text); break;
       case Op::Posed:
-        layer(d.text);
-        sound(d.id);
+        layer(d->text);
+        sound(d->id);
         break;
       case Op::KillPose: layer("Scene3"); break;
-      case Op::RemoveRegion: n_.regions.insert(d.id); break;
+      case Op::RemoveRegion: n_.regions.insert(d->id); break;
       case Op::Leave:
-        if (d.exit) exit(*d.exit);
+        if (d->exit) exit(*d->exit);
         break;
       case Op::RunFinale:
-        if (d.finale) finale(*d.finale);
+        if (d->finale) finale(*d->finale);
         break;
       default: break;
     }

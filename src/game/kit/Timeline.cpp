@@ -123,7 +123,7 @@ std::vector<int32_t> linksOf(std::span<const Step> steps) {
 std::vector<int32_t> rowTimes(std::span<const Step> steps, Op op) {
   std::vector<int32_t> times;
   for (const auto& row : steps)
-    if (row.action.op == op) times.push_back(row.at);
+    if (row.action->op == op) times.push_back(row.at);
   return times;
 }
 

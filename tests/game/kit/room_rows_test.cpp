@@ -45,15 +45,15 @@ void expectSameRows(std::span<const Step> got, std::span<const Step> want) {
     EXPECT_EQ(g.at, w.at);
     EXPECT_EQ(g.from, w.from);
     EXPECT_EQ(g.guarded, w.guarded);
-    EXPECT_EQ(g.action.op, w.action.op);
-    EXPECT_TRUE(sameText(g.action.text, w.action.text));
-    EXPECT_TRUE(sameText(g.action.text2, w.action.text2));
-    EXPECT_EQ(g.action.id, w.action.id);
-    EXPECT_EQ(g.action.channel, w.action.channel);
-    EXPECT_EQ(g.action.count, w.action.count);
-    EXPECT_EQ(g.action.actor.field, w.action.actor.field);
-    EXPECT_EQ(g.action.actor.sceneActor, w.action.actor.sceneActor);
-    for (size_t n = 0; n < 4; ++n) EXPECT_TRUE(sameNumber(g.action.n[n], w.action.n[n])) << "number " << n;
+    EXPECT_EQ(g.action->op, w.action->op);
+    EXPECT_TRUE(sameText(g.action->text, w.action->text));
+    EXPECT_TRUE(sameText(g.action->text2, w.action->text2));
+    EXPECT_EQ(g.action->id, w.action->id);
+    EXPECT_EQ(g.action->channel, w.action->channel);
+    EXPECT_EQ(g.action->count, w.action->count);
+    EXPECT_EQ(g.action->actor.field, w.action->actor.field);
+    EXPECT_EQ(g.action->actor.sceneActor, w.action->actor.sceneActor);
+    for (size_t n = 0; n < 4; ++n) EXPECT_TRUE(sameNumber(g.action->n[n], w.action->n[n])) << "number " << n;
   }
 }
 
@@ -115,8 +115,8 @@ TEST(ChaseOpening, GivesTheRowsTheChasesWroteByHand) {
   // Later, with its own zoom and no sting: the sting's row does nothing.
   constexpr auto HALL = kit::chaseOpening({.at = 500, .x = 143, .y = 132, .zoom = 131, .sting = {}});
   EXPECT_EQ(HALL[0].ms, 500);
-  EXPECT_EQ(HALL[1].action.n[2], 131);
-  EXPECT_EQ(HALL[4].action.op, kit::Op::Nothing);
+  EXPECT_EQ(HALL[1].action->n[2], 131);
+  EXPECT_EQ(HALL[4].action->op, kit::Op::Nothing);
   EXPECT_EQ(HALL[5].ms, 1500);
   EXPECT_EQ(HALL[6].ms, 2500);
 }

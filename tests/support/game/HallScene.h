@@ -31,8 +31,8 @@ inline const game_testing::Said REFUSED{"(refused)"};
 inline std::vector<game_testing::Said> linesIn(std::span<const scripts::kit::Step> steps) {
   std::vector<game_testing::Said> out;
   for (const auto& step : steps)
-    if (step.action.op == scripts::kit::Op::Say || step.action.op == scripts::kit::Op::Line)
-      out.emplace_back(step.action.text, step.action.text2);
+    if (step.action->op == scripts::kit::Op::Say || step.action->op == scripts::kit::Op::Line)
+      out.emplace_back(step.action->text, step.action->text2);
   return out;
 }
 

@@ -79,8 +79,8 @@ inline rt::Value listValue(const std::vector<std::string>& items) {
 inline std::vector<Said> linesOf(std::span<const scripts::kit::Step> chain) {
   std::vector<Said> out;
   for (const auto& step : chain)
-    if (step.action.op == scripts::kit::Op::Say || step.action.op == scripts::kit::Op::Line)
-      out.emplace_back(step.action.text, step.action.text2);
+    if (step.action->op == scripts::kit::Op::Say || step.action->op == scripts::kit::Op::Line)
+      out.emplace_back(step.action->text, step.action->text2);
   return out;
 }
 inline Said firstLineOf(std::span<const scripts::kit::Step> chain) {

@@ -77,7 +77,7 @@ constexpr Reply DRAWERS_REPLIES[] = {
 constexpr Condition BOX_OPEN = when("SmallBox_Open");
 constexpr Condition BOX_SHUT = unless("SmallBox_Open");
 constexpr Reply BOX_REPLIES[] = {
-    {"Paperweight", Do{}, BOX_OPEN, true},  // nothing at all: the paperweight stays in hand
+    {"Paperweight", nothing(), BOX_OPEN, true},  // nothing at all: the paperweight stays in hand
     {"Paperweight", handle<&S::forceBox>(), BOX_SHUT, true},
     {"LetterOpener", say("It's already open."), BOX_OPEN},
     {"LetterOpener", say("The letter opener is not strong enough to force it open."), BOX_SHUT},

@@ -126,9 +126,9 @@ constexpr Step OPENING[] = {
     {8000, say("Let's see...")},
     {8000, setFlag("Cutscene", false)},
 };
-constexpr Hotspot UNPACKED_LUGGAGE = direct(LUGGAGE, Do{}, CLOSED_LUGGAGE_REPLIES);
+constexpr Hotspot UNPACKED_LUGGAGE = direct(LUGGAGE, nothing(), CLOSED_LUGGAGE_REPLIES);
 constexpr Hotspot TOO_TIRED = direct(LUGGAGE, say("That's my luggage. I'm too tired", "now, I'll unpack later."));
-constexpr Hotspot LUGGAGE_CONTENTS = direct(OPEN_LUGGAGE, Do{}, OPEN_LUGGAGE_REPLIES);
+constexpr Hotspot LUGGAGE_CONTENTS = direct(OPEN_LUGGAGE, nothing(), OPEN_LUGGAGE_REPLIES);
 
 // ---- The hotspots, in the order the room registers them ----
 constexpr Hotspot HOTSPOTS[] = {

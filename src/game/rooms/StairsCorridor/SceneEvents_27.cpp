@@ -125,7 +125,7 @@ constexpr Reply BOWL_REPLIES[] = {
     {"Glue", say("If I pour it directly in the bowl it will only make a mess..."), HAIR_IN},
     {"TeaCup3", NO_WATER, HAIR_IN},
 
-    {"GluedMonkey", Do{}, DONE, true},  // nothing at all: the monkey stays in hand
+    {"GluedMonkey", nothing(), DONE, true},  // nothing at all: the monkey stays in hand
     {"Hammer", DONT_BREAK, DONE},
     {"Shovel", DONT_BREAK, DONE},
     {"Brick", DONT_BREAK, DONE},
