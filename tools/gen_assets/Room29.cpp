@@ -9,6 +9,10 @@
 
 namespace gen {
 
+namespace {
+constexpr int kCandleGlowType = 13293;  // the candle's glow, drawn as a warm light
+}  // namespace
+
 void addDiningRoom(GameDescription& g) {
   using namespace scripts::dining_room;
   RoomScene room(g, scripts::kSceneDiningRoom);
@@ -23,7 +27,7 @@ void addDiningRoom(GameDescription& g) {
       .actor({TABLE, 13290, 120, 130, "Scene2", {"Table"}, 200, 60, "Table"})
       .actor({CANDLE_HOLDER_ACTOR, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40, "Candle holder"})
       .actor({CANDLE_FLAME, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
-      .actor({CANDLE_GLOW, 13293, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
+      .actor({CANDLE_GLOW, kCandleGlowType, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})
       .actor({TEA_SET, 13294, 250, 140, "Scene2", {"Tea set", "Bloody"}, 25, 20, "Teacup"})
       .actor({CHAIR, 13295, 84, 110, "Scene2", {"Chair"}, 40, 60, "Chair"})
       .actor({CUPBOARD, 13296, 20, 40, "Scene1", {"Cupboard"}, 60, 120, "Cupboard"})
@@ -38,7 +42,7 @@ void addDiningRoom(GameDescription& g) {
   ensureRoomType(g, AUNT_AT_TABLE_TYPE, "AuntAtTable", {"Animation 0"}, 64, 96);
   // The candle's glow is a warm, faint light over the candle holder, not a box.
   for (auto& t : g.actorTypes)
-    if (t.id == 13293)  // the glow's type
+    if (t.id == kCandleGlowType)
       for (auto& sprite : g.sprites)
         if (sprite.id == t.sprite) sprite.color = 0x40F0C060;
   ensureRoomType(g, PHONE_TYPE, "Phone", {"Animation 0"}, 16, 24);

@@ -14,7 +14,6 @@
 #include "game/kit/Resources.h"
 #include "game/kit/RoomLines.h"
 #include "game/rooms/BookShelf/Ids.h"
-#include "game/rooms/BookShelf/TypedListeners.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/EasingValue.h"
 
@@ -66,7 +65,7 @@ constexpr Do SOLVED[] = {
 };
 
 // The puzzle's music, unless it plays already.
-constexpr Do PUZZLE_MUSIC[] = {loop({360, 1}), musicFadeIn(1, 1.0), setText("BackgroundMusic", "Puzzle")};
+constexpr Do PUZZLE_MUSIC_ON[] = {loop({PUZZLE_MUSIC, 1}), musicFadeIn(1, 1.0), setText("BackgroundMusic", "Puzzle")};
 // The back button's way out, after the held item is put down and the button let go.
 constexpr Do BACK_TO_THE_LIVING_ROOM[] = {
     setText("Next_Scene", sceneName(kSceneLivingRoom)),
@@ -86,14 +85,14 @@ void S::init() {
   setAttribute("Can_Save", rt::Value(false));
   assign(*this, "_SelectedBooks", _SelectedBooks, std::make_shared<rt::List>());
   later(*this, 100, [](S& self) {
-    if (attributeText("BackgroundMusic") != "Puzzle") self.act(PUZZLE_MUSIC);
+    if (attributeText("BackgroundMusic") != "Puzzle") self.act(PUZZLE_MUSIC_ON);
   });
-  everyStep(*this, [](S& self) { self.hover(); });
+  everyStepWhileEnabled(*this, [](S& self) { self.hover(); });
   listenToBackButton();
   for (int32_t region : SHELF_PRESS_ORDER)
     for (const auto& book : SHELF_BOOKS)
       if (book.region == region)
-        onMouse(*this, Script::getRegion(region), [&book](S& self, int32_t state) {
+        onMouseWhileEnabled(*this, Script::getRegion(region), [&book](S& self, int32_t state) {
           if (state == 5) self.press(book, book.region == 0);
         });
   followPointer();
@@ -124,10 +123,10 @@ void S::_customEvent_BookPressed() {
   assign(*this, "_BookTransitioning", _BookTransitioning, true);
   if (_BookSFX) {
     assign(*this, "_BookSFX", _BookSFX, false);
-    playOnChannel(1179, 18);
+    playOnChannel(BOOK_LIFTED_A, 18);
   } else {
     assign(*this, "_BookSFX", _BookSFX, true);
-    playOnChannel(1180, 19);
+    playOnChannel(BOOK_LIFTED_B, 19);
   }
   for (int k = 0; k < 3; ++k)
     if (!(this->*SLOTS[k].inUse)) return liftInto(k);
@@ -178,17 +177,17 @@ void S::reset() {
 void S::listenToBackButton() {
   auto button = Script::getActor(BACK_BUTTON);
   auto free = [] { return handsFree() && !sceneTransitioning(); };
-  onMouse(*this, button, [free](S& self, int32_t state) {
+  onMouseWhileEnabled(*this, button, [free](S& self, int32_t state) {
     if (state != 3 || !free()) return;
     assign(self, "_Pressed", self._Pressed, true);
     if (auto b = Script::getActor(BACK_BUTTON)) b->setAnimation("Pressed");
   });
-  onMouse(*this, button, [](S& self, int32_t state) {
+  onMouseWhileEnabled(*this, button, [](S& self, int32_t state) {
     if (state != -1) return;
     if (auto b = Script::getActor(BACK_BUTTON)) b->setAnimation("Normal");
     assign(self, "_Pressed", self._Pressed, false);
   });
-  onMouse(*this, button, [free](S& self, int32_t state) {
+  onMouseWhileEnabled(*this, button, [free](S& self, int32_t state) {
     if (state == 5 && free() && self._Pressed) self.leave();
   });
 }
@@ -208,9 +207,9 @@ kit::RoomTables S::tables() const {
     return regions;
   }();
   static constexpr int32_t ACTORS[] = {SHELF, BACK_BUTTON};
-  static constexpr int32_t SOUNDS[] = {360, 1179, 1180};
+  static constexpr int32_t SOUNDS[] = {PUZZLE_MUSIC, BOOK_LIFTED_A, BOOK_LIFTED_B};
   static constexpr const char* LAYERS[] = {"Noise"};
-  return {.actions = {SOLVED, PUZZLE_MUSIC, BACK_TO_THE_LIVING_ROOM},
+  return {.actions = {SOLVED, PUZZLE_MUSIC_ON, BACK_TO_THE_LIVING_ROOM},
           .code = {{.regions = BOOK_REGIONS, .actors = ACTORS, .sounds = SOUNDS, .layers = LAYERS}}};
 }
 

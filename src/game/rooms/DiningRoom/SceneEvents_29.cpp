@@ -9,7 +9,6 @@
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
 #include "game/rooms/DiningRoom/Ids.h"
-#include "game/rooms/DiningRoom/TypedListeners.h"
 #include "platform/display/Bitmap.h"
 #include "platform/system/Capabilities.h"
 #include "platform/tween/EasingValue.h"
@@ -19,6 +18,7 @@ namespace scripts {
 using namespace kit;
 using namespace dining_room;
 using com::quentyl::Engine;
+using com::quentyl::behavior::TimedTask;
 using S = SceneEvents_29;
 
 namespace {
@@ -34,10 +34,10 @@ constexpr HoverRow HOVER[] = {
     {DOOR, "Door"},
     {CANDLE_HOLDER, "Candle holder"},
     {TEACUP, "Teacup"},
-    {LIFELESS_AUNT, "Aunt Hillary", fieldEquals("_DiningScene", 0)},
-    {AUNT_AT_1, "Aunt Hillary?!", fieldEquals("_DiningScene", 1)},
-    {AUNT_AT_2, "Aunt Hillary?!", fieldEquals("_DiningScene", 2)},
-    {AUNT_AT_3, "Aunt Hillary?!", fieldEquals("_DiningScene", 3)},
+    {LIFELESS_AUNT, "Aunt Hillary", fieldEquals<&S::_DiningScene>(0)},
+    {AUNT_AT_1, "Aunt Hillary?!", fieldEquals<&S::_DiningScene>(1)},
+    {AUNT_AT_2, "Aunt Hillary?!", fieldEquals<&S::_DiningScene>(2)},
+    {AUNT_AT_3, "Aunt Hillary?!", fieldEquals<&S::_DiningScene>(3)},
 };
 
 // The aunt and the candle holder need Can_Move and do not wait for a transition; the
@@ -74,16 +74,15 @@ constexpr Do HALL_DOOR_AJAR[] = {animate(DOOR_TO_HALL, "Animation 1"), place(DOO
 constexpr Do TO_TUTORIAL_BEDROOM = switchTo(kSceneTutorialBedroom, 4, 4, 0);
 constexpr Do TO_BEDROOM = switchTo(kSceneBedroom, 4, 4, 0);
 // The tea, from the click that ends the greeting: the aunt pours and the player drinks.
-constexpr Step TEA[] = {
-    {1000, alpha(TEA_THINGS, 0)}, {1000, effect({TEA_CUP_LIFTED, 17})},   {2000, effect({TEA_POURED, 19})},
-    {4000, alpha(TEA_THINGS, 1)}, {4000, effect({TEA_CUP_PUT_DOWN, 18})}, {5000, handle<&S::_customEvent_Dizzyness>()},
-};
-constexpr Step SAY_AUNTIE_1[] = {{0, line("Auntie: My dear, you've come! What's happened is a tragedy,",
-                                          "but I'm so glad to see you in these challenging times...")}};
-constexpr Step SAY_AUNTIE_2[] = {{0, line("Auntie: but please, first, take a seat and have a cup",
-                                          "of tea - you must be exhausted from your journey!")}};
-constexpr Step SAY_THANKS[] = {{0, line("Thank you auntie - a cup of tea would be lovely.")}};
-constexpr Step SWAY[] = {{0, handle<&S::_customEvent_Dizzyness>()}};
+constexpr auto TEA = timeline(at(1000, alpha(TEA_THINGS, 0)), at(1000, effect({TEA_CUP_LIFTED, 17})),
+                              at(2000, effect({TEA_POURED, 19})), at(4000, alpha(TEA_THINGS, 1)),
+                              at(4000, effect({TEA_CUP_PUT_DOWN, 18})), at(5000, handle<&S::_customEvent_Dizzyness>()));
+constexpr auto SAY_AUNTIE_1 = timeline(at(0, line("Auntie: My dear, you've come! What's happened is a tragedy,",
+                                                  "but I'm so glad to see you in these challenging times...")));
+constexpr auto SAY_AUNTIE_2 = timeline(at(0, line("Auntie: but please, first, take a seat and have a cup",
+                                                  "of tea - you must be exhausted from your journey!")));
+constexpr auto SAY_THANKS = timeline(at(0, line("Thank you auntie - a cup of tea would be lovely.")));
+constexpr auto SWAY = timeline(at(0, handle<&S::_customEvent_Dizzyness>()));
 // A click moves the greeting on at once, with or without Cutscene; the dizziness
 // lines wait for their sway.
 constexpr CutsceneStep GREETING[] = {
@@ -95,29 +94,23 @@ constexpr CutsceneOptions GREETING_CLICKS{.requireCutscene = false, .counterFiel
 
 // The first visit's entry: the custom cursor hides before the screenshot of the room
 // is taken for the overlay, which then opens the greeting.
-constexpr Step ENTRY[] = {
-    {900, tell("CustomCursor", "_customEvent_HideCursor")},
-    {1000, handle<&S::layOverlay>(), 0},
-};
+constexpr auto ENTRY =
+    timeline(at(900, tell("CustomCursor", "_customEvent_HideCursor")), at(1000, handle<&S::layOverlay>()).from(0));
+// The custom cursor shows again once the overlay is laid.
 constexpr Do SHOW_CURSOR = tell("CustomCursor", "_customEvent_ShowCursor");
+constexpr auto CURSOR_BACK = timeline(at(100, SHOW_CURSOR));
 
 // The sways of the dizziness, each from its start: the overlay swells (in code), settles
 // over the next second, and the first two end in their line 2000 ms after the start;
 // the third settles both copies and ends in the collapse.
-constexpr Step FIRST_SWAY[] = {
-    {1000, handle<&S::settleOverlay>()},
-    {2000, line("Something's not right... I feel dizzy...")},
-    {2000, setFieldNumber("_IntroCutsceneDialog", 6)},
-};
-constexpr Step SECOND_SWAY[] = {
-    {1000, handle<&S::settleOverlay>()},
-    {2000, line("I feel like... like.........")},
-    {2000, setFieldNumber("_IntroCutsceneDialog", 8)},
-};
-constexpr Step LAST_SWAY[] = {
-    {1000, handle<&S::settleBothOverlays>()},
-    {2000, handle<&S::collapse>(), 0},
-};
+constexpr auto FIRST_SWAY =
+    timeline(at(1000, handle<&S::settleOverlay>()), at(2000, line("Something's not right... I feel dizzy...")),
+             at(2000, setFieldNumber("_IntroCutsceneDialog", 6)));
+constexpr auto SECOND_SWAY =
+    timeline(at(1000, handle<&S::settleOverlay>()), at(2000, line("I feel like... like.........")),
+             at(2000, setFieldNumber("_IntroCutsceneDialog", 8)));
+constexpr auto LAST_SWAY =
+    timeline(at(1000, handle<&S::settleBothOverlays>()), at(2000, handle<&S::collapse>()).from(0));
 
 const rt::Value& linear() {
   static const rt::Value value = platform::easingValue(platform::Ease::Linear);
@@ -178,7 +171,7 @@ void S::layOverlay() {
       attach(image, position);
       if (image) Script::setOriginForImage(image, 240, 135);
     }
-    later(*this, 100, [](S& room) { room.act(SHOW_CURSOR); });
+    run(CURSOR_BACK);
     _customEvent_DiningIntro();
     return;
   }
@@ -207,7 +200,7 @@ void S::layOverlay() {
   }
   assign(*this, "_Debug", _Debug, true);
   _customEvent_DiningIntro();
-  later(*this, 100, [](S& room) { room.act(SHOW_CURSOR); });
+  run(CURSOR_BACK);
 }
 
 void S::_customEvent_DiningIntro() {
@@ -251,7 +244,7 @@ void S::settleBothOverlays() {
 
 // The chase clock ticks every second while the room's behaviour is enabled.
 void S::tickEverySecond() {
-  everyWhileEnabledOf(*this, 1000, [](S& room) { room.tickChaseClock(); });
+  everyWhileEnabled(*this, 1000, [](S& room, TimedTask&) { room.tickChaseClock(); });
 }
 
 // The player collapses and wakes in the bedroom: with the tutorial in scene 51,
@@ -270,15 +263,15 @@ void S::collapse() {
 }
 
 kit::RoomTables S::tables() const {
-  // The rows init and the collapse do in code, and the ids they use outside rows.
-  static constexpr Do HANDLER_ROWS[] = {TO_TUTORIAL_BEDROOM, TO_BEDROOM, SHOW_CURSOR};
+  // The rows the collapse does in code, and the ids they use outside rows.
+  static constexpr Do HANDLER_ROWS[] = {TO_TUTORIAL_BEDROOM, TO_BEDROOM};
   static constexpr int32_t TYPES[] = {AUNT_AT_TABLE_TYPE};
   static constexpr const char* LAYERS[] = {"Scene2", "Scene3"};
   kit::RoomTables t = chaseTables();
   t += {.hover = {HOVER},
         .hotspots = {HOTSPOTS},
         .cutscenes = {GREETING},
-        .timelines = {ENTRY, FIRST_SWAY, SECOND_SWAY, LAST_SWAY},
+        .timelines = {ENTRY, CURSOR_BACK, FIRST_SWAY, SECOND_SWAY, LAST_SWAY},
         .actions = {FIRST_VISIT_DEPTHS, HALL_DOOR_AJAR, HANDLER_ROWS},
         .code = {{.types = TYPES, .layers = LAYERS}}};
   return t;

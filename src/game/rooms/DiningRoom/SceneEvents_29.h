@@ -80,7 +80,6 @@ class SceneEvents_29 : public RoomScript {
   void candleHolderOnAunt(double state);
   void tickChaseClock();
   void tickEverySecond();
-  void startApproach(int32_t which);
   void countDeath(int32_t cause, double hint);
 };
 

@@ -4,8 +4,8 @@
 // on her frightens her away for a while, and only then does the door lead out. Each
 // death is counted under its cause and may set the game-over screen's hint.
 
+#include <array>
 #include <span>
-#include <vector>
 
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
@@ -39,7 +39,7 @@ constexpr ActorRef PHONE_TEXT = held("_PhoneText");
 
 constexpr Sound AUNT_STEP_FAR{sound::AuntStepFar, 13};
 constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
-constexpr Sound CHASE_MUSIC{363, 2};           // the chase's music, looped
+constexpr Sound CHASE_MUSIC{sound::ChaseMusic, 2};
 constexpr Sound DOOR_OPENS{sound::DoorB, 10};  // the door out to the hall
 
 // ---- The return visit ----
@@ -49,7 +49,7 @@ constexpr Do DEPTHS_ABOVE_AUNT[] = {zIndex(sceneActor(CHAIR), 5), zIndex(sceneAc
 constexpr Do DEPTHS_BELOW_AUNT[] = {zIndex(sceneActor(CUPBOARD), 2), zIndex(sceneActor(TABLE), 1),
                                     zIndex(sceneActor(RUG), 0)};
 constexpr Do BLOODY_TEA_SET = animate(sceneActor(TEA_SET), "Bloody");
-constexpr Step RETURN_CRY[] = {{600, say("Aunt Hillary!! What happened?!?!?!")}};
+constexpr auto RETURN_CRY = timeline(at(600, say("Aunt Hillary!! What happened?!?!?!")));
 
 // The candle holder taken: it goes, with its flame and glow, and its region.
 constexpr Do CANDLE_HOLDER_TAKEN[] = {
@@ -63,132 +63,114 @@ constexpr Do CANDLE_HOLDER_TAKEN[] = {
 // frightened aunt's wobble settling at 500 ms and her turning away at 1000 ms.
 constexpr Do FRIGHT_SOUNDS[] = {effect({CANDLE_RAISED, 19}), effect({AUNT_SHRIEKS, 15})};
 constexpr Do CREATE_FRIGHTENED_AUNT = create(actor::Aunt, 148, 117, "Scene1", FRIGHTENED_AUNT);
-constexpr Step FRIGHT[] = {
-    {500, handle<&S::frightSettles>()},
-    {1000, handle<&S::frightTurnsAway>(), 0},
-};
+constexpr auto FRIGHT = timeline(at(500, handle<&S::frightSettles>()), at(1000, handle<&S::frightTurnsAway>()).from(0));
 
 // Out to the entrance hall once the aunt is frightened away.
 constexpr Do DOOR_SOUND = play(DOOR_OPENS);
 constexpr Do TO_HALL = switchTo(kSceneHall, 0.5, 0.5, 0);
 
 // The ambulance call, from the click on the aunt: no signal, and she sits up.
-constexpr Step AMBULANCE_CALL[] = {
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("Chased_By_Vero", true)},
-    {0, setFlag("Can_Move", false)},
-    {0, setFlag("Can_Save", false)},
-    {0, setText("Selected_Item", "none")},
-    {0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")},
-    {0, say("She is not breathing! I'm calling an ambulance!")},
-    {0, effect({PHONE_DIALLED, 17})},
-    {1000, create(PHONE_TYPE, 100, 57, "Scene3", PHONE)},
-    {1000, create(PHONE_TEXT_TYPE, 162, 73, "Scene3", PHONE_TEXT)},
-    {1000, toTop(PHONE_TEXT)},
-    {7000, effect({NO_SIGNAL, 18})},
-    {5000, say("Oh crap, there is no signal here!!"), 0},
-    {7000, animate(AUNT, "Sitting2"), 0},
-    {7000, grow(AUNT, 0.9), 0},
-    {7000, place(AUNT, 152, 61), 0},
-    {7000, toBottom(AUNT), 0},
-    {9800, handle<&S::dropPhone>(), 0},
-    {10800, animate(AUNT, "Sitting")},
-    {10800, effect({AUNT_SITS_UP, 19})},
-    {10800, zoomScareIn(185, 105)},
-    {10800, fadeOut(1, 1)},
-    {10800, fadeOut(4, 1)},
-    {10800, loop(CHASE_MUSIC)},
-    {10800, setText("BackgroundMusic", "Chase")},
-    {10800, setNumber("HeartbeatCounter", 30)},
-    {10800, highHeartbeat()},
-    {11800, zoomScareOut()},
-    {12800, setFlag("Cutscene", false)},
-    {12800, setFlag("Can_Move", true)},
-    {12800, setFieldNumber("_DiningScene", 1)},
-};
+constexpr auto AMBULANCE_CALL = timeline(
+    at(0, beginCutscene()), at(0, setFlag("Chased_By_Vero", true)), at(0, setFlag("Can_Move", false)),
+    at(0, setText("Selected_Item", "none")), at(0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")),
+    at(0, say("She is not breathing! I'm calling an ambulance!")), at(0, effect({PHONE_DIALLED, 17})),
+    at(1000, create(PHONE_TYPE, 100, 57, "Scene3", PHONE)),
+    at(1000, create(PHONE_TEXT_TYPE, 162, 73, "Scene3", PHONE_TEXT)), at(1000, toTop(PHONE_TEXT)),
+    at(7000, effect({NO_SIGNAL, 18})), at(5000, say("Oh crap, there is no signal here!!")).from(0),
+    at(7000, animate(AUNT, "Sitting2")).from(0), at(7000, grow(AUNT, 0.9)).from(0),
+    at(7000, place(AUNT, 152, 61)).from(0), at(7000, toBottom(AUNT)).from(0), at(9800, handle<&S::dropPhone>()).from(0),
+    // She sits up: the chase begins.
+    at(10800, animate(AUNT, "Sitting")), at(10800, effect({AUNT_SITS_UP, 19})), at(10800, fadeOut(1, 1)),
+    at(10800, fadeOut(4, 1)), at(10800, loop(CHASE_MUSIC)),
+    chaseOpening({.at = 10800, .x = 185, .y = 105, .heartbeat = 30, .sting = {}}), at(12800, setFlag("Can_Move", true)),
+    at(12800, setFieldNumber("_DiningScene", 1)));
 
 // ---- The approaches: each step places the aunt (scale, angle, x, y) ----
-constexpr Step APPROACH_A[] = {
-    {0, pose(AUNT, {.scale = 0.75, .angle = 359, .x = 236, .y = -21}, AUNT_STEP_FAR)},
-    {300, pose(AUNT, {.scale = 0.85, .angle = 0, .x = 262, .y = -11})},
-    {600, pose(AUNT, {.scale = 1, .angle = 1, .x = 296, .y = 1}, AUNT_STEP_NEAR)},
-    {900, pose(AUNT, {.scale = 1.5, .angle = 0, .x = 356, .y = 41})},
+constexpr Row APPROACH_A[] = {
+    at(0, pose(AUNT, {.scale = 0.75, .angle = 359, .x = 236, .y = -21}, AUNT_STEP_FAR)),
+    at(300, pose(AUNT, {.scale = 0.85, .angle = 0, .x = 262, .y = -11})),
+    at(600, pose(AUNT, {.scale = 1, .angle = 1, .x = 296, .y = 1}, AUNT_STEP_NEAR)),
+    at(900, pose(AUNT, {.scale = 1.5, .angle = 0, .x = 356, .y = 41})),
 };
-constexpr Step APPROACH_B[] = {
-    {0, pose(AUNT, {.scale = 0.75, .angle = 0, .x = 236, .y = -21}, AUNT_STEP_NEAR)},
-    {300, pose(AUNT, {.scale = 0.85, .angle = 359, .x = 262, .y = -11})},
-    {600, pose(AUNT, {.scale = 1, .angle = 0, .x = 296, .y = 1}, AUNT_STEP_FAR)},
-    {900, pose(AUNT, {.scale = 1.5, .angle = 1, .x = 356, .y = 41})},
+constexpr Row APPROACH_B[] = {
+    at(0, pose(AUNT, {.scale = 0.75, .angle = 0, .x = 236, .y = -21}, AUNT_STEP_NEAR)),
+    at(300, pose(AUNT, {.scale = 0.85, .angle = 359, .x = 262, .y = -11})),
+    at(600, pose(AUNT, {.scale = 1, .angle = 0, .x = 296, .y = 1}, AUNT_STEP_FAR)),
+    at(900, pose(AUNT, {.scale = 1.5, .angle = 1, .x = 356, .y = 41})),
 };
-constexpr Step APPROACH_C[] = {
-    {0, animate(AUNT, "Standing")},
-    {0, pose(AUNT, {.scale = 0.75, .angle = 0, .x = 236, .y = -21})},
-    {200, pose(AUNT, {.scale = 0.85, .angle = 359, .x = 262, .y = -11})},
-    {400, pose(AUNT, {.scale = 1, .angle = 0, .x = 296, .y = 1})},
-    {600, pose(AUNT, {.scale = 1.5, .angle = 1, .x = 356, .y = 41})},
+constexpr Row APPROACH_C[] = {
+    at(0, animate(AUNT, "Standing")),
+    at(0, pose(AUNT, {.scale = 0.75, .angle = 0, .x = 236, .y = -21})),
+    at(200, pose(AUNT, {.scale = 0.85, .angle = 359, .x = 262, .y = -11})),
+    at(400, pose(AUNT, {.scale = 1, .angle = 0, .x = 296, .y = 1})),
+    at(600, pose(AUNT, {.scale = 1.5, .angle = 1, .x = 356, .y = 41})),
 };
 
-// How an approach ends: when the kill comes, its step sound, how the death is counted,
-// the sound after the count, and whether the death sound has a channel of its own.
-struct Approach {
-  std::span<const Step> steps;
-  int32_t killAt = 0;
+// How an approach ends: when the kill comes, its step sound ({}: none), how the death
+// is counted, the sound after the count, and the death sound (the kill at the door
+// plays it on a free channel).
+struct Kill {
+  int32_t at = 0;
   Sound stepSound{};
   Do count{};
   Sound counted{};
-  bool atTheDoor = false;
+  Do deathSound = play({sound::DeathEffect, 3});
 };
-const Approach APPROACHES[] = {
-    {APPROACH_A, 1300, AUNT_STEP_FAR, handle<&S::countFirstApproachDeath>(), {sound::AuntUnseenCount, 15}},
-    {APPROACH_B, 1300, AUNT_STEP_NEAR, handle<&S::countSecondApproachDeath>(), {sound::AuntUnseenCount, 15}},
-    {APPROACH_C, 800, {}, handle<&S::countFirstApproachDeath>(), {sound::DeathBlow, 15}, true},
-};
-enum { FIRST_APPROACH = 0, SECOND_APPROACH = 1, AT_THE_DOOR = 2 };
-
-// The approach's steps and then the kill, timed from it: the count 1000 ms later, the
-// game-over music at 3500 ms and the game-over screen at 4000 ms.
-std::vector<Step> approachSteps(const Approach& a) {
-  std::vector<Step> steps(a.steps.begin(), a.steps.end());
-  const int32_t k = a.killAt;
-  auto kill = [&steps, k](Do action) { steps.push_back({k, action}); };
-  auto after = [&steps, k](int32_t ms, Do action) { steps.push_back({k + ms, action, k}); };
-  if (a.stepSound.id) kill(play(a.stepSound));
-  kill(killPose(AUNT, {.animation = "Death", .x = 159, .y = 44}));
-  kill(play({sound::AuntCatch, 14}));
-  kill(deathEffect("Normal"));
-  kill(a.atTheDoor ? handle<&S::doorKillSound>() : play({sound::DeathEffect, 3}));
-  kill(fadeOut(2, 3.5));
-  kill(shake(0.02, 1));
-  kill(stopHeartbeat());
-  after(1000, a.count);
-  after(1000, play(a.counted));
-  after(3500, play({sound::GameOverMusic, 2}));
-  after(3500, musicFadeIn(2, 0.2));
-  after(3500, setText("BackgroundMusic", "GameOver"));
-  after(4000, gameOver());
-  return steps;
+// The kill's rows, the later ones timed from it: the count 1000 ms later, the game-over
+// music at 3500 ms and the game-over screen at 4000 ms.
+constexpr std::array<Row, 14> killRows(Kill k) {
+  return {
+      at(k.at, k.stepSound.id ? play(k.stepSound) : Do{}),
+      at(k.at, killPose(AUNT, {.animation = "Death", .x = 159, .y = 44})),
+      at(k.at, play({sound::AuntCatch, 14})),
+      at(k.at, deathEffect("Normal")),
+      at(k.at, k.deathSound),
+      at(k.at, fadeOut(2, 3.5)),
+      at(k.at, shake(0.02, 1)),
+      at(k.at, stopHeartbeat()),
+      at(k.at + 1000, k.count).from(k.at),
+      at(k.at + 1000, play(k.counted)).from(k.at),
+      at(k.at + 3500, play({sound::GameOverMusic, 2})).from(k.at),
+      at(k.at + 3500, musicFadeIn(2, 0.2)).from(k.at),
+      at(k.at + 3500, setText("BackgroundMusic", "GameOver")).from(k.at),
+      at(k.at + 4000, gameOver()).from(k.at),
+  };
 }
+// An approach holds the player in a cut-scene from its first step.
+constexpr Row RUSHES = at(0, setFlag("Cutscene", true));
+constexpr auto FIRST_APPROACH = timeline(RUSHES, APPROACH_A,
+                                         killRows({.at = 1300,
+                                                   .stepSound = AUNT_STEP_FAR,
+                                                   .count = handle<&S::countFirstApproachDeath>(),
+                                                   .counted = {sound::AuntUnseenCount, 15}}));
+constexpr auto SECOND_APPROACH = timeline(RUSHES, APPROACH_B,
+                                          killRows({.at = 1300,
+                                                    .stepSound = AUNT_STEP_NEAR,
+                                                    .count = handle<&S::countSecondApproachDeath>(),
+                                                    .counted = {sound::AuntUnseenCount, 15}}));
+constexpr auto AT_THE_DOOR = timeline(RUSHES, APPROACH_C,
+                                      killRows({.at = 800,
+                                                .count = handle<&S::countFirstApproachDeath>(),
+                                                .counted = {sound::DeathBlow, 15},
+                                                .deathSound = handle<&S::doorKillSound>()}));
 
 // ---- The chase clock: on each tick the first row whose two tests hold acts ----
-constexpr Step STANDS_UP[] = {{0, animate(AUNT, "Standing")},
-                              {0, grow(AUNT, 0.7)},
-                              {0, place(AUNT, 128, -28)},
-                              {0, recycle(PHONE)},
-                              {0, play(AUNT_STEP_FAR)}};
-constexpr Step STEPS_CLOSER[] = {{0, grow(AUNT, 0.7)}, {0, place(AUNT, 181, -28)}, {0, play(AUNT_STEP_NEAR)}};
-constexpr Step COMES_BACK[] = {{0, fadeTo(AUNT, 1, 0.5)},      {0, fadeTo(FRIGHTENED_AUNT, 0, 0.5)},
-                               {0, animate(AUNT, "Standing")}, {0, grow(AUNT, 0.7)},
-                               {0, place(AUNT, 181, -28)},     {0, play(AUNT_STEP_FAR)}};
+constexpr auto STANDS_UP = timeline(at(0, animate(AUNT, "Standing")), at(0, grow(AUNT, 0.7)),
+                                    at(0, place(AUNT, 128, -28)), at(0, recycle(PHONE)), at(0, play(AUNT_STEP_FAR)));
+constexpr auto STEPS_CLOSER =
+    timeline(at(0, grow(AUNT, 0.7)), at(0, place(AUNT, 181, -28)), at(0, play(AUNT_STEP_NEAR)));
+constexpr auto COMES_BACK =
+    timeline(at(0, fadeTo(AUNT, 1, 0.5)), at(0, fadeTo(FRIGHTENED_AUNT, 0, 0.5)), at(0, animate(AUNT, "Standing")),
+             at(0, grow(AUNT, 0.7)), at(0, place(AUNT, 181, -28)), at(0, play(AUNT_STEP_FAR)));
 struct ClockRow {
   double timerAbove;
   double state;
   double next;
-  std::span<const Step> then{};  // or the approach
-  int32_t approach = -1;
+  std::span<const Step> then;
 };
 constexpr ClockRow CLOCK[] = {
-    {3, 1, 2, STANDS_UP},    {5, 2, 3, STEPS_CLOSER},          {7, 3, 4, {}, FIRST_APPROACH},
-    {106, 4, 5, COMES_BACK}, {107, 5, 6, {}, SECOND_APPROACH},
+    {3, 1, 2, STANDS_UP},    {5, 2, 3, STEPS_CLOSER},      {7, 3, 4, FIRST_APPROACH},
+    {106, 4, 5, COMES_BACK}, {107, 5, 6, SECOND_APPROACH},
 };
 
 rt::Value easing(platform::Ease e) { return platform::easingValue(e); }
@@ -202,18 +184,14 @@ bool chaseHotspotsAnswer() {
 }  // namespace
 
 RoomTables S::chaseTables() {
-  static const std::vector<Step> APPROACH_CHAINS[] = {approachSteps(APPROACHES[FIRST_APPROACH]),
-                                                      approachSteps(APPROACHES[SECOND_APPROACH]),
-                                                      approachSteps(APPROACHES[AT_THE_DOOR])};
   // The rows the handlers do in code, and the sound the kill at the door plays itself.
   static constexpr Do HANDLER_ROWS[] = {CREATE_LIFELESS_AUNT, BLOODY_TEA_SET, CREATE_FRIGHTENED_AUNT, DOOR_SOUND,
                                         TO_HALL};
   static constexpr int32_t SOUNDS[] = {sound::DeathEffect};
-  RoomTables t{.timelines = {AMBULANCE_CALL, STANDS_UP, STEPS_CLOSER, COMES_BACK, RETURN_CRY, FRIGHT},
-               .actions = {HANDLER_ROWS, DEPTHS_ABOVE_AUNT, DEPTHS_BELOW_AUNT, CANDLE_HOLDER_TAKEN, FRIGHT_SOUNDS},
-               .code = {{.sounds = SOUNDS}}};
-  for (const auto& chain : APPROACH_CHAINS) t.timelines.push_back(chain);
-  return t;
+  return {.timelines = {AMBULANCE_CALL, STANDS_UP, STEPS_CLOSER, COMES_BACK, RETURN_CRY, FRIGHT, FIRST_APPROACH,
+                        SECOND_APPROACH, AT_THE_DOOR},
+          .actions = {HANDLER_ROWS, DEPTHS_ABOVE_AUNT, DEPTHS_BELOW_AUNT, CANDLE_HOLDER_TAKEN, FRIGHT_SOUNDS},
+          .code = {{.sounds = SOUNDS}}};
 }
 
 void S::placeForReturnVisit() {
@@ -245,19 +223,9 @@ void S::tickChaseClock() {
   for (const auto& row : CLOCK) {
     if (!(_Timer > row.timerAbove && _DiningScene == row.state)) continue;
     act(setFieldNumber("_DiningScene", row.next));
-    if (row.approach >= 0) {
-      setAttribute("Cutscene", rt::Value(true));
-      startApproach(row.approach);
-    } else {
-      run(row.then);
-    }
+    run(row.then);
     return;
   }
-}
-
-void S::startApproach(int32_t which) {
-  const auto steps = approachSteps(APPROACHES[which]);
-  run(steps);
 }
 
 void S::countDeath(int32_t cause, double hint) {
@@ -307,7 +275,7 @@ void S::_customEvent_CandleHolderUsed() {
   act(FRIGHT_SOUNDS);
   act(shake(0.01, 0.5));
   setAttribute("Selected_Item", rt::Value("none"));
-  act(tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "CandleHolder"));
+  act(removeFromInv("CandleHolder"));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   assign(*this, "_Timer", _Timer, 100.0);
   act(setFieldNumber("_DiningScene", 4));
@@ -341,8 +309,7 @@ void S::door() {
   if (attributeIsTrue("Kitchen_Scene01") || itemSelected()) return;
   if (_DiningScene > 0 && _DiningScene <= 3) {
     act(setFieldNumber("_DiningScene", 10));
-    setAttribute("Cutscene", rt::Value(true));
-    startApproach(AT_THE_DOOR);
+    run(AT_THE_DOOR);
   } else if (_DiningScene >= 4) {
     act(DOOR_SOUND);
     setAttribute("Sound_DoorClose", rt::Value(true));

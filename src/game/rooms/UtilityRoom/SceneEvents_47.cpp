@@ -16,7 +16,6 @@
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
 #include "game/rooms/UtilityRoom/Ids.h"
-#include "game/rooms/UtilityRoom/TypedListeners.h"
 #include "platform/tween/EasingValue.h"
 #include "runtime/List.h"
 
@@ -43,9 +42,9 @@ constexpr HoverRow HOVER[] = {
     {MACHINE, "Washing machine"}, {PAINT, "Bucket of paint"}, {BACK_LEFT, "Go back"}, {BACK_FRONT, "Go back"}};
 
 // ---- Hotspots ----
-constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorCloses};  // 429: the door closes
-constexpr Condition CLOSE_UP_SHUT = fieldIsNot("_LockPuzzleOpen");
-constexpr Condition BEHIND_MOVED_MACHINE = fieldIsNot("_LockPuzzleOpen", when("WashingMachine_Moved"));
+constexpr RoomExit TO_HALL{.target = sceneName(kSceneHall), .sound = sound::DoorCloses};
+constexpr Condition CLOSE_UP_SHUT = fieldIsNot<&S::_LockPuzzleOpen>();
+constexpr Condition BEHIND_MOVED_MACHINE = fieldIsNot<&S::_LockPuzzleOpen>(when("WashingMachine_Moved"));
 
 // Registered before the trapdoor; the drain cleaner and the broom after it.
 constexpr Hotspot PAINT_AND_WAY_BACK[] = {
@@ -109,22 +108,16 @@ constexpr Restore RESTORE[] = {
 };
 
 // ---- The washing machine's cut-scene ----
-constexpr Step MOVE_AFTER_A_SECOND[] = {{1000, handle<&S::_customEvent_MoveWashingMachine>()}};
-constexpr Step MACHINE_FALLS[] = {
-    {0, handle<&S::startTurning>()},
-    {4000, handle<&S::tipOver>()},
-    {9000, line("Divo, I almost broke my back but it worked!")},
-    {10000, recycle(MACHINE_SIDE)},
-    {10000, counter(2)},
-};
-constexpr Step TRAPDOOR_FOUND[] = {
-    {0, line("There it is! This trapdoor leads to the", "garage. I should be able to get out from there!")},
-    {500, counter(3)},
-};
-constexpr Step LOCK_FOUND[] = {
-    {0, line("No! The trapdoor is locked by a combination lock!", "I'll need the combination before I can open it.")},
-    {500, counter(4)},
-};
+constexpr auto MOVE_AFTER_A_SECOND = timeline(at(1000, handle<&S::_customEvent_MoveWashingMachine>()));
+constexpr auto MACHINE_FALLS = timeline(at(0, handle<&S::startTurning>()), at(4000, handle<&S::tipOver>()),
+                                        at(9000, line("Divo, I almost broke my back but it worked!")),
+                                        at(10000, recycle(MACHINE_SIDE)), at(10000, counter(2)));
+constexpr auto TRAPDOOR_FOUND =
+    timeline(at(0, line("There it is! This trapdoor leads to the", "garage. I should be able to get out from there!")),
+             at(500, counter(3)));
+constexpr auto LOCK_FOUND = timeline(
+    at(0, line("No! The trapdoor is locked by a combination lock!", "I'll need the combination before I can open it.")),
+    at(500, counter(4)));
 constexpr CutsceneStep CUTSCENE[] = {
     {.code = 1, .stop = true, .next = 0, .then = MOVE_AFTER_A_SECOND},
     {.code = 2, .next = 0, .then = TRAPDOOR_FOUND},
@@ -147,24 +140,17 @@ constexpr double UP_Y = 60, DOWN_Y = 168;
 constexpr double DIGIT_TEXT_X[] = {99, 150, 200, 249, 299, 349};
 constexpr double DIGIT_TEXT_Y = 100;
 
-constexpr Step UNLOCKED[] = {
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("BasementDoor_Open", true)},
-    {500, play({sound::LockOpens, 27})},  // the lock springs open
-    {500, say("The combination worked! It's unlocked now.")},
-    {4500, handle<&S::_customEvent_Close>()},
-    {5500, setFlag("Cutscene", false)},
-    {5500, animate(TRAPDOOR_ACTOR, "Open")},
-    {5500, place(TRAPDOOR_ACTOR, 171, 117)},
-};
+constexpr auto UNLOCKED =
+    timeline(at(0, setFlag("Cutscene", true)), at(0, setFlag("BasementDoor_Open", true)),
+             at(500, play({sound::LockOpens, 27})),  // the lock springs open
+             at(500, say("The combination worked! It's unlocked now.")), at(4500, handle<&S::_customEvent_Close>()),
+             at(5500, setFlag("Cutscene", false)), at(5500, animate(TRAPDOOR_ACTOR, "Open")),
+             at(5500, place(TRAPDOOR_ACTOR, 171, 117)));
 
 // The bucket of paint goes into the inventory a moment after the click.
-constexpr Step PAINT_TAKEN[] = {
-    {50, addToInv("Paint", 186, 26)},
-    {50, recycle(PAINT_ACTOR)},
-    {50, dropRegion(PAINT)},
-    {50, say("A bucket of white paint...", "it might be useful later.")},
-};
+constexpr auto PAINT_TAKEN =
+    timeline(at(50, addToInv("Paint", 186, 26)), at(50, recycle(PAINT_ACTOR)), at(50, dropRegion(PAINT)),
+             at(50, say("A bucket of white paint...", "it might be useful later.")));
 
 const char* const DIGIT_FIELDS[] = {"_PuzzleDigit1", "_PuzzleDigit2", "_PuzzleDigit3",
                                     "_PuzzleDigit4", "_PuzzleDigit5", "_PuzzleDigit6"};
@@ -192,7 +178,7 @@ void S::init() {
   listen(BEHIND_THE_MACHINE);
   onRelease(MACHINE, &S::washingMachine);
   listenCutsceneSteps(CUTSCENE);
-  drawWhileEnabledOf(*this, [](S& room, com::quentyl::graphics::G& g) { room.drawDigits(g); });
+  drawWhileEnabled(*this, [](S& room, com::quentyl::graphics::G& g) { room.drawDigits(g); });
   followPointer();
   showHoverLabels(HOVER);
 }
@@ -201,7 +187,7 @@ void S::init() {
 void S::onRelease(int32_t region, void (S::*handler)()) {
   auto target = Script::getRegion(region);
   if (!target) return;
-  onMouseWhileEnabledOf(*this, ActorPtr(target), [handler](S& room, int32_t state) {
+  onMouseWhileEnabled(*this, ActorPtr(target), [handler](S& room, int32_t state) {
     if (state == 5 && passes(HOTSPOT_GATE)) (room.*handler)();
   });
 }
@@ -246,9 +232,8 @@ void S::washingMachine() {
 
 void S::leverTheMachine() {
   deselect();
-  act(tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "Shovel"));
-  act(setFlag("Can_Save", false));
-  act(setFlag("Cutscene", true));
+  act(removeFromInv("Shovel"));
+  act(beginCutscene());
   act(setFlag("WashingMachine_Moved", true));
   act(dropRegion(MACHINE));
   act(line("Let's see if what they say about moving the world with a", "lever is true..."));
@@ -378,7 +363,7 @@ kit::RoomTables S::tables() const {
                        one(OPEN_TRAPDOOR)},
           .restore = {RESTORE},
           .cutscenes = {CUTSCENE},
-          .timelines = {UNLOCKED, PAINT_TAKEN},
+          .timelines = {MACHINE_FALLS, UNLOCKED, PAINT_TAKEN},
           .actions = {DOWN_THE_TRAPDOOR, HANDLER_ROWS},
           .code = {{.regions = REGIONS, .actors = ACTORS, .types = TYPES, .layers = LAYERS}}};
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "game/ids/Scenes.h"
 #include "game/rooms/RoomScript.h"
 #include "game/rooms/UtilityRoom/Ids.h"
 
@@ -38,7 +39,7 @@ class SceneEvents_47 : public RoomScript {
   double _PuzzleDigit4 = 0;
   double _PuzzleDigit5 = 0;
   double _PuzzleDigit6 = 0;
-  std::string _SceneData = "Scene_Closet";
+  std::string _SceneData = sceneName(kSceneUtilityRoom);
   bool _ExamineWashingMachine = false;
 
   void init() override;

@@ -9,6 +9,7 @@
 
 #include "engine/models/Actor.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/BookShelfTable.h"
 #include "game/rooms/BookShelf/Ids.h"
 #include "game/rooms/BookShelf/SceneEvents_20.h"
@@ -27,6 +28,9 @@ using scripts::SceneEvents_20;
 
 using namespace scripts::book_shelf;
 constexpr int32_t kShelf = scripts::kSceneBookShelf;
+// The two book sounds as the records show them, "<sound>@<channel>".
+const std::string kLiftA = std::to_string(BOOK_LIFTED_A) + "@18";
+const std::string kLiftB = std::to_string(BOOK_LIFTED_B) + "@19";
 
 struct Shelf : RoomHarness {
   explicit Shelf(const Attributes& attributes = {}, double scale = 1)
@@ -45,7 +49,7 @@ struct Shelf : RoomHarness {
   std::vector<std::string> bookSounds() const {
     std::vector<std::string> out;
     for (const auto& s : soundsPlayed())
-      if (s == "1179@18" || s == "1180@19") out.push_back(s);
+      if (s == kLiftA || s == kLiftB) out.push_back(s);
     return out;
   }
   // The label follows the pointer a step later than in the rooms: the shelf tests the
@@ -88,7 +92,7 @@ TEST(BookShelf, EveryBookAndEveryLiftedRectangleIsARegion) {
 }
 
 // The pressed books lift in the order of the presses; a press on a lifted book (or on
-// the other "b6") plays nothing; the sounds alternate, starting with 1180.
+// the other "b6") plays nothing; the sounds alternate, starting with B.
 TEST(BookShelf, PressesLiftBooksIntoTheSlots) {
   Shelf room;
   room.clickRegion(46);
@@ -98,7 +102,7 @@ TEST(BookShelf, PressesLiftBooksIntoTheSlots) {
   room.clickRegion(13);
   room.clickRegion(14);
   EXPECT_EQ(room.selected(), (std::vector<std::string>{"Book4", "b6"}));
-  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{"1180@19", "1179@18"}));
+  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{kLiftB, kLiftA}));
   room.wait(600);
   auto first = room.shelf()->_BookImageInstance1;
   EXPECT_NEAR(first->scaleX(), 1.25, 1e-9);
@@ -121,7 +125,7 @@ TEST(BookShelf, RegionZeroWaitsForTheLiftToEnd) {
 TEST(BookShelf, TheRightThreeBooksOpenTheDrawer) {
   Shelf room;
   for (int32_t region : {28, 11, 16}) room.clickRegion(region);
-  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{"1180@19", "1179@18", "1180@19"}));
+  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{kLiftB, kLiftA, kLiftB}));
   room.wait(400);
   EXPECT_FALSE(room.flag("Living1PuzzleSolved"));
   room.wait(150);
@@ -131,7 +135,7 @@ TEST(BookShelf, TheRightThreeBooksOpenTheDrawer) {
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_DialogTrigger"), 1);
   EXPECT_EQ(Said(room.text("Dialog"), room.text("Dialog2")),
             Said("One of the drawers at the bottom of the bookshelf moved!"));
-  EXPECT_EQ(room.records.soundsOn(27).back().sound, 1099);
+  EXPECT_EQ(room.records.soundsOn(27).back().sound, scripts::sound::LockOpens);
   room.wait(500);
   for (const auto& image : room.images()) {
     ASSERT_TRUE(image);
@@ -164,7 +168,7 @@ TEST(BookShelf, AWrongTripleSinksBack) {
   EXPECT_EQ(room.selected(), std::vector<std::string>{"Book6"});
   EXPECT_TRUE(room.shelf()->_ImageInstance1InUse);
   EXPECT_FALSE(room.shelf()->_ImageInstance2InUse);
-  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{"1180@19", "1179@18", "1180@19", "1179@18", "1180@19"}));
+  EXPECT_EQ(room.bookSounds(), (std::vector<std::string>{kLiftB, kLiftA, kLiftB, kLiftA, kLiftB}));
 }
 
 // The lifted copy is the book pressed, cut from the shelf picture at the drawing
@@ -228,7 +232,7 @@ TEST(BookShelf, TheBackButtonLeavesOnAPressAndReleaseOverIt) {
   EXPECT_EQ(room.switchedTo(), 0);
 
   room.clickAt(button);
-  EXPECT_EQ(room.switchedTo(), 48);
+  EXPECT_EQ(room.switchedTo(), scripts::kSceneLoading);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Livingroom1");
   EXPECT_TRUE(room.flag("Can_Save"));
   EXPECT_EQ(room.text("Selected_Item"), "none");
@@ -240,7 +244,7 @@ TEST(BookShelf, ThePuzzleMusicStartsOnce) {
   Shelf quiet({{"OPT_BGMEnabled", rt::Value(false)}, {"BackgroundMusic", rt::Value("Ingame10")}});
   quiet.wait(150);
   EXPECT_EQ(quiet.records.soundsOn(1).back().op, "loop");
-  EXPECT_EQ(quiet.records.soundsOn(1).back().sound, 360);
+  EXPECT_EQ(quiet.records.soundsOn(1).back().sound, PUZZLE_MUSIC);
   EXPECT_EQ(quiet.text("BackgroundMusic"), "Puzzle");
   EXPECT_FALSE(quiet.flag("Can_Save"));
   Shelf again({{"BackgroundMusic", rt::Value("Puzzle")}});

@@ -12,10 +12,12 @@
 #include "engine/models/Actor.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/LiveActors.h"
 #include "game/rooms/DiningRoom/Ids.h"
 #include "game/rooms/DiningRoom/SceneEvents_29.h"
 #include "runtime/List.h"
+#include "support/game/DiningRoomScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
@@ -30,7 +32,10 @@ using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
 using namespace scripts::dining_room;
-constexpr int32_t kDiningRoom = scripts::kSceneDiningRoom;
+using game_testing::dining::kDiningRoom;
+using game_testing::dining::played;
+using game_testing::dining::script;
+namespace sound = scripts::sound;
 
 const RoomHarness::Attributes kReturnVisit = {{"Vero_Dead", true}, {"Escaped_From_vero", false}, {"Can_Move", true}};
 
@@ -40,7 +45,6 @@ RoomHarness::Attributes returnVisitWith(RoomHarness::Attributes more) {
   return all;
 }
 
-std::shared_ptr<SceneEvents_29> script(const RoomHarness& room) { return room.roomAs<SceneEvents_29>(); }
 double state(const RoomHarness& room) { return script(room)->_DiningScene; }
 ActorPtr aunt(const RoomHarness& room) { return script(room)->_Aunt; }
 
@@ -101,7 +105,7 @@ TEST(DiningReturnVisit, TheAmbulanceCallFindsNoSignalAndTheAuntSitsUp) {
   EXPECT_FALSE(room.flag("Can_Move"));
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.lastLine(), Said("She is not breathing! I'm calling an ambulance!"));
-  EXPECT_EQ(soundsSince(room, clicked - 20), (std::vector<std::string>{"1186@17"}));
+  EXPECT_EQ(soundsSince(room, clicked - 20), (std::vector<std::string>{played(PHONE_DIALLED, 17)}));
   at(1000);
   ASSERT_TRUE(script(room)->_Phone);
   EXPECT_EQ(script(room)->_Phone->typeID, PHONE_TYPE);
@@ -114,7 +118,7 @@ TEST(DiningReturnVisit, TheAmbulanceCallFindsNoSignalAndTheAuntSitsUp) {
   EXPECT_DOUBLE_EQ(aunt(room)->realScaleX, 0.9);
   EXPECT_EQ(aunt(room)->getX(), 152);
   EXPECT_EQ(aunt(room)->getY(), 61);
-  EXPECT_EQ(soundsSince(room, clicked + 6000), (std::vector<std::string>{"1184@18"}));
+  EXPECT_EQ(soundsSince(room, clicked + 6000), (std::vector<std::string>{played(NO_SIGNAL, 18)}));
   at(10800);
   EXPECT_EQ(aunt(room)->getAnimation(), "Sitting");
   EXPECT_EQ(room.text("BackgroundMusic"), "Chase");
@@ -122,8 +126,8 @@ TEST(DiningReturnVisit, TheAmbulanceCallFindsNoSignalAndTheAuntSitsUp) {
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_HighHB"), 1);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_ZoomScare_In"), 1);
   EXPECT_EQ(room.records.soundsOn(2).back().op, "loop");
-  EXPECT_EQ(room.records.soundsOn(2).back().sound, 363);
-  EXPECT_EQ(room.records.soundsOn(19).back().sound, 1188);
+  EXPECT_EQ(room.records.soundsOn(2).back().sound, sound::ChaseMusic);
+  EXPECT_EQ(room.records.soundsOn(19).back().sound, AUNT_SITS_UP);
   for (int32_t channel : {1, 4}) {
     EXPECT_EQ(room.records.soundsOn(channel).back().op, "fadeOut");
     EXPECT_DOUBLE_EQ(room.records.soundsOn(channel).back().amount, 1);
@@ -175,11 +179,11 @@ TEST(DiningChase, TheClockBringsTheAuntCloserTickByTick) {
       EXPECT_DOUBLE_EQ(aunt(room)->realScaleX, 0.7);
       EXPECT_EQ(aunt(room)->getX(), 128);
       EXPECT_EQ(aunt(room)->getY(), -28);
-      EXPECT_EQ(room.records.soundsOn(13).back().sound, 1143);
+      EXPECT_EQ(room.records.soundsOn(13).back().sound, sound::AuntStepFar);
     }
     if (tick == 6) {
       EXPECT_EQ(aunt(room)->getX(), 181);
-      EXPECT_EQ(room.records.soundsOn(20).back().sound, 1144);
+      EXPECT_EQ(room.records.soundsOn(20).back().sound, sound::AuntStepNear);
     }
   }
   EXPECT_EQ(states, (std::vector<double>{1, 1, 1, 2, 2, 3, 3, 4}));
@@ -192,13 +196,13 @@ TEST(DiningChase, TheClockBringsTheAuntCloserTickByTick) {
 struct Pose {
   int32_t at;
   double scale, angle, x, y;
-  const char* sound;  // "" for none
+  std::string sound;  // "" for none
 };
 struct ApproachCase {
   const char* name;
   std::vector<Pose> poses;
   int32_t killAt;
-  const char* killSound;
+  std::string killSound;
 };
 
 class DiningApproach : public testing::TestWithParam<ApproachCase> {};
@@ -233,7 +237,7 @@ TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
     EXPECT_NEAR(std::fmod(a->getAngleInDegrees() + 360, 360), p.angle, 1e-6) << c.name << " at " << p.at;
     EXPECT_EQ(a->getX(), p.x) << c.name << " at " << p.at;
     EXPECT_EQ(a->getY(), p.y) << c.name << " at " << p.at;
-    if (*p.sound) {
+    if (!p.sound.empty()) {
       EXPECT_EQ(soundsSince(room, room.now()), (std::vector<std::string>{p.sound})) << c.name << " at " << p.at;
     }
   }
@@ -262,26 +266,26 @@ TEST_P(DiningApproach, TheAuntRushesAtThePlayerStepByStep) {
 
 INSTANTIATE_TEST_SUITE_P(Approaches, DiningApproach,
                          testing::Values(ApproachCase{"A",
-                                                      {{0, 0.75, 359, 236, -21, "1143@13"},
+                                                      {{0, 0.75, 359, 236, -21, played(sound::AuntStepFar, 13)},
                                                        {300, 0.85, 0, 262, -11, ""},
-                                                       {600, 1, 1, 296, 1, "1144@20"},
+                                                       {600, 1, 1, 296, 1, played(sound::AuntStepNear, 20)},
                                                        {900, 1.5, 0, 356, 41, ""}},
                                                       1300,
-                                                      "1143@13"},
+                                                      played(sound::AuntStepFar, 13)},
                                          ApproachCase{"B",
-                                                      {{0, 0.75, 0, 236, -21, "1144@20"},
+                                                      {{0, 0.75, 0, 236, -21, played(sound::AuntStepNear, 20)},
                                                        {300, 0.85, 359, 262, -11, ""},
-                                                       {600, 1, 0, 296, 1, "1143@13"},
+                                                       {600, 1, 0, 296, 1, played(sound::AuntStepFar, 13)},
                                                        {900, 1.5, 1, 356, 41, ""}},
                                                       1300,
-                                                      "1144@20"},
+                                                      played(sound::AuntStepNear, 20)},
                                          ApproachCase{"C",
                                                       {{0, 0.75, 0, 236, -21, ""},
                                                        {200, 0.85, 359, 262, -11, ""},
                                                        {400, 1, 0, 296, 1, ""},
                                                        {600, 1.5, 1, 356, 41, ""}},
                                                       800,
-                                                      "1200@14"}),
+                                                      played(sound::AuntCatch, 14)}),
                          [](const testing::TestParamInfo<ApproachCase>& info) { return std::string(info.param.name); });
 
 // Each death is counted under its cause 1000 ms after the kill; the game-over hint of
@@ -293,11 +297,15 @@ TEST(DiningChaseDeath, EachDeathIsCountedUnderItsCauseWithItsHint) {
     int32_t countBefore;
     int32_t cause;
     double hint;  // -1: left as it was
-    const char* countedSound;
+    std::string countedSound;
   };
   const Case cases[] = {
-      {"A", false, 0, 0, -1, "1227@15"}, {"A", false, 2, 0, 1, "1227@15"}, {"A", true, 2, 1, 2, "1227@15"},
-      {"B", true, 5, 2, 3, "1227@15"},   {"C", false, 2, 0, 1, "996@15"},  {"C", true, 0, 1, -1, "996@15"},
+      {"A", false, 0, 0, -1, played(sound::AuntUnseenCount, 15)},
+      {"A", false, 2, 0, 1, played(sound::AuntUnseenCount, 15)},
+      {"A", true, 2, 1, 2, played(sound::AuntUnseenCount, 15)},
+      {"B", true, 5, 2, 3, played(sound::AuntUnseenCount, 15)},
+      {"C", false, 2, 0, 1, played(sound::DeathBlow, 15)},
+      {"C", true, 0, 1, -1, played(sound::DeathBlow, 15)},
   };
   for (const auto& c : cases) {
     auto counts = std::make_shared<rt::List>(std::vector<rt::Value>{rt::Value(0), rt::Value(0), rt::Value(0)});
@@ -324,7 +332,7 @@ TEST(DiningChaseDeath, TheDoorsKillPlaysItsDeathSoundOnAFreeChannel) {
   room.wait(1000);
   int heard = 0;
   for (const auto& s : room.records.sounds)
-    if (s.op == "play" && s.sound == 1070) {
+    if (s.op == "play" && s.sound == sound::DeathEffect) {
       ++heard;
       EXPECT_NE(s.channel, 3);
     }
@@ -415,7 +423,7 @@ TEST(DiningDoor, TheDoorByTheStateOfTheChase) {
       EXPECT_TRUE(room.flag("Cutscene"));
     }
     if (outcome == "leave") {
-      EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{"430@10"}));
+      EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{played(sound::DoorB, 10)}));
       EXPECT_TRUE(room.flag("Sound_DoorClose"));
       ASSERT_EQ(room.records.switches.size(), 1u);
       EXPECT_EQ(room.records.switches[0].scene, scripts::kSceneHall);
@@ -443,9 +451,9 @@ TEST(DiningChase, WithEffectsOffTheCallAndTheFrightAreSilentButTheChaseIsNot) {
   setChase(room, 3, 0);
   room.selectItem("CandleHolder");
   room.clickRegion(AUNT_AT_3);
-  for (int32_t silent : {1186, 1184, 1188, 1199, 1228})
+  for (int32_t silent : {PHONE_DIALLED, NO_SIGNAL, AUNT_SITS_UP, CANDLE_RAISED, AUNT_SHRIEKS})
     for (const auto& s : room.records.sounds) EXPECT_NE(s.sound, silent);
-  EXPECT_EQ(room.records.soundsOn(2).back().sound, 363) << "the chase music plays";
+  EXPECT_EQ(room.records.soundsOn(2).back().sound, sound::ChaseMusic) << "the chase music plays";
 }
 
 TEST(DiningChase, APauseHoldsTheClock) {

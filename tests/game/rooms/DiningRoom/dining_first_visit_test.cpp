@@ -13,9 +13,11 @@
 #include "engine/models/Actor.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/rooms/DiningRoom/Ids.h"
 #include "game/rooms/DiningRoom/SceneEvents_29.h"
 #include "platform/system/Capabilities.h"
+#include "support/game/DiningRoomScene.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SceneTime.h"
 
@@ -30,18 +32,25 @@ using game_testing::sinceInit;
 using scripts::SceneEvents_29;
 
 using namespace scripts::dining_room;
-constexpr int32_t kDiningRoom = scripts::kSceneDiningRoom;
+using game_testing::dining::kDiningRoom;
+using game_testing::dining::played;
+using game_testing::dining::script;
+namespace sound = scripts::sound;
 constexpr Point kNowhere{60, 240};
 
-const std::vector<Said> kGreeting = {
-    {"Auntie! How are you? I came as quickly as I could!", "I still can't believe that uncle's gone..."},
-    {"Auntie: My dear, you've come! What's happened is a tragedy,",
-     "but I'm so glad to see you in these challenging times..."},
-    {"Auntie: but please, first, take a seat and have a cup", "of tea - you must be exhausted from your journey!"},
-    {"Thank you auntie - a cup of tea would be lovely.", "none"},
-};
+// The greeting's four lines: the player's first, which the room says as the overlay is
+// laid, and then the lines of the greeting's first three clicks, read from its table.
+std::vector<Said> greeting(const RoomHarness& room) {
+  std::vector<Said> lines = {
+      {"Auntie! How are you? I came as quickly as I could!", "I still can't believe that uncle's gone..."}};
+  const auto clicks = script(room)->tables().cutscenes.at(0);
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& row = clicks[i].then[0].action;
+    lines.emplace_back(row.text, row.text2);
+  }
+  return lines;
+}
 
-std::shared_ptr<SceneEvents_29> script(const RoomHarness& room) { return room.roomAs<SceneEvents_29>(); }
 double step(const RoomHarness& room) { return script(room)->_IntroCutsceneDialog; }
 
 // Waits for the greeting's first line (1000 ms after the player came in).
@@ -80,7 +89,7 @@ TEST(DiningRoomStates, TheStoryChoosesWhatTheRoomHolds) {
 
 TEST(DiningRoomStates, TheDoorClosesBehindThePlayerOnce) {
   RoomHarness room(kDiningRoom, {{"Sound_DoorClose", true}});
-  EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{"429@11"}));
+  EXPECT_EQ(room.soundsPlayed(), (std::vector<std::string>{played(sound::DoorCloses, 11)}));
   EXPECT_FALSE(room.flag("Sound_DoorClose"));
   RoomHarness quiet(kDiningRoom, {{"Sound_DoorClose", false}});
   EXPECT_TRUE(quiet.soundsPlayed().empty());
@@ -122,7 +131,7 @@ TEST(DiningRoomFirstVisit, TheScreenshotOverlayIsLaidWithTheCursorHidden) {
   EXPECT_EQ(s->_XGrowthFactor, 0);
   EXPECT_EQ(s->_ScreenResX, 0);
   ASSERT_EQ(room.cutsceneLines().size(), 1u);
-  EXPECT_EQ(room.cutsceneLines()[0], kGreeting[0]);
+  EXPECT_EQ(room.cutsceneLines()[0], greeting(room)[0]);
   EXPECT_EQ(room.records.lines[0].at, 990);
   EXPECT_EQ(step(room), 1);
   EXPECT_TRUE(room.flag("Pasta_Eaten"));
@@ -160,13 +169,14 @@ TEST(DiningRoomFirstVisit, ClicksMoveTheGreetingOnLineByLine) {
   EXPECT_EQ(room.cutsceneLines().size(), 1u);
   room.clickAt({429, 220});
   room.clickAt({470, 219});  // at once after the other
-  EXPECT_EQ(room.cutsceneLines(), (std::vector<Said>{kGreeting[0], kGreeting[1], kGreeting[2]}));
+  const auto lines = greeting(room);
+  EXPECT_EQ(room.cutsceneLines(), (std::vector<Said>{lines[0], lines[1], lines[2]}));
   room.pause();
   room.clickAt(kNowhere);
   room.unpause();
   EXPECT_EQ(step(room), 3);
   room.clickAt(kNowhere);
-  EXPECT_EQ(room.cutsceneLines().back(), kGreeting[3]);
+  EXPECT_EQ(room.cutsceneLines().back(), lines[3]);
   EXPECT_EQ(step(room), 4);
   room.clickAt(kNowhere);
   EXPECT_EQ(step(room), 5);
@@ -199,7 +209,9 @@ TEST(DiningRoomFirstVisit, TheTeaIsPouredAndDrunk) {
       if (s.op == "play" && s.channel >= 17 && s.channel <= 19)
         tea.push_back(std::to_string(s.sound) + "@" + std::to_string(s.channel) + " at " +
                       std::to_string(static_cast<int>(s.at - taken)));
-    EXPECT_EQ(tea, effects ? (std::vector<std::string>{"1219@17 at 990", "1221@19 at 1980", "1220@18 at 3970"})
+    EXPECT_EQ(tea, effects ? (std::vector<std::string>{played(TEA_CUP_LIFTED, 17) + " at 990",
+                                                       played(TEA_POURED, 19) + " at 1980",
+                                                       played(TEA_CUP_PUT_DOWN, 18) + " at 3970"})
                            : std::vector<std::string>{});
     at(4950);
     EXPECT_EQ(script(room)->_ImageInstance->alpha(), 0.01);

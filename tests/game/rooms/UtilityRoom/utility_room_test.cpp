@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/SaveSlots.h"
 #include "game/rooms/UtilityRoom/Ids.h"
@@ -37,6 +39,18 @@ constexpr int32_t kUtilityRoom = scripts::kSceneUtilityRoom;
 constexpr int32_t kUpButton = DIGIT_UP_TYPE, kDownButton = DIGIT_DOWN_TYPE;
 
 std::shared_ptr<SceneEvents_47> script(const RoomHarness& room) { return room.roomAs<SceneEvents_47>(); }
+
+// The first line of a timed chain of the room's tables: the washing machine's fall is
+// its first timeline, and the cut-scene's steps after it bring the next lines.
+Said firstLineOf(std::span<const scripts::kit::Step> chain) {
+  for (const auto& step : chain)
+    if (step.action.op == scripts::kit::Op::Line) return Said(step.action.text, step.action.text2);
+  return Said{};
+}
+Said machineFallsLine(const RoomHarness& room) { return firstLineOf(script(room)->tables().timelines.at(0)); }
+Said cutsceneLine(const RoomHarness& room, size_t step) {
+  return firstLineOf(script(room)->tables().cutscenes.at(0)[step].then);
+}
 
 std::vector<double> digitsOf(const RoomHarness& room) {
   std::vector<double> out;
@@ -249,21 +263,19 @@ TEST(UtilityRoomMachine, TheShovelLeversTheMachineOffTheTrapdoor) {
   room.clickAt({100, 230});  // clicks while the machine moves are lost
   at(10100);
   EXPECT_NEAR(machine->getAngleInDegrees(), 90, 0.01);
-  EXPECT_EQ(room.cutsceneLines().back(), Said("Divo, I almost broke my back but it worked!"));
+  EXPECT_EQ(room.cutsceneLines().back(), machineFallsLine(room));
   EXPECT_EQ(s->_CutsceneDialog, 0);
   at(11100);
   EXPECT_EQ(s->_CutsceneDialog, 2);
   EXPECT_FALSE(room.sceneActor(piece::MACHINE_SIDE)) << "the machine's side shrank away";
 
   room.clickAt({100, 230});
-  EXPECT_EQ(room.cutsceneLines().back(),
-            Said("There it is! This trapdoor leads to the", "garage. I should be able to get out from there!"));
+  EXPECT_EQ(room.cutsceneLines().back(), cutsceneLine(room, 1));
   room.clickAt({200, 100});  // within 500 ms: lost
   room.wait(500);
   EXPECT_EQ(s->_CutsceneDialog, 3);
   room.clickAt({200, 100});
-  EXPECT_EQ(room.cutsceneLines().back(), Said("No! The trapdoor is locked by a combination lock!",
-                                              "I'll need the combination before I can open it."));
+  EXPECT_EQ(room.cutsceneLines().back(), cutsceneLine(room, 2));
   room.wait(500);
   room.clickAt({200, 100});
   EXPECT_EQ(s->_CutsceneDialog, 0);
@@ -330,7 +342,7 @@ TEST(UtilityRoomTrapdoor, UnlockedItLeadsDownAndRefusesItems) {
   EXPECT_EQ(room.switchedTo(), 0);
   room.clickRegion(TRAPDOOR);
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Basement1");
-  EXPECT_EQ(room.soundsPlayed().back(), "426@10");
+  EXPECT_EQ(room.soundsPlayed().back(), std::to_string(scripts::sound::Creak) + "@10");
   bool faded = false;
   for (const auto& op : room.records.soundsOn(1)) faded = faded || (op.op == "fadeOut" && op.amount == 3);
   EXPECT_TRUE(faded);
@@ -376,7 +388,7 @@ TEST(UtilityRoomLock, TheRightCombinationUnlocksTheTrapdoor) {
   room.wait(5600);
   auto sounds = room.records.soundsOn(27);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0].sound, 1099);
+  EXPECT_EQ(sounds[0].sound, scripts::sound::LockOpens);
   EXPECT_NEAR(sounds[0].at - matched, 500, 10);
   EXPECT_EQ(room.lastLine(), Said("The combination worked! It's unlocked now."));
   EXPECT_NEAR(room.records.lines.back().at - matched, 500, 10);
@@ -558,7 +570,7 @@ TEST(UtilityRoomPickups, TheWayBackLeadsToTheHallAndRefusesItems) {
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_RandomDialog"), 1);
   EXPECT_EQ(room.text("Selected_Item"), "none");
   room.clickRegion(BACK_LEFT);
-  EXPECT_EQ(room.soundsPlayed().back(), "429@10");
+  EXPECT_EQ(room.soundsPlayed().back(), std::to_string(scripts::sound::DoorCloses) + "@10");
   EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
   EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
   EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 0.5);
