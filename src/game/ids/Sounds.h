@@ -20,6 +20,7 @@ inline constexpr int32_t GameOverMusic = 123;     // the music of the game-over 
 inline constexpr int32_t MonsterRoar = 995;       // the creature's roar as it finds or kills the player
 inline constexpr int32_t AuntShriek = 1198;       // the aunt's shriek as she finds or kills the player
 inline constexpr int32_t ChaseMusic = 363;        // the chase's music, looped
+inline constexpr int32_t AuntAtDoor = 1233;       // the aunt tears at a door she is about to burst through
 
 // ---- Title, slides and screens ------------------------------------------------------------
 inline constexpr int32_t TitleMusic = 118;         // the title screen's music, looped
@@ -32,10 +33,11 @@ inline constexpr int32_t JournalPageA = 1181;      // a journal page turns (alte
 inline constexpr int32_t JournalPageB = 1182;      // a journal page turns (alternates with A)
 
 // ---- Doors ------------------------------------------------------------------------------
-inline constexpr int32_t DoorA = 428;       // the door sound of most exits
-inline constexpr int32_t DoorB = 430;       // the other door sound: doors that close behind, the closet's
-inline constexpr int32_t DoorCloses = 429;  // a door closing behind the player as a room is entered
-inline constexpr int32_t Creak = 426;       // the stairs and the utility room's trapdoor creak
+inline constexpr int32_t DoorA = 428;         // the door sound of most exits
+inline constexpr int32_t DoorB = 430;         // the other door sound: doors that close behind, the closet's
+inline constexpr int32_t DoorCloses = 429;    // a door closing behind the player as a room is entered
+inline constexpr int32_t Creak = 426;         // the stairs and the utility room's trapdoor creak
+inline constexpr int32_t DoorRattles = 1165;  // a locked door rattled
 
 // ---- Props ------------------------------------------------------------------------------
 inline constexpr int32_t LightDip = 265;      // a flickering light dims or goes out

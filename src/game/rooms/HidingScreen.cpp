@@ -1,12 +1,9 @@
 #include "game/rooms/HidingScreen.h"
 
-#include <vector>
-
 #include "game/kit/Behaviours.h"
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomLines.h"
-#include "runtime/Function.h"
 
 namespace scripts {
 
@@ -14,21 +11,22 @@ using namespace kit;
 
 namespace {
 
-// The calm after the escape, then (1000 ms later) the chase is over and the way back.
-constexpr Step CALM_DOWN[] = {
-    {0, setNumber("HeartbeatCounter", 10)},
-    {0, tell("Heartbeat", "_customEvent_MedHB")},
-    {0, fadeOut(2, 2.0)},
-    {0, setText("BackgroundMusic", "Ingame10")},
-    {0, musicFadeIn(1, 2.0)},
-    {1000, setFlag("Cutscene", false)},
-    {1000, setFlag("Can_Save", true)},
-    {1000, setFlag("Chased", false)},
-    {1000, setNumber("ChaseState", 0)},
+// The calm after the escape, then (1000 ms later) the chase is over; escape() adds the
+// way back at 1000 ms.
+constexpr Row CALM_DOWN_ROWS[] = {
+    at(0, setNumber("HeartbeatCounter", 10)),
+    at(0, tell("Heartbeat", "_customEvent_MedHB")),
+    at(0, fadeOut(2, 2.0)),
+    at(0, setText("BackgroundMusic", "Ingame10")),
+    at(0, musicFadeIn(1, 2.0)),
+    at(1000, endCutscene()),
+    at(1000, setFlag("Chased", false)),
+    at(1000, setNumber("ChaseState", 0)),
 };
+constexpr auto CALM_DOWN = timeline(CALM_DOWN_ROWS);
 
 // The relief line's click: 1000 ms later the escape or, after a heard press, the catch.
-constexpr Step AFTER_RELIEF[] = {{1000, handle<&HidingScreen::afterRelief>()}};
+constexpr auto AFTER_RELIEF = timeline(at(1000, handle<&HidingScreen::afterRelief>()));
 constexpr CutsceneStep RELIEF[] = {{.code = 1, .stop = true, .next = 0, .then = AFTER_RELIEF}};
 
 }  // namespace
@@ -39,15 +37,13 @@ bool HidingScreen::monsterCode() {
 }
 
 void HidingScreen::listenWhileHiding() {
-  auto weak = std::weak_ptr<HidingScreen>(std::static_pointer_cast<HidingScreen>(shared_from_this()));
-  addMousePressedListener(rt::fn([weak] {
-    auto self = weak.lock();
-    if (!self || !isEnabled(*self) || sceneTransitioning() || enginePaused()) return;
-    if (self->_Found || attributeIsTrue("Cutscene") || !self->_MonsterNearby) return;
-    assign(*self, "_Found", self->_Found, true);
+  onPressWhileEnabled(*this, [](HidingScreen& self) {
+    if (sceneTransitioning() || enginePaused()) return;
+    if (self._Found || attributeIsTrue("Cutscene") || !self._MonsterNearby) return;
+    assign(self, "_Found", self._Found, true);
     setAttribute("Cutscene", rt::Value(true));
-    later(*self, 1000, [](HidingScreen& screen) { showLine({screen.heardLine()}); });
-  }));
+    later(self, 1000, [](HidingScreen& screen) { showLine({screen.heardLine()}); });
+  });
   listenCutsceneSteps(RELIEF);
   followPointer();
 }
@@ -70,10 +66,6 @@ void HidingScreen::afterRelief() {
   escape();
 }
 
-void HidingScreen::escape() {
-  std::vector<Step> steps(std::begin(CALM_DOWN), std::end(CALM_DOWN));
-  steps.push_back({1000, leave(wayBack())});
-  run(steps);
-}
+void HidingScreen::escape() { run(timeline(CALM_DOWN_ROWS, at(1000, leave(wayBack())))); }
 
 }  // namespace scripts

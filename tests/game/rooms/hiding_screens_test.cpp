@@ -10,6 +10,7 @@
 #include "engine/models/Actor.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
+#include "game/ids/Sounds.h"
 #include "game/rooms/ClosetHiding/Ids.h"
 #include "game/rooms/HidingScreen.h"
 #include "support/game/RoomHarness.h"
@@ -20,6 +21,7 @@ using game_testing::ActorPtr;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
+namespace sound = scripts::sound;
 
 constexpr int32_t kCloset = scripts::kSceneClosetHiding, kUnderBed = scripts::kSceneUnderBed;
 constexpr int32_t kCreatureType = scripts::actor::Creature, kAuntType = scripts::actor::Aunt;
@@ -47,7 +49,7 @@ std::vector<double> playTimes(const RoomHarness& room, int32_t channel, int32_t 
 std::string musicStart(const RoomHarness& room) {
   std::string how;
   for (const auto& op : room.records.soundsOn(2))
-    if (op.sound == 123 && (op.op == "play" || op.op == "loop")) how = op.op;
+    if (op.sound == sound::GameOverMusic && (op.op == "play" || op.op == "loop")) how = op.op;
   return how;
 }
 
@@ -78,7 +80,7 @@ TEST(HidingScreens, TheClosetLetsThePlayerHideOnlyFromFarChasers) {
   for (const auto& c : cases) {
     RoomHarness room(kCloset, chasedWith(c.code));
     const std::string code = c.code.toString();
-    EXPECT_EQ(playTimes(room, 11, 429).size(), 1u) << code;
+    EXPECT_EQ(playTimes(room, 11, sound::DoorCloses).size(), 1u) << code;
     auto screen = screenOf(room);
     EXPECT_EQ(screen->_MonsterNearby, c.searcher != 0) << code;
     EXPECT_EQ(screen->_ChaseDeathType, c.deathType) << code;
@@ -109,7 +111,7 @@ TEST(HidingScreens, UnderTheBedOnlyTheNearestCodesMayHide) {
     EXPECT_EQ(screen->_ChaseDeathType, c.deathType) << code;
     EXPECT_EQ(screen->_MonsterNearby, c.searched) << code;
     EXPECT_EQ(room.flag("Cutscene"), !c.searched) << code;
-    EXPECT_TRUE(playTimes(room, 11, 429).empty()) << code;
+    EXPECT_TRUE(playTimes(room, 11, sound::DoorCloses).empty()) << code;
   }
 }
 
@@ -125,7 +127,7 @@ TEST(HidingScreens, KeepingStillInTheClosetEndsTheChase) {
   ASSERT_EQ(room.cutsceneLines(), std::vector<Said>{Said("Thank god! I think it went away!")});
   EXPECT_NEAR(lineAt(), 20400, 150);
   EXPECT_FALSE(screenOf(room)->_MonsterNearby);
-  EXPECT_EQ(playTimes(room, 13, 997).size(), 11u);
+  EXPECT_EQ(playTimes(room, 13, sound::MonsterStep).size(), 11u);
   room.wait(300);
   EXPECT_EQ(screenOf(room)->_CutsceneDialog, 1);
   for (Point corner : {Point{430, 220}, Point{470, 260}}) room.clickAt(corner);
@@ -144,10 +146,10 @@ TEST(HidingScreens, KeepingStillInTheClosetEndsTheChase) {
   EXPECT_TRUE(room.flag("Can_Save"));
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 0);
   EXPECT_TRUE(room.flag("Sound_DoorClose"));
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
+  EXPECT_EQ(room.text("Next_Scene"), scripts::sceneName(scripts::kSceneHall));
   EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
   EXPECT_NEAR(room.records.switches.back().at - clicked, 2000, 40);
-  EXPECT_EQ(playTimes(room, 10, 430).size(), 1u);
+  EXPECT_EQ(playTimes(room, 10, sound::DoorB).size(), 1u);
 }
 
 TEST(HidingScreens, KeepingStillUnderTheBedLeadsBackToTheBedroom) {
@@ -158,7 +160,7 @@ TEST(HidingScreens, KeepingStillUnderTheBedLeadsBackToTheBedroom) {
   room.clickAt({200, 100});
   room.wait(2050);
   EXPECT_EQ(room.switchedTo(), scripts::kSceneQuickLoad1);
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Bedroom");
+  EXPECT_EQ(room.text("Next_Scene"), scripts::sceneName(scripts::kSceneBedroom));
   EXPECT_FALSE(room.flag("Chased"));
 }
 
@@ -237,7 +239,7 @@ TEST(HidingScreens, UnderTheBedTheAuntHearsAPressAndStrikes) {
   EXPECT_NEAR(aunt->getX(), 483, 1);
   EXPECT_NEAR(aunt->getY(), -225, 1);
   room.wait(800);
-  EXPECT_EQ(playTimes(room, 11, 1200).size(), 1u);
+  EXPECT_EQ(playTimes(room, 11, sound::AuntCatch).size(), 1u);
   room.wait(6000);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 0);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
@@ -261,10 +263,10 @@ TEST(HidingScreens, SeenFromTheClosetTheChaserBurstsIn) {
     int32_t cause, countedSound;
   };
   const Case cases[] = {
-      {5, kCreatureType, 212, "Animation 2", 72, 8, 998},
-      {9, kCreatureType, 124, "Animation 2", 72, 8, 998},
-      {105, kAuntType, 216, "Death", 159, 9, 1227},
-      {103, kAuntType, 111, "Death", 159, 9, 1227},
+      {5, kCreatureType, 212, "Animation 2", 72, 8, sound::MonsterKillCount},
+      {9, kCreatureType, 124, "Animation 2", 72, 8, sound::MonsterKillCount},
+      {105, kAuntType, 216, "Death", 159, 9, sound::AuntUnseenCount},
+      {103, kAuntType, 111, "Death", 159, 9, sound::AuntUnseenCount},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -298,7 +300,7 @@ TEST(HidingScreens, SeenFromTheClosetTheChaserBurstsIn) {
 TEST(HidingScreens, FoundUnderTheBedOnArrival) {
   RoomHarness room(kUnderBed, chasedWith(rt::Value(15)));
   room.wait(1050);
-  EXPECT_EQ(playTimes(room, 12, 430).size(), 1u);
+  EXPECT_EQ(playTimes(room, 12, sound::DoorB).size(), 1u);
   room.wait(2900);
   EXPECT_TRUE(room.actorsOfType(kCreatureType).empty());
   room.wait(100);
@@ -306,7 +308,7 @@ TEST(HidingScreens, FoundUnderTheBedOnArrival) {
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 200);
   EXPECT_DOUBLE_EQ(room.actorsOfType(kCreatureType)[0]->getAngleInDegrees(), 221);
   room.wait(7000);
-  EXPECT_EQ(playTimes(room, 15, 998).size(), 1u);
+  EXPECT_EQ(playTimes(room, 15, sound::MonsterKillCount).size(), 1u);
   EXPECT_EQ(room.switchedTo(), scripts::kSceneGameOver);
 }
 

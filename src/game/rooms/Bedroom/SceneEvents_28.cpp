@@ -7,6 +7,7 @@
 #include "game/kit/ClickGates.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryPages.h"
+#include "game/kit/MirrorReplies.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
@@ -77,18 +78,7 @@ constexpr Reply CURTAIN_REPLIES[] = {
     {"Scissors", say("There is no point in cutting the curtain.")},
 };
 
-constexpr Do BAD_LUCK = say("I don't need more bad luck!");
-constexpr Reply MIRROR_REPLIES[] = {
-    {"Hammer", BAD_LUCK},
-    {"Screwdriver", BAD_LUCK},
-    {"Paperweight", BAD_LUCK},
-    {"Shovel", BAD_LUCK},
-    {"Broom", BAD_LUCK},
-    {"Wrench", BAD_LUCK},
-    {"BrushWithPaint", say("No reason to paint on the mirror.")},
-    {"Rat", say("It doesn't seem to like its own reflection.")},
-    {"Hairpiece", say("I look funny wearing uncle's hairpiece.")},
-};
+constexpr auto MIRROR_REPLIES = mirrorReplies<Mirror::Bedroom>();
 
 constexpr Condition SHUT = unless("BedroomDrawer_Open");
 constexpr Condition OPEN = when("BedroomDrawer_Open");

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the front-door side of the hall (scene 25, "Scene_Hall02"), each
-// written once: its regions and scene actor by their ids in the scene data. Plain data
+// written once: its regions and scene actor by their ids in the scene data, and its own
+// sounds. Plain data
 // with no engine types, so that the room's script, the sample data generator
 // (tools/gen_assets/Room25.cpp) and the room's tests read the same ids.
 
@@ -23,6 +24,12 @@ enum Region : int32_t {
 // The scene's actor: the luggage ("Open" once opened, then at (50, 175)).
 enum SceneActor : int32_t {
   LUGGAGE_ACTOR = 4,
+};
+
+// The sounds only this room plays (the shared ones are in game/ids/Sounds.h).
+enum RoomSound : int32_t {
+  DOOR_SHAKEN = 1230,     // the front door shaken as the arrival's second line comes
+  LUGGAGE_UNZIPS = 1222,  // the luggage opened in the dark
 };
 
 }  // namespace scripts::front_door

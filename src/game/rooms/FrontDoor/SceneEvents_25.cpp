@@ -5,6 +5,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomEntry.h"
+#include "game/kit/Timeline.h"
 
 namespace scripts {
 
@@ -20,24 +21,15 @@ constexpr Do LUGGAGE_OPEN[] = {animate(sceneActor(LUGGAGE_ACTOR), "Open"), place
 // The first line comes a second after entry; presses move the scene on. ----
 constexpr Do arrivalStep(double step) { return setFieldNumber("_CutsceneDialogs", step); }
 
-constexpr Step FIRST_LINE[] = {
-    {1000, effect({1165, 17})},
-    {1000, line("What? The door is locked!")},
-    {1000, arrivalStep(1)},
-};
-constexpr Step SECOND_LINE[] = {
-    {3000, line("Divo! It won't budge!", "I need to look for another way out of here.")},
-    {3300, arrivalStep(3)},
-};
-constexpr Step ARRIVAL_END[] = {
-    {0, musicFadeIn(1, 4)},
-    {0, setText("BackgroundMusic", "Ingame10")},
-    {200, setFlag("Can_Save", true)},
-    {200, setFlag("Cutscene", false)},
-    {200, tell("Inventory_Behaviour", "_customEvent_SaveGame")},
-};
+constexpr auto FIRST_LINE = timeline(at(1000, effect({sound::DoorRattles, 17})),
+                                     at(1000, line("What? The door is locked!")), at(1000, arrivalStep(1)));
+constexpr auto SECOND_LINE = timeline(
+    at(3000, line("Divo! It won't budge!", "I need to look for another way out of here.")), at(3300, arrivalStep(3)));
+constexpr auto ARRIVAL_END = timeline(at(0, musicFadeIn(1, 4)), at(0, setText("BackgroundMusic", "Ingame10")),
+                                      at(200, setFlag("Can_Save", true)), at(200, setFlag("Cutscene", false)),
+                                      at(200, tell("Inventory_Behaviour", "_customEvent_SaveGame")));
 constexpr CutsceneStep ARRIVAL[] = {
-    {.code = 1, .stop = true, .next = 2, .effect = {1230, 17}, .then = SECOND_LINE},
+    {.code = 1, .stop = true, .next = 2, .effect = {DOOR_SHAKEN, 17}, .then = SECOND_LINE},
     {.code = 3, .stop = true, .next = 0, .then = ARRIVAL_END},
 };
 
@@ -47,18 +39,10 @@ constexpr CodeRule DEATH_BY_CODE[] = {below(100, 1), otherwise(2)};
 constexpr Finale SLASH{
     .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Finale STRIKE{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
-constexpr Step DEATH_A[] = {
-    {0, play({sound::MonsterRoar, 12})},
-    {1500, play({sound::MonsterStep, 13})},
-    {1700, play({sound::MonsterStep, 13})},
-    {1900, finale(SLASH)},
-};
-constexpr Step DEATH_B[] = {
-    {0, play({sound::AuntShriek, 12})},
-    {1500, play({sound::AuntStepNear, 20})},
-    {1700, play({sound::AuntStepFar, 13})},
-    {2300, finale(STRIKE)},
-};
+constexpr auto DEATH_A = timeline(at(0, play({sound::MonsterRoar, 12})), at(1500, play({sound::MonsterStep, 13})),
+                                  at(1700, play({sound::MonsterStep, 13})), at(1900, finale(SLASH)));
+constexpr auto DEATH_B = timeline(at(0, play({sound::AuntShriek, 12})), at(1500, play({sound::AuntStepNear, 20})),
+                                  at(1700, play({sound::AuntStepFar, 13})), at(2300, finale(STRIKE)));
 constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_A, DEATH_B};
 // Raised by init while Cutscene holds the room, so it tests nothing first; the room
 // keeps no death type.

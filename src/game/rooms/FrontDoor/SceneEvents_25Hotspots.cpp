@@ -6,8 +6,10 @@
 #include "game/ids/Scenes.h"
 #include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/MirrorReplies.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
+#include "game/kit/Timeline.h"
 #include "game/rooms/FrontDoor/SceneEvents_25.h"
 
 namespace scripts {
@@ -76,18 +78,7 @@ constexpr Reply PORTRAIT_REPLIES[] = {
     {"Matches", say("I don't want to set it on fire.")},
     {"Scissors", say("I have no reason to ruin the painting.")},
 };
-constexpr Do BAD_LUCK = say("I don't need more bad luck!");
-constexpr Reply MIRROR_REPLIES[] = {
-    {"Hammer", BAD_LUCK},
-    {"Screwdriver", BAD_LUCK},
-    {"Paperweight", BAD_LUCK},
-    {"Shovel", BAD_LUCK},
-    {"Broom", BAD_LUCK},
-    {"Wrench", BAD_LUCK},
-    {"BrushWithPaint", say("There is no reason to paint on the mirror.")},
-    {"Rat", say("It doesn't seem to like its own reflection.")},
-    {"Hairpiece", say("I look funny wearing uncle's hairpiece.")},
-};
+constexpr auto MIRROR_REPLIES = mirrorReplies<Mirror::FrontDoor>();
 
 // ---- The umbrella stand: journal page 11 lies in it ----
 constexpr Hotspot DUSTY_STAND = direct(UMBRELLA_STAND, say("An old umbrella stand. It's covered in dust."));
@@ -112,20 +103,15 @@ constexpr Reply OPEN_LUGGAGE_REPLIES[] = {
     {"Paperweight", ALREADY_OPEN}, {"Paint", LIKE_ITS_COLOUR},     {"BrushWithPaint", LIKE_ITS_COLOUR},
     {"Matches", NO_FIRE},
 };
-constexpr Step OPENING[] = {
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("Hall2_LuggageOpen", true)},
-    {0, say("It's my luggage. Let's see maybe I packed something", "that might help.")},
-    {4000, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
-    {4000, fadeTo(SHADOW, 0, 0)},
-    {4000, fadeTo(SHADOW, 1, 1)},
-    {5000, effect({1222, 17})},
-    {7000, animate(sceneActor(LUGGAGE_ACTOR), "Open"), 4000},
-    {7000, place(sceneActor(LUGGAGE_ACTOR), 50, 175), 4000},
-    {7000, fadeTo(SHADOW, 0, 1), 4000},
-    {8000, say("Let's see...")},
-    {8000, setFlag("Cutscene", false)},
-};
+// The luggage opens behind the shadow, timed from the fade to black at 4000 ms.
+constexpr auto OPENING =
+    timeline(at(0, setFlag("Cutscene", true)), at(0, setFlag("Hall2_LuggageOpen", true)),
+             at(0, say("It's my luggage. Let's see maybe I packed something", "that might help.")),
+             at(4000, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(4000, fadeTo(SHADOW, 0, 0)),
+             at(4000, fadeTo(SHADOW, 1, 1)), at(5000, effect({LUGGAGE_UNZIPS, 17})),
+             at(7000, animate(sceneActor(LUGGAGE_ACTOR), "Open")).from(4000),
+             at(7000, place(sceneActor(LUGGAGE_ACTOR), 50, 175)).from(4000), at(7000, fadeTo(SHADOW, 0, 1)).from(4000),
+             at(8000, say("Let's see...")), at(8000, setFlag("Cutscene", false)));
 constexpr Hotspot UNPACKED_LUGGAGE = direct(LUGGAGE, nothing(), CLOSED_LUGGAGE_REPLIES);
 constexpr Hotspot TOO_TIRED = direct(LUGGAGE, say("That's my luggage. I'm too tired", "now, I'll unpack later."));
 constexpr Hotspot LUGGAGE_CONTENTS = direct(OPEN_LUGGAGE, nothing(), OPEN_LUGGAGE_REPLIES);

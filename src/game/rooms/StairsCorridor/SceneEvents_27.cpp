@@ -6,6 +6,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/DialogLines.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/MirrorReplies.h"
 #include "game/kit/RoomExit.h"
 #include "game/kit/RoomLines.h"
 #include "game/rooms/StairsCorridor/Ids.h"
@@ -82,15 +83,7 @@ constexpr Reply SCONCE_REPLIES[] = {
     {"Wires", say("It's already working .")},
 };
 
-constexpr Do BAD_LUCK = say("No, I don't need more bad luck!");
-constexpr Reply MIRROR_REPLIES[] = {
-    {"Brush", say("It's covered in dust, but I don't", "have time to clean it.")},
-    {"Hammer", BAD_LUCK},
-    {"Screwdriver", BAD_LUCK},
-    {"Paperweight", BAD_LUCK},
-    {"Shovel", BAD_LUCK},
-    {"Rat", say("Ouch! It bit me!")},
-};
+constexpr auto MIRROR_REPLIES = mirrorReplies<Mirror::StairsCorridor>();
 
 // The bowl by its state: 0 empty, 2 the hair in it, 3 the monkey made.
 constexpr Condition EMPTY = equals("Stairs_VaseState", 0);

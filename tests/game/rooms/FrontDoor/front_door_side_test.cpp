@@ -46,7 +46,7 @@ TEST(FrontDoorSide, EntryRestoresTheLuggageAndKeepsTheMusic) {
   EXPECT_DOUBLE_EQ(luggage->getX(), 50);
   EXPECT_DOUBLE_EQ(luggage->getY(), 175);
   EXPECT_TRUE(open.records.soundsOn(1).empty());
-  EXPECT_EQ(open.text("Current_Scene"), "Scene_Hall02");
+  EXPECT_EQ(open.text("Current_Scene"), scripts::sceneName(kSceneFrontDoor));
   EXPECT_FALSE(open.flag("CanTakeSnapshot"));
 
   RoomHarness quiet(kSceneFrontDoor, {{"BackgroundMusic", "Chase"}, {"Can_Save", true}});
@@ -175,6 +175,7 @@ TEST(FrontDoorSide, EachHotspotAnswersByTheStory) {
       {MIRROR, false, "none", {"It's an old dirty mirror."}, false},
       {MIRROR, false, "Broom", {"I don't need more bad luck!"}, true},
       {MIRROR, false, "Hairpiece", {"I look funny wearing uncle's hairpiece."}, true},
+      {MIRROR, false, "BrushWithPaint", {"There is no reason to paint on the mirror."}, true},
       {MIRROR, false, "Coal", REFUSED, true},
       {UMBRELLA_STAND, false, "none", {"An old umbrella stand."}, false},
       {UMBRELLA_STAND, true, "Hammer", REFUSED, true},
@@ -226,7 +227,7 @@ TEST(FrontDoorSide, TheWaysBackLeadToTheHall) {
   for (int32_t region : {WAY_BACK, WAY_BACK_TOO}) {
     RoomHarness room(kSceneFrontDoor, {{"OPT_SFXEnabled", true}});
     room.clickRegion(region);
-    EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall01");
+    EXPECT_EQ(room.text("Next_Scene"), scripts::sceneName(scripts::kSceneHall));
     EXPECT_EQ(playsOn(room, 10), std::vector<int32_t>{428});
     ASSERT_EQ(room.records.switches.size(), 1u);
     EXPECT_EQ(room.records.switches[0].scene, 107);
