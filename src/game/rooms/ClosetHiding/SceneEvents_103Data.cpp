@@ -37,7 +37,7 @@ constexpr auto MONSTER_SEARCH_ROWS = timeline(
     at(15400, setFieldFlag("_MonsterNearby", false)), at(16400, play(STEP)), at(17400, play(STEP)),
     at(20400, setFlag("Cutscene", true)), at(20400, line("Thank god! I think it went away!")), at(20700, counter(1)));
 constexpr auto AUNT_SEARCH_ROWS = timeline(
-    at(1500, Do{}), at(3000, create(actor::Aunt, 107, -11, "Scene2", CHASER)), at(3000, animate(CHASER, "Standing")),
+    at(1500, nothing()), at(3000, create(actor::Aunt, 107, -11, "Scene2", CHASER)), at(3000, animate(CHASER, "Standing")),
     at(3000, grow(CHASER, 0.4)), at(3000, place(CHASER, 107, -11)),
     at(4600, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 161, .y = -9}, AUNT_STEP_NEAR)),
     at(6300, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 224, .y = -10}, AUNT_STEP_FAR)), at(7800, alpha(CHASER, 0)),
@@ -96,11 +96,11 @@ constexpr auto AUNT_LEFT =
 // music, timed from the kill ----
 constexpr auto MONSTER_BURSTS =
     timeline(at(0, alpha(DOOR, 0)), at(0, grow(CHASER, 1)), at(0, place(CHASER, 183, 102)), at(0, play(DOOR_BURSTS)),
-             at(200, Do{}), at(1700, handle<&S::monsterKill>()), at(5200, loop(GAME_OVER_MUSIC)).from(1700),
+             at(200, nothing()), at(1700, handle<&S::monsterKill>()), at(5200, loop(GAME_OVER_MUSIC)).from(1700),
              at(5200, musicFadeIn(2, 0.2)).from(1700), at(5200, setText("BackgroundMusic", "GameOver")).from(1700));
 constexpr auto AUNT_BURSTS =
     timeline(at(0, alpha(DOOR, 0)), at(0, play(AUNT_AT_DOOR)), at(0, grow(CHASER, 1)), at(0, place(CHASER, 171, 26)),
-             at(0, play(DOOR_BURSTS)), at(200, Do{}), at(1700, handle<&S::auntKill>()),
+             at(0, play(DOOR_BURSTS)), at(200, nothing()), at(1700, handle<&S::auntKill>()),
              at(5200, loop(GAME_OVER_MUSIC)).from(1700), at(5200, musicFadeIn(2, 0.2)).from(1700),
              at(5200, setText("BackgroundMusic", "GameOver")).from(1700));
 

@@ -120,7 +120,7 @@ struct Kill {
 // music at 3500 ms and the game-over screen at 4000 ms.
 constexpr std::array<Row, 14> killRows(Kill k) {
   return {
-      at(k.at, k.stepSound.id ? play(k.stepSound) : Do{}),
+      at(k.at, k.stepSound.id ? play(k.stepSound) : nothing()),
       at(k.at, killPose(AUNT, {.animation = "Death", .x = 159, .y = 44})),
       at(k.at, play({sound::AuntCatch, 14})),
       at(k.at, deathEffect("Normal")),

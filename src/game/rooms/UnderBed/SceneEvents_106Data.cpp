@@ -35,17 +35,17 @@ constexpr auto AUNT_SEARCH_ROWS = timeline(
     at(7500, pose(CHASER, {.scale = 2.1, .x = 105, .y = -230})),
     at(9000, pose(CHASER, {.scale = 2, .x = -5, .y = -237})),
     at(10500, pose(CHASER, {.scale = 2, .x = -103, .y = -237})), at(12000, alpha(CHASER, 0)),
-    at(12000, setFieldFlag("_MonsterNearby", false)), at(13000, Do{}), at(14000, Do{}),
+    at(12000, setFieldFlag("_MonsterNearby", false)), at(13000, nothing()), at(14000, nothing()),
     at(17000, setFlag("Cutscene", true)), at(17000, line("Thank god! I think she went away!")), at(17300, counter(1)));
 
 // The arrival kills, from 1000 ms after init: the door, a wait, then the chaser and its
 // strike at once.
 constexpr Do STRIKE = handle<&S::_customEvent_ChaseDeath>();
 constexpr auto MONSTER_FINDS_ROWS =
-    timeline(at(0, play(BEDROOM_DOOR)), at(1500, Do{}), at(3000, create(actor::Creature, 354, -280, "Scene1", CHASER)),
+    timeline(at(0, play(BEDROOM_DOOR)), at(1500, nothing()), at(3000, create(actor::Creature, 354, -280, "Scene1", CHASER)),
              at(3000, STRIKE));
 constexpr auto AUNT_FINDS_ROWS =
-    timeline(at(0, play(BEDROOM_DOOR)), at(1500, Do{}), at(3000, create(actor::Aunt, 665, -372, "Scene1", CHASER)),
+    timeline(at(0, play(BEDROOM_DOOR)), at(1500, nothing()), at(3000, create(actor::Aunt, 665, -372, "Scene1", CHASER)),
              at(3000, animate(CHASER, "Standing")), at(3000, place(CHASER, 665, -372)), at(3000, STRIKE));
 
 constexpr auto MONSTER_STRIKES_ROWS =
