@@ -18,7 +18,7 @@
 namespace study_test {
 
 using game_testing::ActorPtr;
-using game_testing::playedOn;
+using game_testing::living_rooms::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
