@@ -43,5 +43,10 @@ inline constexpr int32_t DoorRattles = 1165;  // a locked door rattled
 inline constexpr int32_t LightDip = 265;      // a flickering light dims or goes out
 inline constexpr int32_t MatchStrike = 1215;  // a match struck
 inline constexpr int32_t LockOpens = 1099;    // a lock or a hidden catch springs open
+inline constexpr int32_t DrawerOpens = 1178;  // a locked drawer opens
+
+// ---- Rooms' music --------------------------------------------------------------------------
+inline constexpr int32_t RoomMusic = 359;        // the rooms' music, looped on channel 1
+inline constexpr int32_t RoomMusicLayer = 1005;  // its tense layer, looped on channel 4 (silent in "Ingame10")
 
 }  // namespace scripts::sound

@@ -7,7 +7,9 @@
 
 #include "support/game/RoomHarness.h"
 
-namespace game_testing {
+// In a namespace of their own, so that argument-dependent lookup on RoomHarness does
+// not find them beside another group's helper of the same name.
+namespace game_testing::living_rooms {
 
 // The sounds of that operation ("play", "loop", "fadeOut" ...) on the channel, in order.
 inline std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel, const char* op = "play") {
@@ -17,4 +19,4 @@ inline std::vector<std::string> playedOn(const RoomHarness& room, int32_t channe
   return out;
 }
 
-}  // namespace game_testing
+}  // namespace game_testing::living_rooms

@@ -15,23 +15,19 @@ using S = SceneEvents_22;
 namespace {
 
 using namespace living_room;
-constexpr ActorRef THE_PLANT = sceneActor(PLANT_ACTOR);
 
 // The plant revives on the first visit after the tea, while no chase runs.
-constexpr Step REVIVAL[] = {
-    {0, setFlag("Cutscene", true)},
-    {0, setNumber("Mandrake_State", 2)},
-    {0, animate(THE_PLANT, "Animation 1")},
-    {1000, tell("Dialog_Behaviour", "_customEvent_DialogTrigger")},
-    {1000, setText("Dialog", "Woah! That was quick! How did that plant recover")},
-    {1000, setText("Dialog2", "so quickly?")},
-    {3000, setFlag("Cutscene", false), 0},
-};
+// The end at 3000 ms is timed from the start, not from the line.
+constexpr auto REVIVAL =
+    timeline(at(0, setFlag("Cutscene", true)), at(0, setNumber("Mandrake_State", 2)),
+             at(0, animate(THE_PLANT, "Animation 1")), at(1000, tell("Dialog_Behaviour", "_customEvent_DialogTrigger")),
+             at(1000, setText("Dialog", "Woah! That was quick! How did that plant recover")),
+             at(1000, setText("Dialog2", "so quickly?")), at(3000, setFlag("Cutscene", false)).from(0));
 
 constexpr Do TAKE_NEWSPAPER[] = {
     setFlag("JournalPage09_PickedUp", true),
     tellText("Inventory_Behaviour", "_customBlock_SceneNotePickup", "Note5"),
-    recycle(sceneActor(NEWSPAPER_ACTOR)),
+    recycle(THE_NEWSPAPER),
     dropRegion(NEWSPAPER),
     say("It's an old newspaper from a couple of years ago.", "I've put it in my file folder."),
     tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"),
@@ -39,7 +35,7 @@ constexpr Do TAKE_NEWSPAPER[] = {
 constexpr Do TAKE_RADIO[] = {
     addToInv("Radio", 260, 170),
     setFlag("Radio_PickedUp", true),
-    recycle(sceneActor(RADIO_ACTOR)),
+    recycle(THE_RADIO),
     dropRegion(RADIO),
     say("An old radio. Haven't seen one of these in a while!"),
 };
@@ -51,13 +47,13 @@ constexpr Do TAKE_KEY[] = {
 constexpr Do POUR_TEA[] = {
     setText("Selected_Item", "none"),
     setNumber("Mandrake_State", 1),
-    tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "TeaCup2"),
+    removeFromInv("TeaCup2"),
     addToInv("TeaCup1"),
     say("I've poured the liquid in the vase. I wonder if", "it will do anything to the plant..."),
 };
 constexpr Do POUR_WATER[] = {
     setText("Selected_Item", "none"),
-    tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "TeaCup3"),
+    removeFromInv("TeaCup3"),
     addToInv("TeaCup1"),
     say("I've poured the water in the vase, but I", "don't think it will do much at this stage."),
 };
@@ -68,12 +64,10 @@ constexpr Do PULL_PLANT[] = {
     say("The whole root came out with the plant as I pulled it!"),
 };
 constexpr Do BOOKCASE_CUTSCENE[] = {
-    setFlag("Can_Save", false),
-    setFlag("Cutscene", true),
+    beginCutscene(),
     line("Uncle's note mentioned something about a secret compartment",
          "in this bookcase. I should take a closer look..."),
 };
-constexpr Step BOOKCASE_COUNTER[] = {{500, counter(1)}};
 
 }  // namespace
 
@@ -105,7 +99,7 @@ void S::bookcase() {
 
 void S::startBookcaseCutscene() {
   act(BOOKCASE_CUTSCENE);
-  run(BOOKCASE_COUNTER);
+  cueStep(*this, 1, 500);
 }
 
 void S::bookcaseDoor() { dispatch(*this, attributeIsTrue("Living1PuzzleSolved") ? DRAWER_OPEN : DRAWER_SHUT); }
@@ -156,7 +150,7 @@ kit::RoomTables S::tables() const {
           .hotspots = {HOTSPOTS, one(DRAWER_SHUT), one(DRAWER_OPEN), PLANT_BY_STATE},
           .restore = {RESTORE},
           .cutscenes = {CUTSCENE},
-          .timelines = {REVIVAL, BOOKCASE_COUNTER, chases::LIVING_CHASE},
+          .timelines = {REVIVAL, chases::LIVING_CHASE},
           .deaths = {&chases::LIVING_DEATHS},
           .actions = {TAKE_NEWSPAPER, TAKE_RADIO, TAKE_KEY, POUR_TEA, POUR_WATER, PULL_PLANT, BOOKCASE_CUTSCENE}};
 }

@@ -7,9 +7,17 @@
 #include <span>
 
 #include "game/kit/Hotspots.h"
+#include "game/rooms/LivingRoom/Ids.h"
 #include "game/rooms/RoomScript.h"
 
 namespace scripts {
+
+namespace living_room {
+inline constexpr kit::ActorRef THE_RADIO = kit::sceneActor(RADIO_ACTOR);
+inline constexpr kit::ActorRef THE_PLANT = kit::sceneActor(PLANT_ACTOR);
+inline constexpr kit::ActorRef DRAWER_DOOR = kit::sceneActor(DRAWER_ACTOR);
+inline constexpr kit::ActorRef THE_NEWSPAPER = kit::sceneActor(NEWSPAPER_ACTOR);
+}  // namespace living_room
 
 class SceneEvents_22 : public RoomScript {
   RT_OBJECT(SceneEvents_22)

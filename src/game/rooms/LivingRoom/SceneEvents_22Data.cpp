@@ -15,10 +15,6 @@ using S = SceneEvents_22;
 namespace {
 
 using namespace living_room;
-constexpr ActorRef DRAWER_DOOR = sceneActor(DRAWER_ACTOR);
-constexpr ActorRef THE_PLANT = sceneActor(PLANT_ACTOR);
-constexpr ActorRef THE_RADIO = sceneActor(RADIO_ACTOR);
-constexpr ActorRef THE_NEWSPAPER = sceneActor(NEWSPAPER_ACTOR);
 
 // ---- Exits: during the room's own chase (5, 105) the hall door is the way out and the
 // way right is shut; during any other chase the hall door leads into the chaser.
@@ -131,16 +127,11 @@ constexpr Restore RESTORE_ROWS[] = {
 };
 
 // ---- The bookcase's cut-scene: a click closes the line, the close-up 1000 ms later ----
-constexpr Step TO_CLOSE_UP[] = {
-    {1000, setText("Next_Scene", sceneName(kSceneBookShelf))},
-    {1000, setFlag("Cutscene", false)},
-    {1000, setFlag("Can_Save", true)},
-    {1000, fadeOut(1, 2.0)},
-    {1000, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 145, 100, 50, 1)},
-    {1000, switchTo(kSceneLoading, 1.0, 0.3)},
-    {1500, stopHeartbeat()},
-    {1500, play({sound::DoorA, 10})},
-};
+constexpr auto TO_CLOSE_UP = timeline(
+    at(1000, setText("Next_Scene", sceneName(kSceneBookShelf))), at(1000, setFlag("Cutscene", false)),
+    at(1000, setFlag("Can_Save", true)), at(1000, fadeOut(1, 2.0)),
+    at(1000, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 145, 100, 50, 1)),
+    at(1000, switchTo(kSceneLoading, 1.0, 0.3)), at(1500, stopHeartbeat()), at(1500, play({sound::DoorA, 10})));
 constexpr CutsceneStep CUTSCENE_ROWS[] = {{.code = 1, .stop = true, .next = 2, .then = TO_CLOSE_UP}};
 
 }  // namespace

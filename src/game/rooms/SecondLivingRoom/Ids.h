@@ -1,5 +1,5 @@
 #pragma once
-// The second living room's (scene 35) region, scene-actor and actor-type ids, shared by
+// The second living room's (scene 35) region, scene-actor, actor-type and sound ids, shared by
 // the room's script, its generator file and its tests. Plain numbers with no engine
 // types, so that the generator may include it.
 
@@ -39,5 +39,12 @@ inline constexpr int32_t REMAINS = 836;      // what the dead monster throws up
 inline constexpr int32_t FLYING_HEAD = 843;  // the uncle's head that flies off at the death
 inline constexpr int32_t DENTURES = 803;     // the dentures thrown up, a body that turns
 }  // namespace type
+
+// The room's own sounds.
+inline constexpr int32_t TREMOR_SOUND = 367;  // the house trembles as the monster comes
+inline constexpr int32_t NOISE_SOUND = 1210;  // the noise after the first tremor
+inline constexpr int32_t HEAD_SOUND = 89;     // the head shows at the window
+inline constexpr int32_t BODY_SOUND = 1164;   // the body drops in
+inline constexpr int32_t PIANO_SOUND = 300;   // the piano played with a hammer or a paperweight
 
 }  // namespace scripts::second_living_room

@@ -24,8 +24,6 @@ namespace {
 // ---- Scene actors and the room's own actors (ids in Ids.h) ----
 using namespace second_living_room;
 constexpr ActorRef NOTE = sceneActor(NOTE_ACTOR);
-constexpr ActorRef CENTIPEDE = held("_Centipede");
-constexpr ActorRef SOLDIER = held("_ToySoldier");
 constexpr ActorRef DENTURES = held("_Dentures");
 
 constexpr Condition WATCHING = equals("Fogna_Status", 1);
@@ -199,7 +197,9 @@ constexpr Restore NOTE_RESTORED[] = {{when("JournalPage03_PickedUp"), recycle(NO
 // The room music with the silent ambience, unless it plays already (before the monster
 // came, also during a chase).
 constexpr Do QUIET_MUSIC[] = {
-    stop(1), loop({359, 1}), stop(4), loop({1005, 4}), volume(4, 0), setText("BackgroundMusic", "Ingame10"),
+    stop(1),      loop({sound::RoomMusic, 1}),
+    stop(4),      loop({sound::RoomMusicLayer, 4}),
+    volume(4, 0), setText("BackgroundMusic", "Ingame10"),
 };
 
 const rt::Value& linear() {

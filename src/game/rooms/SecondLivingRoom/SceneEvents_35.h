@@ -11,12 +11,20 @@
 #include <span>
 #include <string>
 
+#include "game/ids/Scenes.h"
 #include "game/kit/Chases.h"
 #include "game/kit/CutsceneDriver.h"
 #include "game/kit/Timeline.h"
 #include "game/rooms/RoomScript.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 
 namespace scripts {
+
+namespace second_living_room {
+// The room's own actors, as its fields hold them.
+inline constexpr kit::ActorRef CENTIPEDE = kit::held("_Centipede");
+inline constexpr kit::ActorRef SOLDIER = kit::held("_ToySoldier");
+}  // namespace second_living_room
 
 class SceneEvents_35 : public RoomScript {
   RT_OBJECT(SceneEvents_35)
@@ -34,7 +42,7 @@ class SceneEvents_35 : public RoomScript {
   double _debugheadWidth = 10;  // declared by the room, read by none of its code
   double _debugheadHeight = 0;  // likewise
   ActorPtr _UncleHead;
-  std::string _SceneData = "Scene_Livingroom2";
+  std::string _SceneData = sceneName(kSceneSecondLivingRoom);
   double _PianoClickCount = 0;
   bool _CentipedeExam = false;
 

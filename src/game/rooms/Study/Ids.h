@@ -41,4 +41,9 @@ enum SceneActor : int32_t {
 // The actor types the room creates.
 inline constexpr int32_t OPENED_DRAWER_TYPE = 738;  // the drawer the key's cut-scene opens
 
+// The typewriter's sounds.
+inline constexpr int32_t SLOW_TYPING_SOUND = 1217;  // the keys move slowly, looped
+inline constexpr int32_t FAST_TYPING_SOUND = 1216;  // the keys type fast, looped
+inline constexpr int32_t TYPING_ENDS_SOUND = 1218;  // the typing stops
+
 }  // namespace scripts::study

@@ -21,11 +21,14 @@ namespace {
 
 // ---- Scene actors (regions and ids in Ids.h) ----
 using namespace study;
-constexpr ActorRef SHEET = sceneActor(SHEET_ACTOR);
 constexpr ActorRef OPEN_DRAWER = sceneActor(OPEN_DRAWER_ACTOR);
 constexpr ActorRef THE_BUST = sceneActor(BUST_ACTOR);
 constexpr ActorRef THE_LETTER_OPENER = sceneActor(LETTER_OPENER_ACTOR);
-constexpr ActorRef THE_TYPEWRITER = sceneActor(TYPEWRITER_ACTOR);
+
+// The typing sounds, which play only with the sound effects on.
+constexpr Do SLOW_TYPING = loop({SLOW_TYPING_SOUND, 18});
+constexpr Do FAST_TYPING = loop({FAST_TYPING_SOUND, 19});
+constexpr Do TYPING_ENDS = play({TYPING_ENDS_SOUND, 18});
 
 // ---- Hover labels ----
 constexpr HoverRow HOVER[] = {
@@ -198,19 +201,19 @@ void S::feedPaper() {
 }
 
 void S::slowTyping() {
-  if (attributeIsTrue("OPT_SFXEnabled")) act(loop({1217, 18}));
+  if (attributeIsTrue("OPT_SFXEnabled")) act(SLOW_TYPING);
 }
 
 void S::fastTyping() {
   if (!attributeIsTrue("OPT_SFXEnabled")) return;
   act(fadeOut(18, 1));
-  act(loop({1216, 19}));
+  act(FAST_TYPING);
 }
 
 void S::typingStops() {
   if (!attributeIsTrue("OPT_SFXEnabled")) return;
   act(fadeOut(19, 0.5));
-  act(play({1218, 18}));
+  act(TYPING_ENDS);
 }
 
 // ---- The desk drawer ----
@@ -280,7 +283,7 @@ void S::pliersOnLamp() {
   act(say("I've cut the wire from the lamp... it wasn't working", "anyway."));
   if (attributeIsTrue("CorridorWire_PickedUp")) {
     act(setText("ShowItem_Animation", "Wires_Inv"));
-    act(tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "Wire"));
+    act(removeFromInv("Wire"));
     act(addToInv("Wires", 0, 0));
   } else {
     act(addToInv("Wire", 0, 0));
@@ -313,9 +316,9 @@ kit::RoomTables S::tables() const {
   static constexpr Do HANDLER_ROWS[] = {
       shoutTo(THE_TYPEWRITER, "_customEvent_MoveIdle"),
       recycle(SHEET),
-      loop({1217, 18}),
-      loop({1216, 19}),
-      play({1218, 18}),
+      SLOW_TYPING,
+      FAST_TYPING,
+      TYPING_ENDS,
       dropRegion(BUST),
       recycle(THE_BUST),
       dropRegion(LETTER_OPENER),

@@ -12,8 +12,14 @@
 #include "game/kit/CutsceneDriver.h"
 #include "game/kit/Timeline.h"
 #include "game/rooms/RoomScript.h"
+#include "game/rooms/Study/Ids.h"
 
 namespace scripts {
+
+namespace study {
+inline constexpr kit::ActorRef SHEET = kit::sceneActor(SHEET_ACTOR);
+inline constexpr kit::ActorRef THE_TYPEWRITER = kit::sceneActor(TYPEWRITER_ACTOR);
+}  // namespace study
 
 class SceneEvents_36 : public RoomScript {
   RT_OBJECT(SceneEvents_36)

@@ -14,68 +14,34 @@ using S = SceneEvents_36;
 namespace {
 
 using namespace study;
-constexpr ActorRef SHEET = sceneActor(SHEET_ACTOR);
-constexpr ActorRef THE_TYPEWRITER = sceneActor(TYPEWRITER_ACTOR);
 constexpr ActorRef HIDDEN_BY_DEATH = sceneActor(ARMCHAIR_ACTOR);
 
 // ---- The typewriter: the sheet goes in, the keys move, the note is typed ----
-constexpr Step TYPEWRITER_STARTS_STEPS[] = {
-    {0, setFlag("Can_Save", false)},
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("Studio_TypewriterUsed", true)},
-    {0, setText("Selected_Item", "none")},
-    {0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")},
-    {0, tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "BlankPaper")},
-    {0, alpha(SHEET, 1)},
-    {0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")},
-    {0, line("Let's see if this typewriter still works...")},
-    {500, counter(1)},
-};
-constexpr Step KEYS_MOVE[] = {
-    {500, shoutTo(THE_TYPEWRITER, "_customEvent_MoveMed")},
-    {500, handle<&S::slowTyping>()},
-    {1500, line("uhm?")},
-    {2000, counter(2)},
-};
-constexpr Step IT_TYPES[] = {
-    {0, shoutTo(THE_TYPEWRITER, "_customEvent_MoveFast")},
-    {0, handle<&S::fastTyping>()},
-    {0, line("What the hell?! It's writing on its own!", "It seems it's some kind of message...")},
-    {500, counter(3)},
-};
-constexpr Step THE_NOTE_APPEARS[] = {
-    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
-    {500, fadeTo(SHADOW, 0, 0)},
-    {500, fadeTo(SHADOW, 1, 1)},
-    {3500, animate(SHEET, "Complete")},
-    {3500, handle<&S::typingStops>()},
-    {3500, place(SHEET, 263, 150)},
-    {3500, shoutTo(THE_TYPEWRITER, "_customEvent_Stop")},
-    {3500, fadeTo(SHADOW, 0, 1)},
-    {3500, line("It seems to have stopped typing now...")},
-    {4500, counter(4)},
-};
+constexpr auto TYPEWRITER_STARTS_STEPS = timeline(
+    at(0, beginCutscene()), at(0, setFlag("Studio_TypewriterUsed", true)), at(0, setText("Selected_Item", "none")),
+    at(0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")), at(0, removeFromInv("BlankPaper")),
+    at(0, alpha(SHEET, 1)), at(0, tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems")),
+    at(0, line("Let's see if this typewriter still works...")), after(500, counter(1)));
+constexpr auto KEYS_MOVE = timeline(at(500, shoutTo(THE_TYPEWRITER, "_customEvent_MoveMed")),
+                                    at(500, handle<&S::slowTyping>()), at(1500, line("uhm?")), after(500, counter(2)));
+constexpr auto IT_TYPES =
+    timeline(at(0, shoutTo(THE_TYPEWRITER, "_customEvent_MoveFast")), at(0, handle<&S::fastTyping>()),
+             at(0, line("What the hell?! It's writing on its own!", "It seems it's some kind of message...")),
+             after(500, counter(3)));
+constexpr auto THE_NOTE_APPEARS = timeline(
+    at(500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(500, fadeTo(SHADOW, 0, 0)),
+    at(500, fadeTo(SHADOW, 1, 1)), at(3500, animate(SHEET, "Complete")), at(3500, handle<&S::typingStops>()),
+    at(3500, place(SHEET, 263, 150)), at(3500, shoutTo(THE_TYPEWRITER, "_customEvent_Stop")),
+    at(3500, fadeTo(SHADOW, 0, 1)), at(3500, line("It seems to have stopped typing now...")), after(1000, counter(4)));
 
 // ---- The desk drawer: the key turns, the drawer opens ----
-constexpr Step DRAWER_UNLOCKS_STEPS[] = {
-    {0, setFlag("Can_Save", false)},
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("StudioDrawer_Open", true)},
-    {0, setText("Selected_Item", "none")},
-    {0, tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", "StudioDrawerKey")},
-    {0, line("Let's see if the key fits...")},
-    {500, counter(10)},
-};
-constexpr Step THE_KEY_FITS[] = {
-    {0, line("Yes! It's the right one!")},
-    {500, counter(11)},
-};
-constexpr Step THE_DRAWER_OPENS[] = {
-    {1000, create(OPENED_DRAWER_TYPE, 218, 212, "Scene1")},
-    {1000, effect({1178, 18})},
-    {2000, line("Now let's see what do we have here...")},
-    {2500, counter(12)},
-};
+constexpr auto DRAWER_UNLOCKS_STEPS = timeline(
+    at(0, beginCutscene()), at(0, setFlag("StudioDrawer_Open", true)), at(0, setText("Selected_Item", "none")),
+    at(0, removeFromInv("StudioDrawerKey")), at(0, line("Let's see if the key fits...")), after(500, counter(10)));
+constexpr auto THE_KEY_FITS = timeline(at(0, line("Yes! It's the right one!")), after(500, counter(11)));
+constexpr auto THE_DRAWER_OPENS =
+    timeline(at(1000, create(OPENED_DRAWER_TYPE, 218, 212, "Scene1")), at(1000, effect({sound::DrawerOpens, 18})),
+             at(2000, line("Now let's see what do we have here...")), after(500, counter(12)));
 
 constexpr CutsceneStep CUTSCENE_STEPS[] = {
     {.code = 1, .stop = true, .then = KEYS_MOVE},
@@ -94,41 +60,28 @@ constexpr Finale MONSTER_KILLS{
 constexpr Finale AUNT_KILLS{
     .catchSound = sound::AuntCatch, .catchSoundLast = true, .cause = 9, .countedSound = sound::DeathBlow};
 
-constexpr Step MONSTER_DEATH[] = {
-    {0, create(actor::Creature, -62, 84, "Back", CHASER)},
-    {0, play({sound::MonsterRoar, 12})},
-    {0, toBottom(CHASER)},
-    {0, grow(CHASER, 0.4)},
-    {0, alpha(HIDDEN_BY_DEATH, 0)},
-    {500, pose(CHASER, {.scale = 0.55, .angle = 359, .x = -31, .y = 97, .layer = "Scene3", .top = true}, STEP)},
-    {600, pose(CHASER, {.scale = 0.65, .angle = 0, .x = 9, .y = 103})},
-    {800, pose(CHASER, {.scale = 0.75, .angle = 1, .x = 55, .y = 114}, STEP)},
-    {1000, pose(CHASER, {.scale = 0.85, .angle = 0, .x = 91, .y = 128}, STEP)},
-    {1200, pose(CHASER, {.scale = 1.1, .angle = 359, .x = 140, .y = 157}, STEP)},
-    {1400, pose(CHASER, {.angle = 0, .layer = "Noise", .top = true})},
-    {1400, animate(CHASER, "Animation 2")},
-    {1400, pose(CHASER, {.scale = 1, .x = 72, .y = 13})},
-    {1400, moveTo(CHASER, 72, 16, 0.1)},
-    {1400, finale(MONSTER_KILLS)},
-};
-constexpr Step AUNT_DEATH[] = {
-    {0, create(actor::Aunt, -71, 37, "Back", CHASER)},
-    {0, animate(CHASER, "Standing")},
-    {0, grow(CHASER, 0.6)},
-    {0, toBottom(CHASER)},
-    {0, place(CHASER, -71, 37)},
-    {0, alpha(HIDDEN_BY_DEATH, 0)},
-    {500, pose(CHASER, {.scale = 0.7, .angle = 359, .x = -68, .y = 49, .layer = "Scene2", .top = true})},
-    {700, pose(CHASER, {.scale = 0.8, .angle = 0, .x = -30, .y = 55})},
-    {900, pose(CHASER, {.scale = 0.9, .angle = 1, .x = 19, .y = 63})},
-    {1100, pose(CHASER, {.scale = 1, .angle = 0, .x = 73, .y = 70})},
-    {1300, pose(CHASER, {.scale = 1.2, .angle = 359, .x = 118, .y = 82})},
-    {1600, pose(CHASER, {.angle = 0, .layer = "Noise", .top = true})},
-    {1600, animate(CHASER, "Death")},
-    {1600, pose(CHASER, {.scale = 1, .x = 159, .y = 40})},
-    {1600, moveTo(CHASER, 159, 44, 0.1)},
-    {1600, finale(AUNT_KILLS)},
-};
+constexpr auto MONSTER_DEATH = timeline(
+    at(0, create(actor::Creature, -62, 84, "Back", CHASER)), at(0, play({sound::MonsterRoar, 12})),
+    at(0, toBottom(CHASER)), at(0, grow(CHASER, 0.4)), at(0, alpha(HIDDEN_BY_DEATH, 0)),
+    at(500, pose(CHASER, {.scale = 0.55, .angle = 359, .x = -31, .y = 97, .layer = "Scene3", .top = true}, STEP)),
+    at(600, pose(CHASER, {.scale = 0.65, .angle = 0, .x = 9, .y = 103})),
+    at(800, pose(CHASER, {.scale = 0.75, .angle = 1, .x = 55, .y = 114}, STEP)),
+    at(1000, pose(CHASER, {.scale = 0.85, .angle = 0, .x = 91, .y = 128}, STEP)),
+    at(1200, pose(CHASER, {.scale = 1.1, .angle = 359, .x = 140, .y = 157}, STEP)),
+    at(1400, pose(CHASER, {.angle = 0, .layer = "Noise", .top = true})), at(1400, animate(CHASER, "Animation 2")),
+    at(1400, pose(CHASER, {.scale = 1, .x = 72, .y = 13})), at(1400, moveTo(CHASER, 72, 16, 0.1)),
+    at(1400, finale(MONSTER_KILLS)));
+constexpr auto AUNT_DEATH = timeline(
+    at(0, create(actor::Aunt, -71, 37, "Back", CHASER)), at(0, animate(CHASER, "Standing")), at(0, grow(CHASER, 0.6)),
+    at(0, toBottom(CHASER)), at(0, place(CHASER, -71, 37)), at(0, alpha(HIDDEN_BY_DEATH, 0)),
+    at(500, pose(CHASER, {.scale = 0.7, .angle = 359, .x = -68, .y = 49, .layer = "Scene2", .top = true})),
+    at(700, pose(CHASER, {.scale = 0.8, .angle = 0, .x = -30, .y = 55})),
+    at(900, pose(CHASER, {.scale = 0.9, .angle = 1, .x = 19, .y = 63})),
+    at(1100, pose(CHASER, {.scale = 1, .angle = 0, .x = 73, .y = 70})),
+    at(1300, pose(CHASER, {.scale = 1.2, .angle = 359, .x = 118, .y = 82})),
+    at(1600, pose(CHASER, {.angle = 0, .layer = "Noise", .top = true})), at(1600, animate(CHASER, "Death")),
+    at(1600, pose(CHASER, {.scale = 1, .x = 159, .y = 40})), at(1600, moveTo(CHASER, 159, 44, 0.1)),
+    at(1600, finale(AUNT_KILLS)));
 
 // Variant A for a chase code below 100, B for any other (or none).
 constexpr CodeRule DEATH_BY_CODE[] = {below(100, 1), otherwise(2)};

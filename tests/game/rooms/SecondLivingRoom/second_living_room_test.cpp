@@ -16,6 +16,7 @@
 #include "runtime/List.h"
 #include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
 namespace {
 // Named, so that the room's ids brought in below stay out of the other tests compiled
@@ -23,10 +24,12 @@ namespace {
 namespace second_living_room_test {
 
 using game_testing::ActorPtr;
-using game_testing::playedOn;
+using game_testing::living_rooms::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
+using game_testing::upstairs::firstLineOf;
+using game_testing::upstairs::linesOf;
 using scripts::SceneEvents_35;
 
 using namespace scripts::second_living_room;
@@ -193,7 +196,7 @@ TEST(SecondLivingRoomArrival, TheMonsterArrivesAfterTheEscape) {
     EXPECT_EQ(room.text("BackgroundMusic"), "Ingame10");
     room.wait(3000);
     ASSERT_FALSE(room.linesShown().empty());
-    EXPECT_EQ(room.lastLine(), Said("What was that?!"));
+    EXPECT_EQ(room.lastLine(), firstLineOf(SceneEvents_35::ARRIVAL));
     EXPECT_NEAR(room.messageTimes("Dialog_Behaviour", "_customEvent_DialogTrigger").back(), 2990, 20);
     room.wait(10100 - room.now());
     EXPECT_EQ(room.actorsOfType(FIRST_HEAD).size(), 1u);
@@ -288,7 +291,7 @@ TEST(SecondLivingRoomMonster, TheToySoldierDistractsItAndTheShovelIsStolen) {
   auto at = [&](double ms) { room.wait(ms - (room.now() - start)); };
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_TRUE(room.flag("Cutscene"));
-  EXPECT_EQ(room.lastLine(), Said("Let's see if this can distract it."));
+  EXPECT_EQ(room.lastLine(), firstLineOf(SceneEvents_35::DISTRACTION));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv"), 1);
   at(3980);
   EXPECT_TRUE(room.actorsOfType(TOY_SOLDIER).empty());
@@ -320,7 +323,7 @@ TEST(SecondLivingRoomMonster, TheToySoldierDistractsItAndTheShovelIsStolen) {
 
   room.clickRegion(FIREPLACE_TOOLS);
   const double theft = room.now();
-  EXPECT_EQ(room.lastLine(), Said("I hope my little distraction is going to work..."));
+  EXPECT_EQ(room.lastLine(), linesOf(SceneEvents_35::THEFT).at(0));
   EXPECT_TRUE(room.flag("Cutscene"));
   room.clickRegion(FIREPLACE_TOOLS);  // once only
   room.wait(5000 - (room.now() - theft) + 20);
@@ -333,7 +336,7 @@ TEST(SecondLivingRoomMonster, TheToySoldierDistractsItAndTheShovelIsStolen) {
   room.wait(1600);
   EXPECT_NEAR(soldier->getAngle(), -3.14159265358979 / 2, 1e-6) << "the soldier falls over";
   room.wait(1500);
-  EXPECT_EQ(room.lastLine(), Said("Phew! That was close!"));
+  EXPECT_EQ(room.lastLine(), linesOf(SceneEvents_35::THEFT).at(1));
   EXPECT_EQ(room.attribute("Fogna_Status").toFloat(), 3);
   EXPECT_FALSE(room.flag("Cutscene"));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENEAddToInvWithEffect"), 1);
@@ -366,7 +369,7 @@ TEST(SecondLivingRoomMonsterDeath, ThePoisonKillsItAndTheRoomStaysSo) {
   EXPECT_EQ(room.attribute("Fogna_Status").toFloat(), 4);
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
-  EXPECT_EQ(room.lastLine(), Said("I feel horrible in doing this, but I don't see any other", "way. I'm sorry uncle!"));
+  EXPECT_EQ(room.lastLine(), linesOf(SceneEvents_35::MONSTER_DIES).at(0));
   room.clickRegion(PLATE);  // nothing answers during the sequence
   room.clickRegion(ARMCHAIR);
   EXPECT_EQ(room.linesShown().size(), 1u);
@@ -395,7 +398,7 @@ TEST(SecondLivingRoomMonsterDeath, ThePoisonKillsItAndTheRoomStaysSo) {
   EXPECT_TRUE(room.flag("Cutscene"));
   at(19020);
   EXPECT_FALSE(room.flag("Cutscene"));
-  EXPECT_EQ(room.lastLine(), Said("Woah! That worked a bit too well!"));
+  EXPECT_EQ(room.lastLine(), linesOf(SceneEvents_35::MONSTER_DIES).at(1));
   EXPECT_EQ(playedOn(room, 27), std::vector<std::string>{"1099"});
   ActorPtr body = script(room)->_Centipede;
   EXPECT_EQ(body->getAnimation(), "Dead");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,16 @@
 #include "runtime/List.h"
 #include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/UpstairsRoomChecks.h"
 
 namespace study_test {
 
 using game_testing::ActorPtr;
-using game_testing::playedOn;
+using game_testing::living_rooms::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
+using game_testing::upstairs::firstLineOf;
 using scripts::SceneEvents_36;
 
 using namespace scripts::study;
@@ -29,6 +32,13 @@ constexpr int32_t kStudy = scripts::kSceneStudy;
 constexpr int32_t SHEET = SHEET_ACTOR, OPEN_DRAWER = OPEN_DRAWER_ACTOR, HIDDEN_BY_DEATH = ARMCHAIR_ACTOR;
 
 std::shared_ptr<SceneEvents_36> script(const RoomHarness& room) { return room.roomAs<SceneEvents_36>(); }
+
+// The chain that a click runs while the cut-scene counter holds `code`.
+std::span<const scripts::kit::Step> chainOfStep(int32_t code) {
+  for (const auto& step : SceneEvents_36::CUTSCENE)
+    if (step.code == code) return step.then;
+  return {};
+}
 
 std::string firstArgument(const RoomHarness& room, const std::string& message) {
   for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
@@ -222,7 +232,7 @@ TEST(StudyTypewriter, TheCutsceneTypesTheNote) {
     EXPECT_EQ(firstArgument(room, "_customBlock_SCENERemoveItemFromInv"), "BlankPaper");
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 2);
     EXPECT_EQ(room.sceneActor(SHEET)->alpha(), 1);
-    EXPECT_EQ(room.cutsceneLines().back(), Said("Let's see if this typewriter still works..."));
+    EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(SceneEvents_36::TYPEWRITER_STARTS));
 
     room.clickAt({100, 100});  // too early: the code is not set yet
     EXPECT_EQ(script(room)->_CutsceneDialog, 0);
@@ -238,7 +248,7 @@ TEST(StudyTypewriter, TheCutsceneTypesTheNote) {
     EXPECT_TRUE(typewriterMode(room, "_MoveMed"));
     EXPECT_EQ(playedOn(room, 18, "loop"), effects ? std::vector<std::string>{"1217"} : std::vector<std::string>{});
     room.wait(1000);
-    EXPECT_EQ(room.cutsceneLines().back(), Said("uhm?"));
+    EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(chainOfStep(1)));
     const auto uhm = room.messageTimes("Dialog_Behaviour", "_customEvent_CutsceneDialog").back();
     EXPECT_NEAR(uhm - click1, 1500, 30);
     room.wait(520);
@@ -246,8 +256,7 @@ TEST(StudyTypewriter, TheCutsceneTypesTheNote) {
 
     room.clickAt({100, 100});
     EXPECT_TRUE(typewriterMode(room, "_MoveFast"));
-    EXPECT_EQ(room.cutsceneLines().back(),
-              Said("What the hell?! It's writing on its own!", "It seems it's some kind of message..."));
+    EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(chainOfStep(2)));
     EXPECT_EQ(playedOn(room, 19, "loop"), effects ? std::vector<std::string>{"1216"} : std::vector<std::string>{});
     EXPECT_EQ(playedOn(room, 18, "fadeOut").size(), effects ? 1u : 0u);
     room.wait(520);
@@ -267,7 +276,7 @@ TEST(StudyTypewriter, TheCutsceneTypesTheNote) {
     EXPECT_FALSE(typewriterMode(room, "_MoveFast"));
     EXPECT_EQ(room.sceneActor(TYPEWRITER_ACTOR)->getAnimation(), "Idle");
     EXPECT_EQ(playedOn(room, 18), effects ? std::vector<std::string>{"1218"} : std::vector<std::string>{});
-    EXPECT_EQ(room.cutsceneLines().back(), Said("It seems to have stopped typing now..."));
+    EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(chainOfStep(3)));
     EXPECT_NEAR(room.messageTimes("Dialog_Behaviour", "_customEvent_CutsceneDialog").back() - click3, 3500, 30);
     room.wait(1000);
     EXPECT_EQ(script(room)->_CutsceneDialog, 4);
@@ -309,11 +318,11 @@ TEST(StudyDrawer, TheKeyOpensItAndTheToolsAreTakenOneByOne) {
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 0);
   EXPECT_EQ(firstArgument(room, "_customBlock_SCENERemoveItemFromInv"), "StudioDrawerKey");
-  EXPECT_EQ(room.cutsceneLines().back(), Said("Let's see if the key fits..."));
+  EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(SceneEvents_36::DRAWER_UNLOCKS));
   room.wait(520);
   EXPECT_EQ(script(room)->_CutsceneDialog, 10);
   room.clickAt({100, 100});
-  EXPECT_EQ(room.cutsceneLines().back(), Said("Yes! It's the right one!"));
+  EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(chainOfStep(10)));
   room.wait(520);
   EXPECT_EQ(script(room)->_CutsceneDialog, 11);
   room.clickAt({100, 100});
@@ -327,7 +336,7 @@ TEST(StudyDrawer, TheKeyOpensItAndTheToolsAreTakenOneByOne) {
   EXPECT_DOUBLE_EQ(room.actorsOfType(OPENED_DRAWER_TYPE)[0]->getY(), 212);
   EXPECT_EQ(playedOn(room, 18), std::vector<std::string>{"1178"});
   room.wait(1000);
-  EXPECT_EQ(room.cutsceneLines().back(), Said("Now let's see what do we have here..."));
+  EXPECT_EQ(room.cutsceneLines().back(), firstLineOf(chainOfStep(11)));
   room.wait(520);
   room.clickAt({100, 100});
   room.wait(320);
