@@ -13,7 +13,7 @@ using com::quentyl::behavior::Script;
 
 namespace {
 
-constexpr int32_t ROOM_MUSIC = 359, ROOM_LAYER = 1005, DOOR_CLOSING = sound::DoorCloses;
+constexpr int32_t ROOM_MUSIC = sound::RoomMusic, ROOM_LAYER = sound::RoomMusicLayer, DOOR_CLOSING = sound::DoorCloses;
 
 void restartLoops() {
   Script::stopSoundOnChannel(1);

@@ -251,7 +251,7 @@ void S::openDrawer() {
   act(setFlag("BedroomDrawer_Open", true));
   act(alpha(OPEN_DRAWER, 1));
   setAttribute("Selected_Item", rt::Value("none"));
-  act(effect({1178, 18}));
+  act(effect({sound::DrawerOpens, 18}));
   act(tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems"));
   act(say("It's open now!"));
 }
