@@ -19,8 +19,10 @@ inline constexpr int32_t DeathEffect = 1070;      // the stroke of a death, unde
 inline constexpr int32_t GameOverMusic = 123;     // the music of the game-over screen
 inline constexpr int32_t MonsterRoar = 995;       // the creature's roar as it finds or kills the player
 inline constexpr int32_t AuntShriek = 1198;       // the aunt's shriek as she finds or kills the player
-inline constexpr int32_t ChaseMusic = 363;        // the chase's music, looped
-inline constexpr int32_t AuntAtDoor = 1233;       // the aunt tears at a door she is about to burst through
+inline constexpr int32_t ChaseMusic = 363;        // the chase music, on channel 2
+inline constexpr int32_t GivesWay = 1233;         // a door or a piece of furniture gives way to the chaser
+inline constexpr int32_t ScareHit = 37;           // the hit of a scare: a lunge, a door found open
+inline constexpr int32_t VisionSting = 851;       // the sting as a vision begins
 
 // ---- Title, slides and screens ------------------------------------------------------------
 inline constexpr int32_t TitleMusic = 118;         // the title screen's music, looped

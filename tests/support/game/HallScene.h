@@ -18,7 +18,18 @@ namespace hall_testing {
 
 // The hall's regions, scene actors, actor types and sounds (HANGER, FLAMES, COAT_TYPE...).
 using namespace scripts::hall;
+// The scenes the hall leads to, by their ids and names.
+using scripts::kSceneClosetHiding;
+using scripts::kSceneDiningRoom;
+using scripts::kSceneFrontDoor;
+using scripts::kSceneGameOver;
 using scripts::kSceneHall;
+using scripts::kSceneHallKill;
+using scripts::kSceneLivingRoom;
+using scripts::kSceneQuickLoad1;
+using scripts::kSceneStairsCorridor;
+using scripts::kSceneUtilityRoom;
+using scripts::sceneName;
 // The shared sounds and actor types by name (sound::AuntStepNear, actor::Aunt).
 namespace sound = scripts::sound;
 namespace actor = scripts::actor;

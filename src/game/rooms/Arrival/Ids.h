@@ -18,4 +18,7 @@ enum Region : int32_t {
   BEHIND = 6,          // the front door behind the player: a label only
 };
 
+// The arrival's music, looped on channel 1.
+inline constexpr int32_t ARRIVAL_MUSIC = 425;
+
 }  // namespace scripts::arrival

@@ -23,19 +23,17 @@ constexpr HoverRow HOVER[] = {
 };
 
 // The front door closing behind the player, and the arrival's music.
-constexpr Do ARRIVAL_SOUNDS[] = {play({sound::DoorCloses, 11}), setText("BackgroundMusic", "none"), loop({425, 1})};
+constexpr Do ARRIVAL_SOUNDS[] = {play({sound::DoorCloses, 11}), setText("BackgroundMusic", "none"),
+                                 loop({ARRIVAL_MUSIC, 1})};
 
 constexpr Do REMINDER = say("I'd better go and meet aunty first. I think", "she is in the dining room, to the right.");
 
 // Straight into the first dining-room visit, without the loading road.
-constexpr Step TO_THE_DINING_ROOM[] = {
-    {0, setFlag("Sound_DoorClose", true)},
-    {0, play({sound::DoorB, 10})},
-    {0, setText("Dialog", "none")},
-    {0, setText("Dialog2", "none")},
-    {0, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 383, 131, 50, 1)},
-    {0, switchTo(kSceneDiningRoom, 1.0, 0.5)},
-};
+constexpr auto TO_THE_DINING_ROOM =
+    timeline(at(0, setFlag("Sound_DoorClose", true)), at(0, play({sound::DoorB, 10})), at(0, setText("Dialog", "none")),
+             at(0, setText("Dialog2", "none")),
+             at(0, tell("Inventory_Behaviour", "_customBlock_TransitionZoomEffect", 383, 131, 50, 1)),
+             at(0, switchTo(kSceneDiningRoom, 1.0, 0.5)));
 
 // Whatever the player holds, these hotspots answer the same and the item stays held.
 constexpr Hotspot HOTSPOTS[] = {
@@ -46,18 +44,17 @@ constexpr Hotspot HOTSPOTS[] = {
 };
 
 // ---- The arrival monologue ----
-constexpr Step FIRST_LINE[] = {
-    {500, setFlag("Can_Save", false)},
-    {500, line("The door was unlocked... auntie should really be", "more careful!")},
-    {700, counter(1)},
-};
-constexpr Step SECOND_LINE[] = {
-    {0, line("This trip was exhausting, I forgot how far their", "house was from the town.")}, {500, counter(2)}};
-constexpr Step THIRD_LINE[] = {{0, line("...")}, {500, counter(3)}};
-constexpr Step FOURTH_LINE[] = {{0, line("What happened to the house?", "This place is in ruins...")},
-                                {500, counter(4)}};
-constexpr Step FIFTH_LINE[] = {{0, line("I should look for auntie, I saw the lights", "were on in the dining room...")},
-                               {500, counter(5)}};
+constexpr auto FIRST_LINE = timeline(at(500, setFlag("Can_Save", false)),
+                                     at(500, line("The door was unlocked... auntie should really be", "more careful!")),
+                                     after(200, counter(1)));
+constexpr auto SECOND_LINE =
+    timeline(at(0, line("This trip was exhausting, I forgot how far their", "house was from the town.")),
+             after(500, counter(2)));
+constexpr auto THIRD_LINE = timeline(at(0, line("...")), after(500, counter(3)));
+constexpr auto FOURTH_LINE =
+    timeline(at(0, line("What happened to the house?", "This place is in ruins...")), after(500, counter(4)));
+constexpr auto FIFTH_LINE = timeline(
+    at(0, line("I should look for auntie, I saw the lights", "were on in the dining room...")), after(500, counter(5)));
 // A click moves on one line; between a click and the next step the counter is 0.
 constexpr CutsceneStep MONOLOGUE[] = {
     {.code = 1, .next = 0, .then = SECOND_LINE},

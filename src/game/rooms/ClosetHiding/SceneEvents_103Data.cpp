@@ -20,7 +20,7 @@ constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
 constexpr Sound MONSTER_ROAR{sound::MonsterRoar, 12};  // the creature's roar as it finds the player
 constexpr Sound AUNT_SHRIEK{sound::AuntShriek, 12};    // the aunt's shriek as she finds the player
 constexpr Sound DOOR_BURSTS{sound::DoorB, 25};         // the closet door flung open
-constexpr Sound AUNT_AT_DOOR{sound::AuntAtDoor, 14};   // the aunt tears at the door
+constexpr Sound AUNT_AT_DOOR{sound::GivesWay, 14};   // the aunt tears at the door
 constexpr Sound DEATH_EFFECT{sound::DeathEffect, 3};
 constexpr Sound GAME_OVER_MUSIC{sound::GameOverMusic, 2};
 constexpr ActorRef DOOR = sceneActor(closet_hiding::CLOSET_DOOR);

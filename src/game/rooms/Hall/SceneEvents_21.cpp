@@ -4,6 +4,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
+#include "game/kit/RoomLines.h"
 
 namespace scripts {
 
@@ -32,8 +33,7 @@ void S::init() {
   assign(*this, "_CoatHX", _CoatHX, HANGER_X);
   assign(*this, "_CoatHY", _CoatHY, HANGER_Y);
   if (holdsNumberEqualTo(attribute("VisionIntro"), 1)) {
-    setAttribute("Can_Save", rt::Value(false));
-    setAttribute("Cutscene", rt::Value(true));
+    startCutscene();
     setAttribute("VisionIntro", rt::Value(2));
     _customEvent_Vision2();
   }
@@ -53,8 +53,7 @@ void S::init() {
       if (attributeIsTrue("Chased")) {
         setAttribute("Hall1_DoorBrokenFound", rt::Value(true));
       } else {
-        setAttribute("Can_Save", rt::Value(false));
-        setAttribute("Cutscene", rt::Value(true));
+        startCutscene();
         _customEvent_DoorBrokenFound();
       }
     }

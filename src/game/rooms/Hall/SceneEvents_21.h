@@ -102,10 +102,6 @@ class SceneEvents_21 : public RoomScript {
   void takeNote();
   void cutButtons();
 
-  // ---- Cut-scenes (SceneEvents_21Cutscenes.cpp) ----
-  // The cut-scene waits for the click of that step code, 300 ms from now.
-  void cueStep(int code);
-
  private:
   void restoreAfterEscape();
   void restoreFireplace();

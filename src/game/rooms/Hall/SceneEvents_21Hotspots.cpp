@@ -5,6 +5,7 @@
 
 #include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
+#include "game/kit/CutsceneDriver.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/RoomExit.h"
@@ -22,9 +23,8 @@ namespace {
 constexpr Do NO_USE = say("I can't use these two items together");
 constexpr Do DESELECT = setText("Selected_Item", "none");
 constexpr Do REEVALUATE = tell("Inventory_Behaviour", "_customEvent_EvalSelectedItems");
-constexpr Do removeFromInventory(const char* item) {
-  return tellText("Inventory_Behaviour", "_customBlock_SCENERemoveItemFromInv", item);
-}
+// A cut-scene a hotspot starts waits for its first click from 300 ms on.
+constexpr int32_t CUE_AFTER_MS = 300;
 
 // ---- Hover labels and the lens ----
 constexpr HoverRow HOVER[] = {
@@ -36,7 +36,7 @@ constexpr HoverRow HOVER[] = {
     {STAIRS, "Stairs"},
     {DINING_DOOR, "Dining room door"},
     {HANGER, "Coathanger", unless("Escaped_From_vero")},
-    {COAT, "Coat", fieldIs("_CoatExists")},
+    {COAT, "Coat", fieldIs<&S::_CoatExists>()},
     {TURN_AROUND, "Turn around"},
     {FIREPLACE, "Fireplace"},
     {MATCHBOX, "Matchbox"},
@@ -149,27 +149,16 @@ constexpr Reply COAL_TAKEN_REPLIES[] = {{"BlockNotes", say("I should just use th
 constexpr Hotspot COAL_TAKEN = direct(FIREPLACE, say("I don't need any more coal."), COAL_TAKEN_REPLIES);
 
 // ---- The coat hanger, the escape from the aunt, and the coat ----
-constexpr Step ESCAPE[] = {
-    {0, setFlag("Cutscene", true)},
-    {0, setFlag("Chased_By_Vero", false)},
-    {0, DESELECT},
-    {0, setFlag("Can_Move", true)},
-    {0, setFlag("Escaped_From_vero", true)},
-    {0, recycle(sceneActor(HANGING_COAT))},
-    {0, effect({HANGER_SOUND, 18})},
-    {0, animate(sceneActor(HANGER_ACTOR), "Used")},
-    {0, handle<&S::hangUsedHanger>()},
-    {0, toTop(sceneActor(HANGER_ACTOR))},
-    {0, create(COAT_TYPE, 238, 200, "Scene1")},
-    {0, create(BUTTONS_TYPE, 274, 220, "Scene2")},
-    {1000, play({ESCAPE_STING, 17})},
-    {5000, fadeOut(2, 1), 0},
-    {5000, line("No, this can't be real!", "And that can't be my aunt!"), 0},
-    {5000, counter(1), 0},
-    {6000, setNumber("HeartbeatCounter", 20)},
-    {6000, tell("Heartbeat", "_customEvent_MedHB")},
-    {6000, stop(2)},
-};
+constexpr auto ESCAPE = timeline(
+    at(0, setFlag("Cutscene", true)), at(0, setFlag("Chased_By_Vero", false)), at(0, DESELECT),
+    at(0, setFlag("Can_Move", true)), at(0, setFlag("Escaped_From_vero", true)),
+    at(0, recycle(sceneActor(HANGING_COAT))), at(0, effect({HANGER_SOUND, 18})),
+    at(0, animate(sceneActor(HANGER_ACTOR), "Used")), at(0, handle<&S::hangUsedHanger>()),
+    at(0, toTop(sceneActor(HANGER_ACTOR))), at(0, create(COAT_TYPE, 238, 200, "Scene1")),
+    at(0, create(BUTTONS_TYPE, 274, 220, "Scene2")), at(1000, play({ESCAPE_STING, 17})),
+    at(5000, fadeOut(2, 1)).from(0), at(5000, line("No, this can't be real!", "And that can't be my aunt!")).from(0),
+    at(5000, counter(1)).from(0), at(6000, setNumber("HeartbeatCounter", 20)),
+    at(6000, tell("Heartbeat", "_customEvent_MedHB")), at(6000, stop(2)));
 
 constexpr Do NO_TIME_TO_PATCH = say("There is no time to patch it up.");
 constexpr Do COLOURS_DONT_MATCH = say("The colors don't match!");
@@ -312,12 +301,11 @@ void S::closetDoor() {
 }
 
 void S::takeBoardsOff() {
-  setAttribute("Can_Save", rt::Value(false));
-  setAttribute("Cutscene", rt::Value(true));
+  startCutscene();
   setAttribute("ClosetUnlocked", rt::Value(true));
   deselect();
   act(line("I should be able to remove the boards with this", "hammer..."));
-  cueStep(20);
+  cueStep(*this, 20, CUE_AFTER_MS);
 }
 
 // ---- The fireplace ----
@@ -340,25 +328,24 @@ void S::putWoodIn() {
   act(alpha(sceneActor(FIREPLACE_FILLING), 1));
   deselect();
   act(setNumber("Hall_FireplaceState", 1));
-  act(removeFromInventory("WoodenBoards"));
+  act(removeFromInv("WoodenBoards"));
   act(say("I've put the wood into the fireplace."));
 }
 
 void S::putPaperIn() {
   act(setNumber("Hall_FireplaceState", 2));
   deselect();
-  act(removeFromInventory("Magazine"));
+  act(removeFromInv("Magazine"));
   act(say("I've placed some paper below the wood. Hopefully this", "will help the wood catch fire."));
 }
 
 void S::lightFire() {
-  act(setFlag("Can_Save", false));
-  act(setFlag("Cutscene", true));
+  act(beginCutscene());
   deselect();
-  act(removeFromInventory("Matches"));
+  act(removeFromInv("Matches"));
   act(setNumber("Hall_FireplaceState", 3));
   act(line("Hopefully this is enough for the wood to catch fire."));
-  cueStep(10);
+  cueStep(*this, 10, CUE_AFTER_MS);
 }
 
 void S::takeCoal() {
@@ -419,10 +406,9 @@ void S::takeMatches() {
 void S::wallpaper() {
   if (!attributeIsTrue("JournalPage04_Read")) return act(say("This house is in a pretty bad shape..."));
   if (attributeIsTrue("Corridor3_Wallpaper_Removed") || attributeIsTrue("Chased")) return;
-  act(setFlag("Can_Save", false));
-  act(setFlag("Cutscene", true));
+  act(beginCutscene());
   act(line("This must be the place that uncle's note was talking about.", "I'll try to remove the wallpaper..."));
-  cueStep(30);
+  cueStep(*this, 30, CUE_AFTER_MS);
 }
 
 void S::glyph() {

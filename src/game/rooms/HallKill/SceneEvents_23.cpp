@@ -34,31 +34,21 @@ constexpr Do AUNT_AT_THE_BACK[] = {
 
 // Times from the end of init. The count, the music and the switch are timed from the
 // strike.
-constexpr Step APPROACH[] = {
-    {400, alpha(sceneActor(LAMP), 0)},
-    {400, alpha(sceneActor(CANDLE), 0)},
-    {700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {sound::AuntStepNear, 20})},
-    {900, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 288, .y = 64})},
-    {1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 269, .y = 73})},
-    {1300, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 245, .y = 78}, {sound::AuntStepFar, 13})},
-    {1500, pose(CHASER, {.scale = 0.9, .angle = 359, .x = 219, .y = 87})},
-    {1700, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, {sound::AuntStepNear, 20})},
-    {1900, pose(CHASER, {.scale = 1.1, .angle = 1, .x = 199, .y = 86})},
-    {2200, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {2200, play({sound::AuntCatch, 14})},
-    {2200, play({sound::DeathEffect, 3})},
-    {2200, fadeOut(2, 3.5)},
-    {2200, deathEffect()},
-    {2200, shake(0.02, 1)},
-    {2200, stopHeartbeat()},
-    {3200, countDeath(3)},
-    {3200, handle<&S::hintAfterTheThirdKill>()},
-    {3200, play({sound::DeathBlow, 15})},
-    {5700, play({sound::GameOverMusic, 2}), 2200},
-    {5700, musicFadeIn(2, 0.2), 2200},
-    {5700, setText("BackgroundMusic", "GameOver"), 2200},
-    {6200, gameOver(), 2200},
-};
+constexpr auto APPROACH = timeline(
+    at(400, alpha(sceneActor(LAMP), 0)), at(400, alpha(sceneActor(CANDLE), 0)),
+    at(700, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 304, .y = 59, .layer = "Scene1"}, {sound::AuntStepNear, 20})),
+    at(900, pose(CHASER, {.scale = 0.6, .angle = 359, .x = 288, .y = 64})),
+    at(1100, pose(CHASER, {.scale = 0.7, .angle = 0, .x = 269, .y = 73})),
+    at(1300, pose(CHASER, {.scale = 0.8, .angle = 1, .x = 245, .y = 78}, {sound::AuntStepFar, 13})),
+    at(1500, pose(CHASER, {.scale = 0.9, .angle = 359, .x = 219, .y = 87})),
+    at(1700, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 194, .y = 90}, {sound::AuntStepNear, 20})),
+    at(1900, pose(CHASER, {.scale = 1.1, .angle = 1, .x = 199, .y = 86})),
+    at(2200, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})), at(2200, play({sound::AuntCatch, 14})),
+    at(2200, play({sound::DeathEffect, 3})), at(2200, fadeOut(2, 3.5)), at(2200, deathEffect()),
+    at(2200, shake(0.02, 1)), at(2200, stopHeartbeat()), at(3200, countDeath(3)),
+    at(3200, handle<&S::hintAfterTheThirdKill>()), at(3200, play({sound::DeathBlow, 15})),
+    at(5700, play({sound::GameOverMusic, 2})).from(2200), at(5700, musicFadeIn(2, 0.2)).from(2200),
+    at(5700, setText("BackgroundMusic", "GameOver")).from(2200), at(6200, gameOver()).from(2200));
 
 }  // namespace
 

@@ -72,10 +72,10 @@ TEST(Arrival, TheDoorClosesBehindThePlayerAndTheHallHasItsOwnMusic) {
   const auto music = room.records.soundsOn(1);
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0].op, "loop");
-  EXPECT_EQ(music[0].sound, 425);
+  EXPECT_EQ(music[0].sound, ARRIVAL_MUSIC);
   EXPECT_EQ(room.text("BackgroundMusic"), "none");
   EXPECT_TRUE(room.flag("Cutscene"));
-  EXPECT_EQ(room.text("Current_Scene"), "Scene_Hall01_Intro");
+  EXPECT_EQ(room.text("Current_Scene"), scripts::sceneName(kSceneArrival));
   EXPECT_TRUE(room.flag("CanTakeSnapshot"));
   room.wait(1000);
   // The autosave at 100 ms, before the monologue makes saving wait.
@@ -238,7 +238,7 @@ TEST(Arrival, TheDiningRoomDoorLeadsStraightIntoTheDiningRoom) {
       EXPECT_EQ(m.args->get(3).toFloat(), 1);
     }
   ASSERT_EQ(room.records.switches.size(), 1u);
-  EXPECT_EQ(room.records.switches[0].scene, 29);
+  EXPECT_EQ(room.records.switches[0].scene, scripts::kSceneDiningRoom);
   EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 1.0);
   EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0.5);
   EXPECT_TRUE(room.records.writesOf("Next_Scene").empty());

@@ -101,14 +101,14 @@ TEST(HallChase, TheAuntComesInFromHerSide) {
     const auto ch2 = room.records.soundsOn(2);
     ASSERT_FALSE(ch2.empty());
     EXPECT_EQ(ch2.back().op, "loop");
-    EXPECT_EQ(ch2.back().sound, 363);
+    EXPECT_EQ(ch2.back().sound, sound::ChaseMusic);
 
     room.shout("_customEvent_StartChase");
     EXPECT_EQ(room.actorsOfType(actor::Aunt).size(), 1u) << "a second start does nothing";
     room.wait(600);
     EXPECT_EQ(lastArguments(room, "_customBlock_ZoomScare_In"), c.zoom);
     EXPECT_EQ(room.text("BackgroundMusic"), "Chase");
-    EXPECT_EQ(playsOn(room, 12), std::vector<int32_t>{1198});
+    EXPECT_EQ(playsOn(room, 12), std::vector<int32_t>{sound::AuntShriek});
     EXPECT_DOUBLE_EQ(room.attribute("HeartbeatCounter").toFloat(), 200);
     EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_HighHB"), 1);
   }
@@ -160,7 +160,7 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     EXPECT_EQ(playsOn(room, 13), c.stepsOn13) << c.type;
     EXPECT_EQ(playsOn(room, 20), c.stepsOn20) << c.type;
     EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{sound::AuntCatch});
-    EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{1070});
+    EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{sound::DeathEffect});
     // The kill is heard in its order: the strike, the sting, then the chase music fades.
     std::vector<std::string> kill;
     for (const auto& op : room.records.sounds)
@@ -176,13 +176,13 @@ TEST(HallChase, APlayerWhoStaysIsKilled) {
     const auto music = room.records.soundsOn(2);
     ASSERT_GE(music.size(), 2u);
     EXPECT_EQ(music[music.size() - 2].op, "loop");
-    EXPECT_EQ(music[music.size() - 2].sound, 123);
+    EXPECT_EQ(music[music.size() - 2].sound, sound::GameOverMusic);
     EXPECT_EQ(music.back().op, "fadeIn");
     EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
     EXPECT_EQ(room.switchedTo(), 0);
     at(c.kill + 4010);
     ASSERT_EQ(room.records.switches.size(), 1u);
-    EXPECT_EQ(room.records.switches[0].scene, 15);
+    EXPECT_EQ(room.records.switches[0].scene, kSceneGameOver);
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 2);
     EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 2);
     EXPECT_TRUE(room.flag("Chased"));
@@ -197,7 +197,7 @@ TEST(HallChase, WithoutMusicTheGameOverMusicStartsUnfaded) {
   const auto music = room.records.soundsOn(2);
   ASSERT_FALSE(music.empty());
   EXPECT_EQ(music.back().op, "loop");
-  EXPECT_EQ(music.back().sound, 123);
+  EXPECT_EQ(music.back().sound, sound::GameOverMusic);
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
 }
 
@@ -208,8 +208,8 @@ TEST(HallChase, TheStairsInTheWindowLeadOnWithoutADeath) {
   auto script = hall(room);  // the hall is left below
   waitUntil(room, start, 5000);
   room.clickRegion(STAIRS);
-  EXPECT_EQ(room.switchedTo(), 107);
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Corridor1");
+  EXPECT_EQ(room.switchedTo(), kSceneQuickLoad1);
+  EXPECT_EQ(room.text("Next_Scene"), sceneName(kSceneStairsCorridor));
   // The aunt's steps (the room the player goes on to may use the channels for its own sounds).
   const auto steps = [&room] {
     return std::ranges::count_if(room.records.sounds, [](const auto& s) {
@@ -237,8 +237,8 @@ TEST(HallChase, TheFarEndChaseClosesTheLivingRoom) {
   room.clickRegion(LIVING_ROOM);
   EXPECT_EQ(room.switchedTo(), 0);
   room.clickRegion(TURN_AROUND);
-  EXPECT_EQ(room.switchedTo(), 107);
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall02");
+  EXPECT_EQ(room.switchedTo(), kSceneQuickLoad1);
+  EXPECT_EQ(room.text("Next_Scene"), sceneName(kSceneFrontDoor));
 }
 
 // A pause holds the chain: every later step comes as much later.

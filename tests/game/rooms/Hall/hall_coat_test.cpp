@@ -85,9 +85,9 @@ TEST(HallHanger, TheHangerIsTheEscapeFromTheAunt) {
   room.clickAt({240, 100});
   EXPECT_EQ(script->_CutsceneDialog, 0);
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
-  EXPECT_EQ(playTimes(room, 428, 10).size(), 1u);
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Hall02");
-  ASSERT_EQ(room.switchedTo(), 107);
+  EXPECT_EQ(playTimes(room, sound::DoorA, 10).size(), 1u);
+  EXPECT_EQ(room.text("Next_Scene"), sceneName(kSceneFrontDoor));
+  ASSERT_EQ(room.switchedTo(), kSceneQuickLoad1);
   EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 0.5);
   EXPECT_TRUE(room.flag("Cutscene"));
 }

@@ -101,7 +101,7 @@ TEST(HallDeath, EachDeathTypeEndsInTheGameOver) {
     EXPECT_DOUBLE_EQ(chaser->getY(), c.killY) << code;
     EXPECT_DOUBLE_EQ(chaser->realScaleX, 1) << code;
     EXPECT_EQ(playsOn(room, 14).back(), c.strike) << code;
-    EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{1070}) << code;
+    EXPECT_EQ(playsOn(room, 3), std::vector<int32_t>{sound::DeathEffect}) << code;
     EXPECT_EQ(lastArguments(room, "_customBlock_DeathEffect"), std::vector<std::string>{"Normal"}) << code;
     EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1) << code;
 
@@ -109,12 +109,12 @@ TEST(HallDeath, EachDeathTypeEndsInTheGameOver) {
     EXPECT_EQ(lastArguments(room, "_customBlock_Increment_Death_Counter"), std::vector<std::string>{c.cause}) << code;
     EXPECT_EQ(playsOn(room, 15), std::vector<int32_t>{c.counted}) << code;
     waitUntil(room, start, c.kill + 3510);
-    EXPECT_EQ(playsOn(room, 2), std::vector<int32_t>{123}) << code;
+    EXPECT_EQ(playsOn(room, 2), std::vector<int32_t>{sound::GameOverMusic}) << code;
     EXPECT_EQ(room.text("BackgroundMusic"), "GameOver") << code;
     EXPECT_EQ(room.switchedTo(), 0) << code;
     waitUntil(room, start, c.kill + 4010);
     ASSERT_EQ(room.records.switches.size(), 1u) << code;
-    EXPECT_EQ(room.records.switches[0].scene, 15) << code;
+    EXPECT_EQ(room.records.switches[0].scene, kSceneGameOver) << code;
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 2) << code;
     EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 2) << code;
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1) << code;
@@ -166,7 +166,7 @@ TEST(HallDeath, ADeathRunsOnceAndStopsTheChase) {
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
   ASSERT_EQ(room.records.switches.size(), 1u);
-  EXPECT_EQ(room.records.switches[0].scene, 15);
+  EXPECT_EQ(room.records.switches[0].scene, kSceneGameOver);
 }
 
 // The exits that lead back toward the chase's room call the death directly.

@@ -104,10 +104,10 @@ TEST(HallEntry, TheAutosaveComesAHundredMillisecondsAfterEntry) {
 
 TEST(HallEntry, TheDoorClosesBehindThePlayerOnce) {
   RoomHarness room(kSceneHall, {{"Sound_DoorClose", true}});
-  EXPECT_EQ(playsOn(room, 11), (std::vector<int32_t>{429}));
+  EXPECT_EQ(playsOn(room, 11), (std::vector<int32_t>{sound::DoorCloses}));
   EXPECT_FALSE(room.flag("Sound_DoorClose"));
   room.reenter();
-  EXPECT_EQ(playsOn(room, 11), (std::vector<int32_t>{429}));
+  EXPECT_EQ(playsOn(room, 11), (std::vector<int32_t>{sound::DoorCloses}));
 }
 
 // The room music starts unless it plays already or a chase owns the music.
@@ -143,7 +143,7 @@ TEST(HallEntry, TheAuntKillsSixSecondsAfterEntry) {
   EXPECT_EQ(room.switchedTo(), 0);
   room.wait(20);
   ASSERT_EQ(room.records.switches.size(), 1u);
-  EXPECT_EQ(room.records.switches[0].scene, 23);
+  EXPECT_EQ(room.records.switches[0].scene, kSceneHallKill);
   EXPECT_DOUBLE_EQ(room.records.switches[0].at, 5990);
   EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0);
   EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0);

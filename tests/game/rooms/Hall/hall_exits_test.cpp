@@ -34,17 +34,17 @@ TEST(HallExits, EachWayOutLeavesThroughTheLoadingRoad) {
     bool doorCloses;
   };
   const Case cases[] = {
-      {LIVING_ROOM, "Scene_Livingroom1", {"153", "126", "50", "1"}, 428, 500, 1.0, false},
-      {STAIRS, "Scene_Corridor1", {"239", "130", "50", "1"}, 426, 500, 1.0, false},
-      {TURN_AROUND, "Scene_Hall02", NO_ZOOM, 428, 0, 0.5, false},
-      {DINING_DOOR, "Scene_DiningRoom", {"383", "131", "50", "1"}, 430, 500, 1.0, true},
+      {LIVING_ROOM, sceneName(kSceneLivingRoom), {"153", "126", "50", "1"}, sound::DoorA, 500, 1.0, false},
+      {STAIRS, sceneName(kSceneStairsCorridor), {"239", "130", "50", "1"}, sound::Creak, 500, 1.0, false},
+      {TURN_AROUND, sceneName(kSceneFrontDoor), NO_ZOOM, sound::DoorA, 0, 0.5, false},
+      {DINING_DOOR, sceneName(kSceneDiningRoom), {"383", "131", "50", "1"}, sound::DoorB, 500, 1.0, true},
   };
   for (const auto& c : cases) {
     RoomHarness room(kSceneHall);
     room.clickRegion(c.region);
     EXPECT_EQ(room.text("Next_Scene"), c.target);
     ASSERT_EQ(room.records.switches.size(), 1u) << c.target;
-    EXPECT_EQ(room.records.switches[0].scene, 107);
+    EXPECT_EQ(room.records.switches[0].scene, kSceneQuickLoad1);
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, c.fadeOut) << c.target;
     EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0) << c.target;
     EXPECT_EQ(lastArguments(room, "_customBlock_TransitionZoomEffect"), c.zoom) << c.target;
@@ -80,7 +80,7 @@ TEST(HallExits, TheAuntKillsAtEveryWayOut) {
     room.clickRegion(c.region);
     if (c.kills) {
       ASSERT_EQ(room.records.switches.size(), 1u) << c.region;
-      EXPECT_EQ(room.records.switches[0].scene, 23);
+      EXPECT_EQ(room.records.switches[0].scene, kSceneHallKill);
       EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0);
       EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0);
     } else {
@@ -171,7 +171,7 @@ TEST(HallExits, OnlyTheStairsIgnoreCanMove) {
   }
   RoomHarness room(kSceneHall, {{"Can_Move", false}});
   room.clickRegion(STAIRS);
-  EXPECT_EQ(room.switchedTo(), 107);
+  EXPECT_EQ(room.switchedTo(), kSceneQuickLoad1);
 }
 
 TEST(HallExits, AnItemOnTheStairsIsRefusedAndPutBack) {
@@ -191,7 +191,7 @@ TEST(HallExits, ASecondClickDuringTheFadeStartsNoSecondExit) {
   room.clickRegion(LIVING_ROOM);
   room.clickRegion(STAIRS);
   EXPECT_EQ(room.records.switches.size(), 1u);
-  EXPECT_EQ(room.text("Next_Scene"), "Scene_Livingroom1");
+  EXPECT_EQ(room.text("Next_Scene"), sceneName(kSceneLivingRoom));
 }
 
 // ---- The boarded closet door ----
@@ -267,18 +267,18 @@ TEST(HallCloset, TheUnlockedDoorLeadsInOrHidesThePlayer) {
     bool chased;
     const char* target;
   };
-  for (const Case& c : {Case{false, "Scene_Closet"}, Case{true, "Scene_ClosetDoor"}}) {
+  for (const Case& c : {Case{false, sceneName(kSceneUtilityRoom)}, Case{true, sceneName(kSceneClosetHiding)}}) {
     RoomHarness room(kSceneHall, {{"ClosetUnlocked", true}, {"Chased", c.chased}, {"ChaseState", 106}});
     room.clickRegion(CLOSET);
     const double clicked = room.records.writesOf("Next_Scene").back().at;
     EXPECT_EQ(room.text("Next_Scene"), c.target);
-    EXPECT_EQ(room.switchedTo(), 107);
+    EXPECT_EQ(room.switchedTo(), kSceneQuickLoad1);
     EXPECT_DOUBLE_EQ(room.records.switches.back().leaveSeconds, 1.0);
     EXPECT_EQ(lastArguments(room, "_customBlock_TransitionZoomEffect"),
               (std::vector<std::string>{"199", "133", "50", "1"}));
     room.wait(600);
-    ASSERT_EQ(playTimes(room, 430, 10).size(), 1u);
-    EXPECT_DOUBLE_EQ(playTimes(room, 430, 10)[0] - clicked, 500);
+    ASSERT_EQ(playTimes(room, sound::DoorB, 10).size(), 1u);
+    EXPECT_DOUBLE_EQ(playTimes(room, sound::DoorB, 10)[0] - clicked, 500);
   }
   RoomHarness room(kSceneHall, {{"ClosetUnlocked", true}});
   room.selectItem("Hammer");

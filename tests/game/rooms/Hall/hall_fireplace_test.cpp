@@ -196,7 +196,7 @@ TEST(HallFireplace, DuringAChaseThereIsNoTime) {
 
   RoomHarness aunt(kSceneHall, {{"Chased_By_Vero", true}});
   aunt.clickRegion(FIREPLACE);
-  EXPECT_EQ(aunt.switchedTo(), 23);
+  EXPECT_EQ(aunt.switchedTo(), kSceneHallKill);
 }
 
 TEST(HallFireplace, AStageOutsideTheFourDoesNothing) {

@@ -92,7 +92,7 @@ TEST(HallPainting, DuringTheAuntsChaseThePaintingIsHerKill) {
     room.selectItem(item);
     room.clickRegion(PAINTING);
     ASSERT_EQ(room.records.switches.size(), 1u) << item;
-    EXPECT_EQ(room.records.switches[0].scene, 23) << item;
+    EXPECT_EQ(room.records.switches[0].scene, kSceneHallKill) << item;
     EXPECT_LT(room.records.switches[0].at, 1000) << item;
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 0) << item;
     EXPECT_DOUBLE_EQ(room.records.switches[0].enterSeconds, 0) << item;
@@ -118,7 +118,7 @@ TEST(HallMatchbox, TheMatchesAreTakenOnce) {
   expectReplies(MATCHBOX, {}, {{"Hammer", REFUSED}});
   RoomHarness aunt(kSceneHall, {{"Chased_By_Vero", true}});
   aunt.clickRegion(MATCHBOX);
-  EXPECT_EQ(aunt.switchedTo(), 23);
+  EXPECT_EQ(aunt.switchedTo(), kSceneHallKill);
   EXPECT_FALSE(aunt.flag("Matches_PickedUp"));
 }
 
@@ -159,7 +159,7 @@ TEST(HallWallpaper, TheWallpaperCutsceneUncoversTheGlyph) {
   waitUntil(room, steps, 500);
   ASSERT_TRUE(script->_Shadow);
   waitUntil(room, steps, 1500);
-  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{1176}));
+  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{WALLPAPER_SOUND}));
   EXPECT_TRUE(room.regionExists(WALLPAPER));
   waitUntil(room, steps, 3500);
   EXPECT_FALSE(room.regionExists(WALLPAPER));
@@ -215,7 +215,7 @@ TEST(HallBoards, TheBoardsCutscene) {
   const double steps = room.now();
   EXPECT_EQ(script->_CutsceneDialog, 21);
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
-  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{1183}));
+  EXPECT_EQ(playsOn(room, 18), (std::vector<int32_t>{BOARDS_SOUND}));
   waitUntil(room, steps, 500);
   ASSERT_TRUE(script->_Shadow);
   waitUntil(room, steps, 2500);

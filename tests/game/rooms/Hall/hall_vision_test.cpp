@@ -50,8 +50,8 @@ TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
   const auto stops = room.messageTimes("Dialog_Behaviour", "_customEvent_StopCutsceneDialog");
   ASSERT_EQ(stops.size(), 1u);
   EXPECT_NEAR(stops[0], 14900, 100);
-  EXPECT_EQ(playsOn(room, 13), (std::vector<int32_t>{851, 112}));
-  EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{37});
+  EXPECT_EQ(playsOn(room, 13), (std::vector<int32_t>{sound::VisionSting, LUNGE_SOUND}));
+  EXPECT_EQ(playsOn(room, 14), std::vector<int32_t>{sound::ScareHit});
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StrongHB"), 1);
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_HighHB"), 1);
   EXPECT_FALSE(room.flag("Cutscene"));
@@ -59,7 +59,8 @@ TEST(HallVision, TheVisionPlaysOnceAndEndsInASave) {
   const auto saves = room.messageTimes("Inventory_Behaviour", "_customEvent_SaveGame");
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_NEAR(saves[0], 16650, 10.0 * links.back());
-  for (int32_t type : {225, 1121, 921, 381}) EXPECT_TRUE(room.actorsOfType(type).empty()) << type;
+  for (int32_t type : std::initializer_list<int32_t>{actor::Grain, AUNT_FAR_TYPE, AUNT_NEAR_TYPE, actor::Shadow})
+    EXPECT_TRUE(room.actorsOfType(type).empty()) << type;
 
   room.reenter();
   room.records.clear();
@@ -75,15 +76,15 @@ TEST(HallVision, TheAuntAppearsFarThenNear) {
   room.wait(4100);
   auto far = hall(room)->_AuntVision;
   ASSERT_TRUE(far);
-  EXPECT_EQ(far->typeID, 1121);
+  EXPECT_EQ(far->typeID, AUNT_FAR_TYPE);
   EXPECT_DOUBLE_EQ(far->realScaleX, 0.3);
-  EXPECT_EQ(room.actorsOfType(225).size(), 1u);
+  EXPECT_EQ(room.actorsOfType(actor::Grain).size(), 1u);
   room.wait(8000);  // 12100
   auto near = hall(room)->_AuntVision;
   ASSERT_TRUE(near);
-  EXPECT_EQ(near->typeID, 921);
+  EXPECT_EQ(near->typeID, AUNT_NEAR_TYPE);
   EXPECT_DOUBLE_EQ(near->realScaleX, 0.7);
-  EXPECT_TRUE(room.actorsOfType(1121).empty());
+  EXPECT_TRUE(room.actorsOfType(AUNT_FAR_TYPE).empty());
   // The lunge at 15000 ms is the 9th link of the chain, the figure's end at 15150 the
   // 10th: between the two.
   room.wait(2920);  // 15020
@@ -122,7 +123,7 @@ TEST(HallBrokenDoor, TheOpenDoorIsFoundOnce) {
   room.wait(420);  // 620
   EXPECT_TRUE(room.flag("Hall1_DoorBrokenFound"));
   EXPECT_DOUBLE_EQ(room.attribute("HeartbeatCounter").toFloat(), 5);
-  EXPECT_EQ(playsOn(room, 11), std::vector<int32_t>{37});
+  EXPECT_EQ(playsOn(room, 11), std::vector<int32_t>{sound::ScareHit});
   EXPECT_EQ(lastArguments(room, "_customBlock_ZoomScare_In"), (std::vector<std::string>{"390", "135", "150", "1"}));
   room.wait(2000);  // 2620
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_ZoomScare_OUT"), 1);
