@@ -50,7 +50,7 @@ inline constexpr Row ROWS[] = {
 constexpr size_t replyCount(Mirror mirror) {
   size_t n = 0;
   for (const Row& row : ROWS)
-    if (row.reply[static_cast<size_t>(mirror)].op != Op::Nothing) ++n;
+    if (row.reply[static_cast<size_t>(mirror)]->op != Op::Nothing) ++n;
   return n;
 }
 
@@ -63,7 +63,7 @@ constexpr auto mirrorReplies() {
   size_t next = 0;
   for (const mirror_table::Row& row : mirror_table::ROWS) {
     const Do& reply = row.reply[static_cast<size_t>(M)];
-    if (reply.op != Op::Nothing) out[next++] = Reply{row.item, reply};
+    if (reply->op != Op::Nothing) out[next++] = Reply{row.item, reply};
   }
   return out;
 }
