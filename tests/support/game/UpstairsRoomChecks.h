@@ -2,8 +2,8 @@
 // What the tests of the upstairs rooms (the bedrooms and the three corridors) read from
 // a room under test: the sounds played on a channel, the exits' door sounds, the last
 // argument sent with a message, the first value written to an attribute at a time, an
-// inventory page, attribute sets built from a base, and the lines of a room's own
-// tables.
+// inventory page, attribute sets built from a base, and (from RoomTableLines.h) the lines
+// of a room's own tables.
 
 #include <memory>
 #include <span>
@@ -13,6 +13,7 @@
 #include "game/kit/RoomTables.h"
 #include "runtime/List.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomTableLines.h"
 
 namespace game_testing::upstairs {
 
@@ -73,19 +74,7 @@ inline rt::Value listValue(const std::vector<std::string>& items) {
   return rt::Value(list);
 }
 
-// The words of the say and line rows of a timed chain of a room's tables, in the rows'
-// order. A test about when or in which order a room's lines come reads them here rather
-// than typing them again.
-inline std::vector<Said> linesOf(std::span<const scripts::kit::Step> chain) {
-  std::vector<Said> out;
-  for (const auto& step : chain)
-    if (step.action->op == scripts::kit::Op::Say || step.action->op == scripts::kit::Op::Line)
-      out.emplace_back(step.action->text, step.action->text2);
-  return out;
-}
-inline Said firstLineOf(std::span<const scripts::kit::Step> chain) {
-  auto lines = linesOf(chain);
-  return lines.empty() ? Said{} : lines.front();
-}
+using game_testing::firstLineOf;
+using game_testing::linesOf;
 
 }  // namespace game_testing::upstairs

@@ -16,7 +16,7 @@
 #include "runtime/List.h"
 #include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
-#include "support/game/UpstairsRoomChecks.h"
+#include "support/game/RoomTableLines.h"
 
 namespace {
 // Named, so that the room's ids brought in below stay out of the other tests compiled
@@ -24,12 +24,12 @@ namespace {
 namespace second_living_room_test {
 
 using game_testing::ActorPtr;
-using game_testing::living_rooms::playedOn;
+using game_testing::firstLineOf;
+using game_testing::linesOf;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::upstairs::firstLineOf;
-using game_testing::upstairs::linesOf;
+using game_testing::living_rooms::playedOn;
 using scripts::SceneEvents_35;
 
 using namespace scripts::second_living_room;

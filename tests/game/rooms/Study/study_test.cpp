@@ -15,16 +15,16 @@
 #include "runtime/List.h"
 #include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
-#include "support/game/UpstairsRoomChecks.h"
+#include "support/game/RoomTableLines.h"
 
 namespace study_test {
 
 using game_testing::ActorPtr;
-using game_testing::living_rooms::playedOn;
+using game_testing::firstLineOf;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::upstairs::firstLineOf;
+using game_testing::living_rooms::playedOn;
 using scripts::SceneEvents_36;
 
 using namespace scripts::study;

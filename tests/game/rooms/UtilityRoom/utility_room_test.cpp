@@ -24,10 +24,12 @@
 #include "runtime/List.h"
 #include "support/TempStorage.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomTableLines.h"
 
 namespace utility_room_test {
 
 using game_testing::ActorPtr;
+using game_testing::firstLineOf;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
@@ -40,13 +42,8 @@ constexpr int32_t kUpButton = DIGIT_UP_TYPE, kDownButton = DIGIT_DOWN_TYPE;
 
 std::shared_ptr<SceneEvents_47> script(const RoomHarness& room) { return room.roomAs<SceneEvents_47>(); }
 
-// The first line of a timed chain of the room's tables: the washing machine's fall is
-// its first timeline, and the cut-scene's steps after it bring the next lines.
-Said firstLineOf(std::span<const scripts::kit::Step> chain) {
-  for (const auto& step : chain)
-    if (step.action.op == scripts::kit::Op::Line) return Said(step.action.text, step.action.text2);
-  return Said{};
-}
+// The washing machine's fall is the room's first timeline, and the cut-scene's steps
+// after it bring the next lines.
 Said machineFallsLine(const RoomHarness& room) { return firstLineOf(script(room)->tables().timelines.at(0)); }
 Said cutsceneLine(const RoomHarness& room, size_t step) {
   return firstLineOf(script(room)->tables().cutscenes.at(0)[step].then);
