@@ -19,6 +19,8 @@ inline constexpr int32_t DeathEffect = 1070;      // the stroke of a death, unde
 inline constexpr int32_t GameOverMusic = 123;     // the music of the game-over screen
 inline constexpr int32_t MonsterRoar = 995;       // the creature's roar as it finds or kills the player
 inline constexpr int32_t AuntShriek = 1198;       // the aunt's shriek as she finds or kills the player
+inline constexpr int32_t ChaseMusic = 363;        // the music of a chase, on channel 2
+inline constexpr int32_t AuntAtDoor = 1233;       // the aunt tears at a door as she comes through
 
 // ---- Title, slides and screens ------------------------------------------------------------
 inline constexpr int32_t TitleMusic = 118;         // the title screen's music, looped
