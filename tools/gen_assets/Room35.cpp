@@ -57,7 +57,7 @@ void addSecondLivingRoom(GameDescription& g) {
   paint(g, type::REMAINS, 0xFF30C050);
   makeBody(g, type::FLYING_HEAD, "UncleHead", 40, 40, false);
   makeBody(g, type::DENTURES, "Dentures", 20, 12, true);
-  RoomScene room(g, kSecondLivingRoomScene);
+  RoomScene room(g, scripts::kSceneSecondLivingRoom);
   room.region(GO_BACK_LABEL, "Go back", 0, 20, 35, 95)
       .region(WAY_BACK, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
       .region(FIREPLACE_TOOLS, "Fireplace tools", 60, 140, 30, 60)

@@ -15,7 +15,7 @@ namespace gen {
 void addStudy(GameDescription& g) {
   using namespace scripts::study;
   ensureRoomType(g, OPENED_DRAWER_TYPE, "StudyDrawerOpened", {"Animation 0"}, 60, 16);
-  RoomScene(g, kStudyScene)
+  RoomScene(g, scripts::kSceneStudy)
       .region(DOOR, "Door", 0, 30, 45, 190)
       .region(MORE_BOOKS, "More books", 55, 30, 120, 25)
       .region(BOOKS, "Books", 55, 60, 120, 25)
