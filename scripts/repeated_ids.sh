@@ -8,10 +8,17 @@
 #               NAME_SOUND = N, catchSound/countedSound/sound = N in designated initialisers
 #   actor type  create(N, createOnLayer(N, actorType(N, ...OfType(N, ensureRoomType(g, N
 #   scene       switchToScene(N, sceneExists(N, RoomScene(g, N, scene list rows {N, "Scene_...
-#   region      members of an `enum Region`, NAME_REGION = N, and gen's .region(N  (per room)
-#   scene actor sceneActor(N and gen's .actor({N  (per room)
-# Regions and scene actors are keyed by their room (the scene id in the file name:
-# SceneEvents_<n>*, Room<n>.cpp), since region 5 of one room is not region 5 of another.
+#   region      members of an enum whose name holds Region (`enum Region : int32_t {`),
+#               NAME_REGION = N, and gen's .region(N  (per room)
+#   scene actor members of an enum whose name holds Actor but is not an actor-type enum
+#               (`enum SceneActor`, or an unnamed enum in `namespace scene_actor`),
+#               sceneActor(N and gen's .actor({N  (per room)
+# Regions and scene actors are keyed by their room's scene id, since region 5 of one room
+# is not region 5 of another: the id in the file name (SceneEvents_<n>*, gen's Room<n>.cpp)
+# or, for a file under src/game/rooms/<Room>/ without one (the room's Ids.h), the id of
+# the SceneEvents_<n> files in the same folder. So a room's Ids.h, its script files and
+# its generator file share a key, and an id named in Ids.h and written bare again in the
+# room's script or generator file is reported.
 # Ids defined by name (`AuntStepNear = 1144`) do not match these patterns, so a number
 # written once in src/game/ids/ and used by name elsewhere is not reported. It is a
 # maintainer's aid, not a proof: an id passed through a variable is not seen.
@@ -25,11 +32,29 @@ check=0
 [[ "${1:-}" == "--check" ]] && check=1
 
 cd "$root"
+# The scene id of each room folder: "<folder>=<n>;..." for the folders whose
+# SceneEvents_<n> files all carry one id.
+folders=""
+for dir in src/game/rooms/*/; do
+  ids=$(find "$dir" -maxdepth 1 -name 'SceneEvents_*' -printf '%f\n' | grep -o '^SceneEvents_[0-9]*' | sort -u)
+  [[ $(printf '%s' "$ids" | grep -c .) == 1 ]] && folders+="${dir%/}=${ids#SceneEvents_};"
+done
+
 find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
-  xargs -0 awk -v check="$check" '
-    function room(file,   m) {
+  xargs -0 awk -v check="$check" -v folders="$folders" '
+    BEGIN {
+      n = split(folders, pairs, ";")
+      for (i = 1; i <= n; i++)
+        if (split(pairs[i], kv, "=") == 2) folderRoom[kv[1]] = kv[2]
+      n = 0
+    }
+    function room(file,   dir) {
       if (match(file, /SceneEvents_[0-9]+/)) return substr(file, RSTART + 12, RLENGTH - 12)
       if (match(file, /\/Room[0-9]+\.cpp$/)) return substr(file, RSTART + 5, RLENGTH - 9)
+      if (match(file, /^src\/game\/rooms\/[^\/]+\//)) {
+        dir = substr(file, 1, RLENGTH - 1)
+        if (dir in folderRoom) return folderRoom[dir]
+      }
       return "?"
     }
     function add(kind, num, where) {
@@ -38,18 +63,20 @@ find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print
       places[key] = places[key] "\n    " where
       count[key]++
     }
-    # Every match of re on the line: the first number in each match is the id.
+    # Every match of re on the line: the first number in each match (after its "=", if
+    # any, so that a name such as STEP_3 = 9 gives 9) is the id.
     function scan(kind, re, keyed,   s, m, num) {
       s = $0
       while (match(s, re)) {
         m = substr(s, RSTART, RLENGTH)
         s = substr(s, RSTART + RLENGTH)
+        if (index(m, "=")) m = substr(m, index(m, "=") + 1)
         match(m, /[0-9]+/)
         num = substr(m, RSTART, RLENGTH)
         add(kind (keyed ? " of room " room(FILENAME) : ""), num, FILENAME ":" FNR)
       }
     }
-    FNR == 1 { inRegion = 0 }
+    FNR == 1 { inRegion = 0; inActor = 0; actorNamespace = 0 }
     /^[ \t]*\/\// { next }
     {
       scan("sound", "(playOnChannel|loopOnChannel|playOnFreeChannel|[^A-Za-z_]sound)\\([ \t]*[0-9]+", 0)
@@ -65,9 +92,22 @@ find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print
       scan("scene actor", "\\.actor\\(\\{[ \t]*[0-9]+", 1)
       scan("region", "\\.region\\([ \t]*[0-9]+", 1)
       scan("region", "[A-Z_]*REGION[A-Z_]*[ \t]*=[ \t]*[0-9]+", 1)
-      if ($0 ~ /enum[ \t]+Region/) inRegion = 1
-      if (inRegion) scan("region", "[A-Z][A-Z_0-9]*[ \t]*=[ \t]*[0-9]+", 1)
-      if (inRegion && $0 ~ /}/) inRegion = 0
+      # The members of a region or scene-actor enum, their comments left out.
+      line = $0
+      sub(/\/\/.*/, "", line)
+      if (line ~ /namespace[ \t]+scene_actor/) actorNamespace = 1
+      if (line ~ /enum[ \t]+[A-Za-z_]*Region/) inRegion = 1
+      else if (line ~ /enum[ \t]+[A-Za-z_]*Actor([^A-Za-z_]|$)/ || (actorNamespace && line ~ /enum[^A-Za-z_]/)) {
+        inActor = 1
+        actorNamespace = 0
+      }
+      if (inRegion || inActor) {
+        saved = $0
+        $0 = line
+        scan(inRegion ? "region" : "scene actor", "[A-Z][A-Z_0-9]*[ \t]*=[ \t]*[0-9]+", 1)
+        $0 = saved
+      }
+      if ((inRegion || inActor) && line ~ /}/) inRegion = inActor = 0
     }
     END {
       repeats = 0

@@ -12,7 +12,7 @@ namespace gen {
 
 void addEastCorridor(GameDescription& g) {
   using namespace scripts::east_corridor;
-  RoomScene(g, kEastCorridorScene)
+  RoomScene(g, scripts::kSceneEastCorridor)
       .region(WALLPAPER, "Wallpaper", 30, 60, 60, 80)
       .region(SECOND_DOOR, "Door", 110, 40, 60, 160)
       .region(STUDIO_DOOR, "Door", 300, 40, 70, 170)  // over the box's right edge

@@ -17,7 +17,7 @@ void addStairsCorridor(GameDescription& g) {
   using namespace scripts::stairs_corridor;
   ensureRoomType(g, OPENED_DRAWER_TYPE, "StairsDrawerOpen", {"Animation 0"}, 40, 24);
   ensureRoomType(g, scripts::actor::Grain, "FilmNoise", {"Animation 0"}, 240, 135);
-  RoomScene(g, kStairsCorridorScene)
+  RoomScene(g, scripts::kSceneStairsCorridor)
       .region(STAIRS, "Stairs", 180, 180, 140, 40)  // the top steps, above the inventory bar
       .region(RIGHT, "Go right", 420, 60, 60, 160)
       .region(LEFT, "Go left", 0, 60, 70, 160)

@@ -12,7 +12,7 @@ namespace gen {
 
 void addBedroom(GameDescription& g) {
   using namespace scripts::bedroom;
-  RoomScene(g, kBedroomScene)
+  RoomScene(g, scripts::kSceneBedroom)
       .region(DOOR, "Door", 0, 40, 50, 180)
       .region(BED, "Bed", 150, 120, 150, 80)
       .region(CURTAIN, "Curtain", 200, 20, 80, 80)

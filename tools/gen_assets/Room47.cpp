@@ -35,7 +35,7 @@ void addUtilityRoom(GameDescription& g) {
   using namespace utility;
   namespace actor = utility::scene_actor;
   groupTheCloseUp(g);
-  RoomScene(g, kUtilityRoomScene)
+  RoomScene(g, scripts::kSceneUtilityRoom)
       .region(BACK_LEFT, "Go back", 0, 40, 40, 180)
       .region(BACK_FRONT, "Go back", 40, 195, 110, 25)
       .region(TRAPDOOR, "Trapdoor", 160, 110, 90, 70)

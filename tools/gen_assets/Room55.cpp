@@ -8,24 +8,26 @@
 #include "InventoryBehaviours.h"
 #include "RoomScenes.h"
 #include "Rooms.h"
+#include "game/rooms/LaterDiningRoom/Ids.h"
 
 namespace gen {
 
 void addLaterDiningRoom(GameDescription& g) {
-  RoomScene(g, kLaterDiningRoomScene)
-      .region(1, "Window", 30, 20, 120, 90)
-      .region(2, "Chair", 260, 130, 80, 90)
-      .region(4, "Painting", 120, 30, 50, 60)  // over the window's right edge
-      .region(5, "Painting", 170, 30, 20, 60)
-      .region(6, "To kitchen", 420, 40, 60, 180)
-      .region(7, "Honey", 170, 150, 30, 30)
-      .region(8, "Teacup", 190, 160, 30, 30)      // under the honey's right edge
-      .region(9, "Turn around", 0, 200, 255, 20)  // the floor above the inventory bar
-      .actor({4, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60, "Table"})
-      .actor({9, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20, "Teacup"})
-      .actor({10, 13552, 300, 120, "Scene2", {"Animation 0"}, 40, 40, "Chair"})
-      .actor({11, 13553, 172, 152, "Scene2", {"Animation 0"}, 24, 24, "Honey"})
-      .actor({16, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60, "Hall door"})
+  using namespace scripts::later_dining_room;
+  RoomScene(g, scripts::kSceneLaterDiningRoom)
+      .region(WINDOW, "Window", 30, 20, 120, 90)
+      .region(CHAIR, "Chair", 260, 130, 80, 90)
+      .region(PAINTING, "Painting", 120, 30, 50, 60)  // over the window's right edge
+      .region(PAINTING_TOO, "Painting", 170, 30, 20, 60)
+      .region(TO_KITCHEN, "To kitchen", 420, 40, 60, 180)
+      .region(HONEY, "Honey", 170, 150, 30, 30)
+      .region(TEACUP, "Teacup", 190, 160, 30, 30)    // under the honey's right edge
+      .region(BACK, "Turn around", 0, 200, 255, 20)  // the floor above the inventory bar
+      .actor({TABLE_END, 13550, 90, 150, "Scene2", {"Animation 0"}, 60, 60, "Table"})
+      .actor({TEACUP_ACTOR, 13551, 195, 165, "Scene2", {"Animation 0", "Bloody"}, 20, 20, "Teacup"})
+      .actor({FRONT_CHAIR, 13552, 300, 120, "Scene2", {"Animation 0"}, 40, 40, "Chair"})
+      .actor({HONEY_ACTOR, 13553, 172, 152, "Scene2", {"Animation 0"}, 24, 24, "Honey"})
+      .actor({FAR_DOOR, 13554, 334, 24, "Scene1", {"Animation 0", "Animation 1", "Animation 2"}, 40, 60, "Hall door"})
       .inventoryBar(30)
       .with(kLensBehaviour)
       .with(kEncountersBehaviour)

@@ -1,14 +1,15 @@
 // What every room shares in the game data: the actor types with the ids the rooms'
 // texts give (the pointer probe 1162 and the click probe 1040, which must really enter
-// the rooms' regions, the lens probe 243, and the two chasers with their animations, 67
-// the aunt and 150 the monster; the shadow overlay 381 is the pause menus' shade), and
-// the game attributes of the room frame.
+// the rooms' regions, the lens probe 243, and the two chasers with their animations,
+// the aunt and the monster of game/ids/ActorTypes.h; the shadow overlay 381 is the
+// pause menus' shade), and the game attributes of the room frame.
 
 #include <string>
 #include <vector>
 
 #include "DescriptionEdits.h"
 #include "RoomScenes.h"
+#include "game/ids/ActorTypes.h"
 
 namespace gen {
 
@@ -51,8 +52,8 @@ void addRoomFrame(GameDescription& g) {
   makeProbe(g, 1162, "PointerProbe", 12, 2);
   makeProbe(g, 1040, "ClickProbe", 4, 2);
   makeProbe(g, 243, "LensProbe", 8, 8);
-  ensureRoomType(g, 67, "Aunt", {"Standing", "Sitting", "Sitting2", "Death", "Scared"}, 64, 96);
-  ensureRoomType(g, 150, "Monster", {"Animation 0", "Animation 1", "Animation 2"}, 96, 96);
+  ensureRoomType(g, scripts::actor::Aunt, "Aunt", {"Standing", "Sitting", "Sitting2", "Death", "Scared"}, 64, 96);
+  ensureRoomType(g, scripts::actor::Creature, "Monster", {"Animation 0", "Animation 1", "Animation 2"}, 96, 96);
   for (const GameAttributeDesc& a : std::vector<GameAttributeDesc>{
            {"bool", "Can_Move", "true"},
            {"bool", "Chased", "false"},

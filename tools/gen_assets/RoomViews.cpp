@@ -39,32 +39,32 @@ const std::vector<RoomView>& views() {
        {{"kid's room open", {}, {2, 4}}, {"light out", {}, {}, {{8, kStays, 0, "Animation 1"}}}}},
       // The front-door side: the open luggage's contents come later.
       {25, {}, {}, {8}, {{"luggage opened", {}, {}, {{4, 50, 175, "Open"}}}}},
-      {kEastCorridorScene,
+      {scripts::kSceneEastCorridor,
        {},
        {7},
        {},
        {{"box opened", {}, {}, {{4, kStays, 0, "Open"}}}, {"wallpaper off", {5}}, {"studio door unlocked", {}, {7}}}},
-      {kStairsCorridorScene,
+      {scripts::kSceneStairsCorridor,
        {},
        {5},
        {},
        {{"drawer opened", {}, {5}},
         {"handle taken", {3}},
         {"hair in the bowl", {}, {}, {{7, kStays, 0, "Animation 1"}}}}},
-      {kBedroomScene, {}, {4}, {}, {{"drawer opened", {}, {4}}, {"journal taken", {5}}}},
+      {scripts::kSceneBedroom, {}, {4}, {}, {{"drawer opened", {}, {4}}, {"journal taken", {5}}}},
       // The dining room of the first visit: the aunt sits at the table; where she
       // stands up and walks comes later.
       {29, {{65, 156, 52}}, {}, {7, 8, 9}, {}},
       // The second living room: the monster comes, and its remains stay, later.
-      {kSecondLivingRoomScene, {}, {}, {15, 16}, {{"note taken", {9}}}},
-      {kStudyScene,
+      {scripts::kSceneSecondLivingRoom, {}, {}, {15, 16}, {{"note taken", {9}}}},
+      {scripts::kSceneStudy,
        {},
        {4, {}, 6},
        {},
        {{"drawer opened", {}, {6}},
         {"note typed", {}, {4}, {{4, 263, 150, "Complete"}}},
         {"bust and letter opener taken", {7, 10}}}},
-      {kUtilityRoomScene,
+      {scripts::kSceneUtilityRoom,
        {},
        {14},
        {},
@@ -72,8 +72,8 @@ const std::vector<RoomView>& views() {
       // The tutorial bedroom: region 12 is the door's hover area, a little larger than
       // its click (region 6), which the picture frames once.
       {51, {}, {}, {12}, {{"journal taken", {4}}}},
-      {kLaterDiningRoomScene, {}, {}, {}, {{"teacup and honey taken", {9, 11}}}},
-      {kBookShelfScene, {}, {}, {}, {}, true},
+      {scripts::kSceneLaterDiningRoom, {}, {}, {}, {{"teacup and honey taken", {9, 11}}}},
+      {scripts::kSceneBookShelf, {}, {}, {}, {}, true},
   };
   return kViews;
 }

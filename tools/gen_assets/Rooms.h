@@ -1,7 +1,9 @@
 #pragma once
-// The rooms of the sample game, one file each (Room<id>.cpp), built with RoomScene.
+// The rooms of the sample game, one file each (Room<id>.cpp), built with RoomScene. The
+// game's scene ids are game/ids/Scenes.h's (scripts::kSceneStudy...).
 
 #include "GameDescription.h"
+#include "game/ids/Scenes.h"
 
 namespace gen {
 
@@ -14,7 +16,6 @@ void addSampleParlour(GameDescription& g);
 void addLivingRoom(GameDescription& g);
 
 // Scene 20 "Scene_Puzzle_Books", the book-shelf close-up.
-constexpr int kBookShelfScene = 20;
 void addBookShelf(GameDescription& g);
 
 // Scene 23 "Scene_Hall01_Death01", the kill scene in the hall.
@@ -25,10 +26,8 @@ void addKidRoom(GameDescription& g);
 void addClosetHidingPlace(GameDescription& g);
 void addBedHidingPlace(GameDescription& g);
 // Scene 55 "Scene_DiningRoom02", the dining room on later visits.
-constexpr int kLaterDiningRoomScene = 55;
 void addLaterDiningRoom(GameDescription& g);
 // Scene 47 "Scene_Closet", the utility room with the trapdoor's code lock.
-constexpr int kUtilityRoomScene = 47;
 void addUtilityRoom(GameDescription& g);
 // Scene 21 "Scene_Hall01", the main hall (Room21.cpp).
 void addHall(GameDescription& g);
@@ -41,19 +40,14 @@ void addArrivalHall(GameDescription& g);
 void addDiningRoom(GameDescription& g);
 void addTutorialBedroom(GameDescription& g);
 // Scene 36 "Scene_Studio", the study with the typewriter.
-constexpr int kStudyScene = 36;
 void addStudy(GameDescription& g);
 // Scene 35 "Scene_Livingroom2", the second living room with the centipede monster.
-constexpr int kSecondLivingRoomScene = 35;
 void addSecondLivingRoom(GameDescription& g);
 // Scene 28 "Scene_Bedroom", the aunt's bedroom upstairs.
-constexpr int kBedroomScene = 28;
 void addBedroom(GameDescription& g);
 // Scene 27 "Scene_Corridor1", the stairs corridor upstairs.
-constexpr int kStairsCorridorScene = 27;
 void addStairsCorridor(GameDescription& g);
 // Scene 26 "Scene_Corridor3", the east corridor upstairs.
-constexpr int kEastCorridorScene = 26;
 void addEastCorridor(GameDescription& g);
 // Scene 24 "Scene_Corridor2", the west corridor upstairs, with the corridor light's and
 // the portrait's behaviours.

@@ -1,8 +1,9 @@
 #include "game/samples/SceneEvents_9838.h"
-#include "game/ids/ActorTypes.h"
-#include "game/ids/Sounds.h"
 
 #include "engine/behavior/ScriptClass.h"
+#include "game/chases/LivingChaseStart.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
@@ -68,20 +69,11 @@ constexpr Restore RESTORE[] = {
 };
 
 // ---- The mirror's cut-scene ----
-constexpr Step MIRROR_SHOWS[] = {
-    {500, line("A face that isn't mine looks back at me.")},
-    {800, counter(1)},
-};
-constexpr Step SHADOW_PASSES[] = {
-    {500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)},
-    {500, alpha(SHADOW, 0)},
-    {500, fadeTo(SHADOW, 1, 1)},
-    {1500, effect({1176, 18}), 500},
-    {2500, fadeTo(SHADOW, 0, 1), 500},
-    {4000, recycle(SHADOW)},
-    {4000, line("It was only the wind.")},
-    {4300, counter(2)},
-};
+constexpr auto MIRROR_SHOWS = timeline(at(500, line("A face that isn't mine looks back at me.")), at(800, counter(1)));
+constexpr auto SHADOW_PASSES = timeline(
+    at(500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(500, alpha(SHADOW, 0)),
+    at(500, fadeTo(SHADOW, 1, 1)), at(1500, effect({1176, 18})).from(500), at(2500, fadeTo(SHADOW, 0, 1)).from(500),
+    at(4000, recycle(SHADOW)), at(4000, line("It was only the wind.")), at(4300, counter(2)));
 constexpr CutsceneStep CUTSCENE[] = {
     {.code = 1, .stop = true, .next = 11, .effect = {1183, 18}, .then = SHADOW_PASSES},
     {.code = 2, .stop = true, .next = 0, .then = END_AFTER_300},
@@ -93,58 +85,32 @@ constexpr Finale CAUGHT{.catchSound = sound::AuntCatch,
                         .cause = 9,
                         .countedSound = sound::AuntUnseenCount,
                         .switchAfter = 5000};
-constexpr Step CHASE[] = {
-    {0, create(actor::Aunt, 294, -6, "Back", CHASER)},
-    {0, toTop(CHASER)},
-    {0, animate(CHASER, "Standing")},
-    {0, grow(CHASER, 0.4)},
-    {0, place(CHASER, 294, -6)},
-    {0, spin(CHASER, 20)},
-    {0, moveTo(CHASER, 337, 11, 0.2)},
-    {0, fadeOut(1, 1.0)},
-    {0, play({363, 2})},
-    {200, setText("BackgroundMusic", "Chase")},
-    {200, zoomScareIn(422, 107)},
-    {200, setNumber("HeartbeatCounter", 200)},
-    {200, highHeartbeat()},
-    {200, play({sound::AuntShriek, 12})},
-    {1200, zoomScareOut()},
-    {2200, setFlag("Cutscene", false)},
-    {3200, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 367, .y = 17}, {1144, 20}), PREVIOUS, GUARDED},
-    {4200, pose(CHASER, {.scale = 0.5, .angle = 359, .x = 358, .y = 21, .layer = "Scene1"}, {1143, 13}), PREVIOUS,
-     GUARDED},
-    {5200, setFlag("Cutscene", true), PREVIOUS, GUARDED},
-    {5200, pose(CHASER, {.scale = 0.7, .angle = 2, .x = 327, .y = 50}, {1143, 13})},
-    {5400, pose(CHASER, {.scale = 0.85, .angle = 0, .x = 310, .y = 67})},
-    {5700, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})},
-    {5700, finale(CAUGHT)},
-};
+// It opens as the living room's does, then closes in faster.
+constexpr auto CHASE =
+    timeline(chases::LIVING_CHASE_START, at(5200, setFlag("Cutscene", true)).guarded(),
+             at(5200, pose(CHASER, {.scale = 0.7, .angle = 2, .x = 327, .y = 50}, {sound::AuntStepFar, 13})),
+             at(5400, pose(CHASER, {.scale = 0.85, .angle = 0, .x = 310, .y = 67})),
+             at(5700, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44})), at(5700, finale(CAUGHT)));
 
 // ---- The chase death: the monster for codes up to 100, the aunt for the others ----
 constexpr Finale MONSTER_KILLS{.catchSound = sound::DeathBlow, .cause = 8, .countedSound = sound::MonsterKillCount};
 constexpr Finale AUNT_KILLS{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::DeathBlow};
-constexpr Step MONSTER_DEATH[] = {
-    {0, play({sound::MonsterRoar, 12})},
-    {0, create(actor::Creature, -78, 24, "Back", CHASER)},
-    {0, grow(CHASER, 0.3)},
-    {0, toTop(CHASER)},
-    {500, pose(CHASER, {.scale = 0.35, .angle = 4, .x = -61, .y = 26}, {997, 13})},
-    {800, pose(CHASER, {.scale = 0.5, .angle = 358, .x = 9, .y = 41, .layer = "Scene1"}, {997, 13})},
-    {1000, pose(CHASER, {.scale = 0.9, .angle = 0, .x = 126, .y = 94}, {997, 13})},
-    {1300, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13})},
-    {1300, finale(MONSTER_KILLS)},
-};
-constexpr Step AUNT_DEATH[] = {
-    {0, create(actor::Aunt, -93, -2, "Back", CHASER)},
-    {0, toTop(CHASER)},
-    {0, animate(CHASER, "Standing")},
-    {0, grow(CHASER, 0.4)},
-    {600, pose(CHASER, {.scale = 0.5, .angle = 0, .x = -64, .y = 4}, {1144, 20})},
-    {900, pose(CHASER, {.scale = 0.8, .angle = 0, .x = 58, .y = 38, .layer = "Scene1"})},
-    {1100, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 112, .y = 61})},
-    {1400, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44, .slideToY = KEEP, .turn = false})},
-    {1400, finale(AUNT_KILLS)},
-};
+constexpr Sound MONSTER_STEP{sound::MonsterStep, 13};
+constexpr auto MONSTER_DEATH = timeline(
+    at(0, play({sound::MonsterRoar, 12})), at(0, create(actor::Creature, -78, 24, "Back", CHASER)),
+    at(0, grow(CHASER, 0.3)), at(0, toTop(CHASER)),
+    at(500, pose(CHASER, {.scale = 0.35, .angle = 4, .x = -61, .y = 26}, MONSTER_STEP)),
+    at(800, pose(CHASER, {.scale = 0.5, .angle = 358, .x = 9, .y = 41, .layer = "Scene1"}, MONSTER_STEP)),
+    at(1000, pose(CHASER, {.scale = 0.9, .angle = 0, .x = 126, .y = 94}, MONSTER_STEP)),
+    at(1300, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13})), at(1300, finale(MONSTER_KILLS)));
+constexpr auto AUNT_DEATH =
+    timeline(at(0, create(actor::Aunt, -93, -2, "Back", CHASER)), at(0, toTop(CHASER)),
+             at(0, animate(CHASER, "Standing")), at(0, grow(CHASER, 0.4)),
+             at(600, pose(CHASER, {.scale = 0.5, .angle = 0, .x = -64, .y = 4}, {sound::AuntStepNear, 20})),
+             at(900, pose(CHASER, {.scale = 0.8, .angle = 0, .x = 58, .y = 38, .layer = "Scene1"})),
+             at(1100, pose(CHASER, {.scale = 1.0, .angle = 0, .x = 112, .y = 61})),
+             at(1400, killPose(CHASER, {.animation = "Death", .x = 159, .y = 44, .slideToY = KEEP, .turn = false})),
+             at(1400, finale(AUNT_KILLS)));
 constexpr CodeRule DEATH_BY_CODE[] = {atMost(100, 1), otherwise(2)};
 constexpr std::span<const Step> DEATH_VARIANTS[] = {MONSTER_DEATH, AUNT_DEATH};
 constexpr DeathPlan DEATHS{.rules = DEATH_BY_CODE, .variants = DEATH_VARIANTS};
@@ -158,8 +124,7 @@ void S::init() {
 }
 
 void S::mirror() {
-  setAttribute("Cutscene", rt::Value(true));
-  setAttribute("Can_Save", rt::Value(false));
+  act(beginCutscene());
   run(MIRROR_SHOWS);
 }
 

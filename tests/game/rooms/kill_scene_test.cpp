@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 #include "game/rooms/KidRoom/Ids.h"
 #include "game/rooms/RoomScript.h"
 #include "runtime/List.h"
+#include "support/game/HallScene.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
@@ -18,15 +20,11 @@ namespace {
 using game_testing::ActorPtr;
 using game_testing::RoomHarness;
 using game_testing::Said;
+// The harness times of a sound's plays on a channel.
+using hall_testing::playTimes;
+namespace sound = scripts::sound;
 
 constexpr int32_t kKillScene = 23, kKidRoom = 32;
-
-std::vector<double> playTimes(const RoomHarness& room, int32_t channel, int32_t sound) {
-  std::vector<double> out;
-  for (const auto& op : room.records.soundsOn(channel))
-    if (op.op == "play" && op.sound == sound) out.push_back(op.at);
-  return out;
-}
 
 rt::Value deathsWithThird(int32_t count) {
   auto list = std::make_shared<rt::List>();
@@ -60,23 +58,23 @@ TEST(KillScene, TheAuntComesInEightStepsAndStrikes) {
   }
   EXPECT_DOUBLE_EQ(room.sceneActor(13)->alpha(), 0);
   EXPECT_DOUBLE_EQ(room.sceneActor(14)->alpha(), 0);
-  EXPECT_EQ(playTimes(room, 20, 1144).size(), 2u);
-  EXPECT_EQ(playTimes(room, 13, 1143).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::AuntStepNear, 20).size(), 2u);
+  EXPECT_EQ(playTimes(room, sound::AuntStepFar, 13).size(), 1u);
   room.wait(2210 - room.now());
   EXPECT_EQ(aunt->getAnimation(), "Death");
   EXPECT_DOUBLE_EQ(aunt->getX(), 159);
   EXPECT_DOUBLE_EQ(aunt->getY(), 44);
-  EXPECT_EQ(playTimes(room, 14, 1200).size(), 1u);
-  EXPECT_EQ(playTimes(room, 3, 1070).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::AuntCatch, 14).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::DeathEffect, 3).size(), 1u);
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
   room.wait(3210 - room.now());
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
   EXPECT_EQ(room.attribute("DeathsCount").list()->get(3).toInt(), 1);
-  EXPECT_EQ(playTimes(room, 15, 996).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::DeathBlow, 15).size(), 1u);
   EXPECT_EQ(room.attribute("GameOverHint").toInt(), 0);
   room.wait(5710 - room.now());
-  EXPECT_EQ(playTimes(room, 2, 123).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::GameOverMusic, 2).size(), 1u);
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
   room.wait(6050 - room.now());  // the switch's chain has 10 links: it may come 100 ms early
   EXPECT_EQ(room.switchedTo(), 0);
@@ -128,7 +126,7 @@ TEST_F(KidRoom, TwoClickedLinesThenTheMonsterEndsThePreview) {
   room.clickAt({440, 200});
   const double first = room.now();
   EXPECT_EQ(counter(), 0);
-  EXPECT_EQ(playTimes(room, 12, 995).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::MonsterRoar, 12).size(), 1u);
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 0);
   room.wait(600);
   EXPECT_EQ(room.cutsceneLines().back(), Said("What was that?!"));
@@ -144,7 +142,7 @@ TEST_F(KidRoom, TwoClickedLinesThenTheMonsterEndsThePreview) {
   auto at = [&](double ms) { room.wait(ms - (room.now() - second)); };
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
   at(850);
-  EXPECT_EQ(playTimes(room, 13, 997).size(), 4u);
+  EXPECT_EQ(playTimes(room, sound::MonsterStep, 13).size(), 4u);
   EXPECT_TRUE(room.actorsOfType(scripts::kid_room::MONSTER_TYPE).empty());
   at(1250);
   ASSERT_EQ(room.actorsOfType(scripts::kid_room::MONSTER_TYPE).size(), 1u);
@@ -156,12 +154,12 @@ TEST_F(KidRoom, TwoClickedLinesThenTheMonsterEndsThePreview) {
       for (int32_t i = 0; i < m.args->length(); ++i) effect.push_back(m.args->get(i).toString());
   EXPECT_EQ(effect, std::vector<std::string>{"Slash"}) << "the death effect's style";
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
-  EXPECT_EQ(playTimes(room, 3, 1070).size(), 1u);
-  EXPECT_EQ(playTimes(room, 14, 996).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::DeathEffect, 3).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::DeathBlow, 14).size(), 1u);
   at(2250);
-  EXPECT_EQ(playTimes(room, 15, 998).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::MonsterKillCount, 15).size(), 1u);
   at(4750);
-  EXPECT_EQ(playTimes(room, 2, 123).size(), 1u);
+  EXPECT_EQ(playTimes(room, sound::GameOverMusic, 2).size(), 1u);
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
   at(6100);
   EXPECT_EQ(room.switchedTo(), 0);

@@ -5,6 +5,7 @@
 
 #include "game/rooms/EastCorridor/SceneEvents_26.h"
 
+#include "game/chases/UnseenDeaths.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Sounds.h"
 #include "game/rooms/EastCorridor/Ids.h"
@@ -26,8 +27,9 @@ constexpr Sound AUNT_CRY{sound::AuntShriek, 12};
 constexpr Finale AUNT_CATCHES{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
 constexpr auto CHASE_STEPS = timeline(
     at(0, create(actor::Aunt, 86, 11, "Back", CHASER)), at(0, animate(CHASER, "Standing")), at(0, toBottom(CHASER)),
-    at(0, grow(CHASER, 0.35)), at(0, place(CHASER, 86, 11)), at(0, alpha(IN_THE_WAY, 0)), at(0, play({1233, 14})),
-    at(0, fadeOut(1, 1.0)), at(0, loop({363, 2})), chaseOpening({.x = 166, .y = 138, .sting = AUNT_CRY}),
+    at(0, grow(CHASER, 0.35)), at(0, place(CHASER, 86, 11)), at(0, alpha(IN_THE_WAY, 0)),
+    at(0, play({sound::GivesWay, 14})), at(0, fadeOut(1, 1.0)), at(0, loop({sound::ChaseMusic, 2})),
+    chaseOpening({.x = 166, .y = 138, .sting = AUNT_CRY}),
     at(3200, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 104, .y = 17, .layer = "Scene2"}, {sound::AuntStepNear, 20}))
         .guarded(),
     at(4200, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 119, .y = 21}, {sound::AuntStepFar, 13})).guarded(),
@@ -51,19 +53,9 @@ constexpr auto DEATH_1 = timeline(
     at(1400, killPose(CHASER, {.animation = "Animation 2", .x = 72, .y = 13, .slideToY = 16})),
     at(1400, finale(MONSTER_KILLS)));
 
-// ---- Death 2: the aunt, unseen ----
-constexpr Finale UNSEEN_AUNT{.catchSound = sound::AuntCatch, .cause = 9, .countedSound = sound::AuntUnseenCount};
-constexpr auto DEATH_2 = timeline(at(0, play(AUNT_CRY)), at(1500, play({sound::AuntStepNear, 20})),
-                                  at(1700, play({sound::AuntStepFar, 13})), at(2300, finale(UNSEEN_AUNT)));
-
-// ---- Death 3: the monster, unseen ----
-constexpr Finale UNSEEN_MONSTER{
-    .catchSound = sound::DeathBlow, .effect = "Slash", .cause = 8, .countedSound = sound::MonsterKillCount};
-constexpr auto DEATH_3 =
-    timeline(at(0, play(MONSTER_CRY)), at(1500, play(CRAWL)), at(1700, play(CRAWL)), at(1900, finale(UNSEEN_MONSTER)));
-
+// ---- Deaths 2 and 3: the aunt and the monster, unseen (UnseenDeaths.h) ----
 constexpr CodeRule DEATH_BY_CODE[] = {isCode(22, 1), atMost(100, 3), otherwise(2)};
-constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_1, DEATH_2, DEATH_3};
+constexpr std::span<const Step> DEATH_VARIANTS[] = {DEATH_1, chases::UNSEEN_AUNT_DEATH, chases::UNSEEN_MONSTER_DEATH};
 
 }  // namespace
 

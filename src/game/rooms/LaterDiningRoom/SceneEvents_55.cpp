@@ -6,19 +6,21 @@
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
+#include "game/rooms/LaterDiningRoom/Ids.h"
 
 namespace scripts {
 
 using namespace kit;
+using namespace later_dining_room;
 using S = SceneEvents_55;
 using com::quentyl::behavior::Script;
 
 namespace {
 
-// ---- Regions and scene actors ----
-enum Region { WINDOW = 1, CHAIR = 2, PAINTING = 4, PAINTING_TOO = 5, TO_KITCHEN = 6, HONEY = 7, TEACUP = 8, BACK = 9 };
-constexpr ActorRef TEACUP_ACTOR = sceneActor(9);
-constexpr ActorRef HONEY_ACTOR = sceneActor(11);
+// ---- Scene actors (the regions and ids are in Ids.h) ----
+constexpr ActorRef CUP = sceneActor(TEACUP_ACTOR);
+constexpr ActorRef JAR = sceneActor(HONEY_ACTOR);
+constexpr ActorRef DOOR = sceneActor(FAR_DOOR);
 
 // Every item gets the same answer; the painting's ends with a full stop.
 constexpr Do NO_USE = say("I can't use these two items together");
@@ -57,18 +59,18 @@ constexpr Hotspot HOTSPOTS[] = {
 constexpr LensRow LENS[] = {{CHAIR, "Chair"}};
 
 constexpr Restore DEPTHS[] = {
-    {always(), zIndex(sceneActor(10), 3)},
-    {always(), zIndex(TEACUP_ACTOR, 2)},
-    {always(), zIndex(sceneActor(4), 1)},
-    {always(), zIndex(sceneActor(16), 0)},
+    {always(), zIndex(sceneActor(FRONT_CHAIR), 3)},
+    {always(), zIndex(CUP, 2)},
+    {always(), zIndex(sceneActor(TABLE_END), 1)},
+    {always(), zIndex(DOOR, 0)},
 };
 constexpr Restore RESTORE[] = {
-    {when("Pasta_Eaten", unless("TeaCup_PickedUp")), animate(TEACUP_ACTOR, "Bloody")},
-    {when("Honey_PickedUp"), recycle(HONEY_ACTOR)},
-    {unless("Honey_PickedUp"), toTop(HONEY_ACTOR)},
-    {when("TeaCup_PickedUp"), recycle(TEACUP_ACTOR)},
+    {when("Pasta_Eaten", unless("TeaCup_PickedUp")), animate(CUP, "Bloody")},
+    {when("Honey_PickedUp"), recycle(JAR)},
+    {unless("Honey_PickedUp"), toTop(JAR)},
+    {when("TeaCup_PickedUp"), recycle(CUP)},
     {when("TeaCup_PickedUp"), dropRegion(TEACUP)},
-    {unless("Hall1_DoorBrokenFound"), animate(sceneActor(16), "Animation 1")},
+    {unless("Hall1_DoorBrokenFound"), animate(DOOR, "Animation 1")},
 };
 
 }  // namespace
@@ -93,7 +95,7 @@ void S::teacup() {
   act(setFlag("TeaCup_PickedUp", true));
   act(addToInv("TeaCup1"));  // the pop-up starts at the pointer
   act(say("I've poured away that disgusting thing that was in the", "tea cup."));
-  act(recycle(TEACUP_ACTOR));
+  act(recycle(CUP));
   act(dropRegion(TEACUP));
 }
 
@@ -103,7 +105,7 @@ void S::honey() {
     return;
   }
   act(setFlag("Honey_PickedUp", true));
-  act(recycle(HONEY_ACTOR));
+  act(recycle(JAR));
   act(addToInv("Honey", 180, 158));
   act(say("A jar of honey! Life is bitter, maybe this can", "sweeten it a bit."));
 }
@@ -124,7 +126,7 @@ void S::_customEvent_ChaseDeath() { runChaseDeath(DEATHS); }
 
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code.
-  static constexpr Do HANDLER_ROWS[] = {recycle(TEACUP_ACTOR), dropRegion(TEACUP), recycle(HONEY_ACTOR)};
+  static constexpr Do HANDLER_ROWS[] = {recycle(CUP), dropRegion(TEACUP), recycle(JAR)};
   return {.hover = {HOVER},
           .hotspots = {HOTSPOTS},
           .lens = {LENS},

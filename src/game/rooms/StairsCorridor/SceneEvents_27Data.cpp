@@ -5,6 +5,7 @@
 #include "game/rooms/StairsCorridor/SceneEvents_27.h"
 
 #include "game/ids/ActorTypes.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
@@ -16,8 +17,8 @@ constexpr ActorRef NOISE = held("_NoiseActor");
 constexpr int32_t A = 1000;  // the vision's first step
 constexpr auto VISION_STEPS =
     timeline(at(A, setNumber("HeartbeatCounter", 20)), at(A, tell("Heartbeat", "_customEvent_StrongHB")),
-             at(A, play({851, 13})), at(A, create(actor::Grain, 0, 0, "Scene3", NOISE)), at(A, toTop(NOISE)),
-             at(A, grow(NOISE, 2)), at(A, fadeTo(NOISE, 0, 0)), at(A, fadeTo(NOISE, 0.3, 5)),
+             at(A, play({sound::VisionSting, 13})), at(A, create(actor::Grain, 0, 0, "Scene3", NOISE)),
+             at(A, toTop(NOISE)), at(A, grow(NOISE, 2)), at(A, fadeTo(NOISE, 0, 0)), at(A, fadeTo(NOISE, 0.3, 5)),
              at(A + 1000, say("ARGHHH! My Head!!!")).from(A), at(A + 5000, fadeTo(NOISE, 0, 4)).from(A),
              at(A + 8000, say("That sound! It felt like my head was about to explode!")).from(A),
              at(A + 10000, recycle(NOISE)).from(A), at(A + 10000, setNumber("HeartbeatCounter", 5)).from(A),

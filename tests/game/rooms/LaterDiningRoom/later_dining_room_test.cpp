@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
+#include "game/ids/Scenes.h"
+#include "game/rooms/LaterDiningRoom/Ids.h"
 #include "game/rooms/LaterDiningRoom/SceneEvents_55.h"
 #include "support/game/RoomHarness.h"
 
 namespace {
+// Named, so that the room's ids brought in below stay out of the other tests compiled
+// in the same unit.
+namespace later_dining_room_test {
 
 using game_testing::ActorPtr;
 using game_testing::Point;
@@ -19,8 +25,11 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 using scripts::SceneEvents_55;
 
-constexpr int32_t kDiningRoom = 55;
-constexpr int32_t WINDOW = 1, PAINTING = 4, TO_KITCHEN = 6, TEACUP = 8, BACK = 9;
+// The room's regions and scene actors (WINDOW, TEACUP, TEACUP_ACTOR...).
+using namespace scripts::later_dining_room;
+namespace actor = scripts::actor;
+
+constexpr int32_t kDiningRoom = scripts::kSceneLaterDiningRoom;
 
 std::shared_ptr<SceneEvents_55> script(const RoomHarness& room) { return room.roomAs<SceneEvents_55>(); }
 
@@ -41,8 +50,8 @@ double lastNumberArgument(const RoomHarness& room, const std::string& message) {
 
 TEST(LaterDiningRoomEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness first(kDiningRoom, {{"Pasta_Eaten", true}, {"Sound_DoorClose", true}, {"Can_Save", true}});
-  EXPECT_EQ(first.sceneActor(9)->getAnimation(), "Bloody");
-  EXPECT_EQ(first.sceneActor(16)->getAnimation(), "Animation 1");
+  EXPECT_EQ(first.sceneActor(TEACUP_ACTOR)->getAnimation(), "Bloody");
+  EXPECT_EQ(first.sceneActor(FAR_DOOR)->getAnimation(), "Animation 1");
   EXPECT_EQ(first.soundsPlayed().front(), "429@11");
   EXPECT_FALSE(first.flag("Sound_DoorClose"));
   ASSERT_EQ(first.messageTimes("Inventory_Behaviour", "_customEvent_SaveGame").size(), 1u);
@@ -53,10 +62,10 @@ TEST(LaterDiningRoomEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness later(
       kDiningRoom,
       {{"Pasta_Eaten", true}, {"TeaCup_PickedUp", true}, {"Honey_PickedUp", true}, {"Hall1_DoorBrokenFound", true}});
-  EXPECT_FALSE(later.sceneActor(9));
-  EXPECT_FALSE(later.sceneActor(11));
+  EXPECT_FALSE(later.sceneActor(TEACUP_ACTOR));
+  EXPECT_FALSE(later.sceneActor(HONEY_ACTOR));
   EXPECT_FALSE(later.regionExists(TEACUP));
-  EXPECT_EQ(later.sceneActor(16)->getAnimation(), "Animation 0");
+  EXPECT_EQ(later.sceneActor(FAR_DOOR)->getAnimation(), "Animation 0");
 }
 
 TEST(LaterDiningRoomEntry, AChaseBroughtInKeepsItsMusic) {
@@ -164,14 +173,14 @@ TEST(LaterDiningRoomHotspots, TheTeacupIsTakenOnceAndStaysGone) {
     }
   EXPECT_FALSE(room.regionExists(TEACUP));
   room.reenter();
-  EXPECT_FALSE(room.sceneActor(9));
+  EXPECT_FALSE(room.sceneActor(TEACUP_ACTOR));
 }
 
 TEST(LaterDiningRoomHotspots, TheHoneyIsTakenThenOnlyRemembered) {
   RoomHarness room(kDiningRoom);
   room.clickAt({175, 155});
   EXPECT_TRUE(room.flag("Honey_PickedUp"));
-  EXPECT_FALSE(room.sceneActor(11));
+  EXPECT_FALSE(room.sceneActor(HONEY_ACTOR));
   EXPECT_EQ(room.lastLine(), Said("A jar of honey! Life is bitter, maybe this can", "sweeten it a bit."));
   room.wait(100);
   room.clickAt({175, 155});
@@ -227,8 +236,8 @@ TEST(LaterDiningRoomChase, TheFixedWiresAndTheBrokenDoorChooseTheChaser) {
     EXPECT_EQ(script(room)->_ChaseType, c.type);
     EXPECT_EQ(room.flag("Chased"), c.type != 0);
     EXPECT_EQ(room.flag("Cutscene"), c.type != 0);
-    EXPECT_EQ(room.actorsOfType(150).size(), c.type == 1 ? 1u : 0u);
-    EXPECT_EQ(room.actorsOfType(67).size(), c.type == 2 ? 1u : 0u);
+    EXPECT_EQ(room.actorsOfType(actor::Creature).size(), c.type == 1 ? 1u : 0u);
+    EXPECT_EQ(room.actorsOfType(actor::Aunt).size(), c.type == 2 ? 1u : 0u);
   }
   RoomHarness both(kDiningRoom, {{"WiresPuzzle_Solved", true}, {"Hall1_DoorBrokenFound", true}});
   both.shout("_customEvent_StartChase");
@@ -250,7 +259,7 @@ TEST(LaterDiningRoomChase, ASecondStartDuringAChaseChangesNothing) {
   EXPECT_EQ(room.records.changesOf("SceneEvents_55", "_ChaseType").size(), 1u);
   EXPECT_EQ(script(room)->_ChaseType, type);
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), code);
-  EXPECT_EQ(room.actorsOfType(150).size() + room.actorsOfType(67).size(), 1u);
+  EXPECT_EQ(room.actorsOfType(actor::Creature).size() + room.actorsOfType(actor::Aunt).size(), 1u);
 }
 
 struct ChaseCase {
@@ -269,8 +278,8 @@ struct ChaseCase {
 // after 4000 ms with red fades.
 TEST(LaterDiningRoomChase, APlayerWhoStaysIsCaught) {
   const ChaseCase cases[] = {
-      {true, 1, 150, 7200, "Animation 2", 72, 13, 8, std::vector<std::string>(8, "997"), {"998"}},
-      {false, 101, 67, 7000, "Death", 159, 44, 9, {}, {}},
+      {true, 1, actor::Creature, 7200, "Animation 2", 72, 13, 8, std::vector<std::string>(8, "997"), {"998"}},
+      {false, 101, actor::Aunt, 7000, "Death", 159, 44, 9, {}, {}},
   };
   for (const auto& c : cases) {
     RoomHarness room(kDiningRoom,
@@ -293,7 +302,8 @@ TEST(LaterDiningRoomChase, APlayerWhoStaysIsCaught) {
     EXPECT_DOUBLE_EQ(chaser->getY(), c.y);
     EXPECT_EQ(playedOn(room, 14), (std::vector<std::string>{"996"}));
     EXPECT_EQ(playedOn(room, 13), c.stepSounds) << c.code;
-    EXPECT_EQ(playedOn(room, 12), c.chaser == 150 ? std::vector<std::string>{"995"} : std::vector<std::string>{});
+    EXPECT_EQ(playedOn(room, 12),
+              c.chaser == actor::Creature ? std::vector<std::string>{"995"} : std::vector<std::string>{});
     at(c.killAt + 1050);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
     EXPECT_EQ(playedOn(room, 15), c.countedSounds);
@@ -343,8 +353,8 @@ TEST(LaterDiningRoomChase, TurningAroundInTheWindowEscapes) {
 
 TEST(LaterDiningRoomDeath, TheChaseCodeChoosesTheDeath) {
   const ChaseCase cases[] = {
-      {false, 100, 150, 2100, "Animation 2", 72, 13, 8, std::vector<std::string>(6, "997"), {"998"}},
-      {false, 101, 67, 2100, "Death", 159, 44, 9, {}, {}},
+      {false, 100, actor::Creature, 2100, "Animation 2", 72, 13, 8, std::vector<std::string>(6, "997"), {"998"}},
+      {false, 101, actor::Aunt, 2100, "Death", 159, 44, 9, {}, {}},
   };
   for (const auto& c : cases) {
     RoomHarness room(kDiningRoom, {{"Chased", true}, {"ChaseState", c.code}});
@@ -353,11 +363,11 @@ TEST(LaterDiningRoomDeath, TheChaseCodeChoosesTheDeath) {
     auto at = [&](double ms) { room.wait(ms - (room.now() - start)); };
     EXPECT_TRUE(room.flag("Cutscene"));
     EXPECT_EQ(room.attribute("ChaseState").toFloat(), 200);
-    EXPECT_EQ(script(room)->_ChaseDeathType, c.chaser == 150 ? 3 : 4);
+    EXPECT_EQ(script(room)->_ChaseDeathType, c.chaser == actor::Creature ? 3 : 4);
     room.shout("_customEvent_ChaseDeath");  // once only
     at(650);
-    EXPECT_EQ(room.sceneActor(16)->getAnimation(), "Animation 2");
-    EXPECT_DOUBLE_EQ(room.sceneActor(16)->getX(), 334);
+    EXPECT_EQ(room.sceneActor(FAR_DOOR)->getAnimation(), "Animation 2");
+    EXPECT_DOUBLE_EQ(room.sceneActor(FAR_DOOR)->getX(), 334);
     at(c.killAt + 50);
     ActorPtr chaser = script(room)->_ChaseActor;
     ASSERT_TRUE(chaser);
@@ -387,4 +397,5 @@ TEST(LaterDiningRoomDeath, NoDeathStartsInACutsceneOrAPause) {
   EXPECT_EQ(script(paused)->_ChaseDeathType, 0);
 }
 
+}  // namespace later_dining_room_test
 }  // namespace
