@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -22,7 +21,8 @@ void create(int32_t typeId, double x, double y, int32_t layer) {
 }  // namespace
 
 void Design_51_51_PauseBehaviour::init() {
-  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](Design_51_51_PauseBehaviour& self, bool, bool released) {
+  addKeyStateListener("Pause",
+                      kit::scriptFn<bool, bool>(*this, [](Design_51_51_PauseBehaviour& self, bool, bool released) {
                         if (released && kit::isEnabled(self))
                           sayToScene("Pause_Behaviour", "_customEvent_PausePressed");
                       }));

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
 #include "game/kit/Behaviours.h"
@@ -44,7 +43,8 @@ void Design_77_77_PauseBehaviour2::init() {
   kit::assign(*this, "_SceneNames", _SceneNames, rt::Value(names));
   for (const auto& row : ROOM_NAMES) names->set(row.scene, rt::Value(row.savedPlace));
 
-  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](Design_77_77_PauseBehaviour2& self, bool, bool released) {
+  addKeyStateListener("Pause",
+                      kit::scriptFn<bool, bool>(*this, [](Design_77_77_PauseBehaviour2& self, bool, bool released) {
                         if (!kit::isEnabled(self) || !released) return;
                         if (self._SaveMenuOpen || self._SaveConfPromptOpen) return;
                         sayToScene("Pause_Behaviour2", "_customEvent_PausePressed");

@@ -25,7 +25,7 @@
 //   onMouseWhileEnabled(*this, actor, [](S& room, int32_t state) { ... });
 //   drawWhileEnabled(*this, [](S& room, G& g) { room.drawDigits(g); });
 //   repeat(*this, 50, [](S& room, TimedTask& task) { ... });   // not gated by enabled
-//   addMouseReleasedListener(rt::fn(bound(*this, [](S& room) { ... })));  // any other
+//   addMouseReleasedListener(scriptFn<>(*this, [](S& room) { ... }));  // any other
 
 #include <concepts>
 #include <functional>
@@ -34,6 +34,8 @@
 #include <utility>
 
 #include "engine/behavior/Script.h"
+#include "runtime/Convert.h"
+#include "runtime/Function.h"
 #include "runtime/Value.h"
 
 namespace com::quentyl {
@@ -99,6 +101,17 @@ auto bound(S& script, F body) {
   return [weak, body = std::move(body)](auto&&... args) mutable {
     if (auto self = weak.lock()) body(*self, std::forward<decltype(args)>(args)...);
   };
+}
+
+// An engine function taking A... (a store's load callback, a key-state or mouse listener
+// added straight on the script) whose body gets its typed script, as bound's does:
+// rt::fn needs the argument types spelled out, which bound's forwarding callable does
+// not give it.
+//
+//   Script::loadGame("mySave", scriptFn<bool>(*this, [](S& self, bool ok) { ... }));
+template <class... A, std::derived_from<Script> S, class F>
+rt::FunctionPtr scriptFn(S& script, F body) {
+  return rt::fn([call = bound(script, std::move(body))](A... args) mutable { call(args...); });
 }
 
 template <std::derived_from<Script> S, class F>

@@ -8,7 +8,7 @@ namespace scripts::kit {
 namespace {
 
 rt::Value fieldOf(const com::quentyl::behavior::Script& script, const Test& test) {
-  return test.member ? test.member(script) : script.getField(test.name);
+  return test.member ? test.member(script) : rt::Value();
 }
 
 bool passes(const com::quentyl::behavior::Script& script, const Test& test) {

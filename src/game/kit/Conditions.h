@@ -8,8 +8,8 @@
 //   fieldIs<&SceneEvents_21::_CoatExists>()           // the room's own flag
 //   fieldEquals<&SceneEvents_55::_DiningScene>(2)     // the room's own number
 //
-// The typed forms name the member itself, so a typo does not compile; they read it as
-// the string forms (fieldIs("_CoatExists")) read the field of that name.
+// The room's own fields are named by the member itself, so a typo does not compile; the
+// member is read as the engine reads the field of its name.
 //
 // "True" is the game's reading of a flag (kit::isTrue: a missing value is false).
 
@@ -31,7 +31,7 @@ struct Test {
   Kind kind = Kind::Always;
   const char* name = nullptr;
   double value = 0;
-  MemberReader member = nullptr;  // set: the field is this member, `name` is unused
+  MemberReader member = nullptr;  // the room's member, for the field tests (`name` unused)
 };
 
 struct Condition {
@@ -50,17 +50,6 @@ constexpr Condition unless(const char* attribute, Condition also = {}) {
 constexpr Condition equals(const char* attribute, double n, Condition also = {}) {
   return {{Test::Kind::Equals, attribute, n}, also.first};
 }
-constexpr Condition fieldIs(const char* field, Condition also = {}) {
-  return {{Test::Kind::FieldTrue, field}, also.first};
-}
-// The script's own field holds a number equal to n.
-constexpr Condition fieldEquals(const char* field, double n, Condition also = {}) {
-  return {{Test::Kind::FieldEquals, field, n}, also.first};
-}
-constexpr Condition fieldIsNot(const char* field, Condition also = {}) {
-  return {{Test::Kind::FieldNotTrue, field}, also.first};
-}
-
 template <class Member>
 struct MemberClass;
 template <class T, class Room>
@@ -87,7 +76,7 @@ constexpr Condition fieldEquals(double n, Condition also = {}) {
   return {{Test::Kind::FieldEquals, nullptr, n, &readMember<M>}, also.first};
 }
 
-// Both tests hold; fields are read from the script by name.
+// Both tests hold.
 bool holds(const com::quentyl::behavior::Script& script, const Condition& condition);
 
 }  // namespace scripts::kit

@@ -4,7 +4,7 @@
 // counter values the room handles; a click at any other value does nothing, so clicks
 // while a timed part runs are ignored.
 //
-//   constexpr Step FIRE[] = {{2000, fadeTo(sceneActor(10), 1, 1)}, ...};
+//   constexpr auto FIRE = timeline(at(2000, fadeTo(sceneActor(10), 1, 1)), ...);
 //   constexpr CutsceneStep STEPS[] = {
 //       {.code = 1, .next = 2, .then = SAY_ESCAPE},
 //       {.code = 10, .stop = true, .next = 11, .then = FIRE},

@@ -2,21 +2,20 @@
 // Timed chains as data: a cut-scene, a chase, a death is a table of rows (time, action)
 // run on the engine's timed tasks, one mechanism for every room.
 //
-//   constexpr Step FIRE[] = {
-//       {2000, fadeTo(sceneActor(10), 1, 1)},
-//       {3000, line("It worked! The wood has caught fire!")},
-//       {3300, counter(12)},
-//   };
+//   constexpr auto FIRE = timeline(
+//       at(2000, fadeTo(sceneActor(10), 1, 1)),
+//       at(3000, line("It worked! The wood has caught fire!")),
+//       after(300, counter(12)));
 //   runTimeline(*this, FIRE);
 //
-// `at` is the row's time in milliseconds from the chain's start, as the room's text
-// gives it. Each time is reached by a task that the step before it schedules when it
-// runs (by default the step of the previous time in the table; `from` names another
-// time, which lets one step schedule several: a finale's count, music and switch all
-// timed from the kill). Consecutive rows of one time and one `from` run in one task in
-// table order; rows at time 0 run at once. A step whose first row is `guarded` does
-// nothing at all while a scene transition runs, so the chain ends when the player
-// leaves the room.
+// Each row's time is kept in a Step as milliseconds from the chain's start, as the
+// room's text gives it (`after` rows are added up when the table is made). Each time is
+// reached by a task that the step before it schedules when it runs (by default the step
+// of the previous time in the table; `from` names another time, which lets one step
+// schedule several: a finale's count, music and switch all timed from the kill).
+// Consecutive rows of one time and one `from` run in one task in table order; rows at
+// time 0 run at once. A step whose first row is `guarded` does nothing at all while a
+// scene transition runs, so the chain ends when the player leaves the room.
 //
 // The tasks belong to no actor, so a pause holds the chain (a paused engine does not
 // count them down) and a scene change drops it; they hold the room script weakly. A

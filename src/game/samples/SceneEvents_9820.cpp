@@ -4,7 +4,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
-#include "game/behaviours/ScriptCallbacks.h"
+#include "game/kit/Behaviours.h"
 #include "runtime/Trace.h"
 
 namespace scripts {
@@ -26,7 +26,7 @@ std::string onScreen(double x, double y) {
 
 void SceneEvents_9820::init() {
   _ClickActor = Script::createActor(Script::getActorType(CLICK_TYPE), -10, -10, ACTOR_LAYER);
-  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_9820& self) {
+  addMouseReleasedListener(kit::scriptFn<>(*this, [](SceneEvents_9820& self) {
     if (const auto& c = self._ClickActor) {
       c->setX(Script::getMouseReleasedX());
       c->setY(Script::getMouseReleasedY());
@@ -39,7 +39,7 @@ void SceneEvents_9820::init() {
     if (!region) continue;
     const std::string name = region->getName();
     addActorEntersRegionListener(
-        region, scriptFn<const rt::Value&>(*this, [name](SceneEvents_9820& self, const rt::Value& actor) {
+        region, kit::scriptFn<const rt::Value&>(*this, [name](SceneEvents_9820& self, const rt::Value& actor) {
           const auto& c = self._ClickActor;
           if (!c || actor.identity() != c.get()) return;
           c->setX(-10);

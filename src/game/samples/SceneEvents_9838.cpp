@@ -7,6 +7,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/RoomExit.h"
+#include "game/samples/ParlourIds.h"
 
 namespace scripts {
 
@@ -16,19 +17,9 @@ using S = SceneEvents_9838;
 namespace {
 
 // ---- Regions and scene actors ----
-enum Region {
-  DOOR = 0,
-  WINDOW = 1,
-  PAINTING = 2,
-  CLOCK = 3,
-  PENDULUM = 4,
-  CANDLE = 5,
-  CHEST = 6,
-  WAY_ON = 7,
-  MIRROR = 8
-};
-constexpr ActorRef CANDLE_ACTOR = sceneActor(1);
-constexpr ActorRef CHEST_ACTOR = sceneActor(2);
+using namespace sample_parlour;
+constexpr ActorRef CANDLE_PROP = sceneActor(CANDLE_ACTOR);
+constexpr ActorRef CHEST_PROP = sceneActor(CHEST_ACTOR);
 
 constexpr Do NO_USE = say("I can't use these two items together");
 
@@ -63,9 +54,9 @@ constexpr Hotspot HOTSPOTS[] = {
 constexpr LensRow LENS[] = {{CHEST, "Chest"}};
 
 constexpr Restore RESTORE[] = {
-    {when("Candle_PickedUp"), recycle(CANDLE_ACTOR)},
+    {when("Candle_PickedUp"), recycle(CANDLE_PROP)},
     {when("Candle_PickedUp"), dropRegion(CANDLE)},
-    {when("Sample_ChestOpen"), animate(CHEST_ACTOR, "Open")},
+    {when("Sample_ChestOpen"), animate(CHEST_PROP, "Open")},
 };
 
 // ---- The mirror's cut-scene ----
@@ -132,7 +123,7 @@ void S::takeCandle() {
   act(setFlag("Candle_PickedUp", true));
   act(addToInv("Candle"));
   act(say("A candle stub. It might come in handy."));
-  act(recycle(CANDLE_ACTOR));
+  act(recycle(CANDLE_PROP));
   act(dropRegion(CANDLE));
 }
 
@@ -140,7 +131,7 @@ void S::chest() { act(attributeIsTrue("Sample_ChestOpen") ? say("It's empty.") :
 
 void S::openChest() {
   act(setFlag("Sample_ChestOpen", true));
-  act(animate(CHEST_ACTOR, "Open"));
+  act(animate(CHEST_PROP, "Open"));
   act(say("The key turns. The chest is open."));
 }
 

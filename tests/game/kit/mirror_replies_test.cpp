@@ -22,7 +22,7 @@ constexpr auto STAIRS = mirrorReplies<Mirror::StairsCorridor>();
 template <size_t N>
 std::string replyTo(const std::array<Reply, N>& replies, const std::string& item) {
   for (const Reply& r : replies)
-    if (item == r.item) return r.action.text;
+    if (item == r.item) return r.action->text;
   return "(refused)";
 }
 
@@ -54,7 +54,7 @@ TEST(MirrorReplies, RowsKeepTheTablesOrderAndNoEmptyReply) {
   std::vector<std::string> stairs;
   for (const Reply& r : STAIRS) {
     stairs.emplace_back(r.item);
-    EXPECT_NE(r.action.op, scripts::kit::Op::Nothing) << r.item;
+    EXPECT_NE(r.action->op, scripts::kit::Op::Nothing) << r.item;
   }
   EXPECT_EQ(stairs, (std::vector<std::string>{"Brush", "Hammer", "Screwdriver", "Paperweight", "Shovel", "Rat"}));
   EXPECT_EQ(BEDROOM.size(), 9u);

@@ -17,6 +17,7 @@
 #include "game/kit/Chases.h"
 #include "game/kit/Conditions.h"
 #include "game/kit/CutsceneDriver.h"
+#include "game/kit/GameValues.h"
 #include "game/kit/RoomActions.h"
 #include "game/kit/RoomLines.h"
 #include "game/kit/Timeline.h"
@@ -180,7 +181,7 @@ TEST(RoomRows, ACuedStepSetsTheCounterAfterItsDelay) {
   EXPECT_EQ(script->_CutsceneDialog, 16);
 }
 
-// A condition on a typed member reads it as the string form reads the field.
+// A condition on a typed member reads it as the engine reads the field of its name.
 TEST(TypedConditions, ReadTheMemberAsTheFieldOfItsName) {
   using scripts::RoomScript;
   RoomHarness room(kParlour);
@@ -189,11 +190,11 @@ TEST(TypedConditions, ReadTheMemberAsTheFieldOfItsName) {
     script->_CutsceneDialog = value;
     SCOPED_TRACE(value);
     EXPECT_EQ(kit::holds(*script, kit::fieldEquals<&RoomScript::_CutsceneDialog>(2)),
-              kit::holds(*script, kit::fieldEquals("_CutsceneDialog", 2)));
+              kit::holdsNumberEqualTo(script->getField("_CutsceneDialog"), 2));
     EXPECT_EQ(kit::holds(*script, kit::fieldIs<&RoomScript::_CutsceneDialog>()),
-              kit::holds(*script, kit::fieldIs("_CutsceneDialog")));
+              kit::isTrue(script->getField("_CutsceneDialog")));
     EXPECT_EQ(kit::holds(*script, kit::fieldIsNot<&RoomScript::_CutsceneDialog>()),
-              kit::holds(*script, kit::fieldIsNot("_CutsceneDialog")));
+              !kit::isTrue(script->getField("_CutsceneDialog")));
   }
   script->_CutsceneDialog = 2;
   EXPECT_TRUE(kit::holds(*script, kit::fieldEquals<&RoomScript::_CutsceneDialog>(2)));
@@ -204,7 +205,7 @@ TEST(TypedConditions, ReadTheMemberAsTheFieldOfItsName) {
     script->_ChaseActor = withActor ? script->_Cursor : nullptr;
     SCOPED_TRACE(withActor);
     EXPECT_EQ(kit::holds(*script, kit::fieldIs<&RoomScript::_ChaseActor>()),
-              kit::holds(*script, kit::fieldIs("_ChaseActor")));
+              kit::isTrue(script->getField("_ChaseActor")));
   }
   // A typed test joins an attribute test: both must hold.
   script->_CutsceneDialog = 1;

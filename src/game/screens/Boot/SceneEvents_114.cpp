@@ -3,7 +3,6 @@
 #include "engine/behavior/TimedTask.h"
 #include "engine/graphics/G.h"
 #include "engine/models/Font.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/DialogLines.h"
 #include "game/kit/Resources.h"
@@ -31,12 +30,12 @@ void SceneEvents_114::init() {
   kit::everyWhileEnabled(*this, PULSE_MS,
                          [](SceneEvents_114& self, com::quentyl::behavior::TimedTask&) { self.pulse(); });
   kit::drawWhileEnabled(*this, [](SceneEvents_114& self, com::quentyl::graphics::G& g) { self.draw(g); });
-  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_114& self) {
+  addMouseReleasedListener(kit::scriptFn<>(*this, [](SceneEvents_114& self) {
     if (!kit::isEnabled(self) || !self._CanSkip || Script::isTransitioning()) return;
     kit::switchToScene(kit::TITLE_SCENE, Script::createFadeOut(FADE_SECONDS, BLACK),
                        Script::createFadeIn(FADE_SECONDS, BLACK));
   }));
-  addKeyStateListener("Pause", scriptFn<bool>(*this, [](SceneEvents_114& self, bool pressed) {
+  addKeyStateListener("Pause", kit::scriptFn<bool>(*this, [](SceneEvents_114& self, bool pressed) {
                         if (!kit::isEnabled(self) || !pressed || !self._CanSkip || Script::isTransitioning()) return;
                         Script::exitGame();
                       }));

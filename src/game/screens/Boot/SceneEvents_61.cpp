@@ -2,7 +2,6 @@
 
 #include "engine/behavior/ScriptClass.h"
 #include "engine/models/Actor.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -32,7 +31,8 @@ void SceneEvents_61::init() {
     kit::switchToScene(WARNING_SCENE, Script::createFadeOut(1.0, rt::Value(0)),
                        Script::createFadeIn(0.5, rt::Value(0)));
   });
-  Script::loadGame("mySave", scriptFn<bool>(*this, [](SceneEvents_61& self, bool success) { self.restored(success); }));
+  Script::loadGame("mySave",
+                   kit::scriptFn<bool>(*this, [](SceneEvents_61& self, bool success) { self.restored(success); }));
   // Markers of a running game that the store may hold (every save writes every game
   // attribute) never survive a start: a stored cut-scene would stop the game, a stored
   // title music would skip the title's opening sound and volumes, a stored zoom would
@@ -40,7 +40,7 @@ void SceneEvents_61::init() {
   kit::setAttribute("Cutscene", false);
   kit::setAttribute("BackgroundMusic", "none");
   kit::setAttribute("Zooming", false);
-  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_61& self) {
+  addMouseReleasedListener(kit::scriptFn<>(*this, [](SceneEvents_61& self) {
     if (kit::isEnabled(self) && self._CanSkip && !Script::isTransitioning()) self.skip();
   }));
 }

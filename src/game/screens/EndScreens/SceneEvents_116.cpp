@@ -5,7 +5,6 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/Resources.h"
 #include "platform/tween/EasingValue.h"
@@ -33,7 +32,7 @@ void SceneEvents_116::init() {
   kit::later(*this, OPENING_MS, [](SceneEvents_116& self) { self.opening(); });
   setUpScreen();
   kit::drawWhileEnabled(*this, [](SceneEvents_116& self, com::quentyl::graphics::G& g) { self.draw(g); });
-  addAnyKeyPressedListener(scriptFn<>(*this, [](SceneEvents_116& self) {
+  addAnyKeyPressedListener(kit::scriptFn<>(*this, [](SceneEvents_116& self) {
     if (kit::isEnabled(self) && !Script::isTransitioning() && self._CanSkip) leaveForTitle();
   }));
 }

@@ -5,7 +5,6 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/Resources.h"
@@ -37,7 +36,7 @@ void SceneEvents_15::init() {
   }
   kit::later(TIMEOUT_MS, [] { leaveForTitle(); });
   kit::drawWhileEnabled(*this, [](SceneEvents_15& self, com::quentyl::graphics::G& g) { self.draw(g); });
-  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_15& self) {
+  addMouseReleasedListener(kit::scriptFn<>(*this, [](SceneEvents_15& self) {
     if (kit::isEnabled(self) && !Script::isTransitioning() && self._CanSkip) leaveForTitle();
   }));
 }

@@ -8,7 +8,6 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -43,12 +42,12 @@ void SceneEvents_42::init() {
   for (const auto& row : title::ROOM_NAMES) _SceneNames->set(row.scene, rt::Value(row.room));
   kit::everyWhileEnabled(*this, 5000, [](SceneEvents_42& self, TimedTask&) { self.ambience(); });
   kit::everyStepWhileEnabled(*this, [](SceneEvents_42& self) { self.watchArrival(); });
-  addMouseReleasedListener(scriptFn<>(*this, [](SceneEvents_42& self) {
+  addMouseReleasedListener(kit::scriptFn<>(*this, [](SceneEvents_42& self) {
     if (kit::isEnabled(self) && !self._Pressed && !Script::isTransitioning() && self._CanClick && self._House &&
         self._House->getX() > 50)
       self.skipIntro();
   }));
-  addKeyStateListener("Pause", scriptFn<bool, bool>(*this, [](SceneEvents_42& self, bool pressed, bool released) {
+  addKeyStateListener("Pause", kit::scriptFn<bool, bool>(*this, [](SceneEvents_42& self, bool pressed, bool released) {
                         if (kit::isEnabled(self)) self.backKey(pressed, released);
                       }));
   kit::drawWhileEnabled(*this, [](SceneEvents_42& self, com::quentyl::graphics::G& g) { self.drawOverlay(g); });
@@ -78,7 +77,7 @@ void SceneEvents_42::playOpeningSound() {
 }
 
 void SceneEvents_42::restoreSavedGame() {
-  Script::loadGame("mySave", scriptFn<bool>(*this, [](SceneEvents_42& self, bool success) {
+  Script::loadGame("mySave", kit::scriptFn<bool>(*this, [](SceneEvents_42& self, bool success) {
                      if (!success || kit::attributeText("Current_Scene") == "null") return;
                      kit::assign(self, "_SavedGameAvailable", self._SavedGameAvailable, true);
                      kit::setAttribute("Cutscene", false);

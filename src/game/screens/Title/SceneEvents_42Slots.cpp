@@ -9,7 +9,6 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/utils/Utils.h"
-#include "game/behaviours/ScriptCallbacks.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameSave.h"
 #include "game/kit/GameValues.h"
@@ -183,7 +182,7 @@ void SceneEvents_42::_customEvent_LoadSlot3() { loadSlot(3); }
 
 void SceneEvents_42::loadSlot(int slot) {
   Script::loadGame(kit::SAVE_STORE,
-                   scriptFn<bool>(*this, [slot](SceneEvents_42& self, bool) { self.restoreSlot(slot); }));
+                   kit::scriptFn<bool>(*this, [slot](SceneEvents_42& self, bool) { self.restoreSlot(slot); }));
 }
 
 // The reset start values, then everything the slot holds (kit::restoreSlot: its map,

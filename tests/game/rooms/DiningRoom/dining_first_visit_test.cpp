@@ -46,7 +46,7 @@ std::vector<Said> greeting(const RoomHarness& room) {
   const auto clicks = script(room)->tables().cutscenes.at(0);
   for (size_t i = 0; i < 3; ++i) {
     const auto& row = clicks[i].then[0].action;
-    lines.emplace_back(row.text, row.text2);
+    lines.emplace_back(row->text, row->text2);
   }
   return lines;
 }
