@@ -5,7 +5,9 @@
 #
 # It looks only where a number is plainly an id:
 #   sound       kit::playOnChannel/loopOnChannel/playOnFreeChannel(N, sound(N, Sound{N / Sound X{N,
-#               NAME_SOUND = N, catchSound/countedSound/sound = N in designated initialisers
+#               NAME_SOUND = N, catchSound/countedSound/sound = N in designated initialisers,
+#               the rows play({N / loop({N / effect({N, and press/release/hover/sting/
+#               effect/stepSound = {N
 #   actor type  create(N, createOnLayer(N, actorType(N, ...OfType(N, ensureRoomType(g, N
 #   scene       switchToScene(N, sceneExists(N, RoomScene(g, N, scene list rows {N, "Scene_...
 #   region      members of an enum whose name holds Region (`enum Region : int32_t {`),
@@ -83,6 +85,8 @@ find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print
       scan("sound", "Sound[ \t]*[A-Za-z_]*[ \t]*\\{[ \t]*[0-9]+", 0)
       scan("sound", "[A-Z_]*SOUND[A-Z_]*[ \t]*=[ \t]*[0-9]+", 0)
       scan("sound", "\\.(catchSound|countedSound|sound|soundLater)[ \t]*=[ \t]*[0-9]+", 0)
+      scan("sound", "(play|loop|effect)\\(\\{[ \t]*[0-9]+", 0)
+      scan("sound", "\\.(press|release|hover|sting|effect|stepSound)[ \t]*=[ \t]*\\{[ \t]*[0-9]+", 0)
       scan("actor type", "([^A-Za-z_]create|createOnLayer|actorType|OfType)\\([ \t]*[0-9]+", 0)
       scan("actor type", "ensureRoomType\\(g,[ \t]*[0-9]+", 0)
       scan("scene", "(switchToScene|sceneExists)\\([ \t]*[0-9]+", 0)

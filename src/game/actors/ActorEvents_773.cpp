@@ -1,12 +1,13 @@
 #include "game/actors/ActorEvents_773.h"
 
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.press = {767, 15},
-                            .release = {768, 16},
+const kit::ButtonLook kLook{.press = {sound::ButtonPress, 15},
+                            .release = {sound::MenuClick, 16},
                             .hoverAnimation = "Hover",
                             .pressAnimation = "Animation 1",
                             .restAnimation = "Animation 0",

@@ -1,10 +1,11 @@
 #include "game/actors/ActorEvents_777.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.press = {767, 15},
-                            .release = {768, 16},
+const kit::ButtonLook kLook{.press = {sound::ButtonPress, 15},
+                            .release = {sound::MenuClick, 16},
                             .pressAnimation = "Pressed",
                             .restAnimation = "Inactive",
                             .restOnRelease = true};

@@ -1,12 +1,13 @@
 #include "game/actors/ActorEvents_90.h"
 
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.hover = {1169, 12},
-                            .press = {767, 15},
+const kit::ButtonLook kLook{.hover = {sound::ButtonHover, 12},
+                            .press = {sound::ButtonPress, 15},
                             .hoverAnimation = "Animation 1",
                             .restAnimation = "Animation 0",
                             .pressScale = 1.1};

@@ -1,13 +1,14 @@
 #include "game/actors/ActorEvents_92.h"
 
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.hover = {1169, 13},
-                            .press = {767, 15},
+const kit::ButtonLook kLook{.hover = {sound::ButtonHover, 13},
+                            .press = {sound::ButtonPress, 15},
                             .hoverAnimation = "Animation 2",
                             .restAnimation = "Animation 0",
                             .pressScale = 1.1};

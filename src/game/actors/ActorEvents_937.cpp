@@ -1,12 +1,13 @@
 #include "game/actors/ActorEvents_937.h"
 
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.press = {767, 15},
-                            .release = {768, 16},
+const kit::ButtonLook kLook{.press = {sound::ButtonPress, 15},
+                            .release = {sound::MenuClick, 16},
                             .hoverAnimation = "Hover",
                             .restAnimation = "Animation 0",
                             .pressScale = 1.05};

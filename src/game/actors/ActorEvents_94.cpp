@@ -2,14 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/SceneLookup.h"
 
 namespace scripts {
 
 namespace {
-const kit::ButtonLook kLook{.hover = {1169, 14},
-                            .press = {767, 15},
+const kit::ButtonLook kLook{.hover = {sound::ButtonHover, 14},
+                            .press = {sound::ButtonPress, 15},
                             .hoverAnimation = "Animation 1",
                             .restAnimation = "Animation 0",
                             .pressScale = 1.1};

@@ -1,4 +1,5 @@
 #include "game/actors/AnswerButton.h"
+#include "game/ids/Sounds.h"
 
 #include <string>
 
@@ -6,8 +7,8 @@ namespace scripts {
 
 AnswerButton::AnswerButton(Answer answer)
     : answer_(answer),
-      look_{.hover = {1169, answer.hoverChannel},
-            .press = {767, 15},
+      look_{.hover = {sound::ButtonHover, answer.hoverChannel},
+            .press = {sound::ButtonPress, 15},
             .hoverAnimation = "Hover",
             .restAnimation = "Animation 0",
             .pressScale = 1.15} {}

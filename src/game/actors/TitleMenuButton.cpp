@@ -1,11 +1,12 @@
 #include "game/actors/TitleMenuButton.h"
+#include "game/ids/Sounds.h"
 
 namespace scripts {
 
 TitleMenuButton::TitleMenuButton(Look look)
     : message_(look.message),
-      look_{.hover = {1169, look.hoverChannel},
-            .press = {767, 15},
+      look_{.hover = {sound::ButtonHover, look.hoverChannel},
+            .press = {sound::ButtonPress, 15},
             .hoverAnimation = look.hoverAnimation,
             .restAnimation = "Animation 0",
             .pressScale = 1.1} {}

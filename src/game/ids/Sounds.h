@@ -26,7 +26,9 @@ inline constexpr int32_t VisionSting = 851;       // the sting as a vision begin
 
 // ---- Title, slides and screens ------------------------------------------------------------
 inline constexpr int32_t TitleMusic = 118;         // the title screen's music, looped
-inline constexpr int32_t MenuClick = 768;          // a menu button pressed
+inline constexpr int32_t ButtonHover = 1169;       // the pointer comes onto a menu button
+inline constexpr int32_t ButtonPress = 767;        // a menu button pressed down
+inline constexpr int32_t MenuClick = 768;          // a menu button clicked (released on it)
 inline constexpr int32_t IntroMusic = 346;         // the intro slides' music
 inline constexpr int32_t IntroAmbience = 347;      // the first slide's ambience
 inline constexpr int32_t IntroLastSlideHit = 345;  // the last slide's first sting
@@ -42,10 +44,12 @@ inline constexpr int32_t Creak = 426;         // the stairs and the utility room
 inline constexpr int32_t DoorRattles = 1165;  // a locked door rattled
 
 // ---- Props ------------------------------------------------------------------------------
-inline constexpr int32_t LightDip = 265;      // a flickering light dims or goes out
-inline constexpr int32_t MatchStrike = 1215;  // a match struck
-inline constexpr int32_t LockOpens = 1099;    // a lock or a hidden catch springs open
-inline constexpr int32_t DrawerOpens = 1178;  // a locked drawer opens
+inline constexpr int32_t LightDip = 265;       // a flickering light dims or goes out
+inline constexpr int32_t MatchStrike = 1215;   // a match struck
+inline constexpr int32_t LockOpens = 1099;     // a lock or a hidden catch springs open
+inline constexpr int32_t DrawerOpens = 1178;   // a locked drawer opens
+inline constexpr int32_t BoardsPrised = 1183;  // boards prised off (the hall's closet door; the sample parlour)
+inline constexpr int32_t PaperTorn = 1176;     // paper torn (the hall's wallpaper; the sample parlour)
 
 // ---- Rooms' music --------------------------------------------------------------------------
 inline constexpr int32_t RoomMusic = 359;        // the rooms' music, looped on channel 1

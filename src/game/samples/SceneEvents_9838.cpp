@@ -61,12 +61,13 @@ constexpr Restore RESTORE[] = {
 
 // ---- The mirror's cut-scene ----
 constexpr auto MIRROR_SHOWS = timeline(at(500, line("A face that isn't mine looks back at me.")), at(800, counter(1)));
-constexpr auto SHADOW_PASSES = timeline(
-    at(500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(500, alpha(SHADOW, 0)),
-    at(500, fadeTo(SHADOW, 1, 1)), at(1500, effect({1176, 18})).from(500), at(2500, fadeTo(SHADOW, 0, 1)).from(500),
-    at(4000, recycle(SHADOW)), at(4000, line("It was only the wind.")), at(4300, counter(2)));
+constexpr auto SHADOW_PASSES =
+    timeline(at(500, create(actor::Shadow, 0, 0, "PauseLayer", SHADOW)), at(500, alpha(SHADOW, 0)),
+             at(500, fadeTo(SHADOW, 1, 1)), at(1500, effect({sound::PaperTorn, 18})).from(500),
+             at(2500, fadeTo(SHADOW, 0, 1)).from(500), at(4000, recycle(SHADOW)),
+             at(4000, line("It was only the wind.")), at(4300, counter(2)));
 constexpr CutsceneStep CUTSCENE[] = {
-    {.code = 1, .stop = true, .next = 11, .effect = {1183, 18}, .then = SHADOW_PASSES},
+    {.code = 1, .stop = true, .next = 11, .effect = {sound::BoardsPrised, 18}, .then = SHADOW_PASSES},
     {.code = 2, .stop = true, .next = 0, .then = END_AFTER_300},
 };
 

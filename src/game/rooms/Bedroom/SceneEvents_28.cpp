@@ -284,7 +284,7 @@ void S::_customEvent_ChaseDeath() { runChaseDeath(chases::BEDROOM_DEATHS); }
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code.
   static constexpr Do HANDLER_ROWS[] = {leave(UNDER_THE_BED), leave(TO_CORRIDOR), alpha(OPEN_DRAWER, 1),
-                                        effect({1178, 18}), recycle(JOURNAL)};
+                                        effect({sound::DrawerOpens, 18}), recycle(JOURNAL)};
   return {.hover = {HOVER},
           .hotspots = {HOTSPOTS},
           .restore = {RESTORE},

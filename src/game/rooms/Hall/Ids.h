@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/ids/Sounds.h"
+
 namespace scripts::hall {
 
 // The hall's regions (the hotspots and the labels under the pointer).
@@ -48,11 +50,11 @@ enum ActorType : int32_t {
 
 // The sounds only the hall plays, on the channels it plays them on.
 enum HallSound : int32_t {
-  HANGER_SOUND = 1177,     // the coat hanger bent for the escape
-  ESCAPE_STING = 1229,     // the sting a second after the escape
-  BOARDS_SOUND = 1183,     // the boards prised off the closet door
-  WALLPAPER_SOUND = 1176,  // the wallpaper torn off the glyph
-  LUNGE_SOUND = 112,       // the aunt's lunge at the end of the vision
+  HANGER_SOUND = 1177,                 // the coat hanger bent for the escape
+  ESCAPE_STING = 1229,                 // the sting a second after the escape
+  BOARDS_SOUND = sound::BoardsPrised,  // the boards prised off the closet door
+  WALLPAPER_SOUND = sound::PaperTorn,  // the wallpaper torn off the glyph
+  LUNGE_SOUND = 112,                   // the aunt's lunge at the end of the vision
 };
 
 }  // namespace scripts::hall
