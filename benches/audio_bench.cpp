@@ -51,16 +51,16 @@ double otherThreadsCpuSeconds() {
 }
 
 platform::SoundPtr sampleSound(const std::string& folder, int id) {
-  return platform::Sound::load(std::string(PL_GAME_DATA_DIR) + "/assets/" + folder + "/sound-" + std::to_string(id) + ".aud",
-                               folder == "music");
+  return platform::Sound::load(
+      std::string(PL_GAME_DATA_DIR) + "/assets/" + folder + "/sound-" + std::to_string(id) + ".aud", folder == "music");
 }
 
 void BM_Mix32Channels(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::vector<platform::SoundPtr> music, effects;
   for (int id : {118, 123, 346, 359, 360, 363, 425, 1005}) music.push_back(sampleSound("music", id));
-  for (int id : {37, 89, 108, 162, 265, 300, 345, 347, 367, 426, 427, 428, 429, 430, 767, 768, 995, 996, 997, 998, 1070,
-                 1099, 1100, 1232})
+  for (int id : {37,  89,  108, 162, 265, 300, 345, 347, 367,  426,  427,  428,
+                 429, 430, 767, 768, 995, 996, 997, 998, 1070, 1099, 1100, 1232})
     effects.push_back(sampleSound("sfx", id));
   for (auto& s : music)
     if (!s) state.SkipWithError("a music file is missing");

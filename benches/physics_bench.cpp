@@ -41,8 +41,8 @@ std::shared_ptr<ActorType> shapeType(int kind) {
   using namespace models::actor;
   static const std::vector<std::vector<std::string>> kShapes = {
       {"4", "0", "0", "8", "0", "8", "8", "0", "8"},  // box
-      {"4", "0", "0"},                                 // circle
-      {"3", "0", "0", "8", "0", "4", "8"},             // triangle
+      {"4", "0", "0"},                                // circle
+      {"3", "0", "0", "8", "0", "4", "8"},            // triangle
       {"4", "0", "0", "8", "4", "0", "8", "3", "4"},  // concave arrowhead: two pieces
   };
   const int typeID = 9990 + kind, spriteID = 9980 + kind;

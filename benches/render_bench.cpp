@@ -94,7 +94,8 @@ BENCHMARK(BM_ThousandBitmapsSharingOneImage)->Unit(benchmark::kMillisecond);
 void BM_ThousandBitmapsEachItsOwnImage(benchmark::State& state) {
   // The images are loaded before the scene is built, as a game's are.
   std::vector<BitmapDataPtr> images;
-  for (int i = 0; i < 1000; ++i) images.push_back(BitmapData::create(48, 48, true, 0xFF000000u | static_cast<uint32_t>(i)));
+  for (int i = 0; i < 1000; ++i)
+    images.push_back(BitmapData::create(48, 48, true, 0xFF000000u | static_cast<uint32_t>(i)));
   auto stage = makeStage();
   for (int i = 0; i < 1000; ++i) {
     auto b = std::make_shared<Bitmap>(images[static_cast<size_t>(i)]);

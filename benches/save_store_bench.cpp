@@ -20,7 +20,8 @@ rt::StringMapPtr gameAttributes() {
   for (int i = 0; i < 50; ++i) m->set("Level_" + std::to_string(i), i * 0.125 + 0.3);
   for (int i = 0; i < 50; ++i) m->set("Flag_" + std::to_string(i), i % 3 == 0);
   for (int i = 0; i < 50; ++i) m->set("Text_" + std::to_string(i), "Scene_Hall0" + std::to_string(i % 7) + " note 3/7");
-  for (int i = 0; i < 15; ++i) m->set("Inv_List_" + std::to_string(i), rt::makeList("Key", 2, rt::Value(), "Lamp oil", i));
+  for (int i = 0; i < 15; ++i)
+    m->set("Inv_List_" + std::to_string(i), rt::makeList("Key", 2, rt::Value(), "Lamp oil", i));
   for (int i = 0; i < 15; ++i) {
     auto inner = rt::makeStringMap();
     inner->set("Name", "Item " + std::to_string(i));

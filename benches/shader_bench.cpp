@@ -83,9 +83,8 @@ struct TimedPasses {
       effects[0]->combine(effects[1])->enable();
     }
     for (auto& e : effects)
-      e->model->setRenderCallback([this, p = e->model.get()](const platform::RenderView& view) {
-        clock.time([&] { p->render(view); });
-      });
+      e->model->setRenderCallback(
+          [this, p = e->model.get()](const platform::RenderView& view) { clock.time([&] { p->render(view); }); });
   }
 };
 

@@ -34,8 +34,16 @@ void drawPrimitives(graphics::G& g) {
     g.strokeColor = 0xFFFFFF - i;
     switch (i % 6) {
       case 0: g.fillRect(x, y, 12, 6); break;
-      case 1: g.strokeSize = 1; g.drawRect(x, y, 10, 8); g.strokeSize = 0; break;
-      case 2: g.strokeSize = 2; g.drawLine(x, y, x + 15, y + 4); g.strokeSize = 0; break;
+      case 1:
+        g.strokeSize = 1;
+        g.drawRect(x, y, 10, 8);
+        g.strokeSize = 0;
+        break;
+      case 2:
+        g.strokeSize = 2;
+        g.drawLine(x, y, x + 15, y + 4);
+        g.strokeSize = 0;
+        break;
       case 3: g.fillCircle(x, y, 3); break;
       case 4: g.fillRoundRect(x, y, 14, 7, 4); break;
       default: g.drawString("Score 1234", x, y); break;

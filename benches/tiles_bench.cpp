@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchWindow.h"
-#include "platform/render/GLES.h"
 #include "RunningEngine.h"
 #include "engine/Data.h"
 #include "engine/Engine.h"
@@ -22,6 +21,7 @@
 #include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Tileset.h"
 #include "platform/display/Stage.h"
+#include "platform/render/GLES.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -45,9 +45,9 @@ class TileScene {
       if (t) frame.push_back(t);
     auto room = [&](int layer, int r, int c) {
       switch (layer) {
-        case 0: return tileset->tile(c % 3 == 2 ? 1 : 0);                      // planks
-        case 1: return tileset->tile(c % 8 < 6 && r % 5 < 4 ? 6 : 2);          // blocks of wall
-        case 2: return tileset->tile(c % 7 == 3 ? 3 : 0);                      // candles
+        case 0: return tileset->tile(c % 3 == 2 ? 1 : 0);                     // planks
+        case 1: return tileset->tile(c % 8 < 6 && r % 5 < 4 ? 6 : 2);         // blocks of wall
+        case 2: return tileset->tile(c % 7 == 3 ? 3 : 0);                     // candles
         default: return tileset->tile((r + c) % 9 == 0 ? 7 : c % 2 ? 2 : 1);  // torches
       }
     };

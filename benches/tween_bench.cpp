@@ -60,7 +60,10 @@ void BM_Advance3000(benchmark::State& state) {
     tweens.tween(*a, kLong).to("x", 480).to("y", 270).ease(platform::Ease::Linear).start();
     tweens.tween(*a, kLong).to("alpha", 0).start();
     BenchActor* raw = a.get();
-    tweens.tween(&raw->scale, kLong).to("scale", 1, 2, [raw](double v) { raw->scale = v; }).ease(platform::Ease::BackOut).start();
+    tweens.tween(&raw->scale, kLong)
+        .to("scale", 1, 2, [raw](double v) { raw->scale = v; })
+        .ease(platform::Ease::BackOut)
+        .start();
   }
   size_t allocated = 0;
   for (auto _ : state) {

@@ -46,8 +46,8 @@ class Input {
   bool flag() { return byte() & 1; }
   // A number in pixels: mostly ordinary, often one of the values that break things.
   double number() {
-    static const double kOdd[] = {0, -0.0, 1, -1, 0.001, -0.001, 1e-7, 16, -16, 240, 1e5, -1e5, 1e30, -1e30, NAN,
-                                  INFINITY, -INFINITY, 3e38, 0.05};
+    static const double kOdd[] = {0,   -0.0, 1,    -1,    0.001, -0.001,   1e-7,      16,   -16, 240,
+                                  1e5, -1e5, 1e30, -1e30, NAN,   INFINITY, -INFINITY, 3e38, 0.05};
     uint8_t b = byte();
     if (b < 96) return kOdd[b % (sizeof kOdd / sizeof kOdd[0])];
     int16_t v = static_cast<int16_t>(b << 8 | byte());
@@ -109,11 +109,12 @@ std::string resources(Input& in, int types) {
       out += "</anim>";
     }
     out += "</sprite>";
-    out += "<actor id=\"" + std::to_string(200 + t) + "\" atlasID=\"0\" name=\"T\" fixedrot=" +
-           q(in.flag() ? "true" : "false") + " bodytype=" + q(std::to_string(in.count(2))) + " ldamp=" + q(in.text()) +
-           " adamp=" + q(in.text()) + " fric=" + q(in.text()) + " rest=" + q(in.text()) + " mass=" + q(in.text()) +
-           " inertia=" + q(in.text()) + " ignoreg=" + q(in.flag() ? "true" : "false") + " continuous=" +
-           q(in.flag() ? "true" : "false") + " sprite=" + q(sid) + " gid=" + q(std::to_string(in.count(5))) +
+    out += "<actor id=\"" + std::to_string(200 + t) +
+           "\" atlasID=\"0\" name=\"T\" fixedrot=" + q(in.flag() ? "true" : "false") +
+           " bodytype=" + q(std::to_string(in.count(2))) + " ldamp=" + q(in.text()) + " adamp=" + q(in.text()) +
+           " fric=" + q(in.text()) + " rest=" + q(in.text()) + " mass=" + q(in.text()) + " inertia=" + q(in.text()) +
+           " ignoreg=" + q(in.flag() ? "true" : "false") + " continuous=" + q(in.flag() ? "true" : "false") +
+           " sprite=" + q(sid) + " gid=" + q(std::to_string(in.count(5))) +
            " physicsMode=\"0\" ascale=\"true\" pausable=" + q(in.flag() ? "true" : "false") +
            " eventsnippetid=\"\"><snippets/></actor>";
   }
@@ -137,18 +138,18 @@ std::string scene(Input& in, int types) {
                     "\" gravy=\"" + in.text() + "\" eventsnippetid=\"\"><actors>";
   for (int a = 0, n = in.count(8); a < n && types > 0; ++a)
     out += "<actor aid=\"" + std::to_string(a) + "\" x=" + q(std::to_string(whole(in.number()))) +
-           " y=" + q(std::to_string(whole(in.number()))) + " sx=" + q(in.text()) + " sy=" +
-           q(in.text()) + " z=\"0\" a=" + q(std::to_string(in.count(255))) + " group=\"3\" id=" +
-           q(std::to_string(200 + in.count(types - 1))) + " c=\"false\"/>";
+           " y=" + q(std::to_string(whole(in.number()))) + " sx=" + q(in.text()) + " sy=" + q(in.text()) +
+           " z=\"0\" a=" + q(std::to_string(in.count(255))) +
+           " group=\"3\" id=" + q(std::to_string(200 + in.count(types - 1))) + " c=\"false\"/>";
   out += "</actors><snippets/><joints>";
   static const char* kJoints[] = {"STICK_JOINT", "HINGE_JOINT", "SLIDING_JOINT", "ROPE_JOINT"};
   for (int j = 0, n = in.count(4); j < n; ++j)
-    out += std::string("<") + kJoints[in.count(3)] + " id=" + q(std::to_string(in.count(3))) + " a1=" +
-           q(std::to_string(in.count(9) - 1)) + " a2=" + q(std::to_string(in.count(9) - 1)) +
-           " collide=\"false\" damping=" + q(in.text()) + " freq=" + q(in.text()) + " limit=" +
-           q(in.flag() ? "true" : "false") + " motor=" + q(in.flag() ? "true" : "false") + " lower=" + q(in.text()) +
-           " upper=" + q(in.text()) + " torque=" + q(in.text()) + " force=" + q(in.text()) + " speed=" + q(in.text()) +
-           " x=" + q(in.text()) + " y=" + q(in.text()) + "/>";
+    out += std::string("<") + kJoints[in.count(3)] + " id=" + q(std::to_string(in.count(3))) +
+           " a1=" + q(std::to_string(in.count(9) - 1)) + " a2=" + q(std::to_string(in.count(9) - 1)) +
+           " collide=\"false\" damping=" + q(in.text()) + " freq=" + q(in.text()) +
+           " limit=" + q(in.flag() ? "true" : "false") + " motor=" + q(in.flag() ? "true" : "false") +
+           " lower=" + q(in.text()) + " upper=" + q(in.text()) + " torque=" + q(in.text()) + " force=" + q(in.text()) +
+           " speed=" + q(in.text()) + " x=" + q(in.text()) + " y=" + q(in.text()) + "/>";
   out += "</joints><regions>";
   for (int r = 0, n = in.count(6); r < n; ++r) out += "<region" + area(in, r, false) + "/>";
   out += "</regions><terrainRegions>";
@@ -184,24 +185,79 @@ std::shared_ptr<Actor> pick(Engine& e, Input& in) {
 void scriptCall(Engine& e, Input& in) {
   auto a = pick(e, in);
   switch (in.count(17)) {
-    case 0: if (a) a->push(in.number(), in.number(), in.number()); break;
-    case 1: if (a) a->applyImpulse(in.number(), in.number(), in.number()); break;
-    case 2: if (a) a->setX(in.number(), in.flag()); break;
-    case 3: if (a) a->setY(in.number(), in.flag()); break;
-    case 4: if (a) a->setVelocity(in.number(), in.number()); break;
-    case 5: if (a) a->setAngle(in.number(), in.flag()); break;
-    case 6: if (a) a->switchAnimation(in.flag() ? "A0" : "A1"); break;
-    case 7: if (a) { a->realScaleX = in.number(); a->realScaleY = in.number(); a->updateTweenProperties(); } break;
-    case 8: if (auto r = Script::createBoxRegion(in.number(), in.number(), in.number(), in.number())) r->setRegionSize(in.number(), in.number()); break;
-    case 9: if (auto t = e.createCircularTerrainRegion(in.number(), in.number(), in.number(), in.count(6))) t->setRegionSize(in.number(), in.number()); break;
-    case 10: { auto b = pick(e, in); if (a && b) e.createStickJoint(a->body, b->body, -1, false, in.number(), in.number()); } break;
-    case 11: if (a) { const b2Vec2 p = point(in); e.createHingeJoint(a->body, nullptr, in.flag() ? &p : nullptr); } break;
-    case 12: if (a) { const b2Vec2 axis = point(in); auto b = pick(e, in); e.createSlidingJoint(a->body, b ? b->body : nullptr, &axis, -1, false, true, true, in.number(), in.number(), in.number(), in.number()); } break;
-    case 13: if (a) (in.flag() ? e.removeActor(a) : e.recycleActor(a)); break;
+    case 0:
+      if (a) a->push(in.number(), in.number(), in.number());
+      break;
+    case 1:
+      if (a) a->applyImpulse(in.number(), in.number(), in.number());
+      break;
+    case 2:
+      if (a) a->setX(in.number(), in.flag());
+      break;
+    case 3:
+      if (a) a->setY(in.number(), in.flag());
+      break;
+    case 4:
+      if (a) a->setVelocity(in.number(), in.number());
+      break;
+    case 5:
+      if (a) a->setAngle(in.number(), in.flag());
+      break;
+    case 6:
+      if (a) a->switchAnimation(in.flag() ? "A0" : "A1");
+      break;
+    case 7:
+      if (a) {
+        a->realScaleX = in.number();
+        a->realScaleY = in.number();
+        a->updateTweenProperties();
+      }
+      break;
+    case 8:
+      if (auto r = Script::createBoxRegion(in.number(), in.number(), in.number(), in.number()))
+        r->setRegionSize(in.number(), in.number());
+      break;
+    case 9:
+      if (auto t = e.createCircularTerrainRegion(in.number(), in.number(), in.number(), in.count(6)))
+        t->setRegionSize(in.number(), in.number());
+      break;
+    case 10: {
+      auto b = pick(e, in);
+      if (a && b) e.createStickJoint(a->body, b->body, -1, false, in.number(), in.number());
+    } break;
+    case 11:
+      if (a) {
+        const b2Vec2 p = point(in);
+        e.createHingeJoint(a->body, nullptr, in.flag() ? &p : nullptr);
+      }
+      break;
+    case 12:
+      if (a) {
+        const b2Vec2 axis = point(in);
+        auto b = pick(e, in);
+        e.createSlidingJoint(a->body, b ? b->body : nullptr, &axis, -1, false, true, true, in.number(), in.number(),
+                             in.number(), in.number());
+      }
+      break;
+    case 13:
+      if (a) (in.flag() ? e.removeActor(a) : e.recycleActor(a));
+      break;
     case 14: in.flag() ? e.pause() : e.unpause(); break;
     case 15: Script::setGravity(in.number(), in.number()); break;
-    case 16: if (a) { a->setMass(in.number()); a->setFriction(in.number()); a->setLinearDamping(in.number()); a->enableRotation(); } break;
-    case 17: if (a) { a->addRectangularShape(in.number(), in.number(), in.number(), in.number()); a->addCircularShape(in.number(), in.number(), in.number()); } break;
+    case 16:
+      if (a) {
+        a->setMass(in.number());
+        a->setFriction(in.number());
+        a->setLinearDamping(in.number());
+        a->enableRotation();
+      }
+      break;
+    case 17:
+      if (a) {
+        a->addRectangularShape(in.number(), in.number(), in.number(), in.number());
+        a->addCircularShape(in.number(), in.number(), in.number());
+      }
+      break;
   }
 }
 
@@ -225,7 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
   const int types = in.count(3);
   const std::string gameXml = game(in), resourcesXml = resources(in, types), sceneXml = scene(in, types);
-  testing_support::MemoryGame files(gameXml, resourcesXml, "<behaviors/>", R"(<scenes><scene id="1" name="S"/></scenes>)");
+  testing_support::MemoryGame files(gameXml, resourcesXml, "<behaviors/>",
+                                    R"(<scenes><scene id="1" name="S"/></scenes>)");
   files.lib->files["assets/data/scene-1.xml"] = sceneXml;
   try {
     files.load();

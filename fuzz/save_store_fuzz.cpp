@@ -36,8 +36,8 @@ int complaints = 0;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = folder();
-  static bool setUp = (rt::setTraceSink([](const std::string&) { ++complaints; }),
-                       platform::SaveStore::setStorageDir(dir), true);
+  static bool setUp =
+      (rt::setTraceSink([](const std::string&) { ++complaints; }), platform::SaveStore::setStorageDir(dir), true);
   (void)setUp;
   for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
   const std::string bytes(reinterpret_cast<const char*>(data), size);

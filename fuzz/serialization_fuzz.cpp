@@ -39,13 +39,16 @@ bool formatTypesOnly(const rt::Value& v, std::unordered_set<const void*>& seen) 
       const rt::Object* o = v.object().get();
       if (auto* r = dynamic_cast<const rt::Record*>(o)) return all(&r->fields);
       if (auto* e = dynamic_cast<const rt::EnumValue*>(o)) return !e->args || formatTypesOnly(e->args, seen);
-      return dynamic_cast<const rt::Date*>(o) || dynamic_cast<const rt::Bytes*>(o) || dynamic_cast<const rt::ClassValue*>(o);
+      return dynamic_cast<const rt::Date*>(o) || dynamic_cast<const rt::Bytes*>(o) ||
+             dynamic_cast<const rt::ClassValue*>(o);
     }
     default: return true;
   }
 }
 
-bool startsWith(const char* s, std::string_view prefix) { return std::string_view(s).substr(0, prefix.size()) == prefix; }
+bool startsWith(const char* s, std::string_view prefix) {
+  return std::string_view(s).substr(0, prefix.size()) == prefix;
+}
 
 std::string write(const rt::Value& v) {
   rt::Serializer s;

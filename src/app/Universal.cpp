@@ -30,9 +30,7 @@ void prepareStage(platform::Stage& stage) {
 
 }  // namespace
 
-Universal::Universal() {
-  addEventListener(platform::Event::ADDED_TO_STAGE, rt::bindMethod<&Universal::onAdded>(this));
-}
+Universal::Universal() { addEventListener(platform::Event::ADDED_TO_STAGE, rt::bindMethod<&Universal::onAdded>(this)); }
 
 void Universal::main() {
   auto* application = platform::Application::current();

@@ -47,9 +47,9 @@ void setDeviceFlags(int32_t shortSide, int32_t longSide) {
     bool* flag;
   };
   const Device devices[] = {
-      {320, 480, &Engine::isStandardIOS},  {640, 960, &Engine::isStandardIOS},  {640, 1136, &Engine::isExtendedIOS},
-      {750, 1334, &Engine::isIPhone6},     {1242, 2208, &Engine::isIPhone6Plus}, {1125, 2001, &Engine::isIPhone6Plus},
-      {768, 1024, &Engine::isTabletIOS},   {1536, 2048, &Engine::isTabletIOS},
+      {320, 480, &Engine::isStandardIOS}, {640, 960, &Engine::isStandardIOS},   {640, 1136, &Engine::isExtendedIOS},
+      {750, 1334, &Engine::isIPhone6},    {1242, 2208, &Engine::isIPhone6Plus}, {1125, 2001, &Engine::isIPhone6Plus},
+      {768, 1024, &Engine::isTabletIOS},  {1536, 2048, &Engine::isTabletIOS},
   };
   for (const auto& d : devices) {
     if (d.shortSide == shortSide && d.longSide == longSide) {

@@ -164,7 +164,9 @@ std::vector<models::ResourcePtr> Data::getResourcesOfType(const rt::ClassInfo& t
   return out;
 }
 
-std::vector<models::ResourcePtr> Data::getAllActorTypes() { return getResourcesOfType(models::actor::ActorType::staticClass()); }
+std::vector<models::ResourcePtr> Data::getAllActorTypes() {
+  return getResourcesOfType(models::actor::ActorType::staticClass());
+}
 
 rt::Value Data::getGraphicAsset(const std::string& key, const std::string& path) {
   const rt::Value* cached = resourceAssets->find(key);

@@ -42,8 +42,8 @@ class Data : public rt::Object {
   virtual void loadBehaviors();
   virtual void loadResources();
   virtual void readResourceXML(const platform::XmlElement& root);
-  virtual models::ResourcePtr readResource(int32_t ID, int32_t atlasID, const std::string& type, const std::string& name,
-                                           const platform::XmlElement& xml);
+  virtual models::ResourcePtr readResource(int32_t ID, int32_t atlasID, const std::string& type,
+                                           const std::string& name, const platform::XmlElement& xml);
   // The resources that are instances of the class (subclasses included), in the order
   // resources.xml first listed their ids.
   virtual std::vector<models::ResourcePtr> getResourcesOfType(const rt::ClassInfo& type);

@@ -138,8 +138,9 @@ class Engine : public rt::Object {
   virtual void createActorInNextScene(const ActorTypePtr& type, double x, double y, int32_t layerID);
   // Builds live behaviours from behaviour instances into the manager; initialises
   // their scripts when initialize is set.
-  static void initBehaviors(const std::shared_ptr<behavior::BehaviorManager>& manager, const rt::StringMapPtr& instances,
-                            const rt::Value& parent, Engine* engine, bool initialize);
+  static void initBehaviors(const std::shared_ptr<behavior::BehaviorManager>& manager,
+                            const rt::StringMapPtr& instances, const rt::Value& parent, Engine* engine,
+                            bool initialize);
 
   // ---- Layers and HUD (EngineLayers.cpp) ----
   virtual void initLayers();
@@ -284,8 +285,9 @@ class Engine : public rt::Object {
                                     double lower = 0, double upper = 0, double torque = 0, double speed = 0);
   // The axis is (1, 0) when none is given; translations and speed in pixels.
   virtual JointPtr createSlidingJoint(b2Body* one, b2Body* two = nullptr, const b2Vec2* axis = nullptr,
-                                      int32_t jointID = -1, bool collide = false, bool limit = false, bool motor = false,
-                                      double lower = 0, double upper = 0, double force = 0, double speed = 0);
+                                      int32_t jointID = -1, bool collide = false, bool limit = false,
+                                      bool motor = false, double lower = 0, double upper = 0, double force = 0,
+                                      double speed = 0);
   virtual void addJoint(const JointPtr& joint);
   virtual JointPtr getJoint(int32_t id);
   virtual void destroyJoint(const JointPtr& joint);

@@ -31,10 +31,10 @@ Engine::ActorPtr Engine::createActor(const std::shared_ptr<models::scene::ActorI
   if (auto data = Data::instance; data && data->resources)
     sprite = data->resources->get(type->spriteID).as<models::actor::Sprite>();
   double width = sprite ? sprite->width : 32, height = sprite ? sprite->height : 32;
-  auto actor = Actor::create(this, ai->elementID, ai->groupID, toPhysicalUnits(ai->x), toPhysicalUnits(ai->y), ai->layerID,
-                             width, height, sprite, ai->behaviorValues, type, NO_PHYSICS ? nullptr : type->bodyDef,
-                             false, false, false, false, rt::Value(), type->ID, type->autoScale, type->ignoreGravity,
-                             type->physicsMode);
+  auto actor =
+      Actor::create(this, ai->elementID, ai->groupID, toPhysicalUnits(ai->x), toPhysicalUnits(ai->y), ai->layerID,
+                    width, height, sprite, ai->behaviorValues, type, NO_PHYSICS ? nullptr : type->bodyDef, false, false,
+                    false, false, rt::Value(), type->ID, type->autoScale, type->ignoreGravity, type->physicsMode);
 
   if (ai->angle != 0) {
     if (actor->currOffset->x == 0 && actor->currOffset->y == 0) {
@@ -77,9 +77,9 @@ Engine::ActorPtr Engine::createActorOfType(const ActorTypePtr& type, double x, d
     RT_TRACE("Tried to create actor with null or invalid type.");
     return nullptr;
   }
-  auto instance = std::make_shared<models::scene::ActorInstance>(utils::Utils::INTEGER_MAX, rt::truncToInt(x),
-                                                                 rt::truncToInt(y), 1, 1, layerID, 0, type->groupID,
-                                                                 type->ID, nullptr, false);
+  auto instance =
+      std::make_shared<models::scene::ActorInstance>(utils::Utils::INTEGER_MAX, rt::truncToInt(x), rt::truncToInt(y), 1,
+                                                     1, layerID, 0, type->groupID, type->ID, nullptr, false);
   // The instance resolves its type from the game data; the type given is the one used.
   instance->actorType = type;
   auto actor = createActor(instance, true);
@@ -264,6 +264,5 @@ Engine::GroupPtr Engine::getGroupByName(const std::string& name) {
   auto group = reverseGroups ? reverseGroups->get(name).as<models::actor::Group>() : nullptr;
   return group ? group : getGroup(models::GameModel::ACTOR_ID);
 }
-
 
 }  // namespace com::quentyl

@@ -59,7 +59,8 @@ void Engine::setZoom(double zoom) {
   screenHeightHalf = rt::truncToInt(screenHeight * 0.5);
   if (scene) setColorBackground(scene->colorBackground);
   platform::ScreenInfo screen = platform::Window::screenInfo();
-  root->setScrollRect(platform::Rectangle(0, 0, rt::truncToInt(screen.width * inverse), rt::truncToInt(screen.height * inverse)));
+  root->setScrollRect(
+      platform::Rectangle(0, 0, rt::truncToInt(screen.width * inverse), rt::truncToInt(screen.height * inverse)));
   if (camera) moveCamera(camera->realX, camera->realY);
   if (!isHUDZoomable) {
     hudLayer->setScaleX(inverse);

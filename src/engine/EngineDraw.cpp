@@ -37,7 +37,8 @@ void Engine::draw() {
   if (allActors && !allActors->empty()) {
     std::vector<std::shared_ptr<Actor>> drawing;
     for (auto& [id, v] : *allActors)
-      if (auto a = v.as<Actor>(); a && a->whenDrawingListeners && !a->whenDrawingListeners->empty()) drawing.push_back(a);
+      if (auto a = v.as<Actor>(); a && a->whenDrawingListeners && !a->whenDrawingListeners->empty())
+        drawing.push_back(a);
     for (auto& a : drawing) {
       auto layer = layers ? layers->get(a->layerID).as<Layer>() : nullptr;
       if (!layer) continue;
@@ -53,7 +54,8 @@ void Engine::draw() {
   if (interactiveLayers)
     for (auto& v : interactiveLayers->items)
       if (auto layer = v.as<Layer>(); layer && (layer->cameraMoved || tileUpdated || layer->tiles->needsRedraw())) {
-        layer->tiles->draw(rt::truncToInt(layer->scrollFactorX * cameraX), rt::truncToInt(layer->scrollFactorY * cameraY));
+        layer->tiles->draw(rt::truncToInt(layer->scrollFactorX * cameraX),
+                           rt::truncToInt(layer->scrollFactorY * cameraY));
         layer->cameraMoved = false;
       }
   tileUpdated = false;

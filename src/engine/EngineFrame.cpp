@@ -139,7 +139,8 @@ void Engine::update(double step) {
     mx = x;
     my = y;
     if (whenMouseMovedListeners) invokeListeners(whenMouseMovedListeners);
-    if (Input::mouseDown && !Input::mousePressed && whenMouseDraggedListeners) invokeListeners(whenMouseDraggedListeners);
+    if (Input::mouseDown && !Input::mousePressed && whenMouseDraggedListeners)
+      invokeListeners(whenMouseDraggedListeners);
   }
 
   walkTasks();
@@ -254,8 +255,8 @@ void Engine::updateActors(double step) {
     if (a->physicsMode <= 0 && (!a->body || !a->body->IsEnabled())) {
       onScreen = false;
     } else {
-      onScreen = a->colX + a->cacheWidth >= minX && a->colY + a->cacheHeight >= minY && a->colX < maxX &&
-                 a->colY < maxY;
+      onScreen =
+          a->colX + a->cacheWidth >= minX && a->colY + a->cacheHeight >= minY && a->colX < maxX && a->colY < maxY;
     }
     a->isOnScreenCache = onScreen;
     bool recycle = false;
@@ -273,8 +274,7 @@ void Engine::updateActors(double step) {
         a->innerUpdate(step, false);
     }
     if (recycle) recycleActor(counted(a));
-    if (a->dead && disableCollisionList)
-      disableCollisionList->push(rt::Value(counted(a)));
+    if (a->dead && disableCollisionList) disableCollisionList->push(rt::Value(counted(a)));
   }
 }
 

@@ -72,8 +72,11 @@ Engine::JointPtr Engine::createStickJoint(b2Body* one, b2Body* two, int32_t join
 Engine::JointPtr Engine::createCustomStickJoint(b2Body* one, double x1, double y1, b2Body* two, double x2, double y2) {
   if (!world || !usable(one, "stick") || !two) return nullptr;
   b2DistanceJointDef def;
-  def.Initialize(one, two, one->GetWorldPoint(vec(PhysicsLimits::position(toPhysicalUnits(x1)), PhysicsLimits::position(toPhysicalUnits(y1)))),
-                 two->GetWorldPoint(vec(PhysicsLimits::position(toPhysicalUnits(x2)), PhysicsLimits::position(toPhysicalUnits(y2)))));
+  def.Initialize(one, two,
+                 one->GetWorldPoint(
+                     vec(PhysicsLimits::position(toPhysicalUnits(x1)), PhysicsLimits::position(toPhysicalUnits(y1)))),
+                 two->GetWorldPoint(
+                     vec(PhysicsLimits::position(toPhysicalUnits(x2)), PhysicsLimits::position(toPhysicalUnits(y2)))));
   def.minLength = def.maxLength = def.length;
   return enterJoint(world->createJoint(def), -1);
 }
@@ -102,9 +105,9 @@ Engine::JointPtr Engine::createHingeJoint(b2Body* one, b2Body* two, const b2Vec2
   return enterJoint(world->createJoint(def), jointID);
 }
 
-Engine::JointPtr Engine::createSlidingJoint(b2Body* one, b2Body* two, const b2Vec2* axis, int32_t jointID,
-                                            bool collide, bool limit, bool motor, double lower, double upper,
-                                            double force, double speed) {
+Engine::JointPtr Engine::createSlidingJoint(b2Body* one, b2Body* two, const b2Vec2* axis, int32_t jointID, bool collide,
+                                            bool limit, bool motor, double lower, double upper, double force,
+                                            double speed) {
   if (!world || !usable(one, "sliding")) return nullptr;
   if (!two) two = world->groundBody();
   b2Vec2 direction = axis && std::isfinite(axis->x) && std::isfinite(axis->y) ? *axis : b2Vec2(1, 0);

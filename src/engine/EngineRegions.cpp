@@ -97,7 +97,8 @@ Engine::RegionPtr Engine::getRegion(int32_t id) { return regions ? regions->get(
 int32_t Engine::nextRegionID() { return nextIdOf(regions); }
 
 bool Engine::isInRegion(const ActorPtr& actor, const RegionPtr& region) {
-  if (region && regions && regions->get(region->getID()).identity() == region.get()) return region->containsActor(actor);
+  if (region && regions && regions->get(region->getID()).identity() == region.get())
+    return region->containsActor(actor);
   RT_TRACE("Region does not exist.");
   return false;
 }

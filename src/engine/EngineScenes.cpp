@@ -158,8 +158,8 @@ void Engine::dropSceneTables() {
   typeGroupPositionListeners = collisionListeners = nullptr;
   whenUpdatedListeners = whenDrawingListeners = whenMousePressedListeners = whenMouseReleasedListeners =
       whenMouseMovedListeners = whenMouseDraggedListeners = whenPausedListeners = whenSwipedListeners =
-          whenMTStartListeners = whenMTDragListeners = whenMTEndListeners = whenFocusChangedListeners = nativeListeners =
-              nullptr;
+          whenMTStartListeners = whenMTDragListeners = whenMTEndListeners = whenFocusChangedListeners =
+              nativeListeners = nullptr;
 }
 
 void Engine::createSceneTables() {
@@ -286,7 +286,8 @@ void Engine::initPhysics() {
   world->SetWarmStarting(true);
   world->SetContinuousPhysics(false);
   screenBox.lowerBound.Set(0, 0);
-  screenBox.upperBound.Set(static_cast<float>(screenWidth / physicsScale), static_cast<float>(screenHeight / physicsScale));
+  screenBox.upperBound.Set(static_cast<float>(screenWidth / physicsScale),
+                           static_cast<float>(screenHeight / physicsScale));
   auto drawer = std::make_shared<physics::B2DebugDraw>(debugLayer, 3.0, SCALE * 10.0, 0.0,
                                                        b2Draw::e_shapeBit | b2Draw::e_jointBit);
   world->SetDebugDraw(drawer.get());
@@ -360,9 +361,7 @@ void Engine::loadJoint(const rt::Value& value) {
   }
   JointPtr joint;
   switch (def->type) {
-    case physics::B2JointDef::DISTANCE:
-      joint = createStickJoint(body1, body2, def->ID, def->collideConnected);
-      break;
+    case physics::B2JointDef::DISTANCE: joint = createStickJoint(body1, body2, def->ID, def->collideConnected); break;
     case physics::B2JointDef::REVOLUTE: {
       const b2Vec2 centre = body1->GetWorldCenter();
       const b2Vec2 anchor(static_cast<float>(toPixelUnits(centre.x)), static_cast<float>(toPixelUnits(centre.y)));
@@ -376,8 +375,7 @@ void Engine::loadJoint(const rt::Value& value) {
                                  def->enableMotor, def->lower, def->upper, def->maxMotorForce, def->motorSpeed);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (joint && joints) joints->set(def->ID, rt::Value(joint));
 }
@@ -386,7 +384,8 @@ void Engine::loadActors() {
   actorsToCreate = std::make_shared<rt::List>();
   if (!scene->actors) return;
   for (auto& [id, value] : *scene->actors)
-    if (auto instance = value.as<models::scene::ActorInstance>()) actorsToCreate->push(rt::Value(createActor(instance, true)));
+    if (auto instance = value.as<models::scene::ActorInstance>())
+      actorsToCreate->push(rt::Value(createActor(instance, true)));
 }
 
 void Engine::loadDeferredActors() {
@@ -416,7 +415,8 @@ void Engine::initBehaviors(const std::shared_ptr<behavior::BehaviorManager>& man
   for (auto& [key, value] : *instances) {
     auto instance = value.as<behavior::BehaviorInstance>();
     if (!instance || !instance->enabled) continue;
-    auto def = (data && data->behaviors) ? data->behaviors->get(instance->behaviorID).as<behavior::Behavior>() : nullptr;
+    auto def =
+        (data && data->behaviors) ? data->behaviors->get(instance->behaviorID).as<behavior::Behavior>() : nullptr;
     if (!def) {
       RT_TRACE("Non-Existent Behavior ID (Init): " + std::to_string(instance->behaviorID));
       continue;
@@ -436,8 +436,8 @@ void Engine::initBehaviors(const std::shared_ptr<behavior::BehaviorManager>& man
       for (auto& [name, v] : *instance->values)
         if (auto a = def->attributes->get(name).as<Attribute>()) attributes->set(name, copyOf(*a, v, a->type));
     rt::Value engineValue = engine_ ? engine_->selfValue() : rt::Value();
-    manager->add(std::make_shared<behavior::Behavior>(parent, engineValue, def->ID, def->name, def->classname, true, false,
-                                                      attributes, def->type, def->isEvent));
+    manager->add(std::make_shared<behavior::Behavior>(parent, engineValue, def->ID, def->name, def->classname, true,
+                                                      false, attributes, def->type, def->isEvent));
   }
   if (initialize) manager->initScripts();
 }

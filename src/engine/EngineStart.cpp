@@ -164,7 +164,9 @@ void Engine::begin(int32_t initSceneID) {
 
 rt::Value Engine::selfValue() { return rt::Value(std::shared_ptr<Engine>(std::shared_ptr<Engine>(), this)); }
 
-rt::Value Engine::getGameAttribute(const std::string& name) { return gameAttributes ? gameAttributes->get(name) : rt::Value(); }
+rt::Value Engine::getGameAttribute(const std::string& name) {
+  return gameAttributes ? gameAttributes->get(name) : rt::Value();
+}
 
 void Engine::setGameAttribute(const std::string& name, const rt::Value& value) {
   if (gameAttributes) gameAttributes->set(name, value);

@@ -33,7 +33,8 @@ RT_REFLECT(Input, "com.quentyl.Input", rt::Object) {
   c.staticField("_joyHatState", &Input::_joyHatState).staticField("_joyButtonState", &Input::_joyButtonState);
   c.staticField("_joyControlMap", &Input::_joyControlMap).staticField("_controlButtonMap", &Input::_controlButtonMap);
   c.staticField("joyData", &Input::joyData);
-  c.staticField("multiTouchEnabled", &Input::multiTouchEnabled).staticField("multiTouchPoints", &Input::multiTouchPoints);
+  c.staticField("multiTouchEnabled", &Input::multiTouchEnabled)
+      .staticField("multiTouchPoints", &Input::multiTouchPoints);
   c.staticField("numTouches", &Input::numTouches).staticField("swipeDirection", &Input::swipeDirection);
   c.staticField("swipedLeft", &Input::swipedLeft).staticField("swipedRight", &Input::swipedRight);
   c.staticField("swipedUp", &Input::swipedUp).staticField("swipedDown", &Input::swipedDown);
@@ -149,9 +150,8 @@ void simulateKey(const std::string& controlName, bool down) {
   rt::ListPtr codes = Input::_control->get(controlName).list();
   if (!codes) return;
   int32_t code = codes->empty() ? 0 : codes->get(0).toInt();
-  auto event = std::make_shared<platform::KeyboardEvent>(down ? platform::KeyboardEvent::KEY_DOWN
-                                                              : platform::KeyboardEvent::KEY_UP,
-                                                         code, code, true, true);
+  auto event = std::make_shared<platform::KeyboardEvent>(
+      down ? platform::KeyboardEvent::KEY_DOWN : platform::KeyboardEvent::KEY_UP, code, code, true, true);
   if (down)
     Input::onKeyDown(event);
   else
@@ -184,7 +184,9 @@ void Input::enable() {
   _enabled = true;
 }
 
-void Input::define(const std::string& controlName, rt::ListPtr keyCodes) { _control->set(controlName, rt::Value(keyCodes)); }
+void Input::define(const std::string& controlName, rt::ListPtr keyCodes) {
+  _control->set(controlName, rt::Value(keyCodes));
+}
 
 bool Input::check(const rt::Value& control) {
   return test(control, _keyNum > 0, [](int32_t code) { return _key->get(code).toBool(); });
@@ -274,9 +276,7 @@ void Input::onMouseDown(const platform::EventPtr&) { buttonDown(mouseDown, mouse
 void Input::onMouseUp(const platform::EventPtr&) {
   buttonUpOrHold(mouseDown, mouseUp, mousePressed, mouseReleased, mouseReleaseHeldBack_);
 }
-void Input::onRightMouseDown(const platform::EventPtr&) {
-  buttonDown(rightMouseDown, rightMouseUp, rightMousePressed);
-}
+void Input::onRightMouseDown(const platform::EventPtr&) { buttonDown(rightMouseDown, rightMouseUp, rightMousePressed); }
 void Input::onRightMouseUp(const platform::EventPtr&) {
   buttonUpOrHold(rightMouseDown, rightMouseUp, rightMousePressed, rightMouseReleased, rightMouseReleaseHeldBack_);
 }

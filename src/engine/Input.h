@@ -146,14 +146,14 @@ class Input : public rt::Object {
   // ---- Controller state ----
   static inline double joySensitivity = 0.12;
   static inline bool _joystickEnabled = false;
-  static inline rt::IntMapPtr _joyControllerReady = rt::makeIntMap();  // device -> true
-  static inline rt::IntMapPtr _joyAxisState = rt::makeIntMap();        // device -> list of -1, 0, 1
-  static inline rt::IntMapPtr _joyAxisPressure = rt::makeIntMap();     // device -> list of raw values
-  static inline rt::IntMapPtr _joyHatState = rt::makeIntMap();         // device -> [x, y]
-  static inline rt::IntMapPtr _joyButtonState = rt::makeIntMap();      // device -> list of held flags
+  static inline rt::IntMapPtr _joyControllerReady = rt::makeIntMap();      // device -> true
+  static inline rt::IntMapPtr _joyAxisState = rt::makeIntMap();            // device -> list of -1, 0, 1
+  static inline rt::IntMapPtr _joyAxisPressure = rt::makeIntMap();         // device -> list of raw values
+  static inline rt::IntMapPtr _joyHatState = rt::makeIntMap();             // device -> [x, y]
+  static inline rt::IntMapPtr _joyButtonState = rt::makeIntMap();          // device -> list of held flags
   static inline rt::StringMapPtr _joyControlMap = rt::makeStringMap();     // control text -> control name
   static inline rt::StringMapPtr _controlButtonMap = rt::makeStringMap();  // control name -> JoystickButtons
-  static inline rt::StringMapPtr joyData;  // only while saving or loading
+  static inline rt::StringMapPtr joyData;                                  // only while saving or loading
 
   // ---- Touch, swipe and accelerometer state ----
   static inline bool multiTouchEnabled = false;

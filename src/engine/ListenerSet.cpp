@@ -2,8 +2,8 @@
 
 namespace com::quentyl {
 
-void ListenerSet::add(const std::shared_ptr<platform::EventDispatcher>& target, const std::string& type, Handler handler,
-                      int32_t priority) {
+void ListenerSet::add(const std::shared_ptr<platform::EventDispatcher>& target, const std::string& type,
+                      Handler handler, int32_t priority) {
   if (!target) return;
   for (const Entry& e : entries_)
     if (e.handler == handler && e.type == type && e.target.lock() == target) return;

@@ -39,7 +39,8 @@ std::string& overrideDir() {
 
 // A store name is one file name: no separators, not "." or "..".
 void checkName(const std::string& name) {
-  bool bad = name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
+  bool bad =
+      name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
   if (bad) rt::throwText("Invalid save store name \"" + name + "\"");
 }
 
@@ -223,9 +224,7 @@ std::string SaveStore::storageDir() {
 
 void SaveStore::setStorageDir(const std::string& dir) { overrideDir() = dir; }
 
-std::string SaveStore::filePath() const {
-  return (fs::path(storageDir()) / localPath_ / (name_ + ".sol")).string();
-}
+std::string SaveStore::filePath() const { return (fs::path(storageDir()) / localPath_ / (name_ + ".sol")).string(); }
 
 std::shared_ptr<SaveStore> SaveStore::getLocal(const std::string& name, const std::string& localPath) {
   checkName(name);
@@ -270,7 +269,8 @@ SaveStore::FlushStatus SaveStore::flush() {
   fs::path path = filePath();
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  if (ec) rt::throwText("Cannot write save store " + path.string() + ": cannot create its folder (" + ec.message() + ")");
+  if (ec)
+    rt::throwText("Cannot write save store " + path.string() + ": cannot create its folder (" + ec.message() + ")");
   replaceFile(path, text);
   return FlushStatus::Flushed;
 }

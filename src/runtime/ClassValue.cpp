@@ -2,6 +2,8 @@
 
 namespace rt {
 
-RT_REFLECT(ClassValue, "ClassValue", Object) { c.field("name", &ClassValue::name).field("isEnum", &ClassValue::isEnum); }
+RT_REFLECT(ClassValue, "ClassValue", Object) {
+  c.field("name", &ClassValue::name).field("isEnum", &ClassValue::isEnum);
+}
 
 }  // namespace rt

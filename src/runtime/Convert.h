@@ -157,8 +157,8 @@ FunctionPtr bindMethod(C* obj) {
   using R = typename Traits::Result;
   using Tuple = typename Traits::ArgsTuple;
   auto call = [obj](auto&&... a) { return (obj->*Method)(std::forward<decltype(a)>(a)...); };
-  return std::make_shared<Function>(
-      [call](Args args) mutable { return detail::Invoker<R, Tuple>::run(call, args); }, obj, &tag);
+  return std::make_shared<Function>([call](Args args) mutable { return detail::Invoker<R, Tuple>::run(call, args); },
+                                    obj, &tag);
 }
 
 }  // namespace rt

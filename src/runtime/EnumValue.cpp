@@ -3,7 +3,9 @@
 namespace rt {
 
 RT_REFLECT(EnumValue, "EnumValue", Object) {
-  c.field("enumName", &EnumValue::enumName).field("constructor", &EnumValue::constructor).field("args", &EnumValue::args);
+  c.field("enumName", &EnumValue::enumName)
+      .field("constructor", &EnumValue::constructor)
+      .field("args", &EnumValue::args);
 }
 
 std::string EnumValue::toString() const {

@@ -28,7 +28,7 @@ class List {
   ListPtr splice(int32_t pos, int32_t len);
   int32_t indexOf(const Value& v) const;  // by runtime equality, -1 when absent
   bool contains(const Value& v) const { return indexOf(v) >= 0; }
-  bool remove(const Value& v);            // the first equal item
+  bool remove(const Value& v);  // the first equal item
   // The same two by identity (Value::same): the entry itself, not an equal one.
   int32_t indexOfSame(const Value& v) const;
   bool removeSame(const Value& v);

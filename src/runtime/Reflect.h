@@ -34,10 +34,9 @@ class ClassBuilder {
   template <class F, class C>
   ClassBuilder& field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.addField(FieldInfo{
-        std::move(name), Conv<F>::kind,
-        [member](const Object& o) { return Conv<F>::to(static_cast<const T&>(o).*member); },
-        [member](Object& o, const Value& v) { static_cast<T&>(o).*member = Conv<F>::from(v); }});
+    info_.addField(FieldInfo{std::move(name), Conv<F>::kind,
+                             [member](const Object& o) { return Conv<F>::to(static_cast<const T&>(o).*member); },
+                             [member](Object& o, const Value& v) { static_cast<T&>(o).*member = Conv<F>::from(v); }});
     return *this;
   }
 
@@ -59,9 +58,11 @@ class ClassBuilder {
   template <class G, class S>
   ClassBuilder& property(std::string name, G getter, S setter) {
     using R = typename detail::CallableTraits<G>::Result;
-    FieldInfo f{std::move(name), ConvOf<R>::kind,
-                [getter](const Object& o) { return ConvOf<R>::to((static_cast<T&>(const_cast<Object&>(o)).*getter)()); },
-                {}};
+    FieldInfo f{
+        std::move(name),
+        ConvOf<R>::kind,
+        [getter](const Object& o) { return ConvOf<R>::to((static_cast<T&>(const_cast<Object&>(o)).*getter)()); },
+        {}};
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
       using A = std::tuple_element_t<0, typename detail::CallableTraits<S>::ArgsTuple>;
       f.set = [setter](Object& o, const Value& v) { (static_cast<T&>(o).*setter)(ConvOf<A>::from(v)); };
@@ -78,7 +79,9 @@ class ClassBuilder {
     using Tuple = typename Traits::ArgsTuple;
     info_.addMethod(MethodInfo{std::move(name), [m](Object& o, Args args) {
                                  auto& self = static_cast<T&>(o);
-                                 auto call = [&self, m](auto&&... a) { return (self.*m)(std::forward<decltype(a)>(a)...); };
+                                 auto call = [&self, m](auto&&... a) {
+                                   return (self.*m)(std::forward<decltype(a)>(a)...);
+                                 };
                                  return detail::Invoker<R, Tuple>::run(call, args);
                                }});
     return *this;
@@ -106,7 +109,8 @@ class ClassBuilder {
     using Traits = detail::CallableTraits<F*>;
     using R = typename Traits::Result;
     using Tuple = typename Traits::ArgsTuple;
-    info_.addStaticMethod(StaticMethodInfo{std::move(name), [f](Args args) { return detail::Invoker<R, Tuple>::run(f, args); }});
+    info_.addStaticMethod(
+        StaticMethodInfo{std::move(name), [f](Args args) { return detail::Invoker<R, Tuple>::run(f, args); }});
     return *this;
   }
   ClassBuilder& rawStaticMethod(std::string name, std::function<Value(Args)> f) {
@@ -141,21 +145,21 @@ ClassInfo& defineClass(const char* name, void (*describe)(ClassBuilder<T>&)) {
 
 }  // namespace rt
 
-#define RT_OBJECT(Self)                                                 \
- public:                                                                \
-  static ::rt::ClassInfo& staticClass();                                \
+#define RT_OBJECT(Self)                  \
+ public:                                 \
+  static ::rt::ClassInfo& staticClass(); \
   const ::rt::ClassInfo& classInfo() const override { return staticClass(); }
 
 #define RT_CONCAT_INNER(a, b) a##b
 #define RT_CONCAT(a, b) RT_CONCAT_INNER(a, b)
 
-#define RT_REFLECT_IMPL(Self, Name, Parent, Id)                                              \
-  static void RT_CONCAT(rtDescribe_, Id)(::rt::ClassBuilder<Self> & c);                      \
-  ::rt::ClassInfo& Self::staticClass() {                                                     \
+#define RT_REFLECT_IMPL(Self, Name, Parent, Id)                                                        \
+  static void RT_CONCAT(rtDescribe_, Id)(::rt::ClassBuilder<Self> & c);                                \
+  ::rt::ClassInfo& Self::staticClass() {                                                               \
     static ::rt::ClassInfo& info = ::rt::defineClass<Self, Parent>(Name, &RT_CONCAT(rtDescribe_, Id)); \
-    return info;                                                                             \
-  }                                                                                          \
-  [[maybe_unused]] static const ::rt::ClassInfo& RT_CONCAT(rtRegistered_, Id) = Self::staticClass(); \
+    return info;                                                                                       \
+  }                                                                                                    \
+  [[maybe_unused]] static const ::rt::ClassInfo& RT_CONCAT(rtRegistered_, Id) = Self::staticClass();   \
   static void RT_CONCAT(rtDescribe_, Id)([[maybe_unused]] ::rt::ClassBuilder<Self> & c)
 
 #define RT_REFLECT(Self, Name, Parent) RT_REFLECT_IMPL(Self, Name, Parent, __COUNTER__)

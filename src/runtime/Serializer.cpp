@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/Bytes.h"
 #include "runtime/Base64.h"
+#include "runtime/Bytes.h"
 #include "runtime/ClassValue.h"
 #include "runtime/CustomSerialized.h"
 #include "runtime/Date.h"
@@ -154,7 +154,8 @@ void Serializer::serializeObject(const Object& o) {
 }
 
 void Serializer::serialize(const Value& v) {
-  if (buf_.size() > maxLength_) throwText("Cannot serialize: text longer than " + std::to_string(maxLength_) + " bytes");
+  if (buf_.size() > maxLength_)
+    throwText("Cannot serialize: text longer than " + std::to_string(maxLength_) + " bytes");
   switch (v.kind()) {
     case Kind::Null: buf_ += 'n'; return;
     case Kind::Int:

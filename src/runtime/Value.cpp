@@ -170,12 +170,9 @@ std::string Value::toString() const {
       }
       return out + "]";
     }
-    case Kind::StringMap:
-      return mapText(*stringMap(), [](const std::string& k) { return k; });
-    case Kind::IntMap:
-      return mapText(*intMap(), [](const int32_t& k) { return std::to_string(k); });
-    case Kind::ObjectMap:
-      return mapText(*objectMap(), [](const Value& k) { return k.toString(); });
+    case Kind::StringMap: return mapText(*stringMap(), [](const std::string& k) { return k; });
+    case Kind::IntMap: return mapText(*intMap(), [](const int32_t& k) { return std::to_string(k); });
+    case Kind::ObjectMap: return mapText(*objectMap(), [](const Value& k) { return k.toString(); });
     case Kind::Function: return "<function>";
     case Kind::Object: return object()->toString();
   }

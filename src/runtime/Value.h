@@ -35,8 +35,8 @@ enum class Kind : uint8_t { Null, Int, Float, Bool, String, List, StringMap, Int
 int32_t truncToInt(double d);
 
 // Leading-number readers used when text is read as a number.
-double parseFloatPrefix(std::string_view s);   // NaN when the text starts with no number
-int32_t parseIntPrefix(std::string_view s);    // leadingInt(s), 0 when none
+double parseFloatPrefix(std::string_view s);  // NaN when the text starts with no number
+int32_t parseIntPrefix(std::string_view s);   // leadingInt(s), 0 when none
 // The same reading, but a value beyond the integer range stops at its end (and sets
 // *clipped) instead of wrapping.
 int32_t parseIntPrefixSaturating(std::string_view s, bool* clipped = nullptr);
@@ -52,19 +52,18 @@ std::optional<int32_t> leadingInt(std::string_view s, bool hex = true, size_t* e
 std::string formatFloat(double d);
 
 class Value {
-  using Storage = std::variant<std::monostate, int32_t, double, bool, std::string, ListPtr, StringMapPtr,
-                               IntMapPtr, ObjectMapPtr, FunctionPtr, ObjectPtr>;
+  using Storage = std::variant<std::monostate, int32_t, double, bool, std::string, ListPtr, StringMapPtr, IntMapPtr,
+                               ObjectMapPtr, FunctionPtr, ObjectPtr>;
 
  public:
   Value() = default;
   Value(std::nullptr_t) {}
   Value(bool b) : v_(b) {}
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  Value(T i) : v_(static_cast<int32_t>(static_cast<uint32_t>(i))) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T i)
+      : v_(static_cast<int32_t>(static_cast<uint32_t>(i))) {}
   template <class T>
-    requires std::is_floating_point_v<T>
-  Value(T d) : v_(static_cast<double>(d)) {}
+  requires std::is_floating_point_v<T> Value(T d) : v_(static_cast<double>(d)) {}
   Value(std::string s) : v_(std::move(s)) {}
   Value(std::string_view s) : v_(std::string(s)) {}
   Value(const char* s) : v_(std::string(s ? s : "")) {}
@@ -74,8 +73,7 @@ class Value {
   Value(ObjectMapPtr p) : v_(refStorage(std::move(p))) {}
   Value(FunctionPtr p) : v_(refStorage(std::move(p))) {}
   template <class T>
-    requires std::is_base_of_v<Object, T>
-  Value(std::shared_ptr<T> p) : v_(refStorage(ObjectPtr(std::move(p)))) {}
+  requires std::is_base_of_v<Object, T> Value(std::shared_ptr<T> p) : v_(refStorage(ObjectPtr(std::move(p)))) {}
 
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool isNull() const { return kind() == Kind::Null; }
@@ -92,10 +90,11 @@ class Value {
   bool isObject() const { return kind() == Kind::Object; }
 
   // Conversions every reader relies on.
-  double toFloat() const;         // numbers by value, booleans 1/0, text by its leading number, else 0 (NaN for text without a number)
-  int32_t toInt() const;          // floats truncated, text by its leading integer
-  bool toBool() const;            // as a condition: null and false and 0 are false
-  std::string toString() const;   // the text form ("null" for null)
+  double toFloat()
+      const;  // numbers by value, booleans 1/0, text by its leading number, else 0 (NaN for text without a number)
+  int32_t toInt() const;         // floats truncated, text by its leading integer
+  bool toBool() const;           // as a condition: null and false and 0 are false
+  std::string toString() const;  // the text form ("null" for null)
 
   // Direct access; the reference getters return null when the kind differs.
   int32_t intValue() const { return std::get<int32_t>(v_); }

@@ -28,14 +28,38 @@ TEST(MyAssets, TheThirtyTwoStaticsReadByNameWithTheirValues) {
     const char* name;
     rt::Value value;
   } expected[] = {
-      {"landscape", true},        {"autorotate", true},        {"stretchToFit", true},     {"scaleToFit1", false},
-      {"scaleToFit2", false},     {"scaleToFit3", false},      {"stageWidth", 480},        {"stageHeight", 270},
-      {"initSceneID", 61},        {"physicsMode", 0},          {"gameScale", 4.0},         {"gameImageBase", "4x"},
-      {"antialias", true},        {"pixelsnap", false},        {"startInFullScreen", true}, {"scaleMode", 2},
-      {"adPositionBottom", true}, {"testAds", false},          {"plumeID", ""},            {"plumeID1", ""},
-      {"iosplumeID", ""},         {"iosplumeID1", ""},         {"cpmstarID", ""},          {"newgroundsID", ""},
-      {"newgroundsKey", ""},      {"releaseMode", true},       {"showConsole", false},     {"debugDraw", false},
-      {"always1x", false},        {"maxScale", 4.0},           {"disableBackButton", true}, {"androidPublicKey", ""},
+      {"landscape", true},
+      {"autorotate", true},
+      {"stretchToFit", true},
+      {"scaleToFit1", false},
+      {"scaleToFit2", false},
+      {"scaleToFit3", false},
+      {"stageWidth", 480},
+      {"stageHeight", 270},
+      {"initSceneID", 61},
+      {"physicsMode", 0},
+      {"gameScale", 4.0},
+      {"gameImageBase", "4x"},
+      {"antialias", true},
+      {"pixelsnap", false},
+      {"startInFullScreen", true},
+      {"scaleMode", 2},
+      {"adPositionBottom", true},
+      {"testAds", false},
+      {"plumeID", ""},
+      {"plumeID1", ""},
+      {"iosplumeID", ""},
+      {"iosplumeID1", ""},
+      {"cpmstarID", ""},
+      {"newgroundsID", ""},
+      {"newgroundsKey", ""},
+      {"releaseMode", true},
+      {"showConsole", false},
+      {"debugDraw", false},
+      {"always1x", false},
+      {"maxScale", 4.0},
+      {"disableBackButton", true},
+      {"androidPublicKey", ""},
   };
   for (const auto& e : expected) {
     rt::Value v = tableStatic(e.name);
@@ -52,7 +76,7 @@ TEST(MyAssets, CreatedByNameItDefinesTheDefaultControls) {
   struct Control {
     const char* name;
     int32_t key;
-  } expected[] = {{"up", 38},     {"down", 40},   {"left", 37},  {"right", 39},
+  } expected[] = {{"up", 38},      {"down", 40},    {"left", 37},  {"right", 39},
                   {"action1", 90}, {"action2", 88}, {"enter", 13}, {"Pause", 27}};
   ASSERT_EQ(controls->size(), 8u);
   size_t i = 0;
@@ -98,8 +122,7 @@ TEST(MyAssets, PreloadStoresTheEightyNineAssetsOfTheImageSet) {
   EXPECT_TRUE(assets->get("1150.fnt").isString());
   EXPECT_NE(assets->get("1150.fnt").toString().find("<font"), std::string::npos);
   EXPECT_EQ(assets->get("1150.png").as<com::quentyl::DeferredImage>()->path, "assets/graphics/4x/font-1150.png");
-  EXPECT_EQ(assets->get("1161-1.png").as<com::quentyl::DeferredImage>()->path,
-            "assets/graphics/4x/sprite-1161-1.png");
+  EXPECT_EQ(assets->get("1161-1.png").as<com::quentyl::DeferredImage>()->path, "assets/graphics/4x/sprite-1161-1.png");
   EXPECT_EQ(assets->find("1161-0.png"), nullptr);
   EXPECT_EQ(assets->find("39.png"), nullptr);
   for (const char* key : {"43-0.png", "434-2.png", "330-0.png", "378-0.png", "965-0.png", "943.fnt"})

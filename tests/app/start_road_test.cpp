@@ -128,7 +128,7 @@ TEST_F(StartRoad, TheStartReadsOnlyTheImagesItNeeds) {
   ASSERT_EQ(app_->startResult(), 0);
   auto assets = com::quentyl::Data::instance->resourceAssets;
   EXPECT_TRUE(assets->get("43-0.png").as<com::quentyl::DeferredImage>());  // a sheet of the rooms' atlas
-  EXPECT_TRUE(assets->get("9011-0.png").as<platform::BitmapData>());      // the first scene's lantern
+  EXPECT_TRUE(assets->get("9011-0.png").as<platform::BitmapData>());       // the first scene's lantern
   com::quentyl::Data::instance->loadAtlas(2);
   EXPECT_TRUE(assets->get("43-0.png").as<platform::BitmapData>());
 }

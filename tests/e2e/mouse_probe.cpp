@@ -38,10 +38,10 @@ void start() {
     if (!actor) continue;
     const int32_t actorID = actor->ID;
     probe->addMouseOverActorListener(actor, rt::fn([actorID](int32_t state) {
-      if (state == 0 || state == 2) return;
-      RT_TRACE("probe: actor " + std::to_string(actorID) + " state " + std::to_string(state) + " in step " +
-               std::to_string(steps));
-    }));
+                                       if (state == 0 || state == 2) return;
+                                       RT_TRACE("probe: actor " + std::to_string(actorID) + " state " +
+                                                std::to_string(state) + " in step " + std::to_string(steps));
+                                     }));
     RT_TRACE("probe ready: actor " + std::to_string(actorID) + " at " +
              std::to_string(static_cast<int>(actor->getXCenter())) + " " +
              std::to_string(static_cast<int>(actor->getYCenter())));

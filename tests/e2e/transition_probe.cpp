@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProbeStart.h"
@@ -71,10 +71,12 @@ const std::vector<Kind>& kinds() {
   static const std::vector<Kind> k = {
       {"fade", [] { return Script::createFadeOut(1.5, kGreen); }, [] { return Script::createFadeIn(1.5, kGreen); }},
       {"crossfade", nullptr, [] { return std::make_shared<Timed<CrossfadeTransition>>(Engine::engine->root, 3); }},
-      {"circle", [] { return Script::createCircleOut(1.5, kGreen); }, [] { return Script::createCircleIn(1.5, kGreen); }},
+      {"circle", [] { return Script::createCircleOut(1.5, kGreen); },
+       [] { return Script::createCircleIn(1.5, kGreen); }},
       {"bubbles", [] { return Script::createBubblesOut(1.5, kGreen); },
        [] { return Script::createBubblesIn(1.5, kGreen); }},
-      {"blinds", [] { return Script::createBlindsOut(1.5, kGreen); }, [] { return Script::createBlindsIn(1.5, kGreen); }},
+      {"blinds", [] { return Script::createBlindsOut(1.5, kGreen); },
+       [] { return Script::createBlindsIn(1.5, kGreen); }},
       {"rectangle", [] { return Script::createRectangleOut(1.5, kGreen); },
        [] { return Script::createRectangleIn(1.5, kGreen); }},
       {"slide", nullptr,

@@ -57,9 +57,9 @@ inline platform::BitmapDataPtr frameSheet(const AnimSpec& a) {
   int32_t down = (frames + across - 1) / across;
   auto image = platform::BitmapData::create(a.frameWidth * across, a.frameHeight * down, true, 0);
   for (int32_t f = 0; f < frames; ++f)
-    image->fillRect(platform::Rectangle((f % across) * a.frameWidth, (f / across) * a.frameHeight, a.frameWidth,
-                                        a.frameHeight),
-                    a.colors[static_cast<size_t>(f)]);
+    image->fillRect(
+        platform::Rectangle((f % across) * a.frameWidth, (f / across) * a.frameHeight, a.frameWidth, a.frameHeight),
+        a.colors[static_cast<size_t>(f)]);
   return image;
 }
 
@@ -74,9 +74,9 @@ inline com::quentyl::models::actor::ActorTypePtr addFixtureType(const TypeSpec& 
     Animation::SimpleShapes simple;
     if (a.withHitbox)
       simple[0] = std::make_shared<com::quentyl::models::collision::Hitbox>(a.frameWidth, a.frameHeight, 0, 0,
-                                                                             a.solidHitbox, a.hitboxGroup);
-    auto anim = Animation::create(a.id, a.name, spec.spriteID, simple, a.physicsShapes, a.looping, a.sync, image->width(),
-                                  image->height(), a.originX, a.originY, a.durations, frames, across,
+                                                                            a.solidHitbox, a.hitboxGroup);
+    auto anim = Animation::create(a.id, a.name, spec.spriteID, simple, a.physicsShapes, a.looping, a.sync,
+                                  image->width(), image->height(), a.originX, a.originY, a.durations, frames, across,
                                   image->height() / a.frameHeight, -1);
     anim->imgData = rt::Value(image);
     sprite->animations[a.id] = anim;
@@ -85,8 +85,8 @@ inline com::quentyl::models::actor::ActorTypePtr addFixtureType(const TypeSpec& 
       sprite->height = a.frameHeight;
     }
   }
-  auto type = std::make_shared<ActorType>(spec.typeID, -1, spec.name, spec.groupID, spec.spriteID, nullptr, spec.bodyDef,
-                                          spec.physicsMode, true, spec.pausable, true);
+  auto type = std::make_shared<ActorType>(spec.typeID, -1, spec.name, spec.groupID, spec.spriteID, nullptr,
+                                          spec.bodyDef, spec.physicsMode, true, spec.pausable, true);
   data->resources->set(spec.spriteID, rt::Value(sprite));
   data->resources->set(spec.typeID, rt::Value(type));
   return type;

@@ -21,8 +21,8 @@ using com::quentyl::models::GameModel;
 
 // An actor whose collision box is (x, y, w, h), in the group, without an engine.
 inline std::shared_ptr<Actor> boxActor(double x, double y, double w, double h, int32_t groupID = 0) {
-  auto a = std::make_shared<Actor>(nullptr, 1, groupID, 0, 0, 0, w, h, nullptr, nullptr, nullptr, nullptr, false,
-                                   false, false, false, rt::Value(), 0, true, false, 1);
+  auto a = std::make_shared<Actor>(nullptr, 1, groupID, 0, 0, 0, w, h, nullptr, nullptr, nullptr, nullptr, false, false,
+                                   false, false, rt::Value(), 0, true, false, 1);
   a->cacheWidth = w;
   a->cacheHeight = h;
   a->colX = x;

@@ -42,9 +42,8 @@ inline void resetInputStatics() {
 
 // The controls the project tables define: one key each.
 inline void defineGameControls() {
-  const std::pair<const char*, int32_t> controls[] = {{"up", 38},      {"down", 40},     {"left", 37},
-                                                       {"right", 39},   {"action1", 90},  {"action2", 88},
-                                                       {"enter", 13},   {"Pause", 27}};
+  const std::pair<const char*, int32_t> controls[] = {{"up", 38},      {"down", 40},    {"left", 37},  {"right", 39},
+                                                      {"action1", 90}, {"action2", 88}, {"enter", 13}, {"Pause", 27}};
   for (auto& [name, code] : controls) Input::define(name, rt::makeList(code));
   Input::define(Engine::INTERNAL_SHIFT, rt::makeList(16));
   Input::define(Engine::INTERNAL_CTRL, rt::makeList(17));

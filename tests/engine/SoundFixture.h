@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "EngineHarness.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Sound.h"
 #include "engine/models/SoundChannel.h"
 #include "runtime/TableEntries.h"
 #include "support/AudioWait.h"
-#include "EngineHarness.h"
 
 namespace engine_testing {
 
@@ -33,7 +33,9 @@ class SoundFixture : public ::testing::Test {
     h.frameAfter(10);
   }
   // Registers the function for the end of sounds on a channel (an integer) or of a sound.
-  void onEnd(const rt::Value& key, const rt::FunctionPtr& f) { rt::listUnder(h.engine->soundListeners, key)->push(rt::Value(f)); }
+  void onEnd(const rt::Value& key, const rt::FunctionPtr& f) {
+    rt::listUnder(h.engine->soundListeners, key)->push(rt::Value(f));
+  }
   // A listener that appends the tag to the log.
   rt::FunctionPtr logs(std::string tag) {
     return rt::fn([this, tag](rt::Value) { log.push_back(tag); });

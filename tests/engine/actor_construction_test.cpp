@@ -82,7 +82,9 @@ TEST(ActorConstruction, AnActorReadsImagesThatNoLoadedAtlasHolds) {
   EngineHarness h;
   auto type = sampleType(9001);  // Lantern, in atlas 1, which scene 9861 loaded
   com::quentyl::Data::get()->unloadAtlas(1);
-  auto lit = com::quentyl::Data::get()->resources->get(type->spriteID).as<com::quentyl::models::actor::Sprite>()
+  auto lit = com::quentyl::Data::get()
+                 ->resources->get(type->spriteID)
+                 .as<com::quentyl::models::actor::Sprite>()
                  ->animations.at(0);
   ASSERT_TRUE(lit->placeholderImage);
   auto a = h.engine->createActorOfType(type, 10, 10, 3);

@@ -91,8 +91,8 @@ TEST(ActorFilters, PixelFiltersWorkOnPrivateCopiesAndCanBeUndone) {
   ASSERT_EQ(shared, sheet(*b, "Idle")->tilesheet->image());
 
   a->setFilter(filter({"GrayscaleFilter"}));
-  EXPECT_EQ(pixelOf(*a, "Idle", 0), 0xFF969696u);  // (100, 100, 100) -> 150
-  EXPECT_EQ(pixelOf(*a, "Idle", 1), 0xFFFFFFFFu);  // (200, 200, 200) -> 300, clamped
+  EXPECT_EQ(pixelOf(*a, "Idle", 0), 0xFF969696u);   // (100, 100, 100) -> 150
+  EXPECT_EQ(pixelOf(*a, "Idle", 1), 0xFFFFFFFFu);   // (200, 200, 200) -> 300, clamped
   EXPECT_EQ(pixelOf(*a, "Other", 0), 0x00336699u);  // fully transparent: untouched
   EXPECT_EQ(pixelOf(*b, "Idle", 0), 0xFF646464u);   // the other actor and the shared image
   EXPECT_EQ(shared->getPixel32(1, 1), 0xFF646464u);

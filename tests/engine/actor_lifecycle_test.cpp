@@ -130,7 +130,7 @@ TEST(ActorLifecycle, TheEngineRemovesDyingActorsAtTheEndOfTheFrame) {
 
 TEST(ActorLifecycle, APausableActorHoldsItsTweensAndSkipsItsUpdates) {
   EngineHarness h;
-  h.settle();  // no pausing under the scene's fade-in
+  h.settle();           // no pausing under the scene's fade-in
   auto a = lantern(h);  // the sample types are pausable
   auto fixed = addFixtureType([] {
     TypeSpec s;

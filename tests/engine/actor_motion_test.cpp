@@ -133,7 +133,7 @@ TEST_F(ActorMotion, EachStepMovesByTheSpeedsAndGravity) {
   EXPECT_DOUBLE_EQ(still->ySpeed, 0);  // mode 2: no gravity
   EXPECT_DOUBLE_EQ(still->realX, x + 0.5);
   EXPECT_DOUBLE_EQ(still->realAngle, 0.9);
-  EXPECT_EQ(stillUpdates, 0);  // mode 2: no when-updated listeners
+  EXPECT_EQ(stillUpdates, 0);                                  // mode 2: no when-updated listeners
   EXPECT_DOUBLE_EQ(falling->getX(false) + 8, falling->realX);  // the box follows
 
   falling->fixedRotation = true;

@@ -137,14 +137,14 @@ TEST_F(ActorRender, EachFilterOfTheScriptStaticsOnAKnownColour) {
     rt::ListPtr filter;
     uint32_t expected;
   } cases[] = {
-      {"grayscale", Script::createGrayscaleFilter(), 0xAFAFAF},              // (200 + 100 + 50) / 2
+      {"grayscale", Script::createGrayscaleFilter(), 0xAFAFAF},  // (200 + 100 + 50) / 2
       {"negative", Script::createNegativeFilter(), 0x379BCD},
       {"tint", Script::createTintFilter(0xFF0000), 0xC80000},
       {"half tint", Script::createTintFilter(0x000000, 0.5), 0x643219},
-      {"sepia", Script::createSepiaFilter(), 0x938874},                      // 147.5, 136.5, 116
-      {"brightness", Script::createBrightnessFilter(50), 0xFFE3B1},         // + 127.5
-      {"saturation 0", Script::createSaturationFilter(0), 0x757575},        // luminance 117.7
-      {"hue 180", Script::createHueFilter(180), 0x2387B9},                  // 35.3, 135.3, 185.3
+      {"sepia", Script::createSepiaFilter(), 0x938874},               // 147.5, 136.5, 116
+      {"brightness", Script::createBrightnessFilter(50), 0xFFE3B1},   // + 127.5
+      {"saturation 0", Script::createSaturationFilter(0), 0x757575},  // luminance 117.7
+      {"hue 180", Script::createHueFilter(180), 0x2387B9},            // 35.3, 135.3, 185.3
   };
   // Two columns of four bars.
   int32_t i = 0;

@@ -97,7 +97,7 @@ TEST(ActorScreen, AnchoringMovesTheActorToTheHudAndBack) {
   EXPECT_EQ(a->layerID, 3);
   Engine::cameraX = -100;
   EXPECT_DOUBLE_EQ(a->getScreenX(), 40);  // screen coordinates, whatever the camera
-  a->moveToLayer(0, "0");  // layer moves wait until it is unanchored
+  a->moveToLayer(0, "0");                 // layer moves wait until it is unanchored
   EXPECT_EQ(a->layerID, 3);
   a->unanchorFromScreen();
   EXPECT_FALSE(a->isAnchoredToScreen());

@@ -122,7 +122,7 @@ TEST(ActorTweens, ScaleAndOpacityTweensWriteTheActor) {
   steps(h, 15);
   EXPECT_DOUBLE_EQ(a->realScaleX, 2);
   EXPECT_DOUBLE_EQ(a->realScaleY, 3);
-  EXPECT_DOUBLE_EQ(a->alpha(), 1.5);  // the actor keeps the value it was given
+  EXPECT_DOUBLE_EQ(a->alpha(), 1.5);                         // the actor keeps the value it was given
   EXPECT_DOUBLE_EQ(a->platform::DisplayObject::alpha(), 1);  // the display gets it clamped
   a->setAlpha(-0.5);
   EXPECT_DOUBLE_EQ(a->platform::DisplayObject::alpha(), 0);

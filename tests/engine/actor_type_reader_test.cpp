@@ -17,11 +17,12 @@ using testing_support::MemoryGame;
 
 namespace {
 
-std::string actor(const std::string& bodytype, const std::string& ignoreg, const std::string& event, const std::string& snippets) {
+std::string actor(const std::string& bodytype, const std::string& ignoreg, const std::string& event,
+                  const std::string& snippets) {
   return R"(<r><actor id="7" name="Door" atlasID="1" fixedrot="true" bodytype=")" + bodytype +
          R"(" ldamp="0.5" adamp="0" fric="0.3" rest="0.1" mass="2" inertia="3" ignoreg=")" + ignoreg +
-         R"(" continuous="true" sprite="12" gid="5" physicsMode="1" ascale="false" pausable="true" eventsnippetid=")" + event +
-         R"("><snippets>)" + snippets + "</snippets></actor></r>";
+         R"(" continuous="true" sprite="12" gid="5" physicsMode="1" ascale="false" pausable="true" eventsnippetid=")" +
+         event + R"("><snippets>)" + snippets + "</snippets></actor></r>";
 }
 
 models::actor::ActorTypePtr load(MemoryGame& g) { return g.load()->resources->get(7).as<models::actor::ActorType>(); }
@@ -60,8 +61,11 @@ TEST(ActorTypeReader, BodyDefinitionAndFlags) {
 }
 
 TEST(ActorTypeReader, EventSnippetAndEnabledSnippets) {
-  MemoryGame g(testing_support::kMinimalGame,
-               actor("2", "false", "527", R"(<s id="3" enabled="true"/><s id="4" enabled="True"/><s id="527" enabled="true"><p id="0" val="x"/></s>)"));
+  MemoryGame g(
+      testing_support::kMinimalGame,
+      actor(
+          "2", "false", "527",
+          R"(<s id="3" enabled="true"/><s id="4" enabled="True"/><s id="527" enabled="true"><p id="0" val="x"/></s>)"));
   auto v = load(g)->behaviorValues;
   EXPECT_TRUE(v->exists("3"));
   EXPECT_FALSE(v->exists("4"));
@@ -111,9 +115,12 @@ TEST(BehaviourValues, ErrorsOfMalformedValues) {
     const char* xml;
     const char* message;
   } cases[] = {
-      {R"(<s id="9" enabled="true"><p id="0" val="x"><text order="0" value="a"/></p></s>)", "p is missing attribute list"},
-      {R"(<s id="9" enabled="true"><p id="0" val="x" list="1"><text value="a"/></p></s>)", "text is missing attribute order"},
-      {R"(<s id="9" enabled="true"><p id="0" val="x" list="2"><text value="a"/></p></s>)", "text is missing attribute key"},
+      {R"(<s id="9" enabled="true"><p id="0" val="x"><text order="0" value="a"/></p></s>)",
+       "p is missing attribute list"},
+      {R"(<s id="9" enabled="true"><p id="0" val="x" list="1"><text value="a"/></p></s>)",
+       "text is missing attribute order"},
+      {R"(<s id="9" enabled="true"><p id="0" val="x" list="2"><text value="a"/></p></s>)",
+       "text is missing attribute key"},
       {R"(<s id="9" enabled="true"><p val="x"/></s>)", "p is missing attribute id"},
       {R"(<s id="9"/>)", "s is missing attribute enabled"},
   };
@@ -163,8 +170,10 @@ TEST(BehaviorReader, MissingAttributes) {
     const char* message;
   } cases[] = {
       {R"(<b id="3" name="P"/>)", "b is missing attribute type"},
-      {R"(<b id="3" name="P" type="actor"><number id="0" name="_N" fullname="N"/></b>)", "number is missing attribute hidden"},
-      {R"(<b id="3" name="P" type="actor"><number id="0" name="_N" hidden="false"/></b>)", "number is missing attribute fullname"},
+      {R"(<b id="3" name="P" type="actor"><number id="0" name="_N" fullname="N"/></b>)",
+       "number is missing attribute hidden"},
+      {R"(<b id="3" name="P" type="actor"><number id="0" name="_N" hidden="false"/></b>)",
+       "number is missing attribute fullname"},
   };
   for (auto& c : cases) {
     MemoryGame g(testing_support::kMinimalGame, "<r/>", std::string("<behaviors>") + c.xml + "</behaviors>");

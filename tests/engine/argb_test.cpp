@@ -24,9 +24,9 @@ TEST(ARGB, PackedWritersMaskOnlyWhereTheyShould) {
   struct Case {
     int32_t got, expected;
   } cases[] = {
-      {ARGB::setB(0, 0x1FF), 0x1FF},            // not masked, unlike RGB.setB
-      {ARGB::setG(0, 0x1FF), 0x1FF00},          // not masked
-      {ARGB::setR(0, 0x1FF), 0xFF0000},         // masked
+      {ARGB::setB(0, 0x1FF), 0x1FF},     // not masked, unlike RGB.setB
+      {ARGB::setG(0, 0x1FF), 0x1FF00},   // not masked
+      {ARGB::setR(0, 0x1FF), 0xFF0000},  // masked
       {ARGB::setA(0x123456, 0x80), s(0x80123456u)},
       {ARGB::setA(0x11123456, 0x1FF), s(0xFF123456u)},  // bits leaving the word are dropped
       {ARGB::setAf(0x123456, 1.0), s(0xFF123456u)},

@@ -129,7 +129,7 @@ TEST(Autotile, SettingACellUpdatesTheBlockAroundItOnlyForAutotiles) {
 TEST(AutotileComposition, VariantStripsArePixelExact) {
   struct Case {
     const char* name;
-    int32_t tile;     // frame size in image pixels
+    int32_t tile;  // frame size in image pixels
     int32_t frames;
   } cases[] = {{"even tiles, two frames", 8, 2}, {"odd tiles leave the last row and column white", 7, 1}};
   const int32_t across = 2, down = 1;

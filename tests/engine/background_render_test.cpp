@@ -31,7 +31,8 @@ platform::BitmapDataPtr striped(int32_t w, int32_t h, int32_t stripeX, uint32_t 
 
 // A background layer of the model, loaded, with the model's only frame.
 template <class Model>
-std::shared_ptr<BackgroundLayer> layerShowing(const std::shared_ptr<Model>& model, const platform::BitmapDataPtr& frame) {
+std::shared_ptr<BackgroundLayer> layerShowing(const std::shared_ptr<Model>& model,
+                                              const platform::BitmapDataPtr& frame) {
   model->frames = {rt::Value(frame)};
   model->img = model->frames.front();
   auto layer = std::make_shared<BackgroundLayer>(1, "Back", 0, 1, 1, 1, std::nullopt, -5, false);
@@ -50,7 +51,6 @@ struct Screen {
   }
   ~Screen() { Engine::screenWidth = Engine::screenHeight = Engine::sceneWidth = Engine::sceneHeight = 0; }
 };
-
 
 // A 320-pixel image in a 480-pixel scene on a 160-pixel screen moves at half the
 // camera's speed: its right edge meets the scene's when the camera reaches the end.

@@ -183,8 +183,9 @@ TEST(BehaviorManager, DeferredInitRunsOnceWhenEnabled) {
   EXPECT_EQ(s->inits, 1);
 
   // Two behaviours of one name: saying reaches the later, shouting both.
-  auto again = std::make_shared<Behavior>(rt::Value(), h.engine->selfValue(), 9211, "Late", "tests.FixtureSecondBehaviour",
-                                          true, false, rt::makeStringMap(), "scene", false);
+  auto again =
+      std::make_shared<Behavior>(rt::Value(), h.engine->selfValue(), 9211, "Late", "tests.FixtureSecondBehaviour", true,
+                                 false, rt::makeStringMap(), "scene", false);
   manager->add(again);
   again->initScript();
   EXPECT_EQ(manager->call2("Late", "_customEvent_Ping", nullptr).toInt(), 2);

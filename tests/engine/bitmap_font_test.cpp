@@ -37,9 +37,9 @@ std::vector<double> records(BitmapFont& font, std::string_view text, int32_t spa
 }  // namespace
 
 TEST(BitmapFont, ReadsGlyphsAsTheDescriptionGivesThem) {
-  auto font = fontOf(fntText({{'A', 0, 0, 4, 6, 3, 2, 2},      // advance below the width
-                              {'B', 5, 0, 3, 6, 1, 0, 4},      // offsets kept
-                              {' ', 0, 0, 0, 0, 0, 9, 3}}));   // space: y offset 1
+  auto font = fontOf(fntText({{'A', 0, 0, 4, 6, 3, 2, 2},     // advance below the width
+                              {'B', 5, 0, 3, 6, 1, 0, 4},     // offsets kept
+                              {' ', 0, 0, 0, 0, 0, 9, 3}}));  // space: y offset 1
   auto* a = font->glyph('A');
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->xadvance, 4);
@@ -126,8 +126,8 @@ TEST(BitmapFont, WidthCountsAdvancesAndTheSpacingOfEachDrawnGlyph) {
     double spacing, scale;
     int32_t width;
   } cases[] = {
-      {"AB", 0, 1, 9},          {"AB", 2, 1, 13},       {"~x0041B", 2, 1, 13},  {"AzB", 2, 1, 13},
-      {"BC", 0, 1.5, 11},       {"", 3, 1, 0},          {"A", 2.9, 1, 7},       {"A B", 0, 1, 11},
+      {"AB", 0, 1, 9},    {"AB", 2, 1, 13}, {"~x0041B", 2, 1, 13}, {"AzB", 2, 1, 13},
+      {"BC", 0, 1.5, 11}, {"", 3, 1, 0},    {"A", 2.9, 1, 7},      {"A B", 0, 1, 11},
   };
   for (auto& c : cases) EXPECT_EQ(font->getTextWidth(c.text, c.spacing, c.scale), c.width) << c.text;
   // The width is where drawing leaves the pen.
@@ -196,7 +196,7 @@ TEST(BitmapFont, ALineOfTextDrawsItsGlyphsWhereRendered) {
   EXPECT_EQ(s.rgb(36, 41), 0x00FF00u);
   EXPECT_EQ(s.rgb(38, 30), 0u);
   const int cx = 20 + 11 + 9 + 5;  // after B (advance 8 + 1) and the space (4 + 1)
-  EXPECT_EQ(s.rgb(cx, 31), 0u);  // C starts one scaled offset (2) lower
+  EXPECT_EQ(s.rgb(cx, 31), 0u);    // C starts one scaled offset (2) lower
   EXPECT_EQ(s.rgb(cx, 32), 0x0000FFu);
   EXPECT_EQ(s.rgb(cx + 3, 39), 0x0000FFu);
   EXPECT_EQ(s.stats().drawCalls, 1u);

@@ -53,8 +53,7 @@ TEST(CollisionGrid, SizeAndCells) {
 
 TEST(CollisionGrid, ZeroSizesAreRefused) {
   const int32_t sizes[][4] = {{0, 10, 5, 5}, {10, 0, 5, 5}, {10, 10, 0, 5}, {10, 10, 5, 0}};
-  for (auto& s : sizes)
-    EXPECT_EQ(errorOf([&] { Grid g(s[0], s[1], s[2], s[3]); }), "Illegal Grid, sizes cannot be 0.");
+  for (auto& s : sizes) EXPECT_EQ(errorOf([&] { Grid g(s[0], s[1], s[2], s[3]); }), "Illegal Grid, sizes cannot be 0.");
 }
 
 TEST(CollisionGrid, RectanglesKeepToTheGrid) {
@@ -86,12 +85,10 @@ TEST(CollisionGrid, TheCellRangeOfAHitbox) {
     int32_t w, h;
     bool hit;
   } cases[] = {
-      {32, 32, 32, 32, false},  // ends exactly on the solid cell's left edge
-      {33, 32, 32, 32, true},
-      {64, 0, 32, 32, false},   // ends on its top edge
-      {64, 1, 32, 32, true},
-      {-20, 40, 90, 4, true},   // starts left of the grid
-      {100, 70, 10, 10, false}, // below the grid
+      {32, 32, 32, 32, false},                           // ends exactly on the solid cell's left edge
+      {33, 32, 32, 32, true},   {64, 0, 32, 32, false},  // ends on its top edge
+      {64, 1, 32, 32, true},    {-20, 40, 90, 4, true},  // starts left of the grid
+      {100, 70, 10, 10, false},                          // below the grid
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

@@ -54,12 +54,11 @@ TEST(CollisionMasks, HitboxesOverlapOnlyWhenTheyShareArea) {
     int32_t bx, by;
     bool hit;
   } cases[] = {
-      {10, 0, false},  // shares the right edge only
-      {0, 10, false},  // shares the bottom edge only
-      {10, 10, false}, // shares a corner
-      {9, 0, true},    // one column of overlap
-      {-9, -9, true},
-      {-10, 3, false},
+      {10, 0, false},   // shares the right edge only
+      {0, 10, false},   // shares the bottom edge only
+      {10, 10, false},  // shares a corner
+      {9, 0, true},     // one column of overlap
+      {-9, -9, true},  {-10, 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bx << "," << c.by);
@@ -110,7 +109,7 @@ TEST(CollisionMasks, DispatchBetweenPlainMasksAndHitboxes) {
   EXPECT_FALSE(plainB->collide(*box));
   box->set_x(26);  // a's box is 30 wide; the hitbox now lies inside b's box
   EXPECT_TRUE(plainB->collide(*box));
-  EXPECT_EQ(box->lastChecked(), box);  // the hitbox ran the test
+  EXPECT_EQ(box->lastChecked(), box);           // the hitbox ran the test
   EXPECT_DOUBLE_EQ(box->lastBounds.width, 30);  // its parent's box
   EXPECT_EQ(plainB->lastChecked(), nullptr);
   EXPECT_TRUE(box->collide(*plainB));

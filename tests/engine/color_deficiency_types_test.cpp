@@ -6,7 +6,7 @@
 using com::quentyl::utils::ColorDeficiencyTypes;
 
 TEST(ColorDeficiencyTypes, ValuesInDeclarationOrder) {
-  const char* names[] = {"Protanopia", "Protanomaly",   "Deuteranopia",  "Deuteranomaly",
+  const char* names[] = {"Protanopia", "Protanomaly", "Deuteranopia",  "Deuteranomaly",
                          "Tritanopia", "Tritanomaly", "Achromatopsia", "Achromatomaly"};
   for (int32_t i = 0; i < ColorDeficiencyTypes::COUNT; ++i) {
     auto v = ColorDeficiencyTypes::byIndex(i);

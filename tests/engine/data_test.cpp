@@ -2,9 +2,6 @@
 
 #include "engine/Data.h"
 #include "engine/DeferredImage.h"
-#include "engine/models/scene/layers/BackgroundLayer.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/BitmapData.h"
 #include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Sound.h"
@@ -12,6 +9,9 @@
 #include "engine/models/actor/Sprite.h"
 #include "engine/models/background/ImageBackground.h"
 #include "engine/models/scene/Tileset.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "runtime/Error.h"
 #include "runtime/List.h"
 #include "runtime/Trace.h"
@@ -57,7 +57,8 @@ TEST(Data, LoadsTheWholeSampleGame) {
     EXPECT_TRUE(attrs->get(text).isString()) << text;
   for (const char* map : {"Inv_Map", "SaveSlot0", "SaveSlot1", "SaveSlot2", "SaveSlot3"})
     EXPECT_TRUE(attrs->get(map).isStringMap()) << map;
-  for (const char* number : {"Current_Inv", "CurrentSaveSlot", "GameTimer"}) EXPECT_TRUE(attrs->get(number).isFloat()) << number;
+  for (const char* number : {"Current_Inv", "CurrentSaveSlot", "GameTimer"})
+    EXPECT_TRUE(attrs->get(number).isFloat()) << number;
   EXPECT_EQ(attrs->get("DeathsCount").list()->length(), 15);
   EXPECT_TRUE(attrs->get("OPT_BGMEnabled").boolValue());
   EXPECT_TRUE(attrs->get("OPT_SFXEnabled").boolValue());
@@ -104,7 +105,8 @@ TEST(Data, AnAtlasGivesItsMembersTheImagesTheirOwnLoadsWould) {
   ASSERT_TRUE(tiles && sprite && sprite->animations.count(1));
   auto before = data->getGraphicAsset("9301.png", "assets/graphics/4x/tileset-9301.png").as<platform::BitmapData>();
   ASSERT_TRUE(before);
-  data->resourceAssets->set("9011-1.png", rt::Value(std::make_shared<DeferredImage>("assets/graphics/4x/tileset-936.png")));
+  data->resourceAssets->set("9011-1.png",
+                            rt::Value(std::make_shared<DeferredImage>("assets/graphics/4x/tileset-936.png")));
   data->loadAtlas(1);
   EXPECT_EQ(tiles->pixels, before);
   auto deferred = sprite->animations.at(1)->imgData.as<platform::BitmapData>();

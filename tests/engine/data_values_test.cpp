@@ -39,8 +39,8 @@ TEST(DataValues, Reals) {
     const char* text;
     double value;  // NaN: no number
   } cases[] = {
-      {"1.5", 1.5}, {" -2e3x", -2000}, {".5", 0.5}, {"5.", 5},  {"0.0", 0},     {"1e", 1},
-      {"7e-1", 0.7}, {"abc", NAN},     {"", NAN},   {".", NAN}, {"-", NAN},     {"e5", NAN},
+      {"1.5", 1.5},  {" -2e3x", -2000}, {".5", 0.5}, {"5.", 5},  {"0.0", 0}, {"1e", 1},
+      {"7e-1", 0.7}, {"abc", NAN},      {"", NAN},   {".", NAN}, {"-", NAN}, {"e5", NAN},
   };
   for (auto& c : cases) {
     double got = DataValues::toReal(c.text);
@@ -72,8 +72,8 @@ TEST(DataValues, CommaListsSplitAtEveryCommaWithoutTrimming) {
 }
 
 TEST(DataValues, RequiredAttributesOfAnElement) {
-  auto doc = platform::XmlDocument::parse(
-      R"(<tile id="0x0A" pan="-0.5" stream="TRUE" loop="true" durations="25,9,100"/>)");
+  auto doc =
+      platform::XmlDocument::parse(R"(<tile id="0x0A" pan="-0.5" stream="TRUE" loop="true" durations="25,9,100"/>)");
   auto tile = doc.root();
   EXPECT_EQ(DataValues::intAttribute(tile, "id"), 10);
   EXPECT_EQ(DataValues::realAttribute(tile, "pan"), -0.5);

@@ -27,7 +27,8 @@ std::vector<std::string> recordRows(char ch) {
     int w = data[i + 1] - '0', h = data[i + 2] - '0';
     if (data[i] == ch) {
       rows.clear();
-      for (int r = 0; r < h; ++r) rows.emplace_back(data.substr(i + 3 + static_cast<size_t>(r * w), static_cast<size_t>(w)));
+      for (int r = 0; r < h; ++r)
+        rows.emplace_back(data.substr(i + 3 + static_cast<size_t>(r * w), static_cast<size_t>(w)));
     }
     i += 3 + static_cast<size_t>(w * h);
   }
@@ -61,7 +62,9 @@ TEST(DefaultFont, MeasuresAsItsRecordsSay) {
   EXPECT_EQ(font.glyph('A')->xadvance, 5);
   EXPECT_EQ(font.getTextWidth("AB"), font.glyph('A')->xadvance + font.glyph('B')->xadvance);
   for (int code = 32; code < 127; ++code)
-    if (code != '`') { EXPECT_NE(font.glyph(code), nullptr) << static_cast<char>(code); }
+    if (code != '`') {
+      EXPECT_NE(font.glyph(code), nullptr) << static_cast<char>(code);
+    }
   EXPECT_EQ(font.glyph('`'), nullptr);
 }
 

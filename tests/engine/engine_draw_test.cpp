@@ -81,9 +81,7 @@ TEST(EngineDraw, DeadActorsLeaveTheHudRegistry) {
 TEST(EngineDraw, OnlyOneShaderPassDrawsToTheScreen) {
   EngineHarness h({61, true});
   auto& e = *h.engine;
-  auto pass = [] {
-    return std::make_shared<PostProcess>("void main() { gl_FragColor = vec4(1.0); }", true);
-  };
+  auto pass = [] { return std::make_shared<PostProcess>("void main() { gl_FragColor = vec4(1.0); }", true); };
   Traces traces;
   auto first = pass();
   auto chained = pass();

@@ -5,9 +5,9 @@
 
 #include "EngineHarness.h"
 #include "engine/Data.h"
+#include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
-#include "engine/graphics/transitions/Transition.h"
 
 using com::quentyl::Engine;
 using engine_testing::EngineHarness;

@@ -6,8 +6,8 @@
 #include "EngineHarness.h"
 #include "engine/models/Sound.h"
 #include "engine/models/SoundChannel.h"
-#include "runtime/Record.h"
 #include "runtime/Error.h"
+#include "runtime/Record.h"
 
 using com::quentyl::Engine;
 

@@ -55,8 +55,8 @@ TEST(EngineScenes, StartsOnTheFirstSceneUnderAHalfSecondBlackFadeIn) {
   EXPECT_EQ(e.scene->ID, 9861);
   EXPECT_EQ(Engine::screenWidthHalf, 240);
   EXPECT_EQ(Engine::screenHeightHalf, 135);
-  std::vector<platform::DisplayObjectPtr> expected = {e.colorLayer, e.master, e.hudLayer, e.transitionLayer, e.debugLayer,
-                                                      e.shaderLayer};
+  std::vector<platform::DisplayObjectPtr> expected = {e.colorLayer,      e.master,     e.hudLayer,
+                                                      e.transitionLayer, e.debugLayer, e.shaderLayer};
   EXPECT_EQ(e.root->children(), expected);
 
   auto fade = std::dynamic_pointer_cast<FadeInTransition>(e.enter);

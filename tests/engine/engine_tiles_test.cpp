@@ -85,8 +85,8 @@ TEST(EngineTiles, TileLayersAreRedrawnOnlyWhenWhatTheyShowChanges) {
 // once the tile is gone or replaced by a tile that is not solid.
 TEST(EngineTiles, AnActorStopsOnATilePlacedAtRunTimeAndFallsOnceItIsRemoved) {
   SimpleCollisionScene s(kRoom);
-  auto mover = s.square(engine_testing::kPlayers, 144, 100);  // column 4; 16 pixels
-  mover->setYVelocity(30);                                    // 3 pixels a step
+  auto mover = s.square(engine_testing::kPlayers, 144, 100);               // column 4; 16 pixels
+  mover->setYVelocity(30);                                                 // 3 pixels a step
   Script::setTileAt(5, 4, 0, std::to_string(kFloor), kRoomTiles, kPlank);  // y 160 to 192
   s.steps(40);
   EXPECT_DOUBLE_EQ(mover->realY, 160 - 8);
@@ -150,8 +150,12 @@ TEST(EngineTiles, ScriptsReadTilesByLayerIdOrName) {
   EXPECT_FALSE(Script::tileCollisionAt(6, 3, 1, "Floor"));  // candles are not solid
 
   // Empty cells, cells outside the layer and layers without tiles read as no tile.
-  for (auto [row, col, kind, ref] : {std::tuple{3, 3, 1, "Floor"}, {-1, 0, 1, "Floor"}, {8, 0, 1, "Floor"},
-                                     {7, 30, 1, "Floor"}, {7, 0, 1, "Nowhere"}, {7, 0, 0, "3"}}) {
+  for (auto [row, col, kind, ref] : {std::tuple{3, 3, 1, "Floor"},
+                                     {-1, 0, 1, "Floor"},
+                                     {8, 0, 1, "Floor"},
+                                     {7, 30, 1, "Floor"},
+                                     {7, 0, 1, "Nowhere"},
+                                     {7, 0, 0, "3"}}) {
     SCOPED_TRACE(std::string(ref) + " " + std::to_string(row) + "," + std::to_string(col));
     EXPECT_FALSE(Script::getTileAt(row, col, kind, ref));
     EXPECT_EQ(Script::getTileIDAt(row, col, kind, ref), -1);
@@ -178,8 +182,9 @@ TEST(EngineTiles, TilePositionsRoundDownByAxis) {
   struct Case {
     rt::Value axis, position;
     int32_t expected;
-  } cases[] = {{rt::Value(0), rt::Value(31.9), 0}, {rt::Value(0), rt::Value(-1), -1}, {rt::Value(0), rt::Value(64), 2},
-               {rt::Value(1), rt::Value(95.5), 2}, {rt::Value(), rt::Value(33), 1},   {rt::Value("0"), rt::Value(40), 1},
+  } cases[] = {{rt::Value(0), rt::Value(31.9), 0}, {rt::Value(0), rt::Value(-1), -1},
+               {rt::Value(0), rt::Value(64), 2},   {rt::Value(1), rt::Value(95.5), 2},
+               {rt::Value(), rt::Value(33), 1},    {rt::Value("0"), rt::Value(40), 1},
                {rt::Value(0.0), rt::Value(), 0}};
   for (auto& c : cases) EXPECT_EQ(Script::getTilePosition(c.axis, c.position), c.expected);
 }

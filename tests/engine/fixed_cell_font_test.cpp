@@ -112,5 +112,6 @@ TEST_F(FixedCellFont, AMissingPictureOrAHugeTextDrawsNothing) {
   auto f = std::make_shared<BitmapFont>("font.png", 1 << 20, 1 << 20, "A", 1);
   f->set_text("AAAA");
   EXPECT_EQ(f->bitmapData()->width(), 0);
-  EXPECT_TRUE(traces.contains("BitmapFont: a text image of 4194304 by 1048576 pixels is too large; the text shows nothing"));
+  EXPECT_TRUE(
+      traces.contains("BitmapFont: a text image of 4194304 by 1048576 pixels is too large; the text shows nothing"));
 }

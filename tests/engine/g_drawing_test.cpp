@@ -69,34 +69,87 @@ TEST_F(GDrawing, EveryPrimitiveDrawsWhereAndHowItShould) {
     std::vector<Probe> probes;
   };
   const Case cases[] = {
-      {"fillRect", [](G& g) { g.fillColor = 0xFF0000; g.fillRect(2, 2, 10, 5); },
+      {"fillRect",
+       [](G& g) {
+         g.fillColor = 0xFF0000;
+         g.fillRect(2, 2, 10, 5);
+       },
        {{4, 4, 0xFF0000}, {23, 13, 0xFF0000}, {24, 8, 0}, {10, 14, 0}}},
-      {"fillRect with an outline", [](G& g) {
-         g.fillColor = 0xFF0000; g.strokeSize = 2; g.strokeColor = 0xFFFFFF; g.fillRect(2, 10, 10, 5); },
+      {"fillRect with an outline",
+       [](G& g) {
+         g.fillColor = 0xFF0000;
+         g.strokeSize = 2;
+         g.strokeColor = 0xFFFFFF;
+         g.fillRect(2, 10, 10, 5);
+       },
        {{3, 25, 0xFFFFFF}, {14, 25, 0xFF0000}, {14, 20, 0xFFFFFF}}},
       {"drawRect without an outline shows nothing", [](G& g) { g.drawRect(15, 2, 5, 5); }, {{30, 4, 0}, {35, 8, 0}}},
-      {"drawRect", [](G& g) { g.strokeSize = 2; g.strokeColor = 0x00FF00; g.drawRect(15, 10, 5, 5); },
+      {"drawRect",
+       [](G& g) {
+         g.strokeSize = 2;
+         g.strokeColor = 0x00FF00;
+         g.drawRect(15, 10, 5, 5);
+       },
        {{30, 25, 0x00FF00}, {35, 20, 0x00FF00}, {35, 25, 0}}},
-      {"drawLine", [](G& g) { g.strokeSize = 2; g.strokeColor = 0x0000FF; g.drawLine(25, 2, 35, 2); },
+      {"drawLine",
+       [](G& g) {
+         g.strokeSize = 2;
+         g.strokeColor = 0x0000FF;
+         g.drawLine(25, 2, 35, 2);
+       },
        {{60, 3, 0x0000FF}, {60, 4, 0x0000FF}, {60, 6, 0}, {74, 4, 0}}},
-      {"fillCircle", [](G& g) { g.fillColor = 0xFFFF00; g.fillCircle(50, 10, 5); },
+      {"fillCircle",
+       [](G& g) {
+         g.fillColor = 0xFFFF00;
+         g.fillCircle(50, 10, 5);
+       },
        {{100, 20, 0xFFFF00}, {100, 12, 0xFFFF00}, {100, 8, 0}, {108, 28, 0}}},
-      {"drawCircle", [](G& g) { g.strokeSize = 2; g.strokeColor = 0x00FFFF; g.drawCircle(70, 10, 5); },
+      {"drawCircle",
+       [](G& g) {
+         g.strokeSize = 2;
+         g.strokeColor = 0x00FFFF;
+         g.drawCircle(70, 10, 5);
+       },
        {{140, 20, 0}, {149, 20, 0x00FFFF}, {140, 10, 0x00FFFF}}},
-      {"fillRoundRect keeps its corners round at their own size", [](G& g) {
-         g.fillColor = 0xFF00FF; g.fillRoundRect(45, 35, 20, 10, 8); },
+      {"fillRoundRect keeps its corners round at their own size",
+       [](G& g) {
+         g.fillColor = 0xFF00FF;
+         g.fillRoundRect(45, 35, 20, 10, 8);
+       },
        {{90, 70, 0}, {94, 70, 0xFF00FF}, {110, 80, 0xFF00FF}, {129, 89, 0}}},
-      {"drawRoundRect", [](G& g) { g.strokeSize = 2; g.strokeColor = 0xFFFFFF; g.drawRoundRect(45, 20, 20, 10, 8); },
+      {"drawRoundRect",
+       [](G& g) {
+         g.strokeSize = 2;
+         g.strokeColor = 0xFFFFFF;
+         g.drawRoundRect(45, 20, 20, 10, 8);
+       },
        {{110, 40, 0xFFFFFF}, {110, 50, 0}, {90, 50, 0xFFFFFF}}},
-      {"a filled polygon", [](G& g) {
-         g.fillColor = 0x00FF00; g.beginFillPolygon(); g.addPointToPolygon(2, 40); g.addPointToPolygon(12, 40);
-         g.addPointToPolygon(2, 50); g.endDrawingPolygon(); },
+      {"a filled polygon",
+       [](G& g) {
+         g.fillColor = 0x00FF00;
+         g.beginFillPolygon();
+         g.addPointToPolygon(2, 40);
+         g.addPointToPolygon(12, 40);
+         g.addPointToPolygon(2, 50);
+         g.endDrawingPolygon();
+       },
        {{6, 82, 0x00FF00}, {22, 98, 0}, {5, 97, 0x00FF00}}},
-      {"an outlined polygon", [](G& g) {
-         g.strokeSize = 2; g.strokeColor = 0xFF0000; g.beginDrawPolygon(); g.addPointToPolygon(15, 40);
-         g.addPointToPolygon(25, 40); g.addPointToPolygon(25, 50); g.endDrawingPolygon(); },
+      {"an outlined polygon",
+       [](G& g) {
+         g.strokeSize = 2;
+         g.strokeColor = 0xFF0000;
+         g.beginDrawPolygon();
+         g.addPointToPolygon(15, 40);
+         g.addPointToPolygon(25, 40);
+         g.addPointToPolygon(25, 50);
+         g.endDrawingPolygon();
+       },
        {{40, 80, 0xFF0000}, {50, 90, 0xFF0000}, {40, 90, 0xFF0000}, {47, 84, 0}}},
-      {"fillPixel covers one scene pixel", [](G& g) { g.fillColor = 0xFFFFFF; g.fillPixel(60, 45); },
+      {"fillPixel covers one scene pixel",
+       [](G& g) {
+         g.fillColor = 0xFFFFFF;
+         g.fillPixel(60, 45);
+       },
        {{120, 90, 0xFFFFFF}, {121, 91, 0xFFFFFF}, {122, 90, 0}, {120, 92, 0}}},
   };
   for (const auto& c : cases) {
@@ -104,15 +157,14 @@ TEST_F(GDrawing, EveryPrimitiveDrawsWhereAndHowItShould) {
     g->resetGraphicsSettings();
     c.draw(*g);
     stage.render();
-    for (const auto& p : c.probes)
-      EXPECT_EQ(stage.rgb(p.x, p.y), p.rgb) << c.what << " at " << p.x << ", " << p.y;
+    for (const auto& p : c.probes) EXPECT_EQ(stage.rgb(p.x, p.y), p.rgb) << c.what << " at " << p.x << ", " << p.y;
     EXPECT_EQ(g->x, 0) << c.what;  // the pen origin is where it was
   }
 }
 
 TEST_F(GDrawing, TextUsesTheCurrentFontAtThePenOrigin) {
   g->setFont(sampleFont());
-  g->translate(5, 10);  // (10, 20) in pixels
+  g->translate(5, 10);        // (10, 20) in pixels
   g->drawString("AB", 2, 3);  // glyphs in their own colours from (14, 26)
   stage.render();
   EXPECT_EQ(stage.rgb(14, 26), 0xFF0000u);

@@ -19,10 +19,11 @@ std::string game(const std::string& inner, const std::string& rootExtra = "") {
          "</game>";
 }
 std::string withParts(const std::string& atlases, const std::string& groups = "", const std::string& cgroups = "",
-                      const std::string& attributes = "", const std::string& collisions = "", const std::string& autotiles = "") {
-  return game("<collisions>" + collisions + "</collisions><atlases>" + atlases + "</atlases><autotileFormats>" + autotiles +
-              "</autotileFormats><groups>" + groups + "</groups><cgroups>" + cgroups + "</cgroups><attributes>" + attributes +
-              "</attributes>");
+                      const std::string& attributes = "", const std::string& collisions = "",
+                      const std::string& autotiles = "") {
+  return game("<collisions>" + collisions + "</collisions><atlases>" + atlases + "</atlases><autotileFormats>" +
+              autotiles + "</autotileFormats><groups>" + groups + "</groups><cgroups>" + cgroups +
+              "</cgroups><attributes>" + attributes + "</attributes>");
 }
 
 GameModelPtr model(MemoryGame& g) {
@@ -54,7 +55,8 @@ TEST(GameModel, AtlasFlagComesFromAllScenesElseStart) {
 }
 
 TEST(GameModel, CollisionMatrixAndLists) {
-  MemoryGame g(withParts("", R"(<group id="5" name="Doors"/>)", R"(<p g1="1" g2="4"/><p g1="1" g2="4"/><p g1="2" g2="9"/>)"));
+  MemoryGame g(
+      withParts("", R"(<group id="5" name="Doors"/>)", R"(<p g1="1" g2="4"/><p g1="1" g2="4"/><p g1="2" g2="9"/>)"));
   auto m = model(g);
   ASSERT_EQ(GameModel::collisionMap.size(), 6);
   EXPECT_TRUE(GameModel::collides(1, 4));

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "InputFixture.h"
 #include "engine/Input.h"
 #include "engine/utils/Utils.h"
 #include "platform/SaveStore.h"
 #include "platform/events/JoystickEvent.h"
 #include "platform/events/KeyboardEvent.h"
-#include "InputFixture.h"
 #include "support/TempStorage.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "InputFixture.h"
 #include "engine/Input.h"
 #include "engine/Key.h"
 #include "platform/events/KeyboardEvent.h"
-#include "InputFixture.h"
 
 namespace {
 

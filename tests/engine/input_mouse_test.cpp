@@ -1,7 +1,7 @@
 // Mouse buttons, wheel and pointer position through the real platform.
 
-#include "engine/Input.h"
 #include "InputFixture.h"
+#include "engine/Input.h"
 
 namespace {
 

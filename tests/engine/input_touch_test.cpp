@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "InputFixture.h"
 #include "engine/Input.h"
 #include "platform/events/SwipeEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "platform/system/Accelerometer.h"
 #include "platform/system/Multitouch.h"
-#include "InputFixture.h"
 
 namespace {
 

@@ -76,9 +76,7 @@ TEST(Joystick, ReportsDistanceAndDirectionWhileHeld) {
   EXPECT_TRUE(Joystick::isJoystickPressed(1));
   EXPECT_NEAR(Joystick::getJoystickDisDir(1), 0.5, 1e-9);
   EXPECT_NEAR(Joystick::getJoystickDisDir(1, false), 360, 1e-8);
-  const struct {
-    double dx, dy, direction;
-  } moves[] = {{0, 24, 90}, {-24, 0, 180}, {0, -24, 270}, {24, 0, 360}};
+  const struct { double dx, dy, direction; } moves[] = {{0, 24, 90}, {-24, 0, 180}, {0, -24, 270}, {24, 0, 360}};
   for (auto& m : moves) {
     run.mouse(platform::MouseEvent::MOUSE_MOVE, 240 + m.dx, 800 + m.dy);
     EXPECT_NEAR(Joystick::getJoystickDisDir(1, false), m.direction, 1e-8) << m.dx << "," << m.dy;

@@ -183,9 +183,9 @@ TEST_F(LabelDrawing, WrappedLinesStackByTheLineStep) {
   l->set_lineSpacing(3);
   show(l);
   ASSERT_EQ(l->lines(), (Lines{"AB", "CA"}));
-  EXPECT_EQ(stage.rgb(10, 10), 0xFF0000u);        // A of line one
-  EXPECT_EQ(stage.rgb(10, 10 + 9 + 1), 0x0000FFu); // C of line two, one pixel down
-  EXPECT_EQ(stage.rgb(10 + 3, 10 + 9), 0xFF0000u); // A after C's advance of 3
+  EXPECT_EQ(stage.rgb(10, 10), 0xFF0000u);          // A of line one
+  EXPECT_EQ(stage.rgb(10, 10 + 9 + 1), 0x0000FFu);  // C of line two, one pixel down
+  EXPECT_EQ(stage.rgb(10 + 3, 10 + 9), 0xFF0000u);  // A after C's advance of 3
   EXPECT_EQ(stage.stats().drawCalls, 1u);
 }
 
@@ -205,7 +205,7 @@ TEST_F(LabelDrawing, BackgroundBoxAndOutlineSitBehindTheText) {
   stage.render();
   EXPECT_EQ(stage.rgb(10 + 21, 10 + 7), 0x0000FFu);  // the box, 22 by 8
   EXPECT_EQ(stage.rgb(10 + 22, 10), 0u);
-  EXPECT_EQ(stage.rgb(10, 10), 0xFFFFFFu);           // outline copy at (0, 0)
-  EXPECT_EQ(stage.rgb(10 + 1, 10 + 1), 0x00FF00u);   // the text, one pixel in
-  EXPECT_EQ(stage.rgb(10 + 5, 10 + 7), 0xFFFFFFu);   // outline copy at (2, 2)
+  EXPECT_EQ(stage.rgb(10, 10), 0xFFFFFFu);          // outline copy at (0, 0)
+  EXPECT_EQ(stage.rgb(10 + 1, 10 + 1), 0x00FF00u);  // the text, one pixel in
+  EXPECT_EQ(stage.rgb(10 + 5, 10 + 7), 0xFFFFFFu);  // outline copy at (2, 2)
 }

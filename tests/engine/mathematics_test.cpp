@@ -11,9 +11,9 @@ TEST(Mathematics, ClampTestsTheLowerBoundFirst) {
   struct Case {
     int32_t value, min, max, expected;
   } cases[] = {
-      {5, 0, 3, 3}, {-1, 0, 3, 0}, {2, 0, 3, 2}, {0, 0, 3, 0}, {3, 0, 3, 3},
-      {-5, 4, 1, 4},  // min > max: below min gives min
-      {7, 4, 1, 1},   // not below min, above max
+      {5, 0, 3, 3}, {-1, 0, 3, 0}, {2, 0, 3, 2},
+      {0, 0, 3, 0}, {3, 0, 3, 3},  {-5, 4, 1, 4},  // min > max: below min gives min
+      {7, 4, 1, 1},                                // not below min, above max
   };
   for (auto& c : cases) EXPECT_EQ(Mathematics::clamp(c.value, c.min, c.max), c.expected) << c.value;
 }
@@ -30,8 +30,15 @@ TEST(Mathematics, RoundHalvesAwayFromZero) {
     double x;
     int32_t expected;
   } cases[] = {
-      {2.5, 3},   {-2.5, -3},  {-0.4, 0},  {0.4, 0},          {1.49, 1},        {-1.5, -2},
-      {0.0, 0},   {NAN, 0},    {2147483647.4, 2147483647},
+      {2.5, 3},
+      {-2.5, -3},
+      {-0.4, 0},
+      {0.4, 0},
+      {1.49, 1},
+      {-1.5, -2},
+      {0.0, 0},
+      {NAN, 0},
+      {2147483647.4, 2147483647},
       {4294967296.0 + 7.2, 7},  // beyond 32 bits: the low 32 bits of the truncation
       {-4294967296.0 - 7.2, -7},
   };

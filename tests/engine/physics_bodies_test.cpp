@@ -51,10 +51,12 @@ TEST(PhysicsBodies, BodiesFromActorTypesOfEveryShape) {
       // A concave arrowhead: two convex pieces.
       {"concave", {P::fixture("poly", {"4", "0", "0", "16", "8", "0", "16", "5", "8"}, 16, 16)}, 2, b2Shape::e_polygon},
       // Twelve points on a circle: more than Box2D's eight, cut into fans.
-      {"twelve points", {P::fixture("poly", {"12", "16", "8", "15", "12", "12", "15", "8", "16", "4", "15", "1", "12",
-                                             "0", "8", "1", "4", "4", "1", "8", "0", "12", "1", "15", "4"},
-                                    16, 16)},
-       2, b2Shape::e_polygon},
+      {"twelve points",
+       {P::fixture("poly", {"12", "16", "8", "15", "12", "12", "15", "8", "16", "4", "15", "1", "12",
+                            "0",  "8",  "1", "4",  "4",  "1",  "8",  "0", "12", "1", "15", "4"},
+                   16, 16)},
+       2,
+       b2Shape::e_polygon},
       {"box and circle", {P::box(16, 16), P::circle(8)}, 2, b2Shape::e_polygon},
   };
   double x = 40;
@@ -168,7 +170,8 @@ TEST(PhysicsBodies, BodiesWhoseStateStopsBeingANumberAreStopped) {
     EXPECT_TRUE(std::isfinite(b->GetAngle()) && std::isfinite(b->GetAngularVelocity()));
   }
   EXPECT_EQ(still->body->GetType(), b2_staticBody);
-  EXPECT_GE(traces.count("A body's position or speed stopped being a number; it is stopped where it was last finite"), 1);
+  EXPECT_GE(traces.count("A body's position or speed stopped being a number; it is stopped where it was last finite"),
+            1);
 }
 
 TEST(PhysicsBodies, ForcesAndImpulsesPushBodies) {
@@ -310,9 +313,9 @@ TEST(PhysicsBodies, CollisionFilterByEngineGroups) {
   struct Case {
     int32_t a, b;
     bool collide;
-  } cases[] = {{-1, 7, false}, {7, -1, false}, {-2, 1, false}, {1, -2, false}, {-2, -2, true}, {-2, 0, true},
-               {5, -2, true},  {7, 7, true},   {7, 8, true},   {7, 1, true},   {7, 3, false},  {3, 40, false},
-               {40, 40, false}, {-5, 7, false}};
+  } cases[] = {{-1, 7, false}, {7, -1, false}, {-2, 1, false},  {1, -2, false}, {-2, -2, true},
+               {-2, 0, true},  {5, -2, true},  {7, 7, true},    {7, 8, true},   {7, 1, true},
+               {7, 3, false},  {3, 40, false}, {40, 40, false}, {-5, 7, false}};
   for (auto& c : cases) EXPECT_EQ(B2ContactFilter::groupsCollide(c.a, c.b), c.collide) << c.a << " " << c.b;
 
   // A fixture of group -1000 collides as its body's group.

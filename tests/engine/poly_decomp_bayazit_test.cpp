@@ -190,9 +190,11 @@ TEST(PolyDecompBayazit, HardOutlinesAreCoveredExactly) {
     double area;
   } cases[] = {
       {"middle split of a chain with the other orientation",
-       {{1.2, 6.9}, {-0.4, 3}, {-2.8, 8.6}, {-3, -0.1}, {-5, -0.3}, {1.7, -1}}, 28.12},
+       {{1.2, 6.9}, {-0.4, 3}, {-2.8, 8.6}, {-3, -0.1}, {-5, -0.3}, {1.7, -1}},
+       28.12},
       {"nearest vertex out of sight",
-       {{0.8, 2.9}, {-9.1, 4.1}, {-4.5, -6.6}, {-5.1, -8.6}, {-0.4, -0.9}, {0.4, -3}}, 59.745},
+       {{0.8, 2.9}, {-9.1, 4.1}, {-4.5, -6.6}, {-5.1, -8.6}, {-0.4, -0.9}, {0.4, -3}},
+       59.745},
       {"straight corner after rounding", {{-4, -0.4}, {0.2, -1}, {1.6, -1.2}, {5.9, -3.8}}, 5.56},
       {"vertex on another edge", {{9, 0.4}, {1.8, -2.4}, {5.7, -4.1}, {3.6, -1.7}}, 2.895},
   };
@@ -267,8 +269,7 @@ TEST(PolyDecompBayazit, RandomSimplePolygonsAreCoveredByConvexPieces) {
       EXPECT_TRUE(isConvexAndSimple(piece)) << "trial " << trial;
       covered += signedArea(piece);
     }
-    EXPECT_NEAR(covered, std::fabs(signedArea(input)), 1e-9 * std::fabs(signedArea(input)) + 1e-9)
-        << "trial " << trial;
+    EXPECT_NEAR(covered, std::fabs(signedArea(input)), 1e-9 * std::fabs(signedArea(input)) + 1e-9) << "trial " << trial;
   }
 }
 
@@ -315,8 +316,8 @@ TEST(PolyDecompBayazit, ReflectedDecomposeCallsAFunctionPerPiece) {
   auto p = std::make_shared<PolyDecompBayazit>(pts({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}));
   std::vector<int32_t> sizes;
   p->call("decompose", rt::fn([&](rt::Value piece) {
-    sizes.push_back(piece.as<PolyDecompBayazit>()->getField("points").list()->length());
-  }));
+            sizes.push_back(piece.as<PolyDecompBayazit>()->getField("points").list()->length());
+          }));
   EXPECT_EQ(sizes, (std::vector<int32_t>{4, 4}));
   EXPECT_THROW(p->call("decompose"), rt::Error);
 }

@@ -22,10 +22,10 @@ namespace {
 // The region's reports as "+<actor id>" and "-<actor id>", in order.
 std::shared_ptr<std::vector<std::string>> record(const std::shared_ptr<Region>& r) {
   auto log = std::make_shared<std::vector<std::string>>();
-  r->whenActorEntersListeners->push(rt::Value(
-      rt::fn([log](const rt::Value& a) { log->push_back("+" + std::to_string(a.as<Actor>()->ID)); })));
-  r->whenActorExitsListeners->push(rt::Value(
-      rt::fn([log](const rt::Value& a) { log->push_back("-" + std::to_string(a.as<Actor>()->ID)); })));
+  r->whenActorEntersListeners->push(
+      rt::Value(rt::fn([log](const rt::Value& a) { log->push_back("+" + std::to_string(a.as<Actor>()->ID)); })));
+  r->whenActorExitsListeners->push(
+      rt::Value(rt::fn([log](const rt::Value& a) { log->push_back("-" + std::to_string(a.as<Actor>()->ID)); })));
   return log;
 }
 

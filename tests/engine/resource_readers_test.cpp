@@ -60,7 +60,8 @@ TEST(TilesetReader, TilesByIdWithGapsAndRoundedDurations) {
 TEST(BackgroundReader, KindsAndColours) {
   auto still = readBackground("background", R"(<b dx="0.0" dy="0" xpf="1" ypf="1" numframes="0" repeats="false"/>)");
   EXPECT_EQ(still->classInfo().name(), "com.quentyl.models.background.ImageBackground");
-  auto scrolling = readBackground("background", R"(<b dx="0" dy="0.5" xpf="1" ypf="1" numframes="2" durations="100,150" repeats="true"/>)");
+  auto scrolling = readBackground(
+      "background", R"(<b dx="0" dy="0.5" xpf="1" ypf="1" numframes="2" durations="100,150" repeats="true"/>)");
   auto s = std::dynamic_pointer_cast<background::ScrollingBackground>(scrolling);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->durations, (std::vector<int32_t>{100, 150}));  // background durations are not rounded
@@ -70,7 +71,8 @@ TEST(BackgroundReader, KindsAndColours) {
   auto transparent = std::dynamic_pointer_cast<background::ColorBackground>(
       readBackground("color-bg", R"(<c red="-1" green="20" blue="30"/>)"));
   EXPECT_EQ(transparent->bgColor, background::ColorBackground::TRANSPARENT);
-  auto colour = std::dynamic_pointer_cast<background::ColorBackground>(readBackground("color-bg", R"(<c red="255" green="128" blue="0"/>)"));
+  auto colour = std::dynamic_pointer_cast<background::ColorBackground>(
+      readBackground("color-bg", R"(<c red="255" green="128" blue="0"/>)"));
   EXPECT_EQ(static_cast<uint32_t>(colour->bgColor), 0xFFFF8000u);
   auto grad = std::dynamic_pointer_cast<background::GradientBackground>(
       readBackground("grad-bg", R"(<g r1="-1" g1="0" b1="0" r2="0" g2="0" b2="255"/>)"));
@@ -136,8 +138,9 @@ TEST(ResourceReaders, MissingRequiredAttributesNameElementAndAttribute) {
 }
 
 TEST(ResourceReaders, UnknownElementsAreNullAndNamesFileSprites) {
-  MemoryGame g(testing_support::kMinimalGame,
-               R"(<r><widget id="5" name="W"/><sprite id="6" name="Hero" width="8" height="8"/><font id="7" name="Hero"/>
+  MemoryGame g(
+      testing_support::kMinimalGame,
+      R"(<r><widget id="5" name="W"/><sprite id="6" name="Hero" width="8" height="8"/><font id="7" name="Hero"/>
                      <font id="7" name="Later"/></r>)");
   auto data = g.load();
   EXPECT_TRUE(data->resources->exists(5));

@@ -141,9 +141,11 @@ TEST(SaveGame, AGameSavedInOneProcessIsRestoredInAnother) {
   }
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   // The child runs the one test named here, whatever shard of the tests this process is.
-  std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + store.path() + "' '" + self +
-                        "' --gtest_also_run_disabled_tests --gtest_filter=SaveGame.DISABLED_SecondProcessRestoresTheGame"
-                        " > '" + store.file("child.log") + "' 2>&1";
+  std::string command =
+      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + store.path() + "' '" + self +
+      "' --gtest_also_run_disabled_tests --gtest_filter=SaveGame.DISABLED_SecondProcessRestoresTheGame"
+      " > '" +
+      store.file("child.log") + "' 2>&1";
   int status = std::system(command.c_str());
   std::string log = testing_support::readFile(store.file("child.log"));
   EXPECT_EQ(status, 0) << log;

@@ -68,7 +68,8 @@ class SceneDocument : public ::testing::Test {
 
 TEST_F(SceneDocument, ReadsPlacedActors) {
   testing_support::TraceCapture traces;
-  auto s = load(document("", R"(
+  auto s = load(document(
+      "", R"(
       <a aid="1" x="10" y="20" sx="0" sy="3" z="0" a="90" group="3" id="9001" c="false"/>
       <a aid="2" x="10" y="20" sx="2" z="0" a="0" group="3" id="9001" c="false"/>
       <a aid="3" x="0" y="0" z="0" a="0" group="3" id="9001" c="false"/>
@@ -77,7 +78,7 @@ TEST_F(SceneDocument, ReadsPlacedActors) {
       <a aid="5" x="0" y="0" z="0" a="0" group="3" id="99999" c="false"/>
       <a aid="6" x="1" y="2" z="0" a="0" group="3" id="9001" c="true">
         <snippets><s id="9201" enabled="true"><p id="1" val="mine"/></s></snippets></a>)",
-                    R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)"));
+      R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)"));
   auto a1 = placed(*s, 1), a2 = placed(*s, 2), a3 = placed(*s, 3), a4 = placed(*s, 4);
   ASSERT_TRUE(a1 && a2 && a3 && a4);
   EXPECT_EQ(a1->scaleX, 1);  // a scale of 0 makes both 1
@@ -105,9 +106,12 @@ TEST_F(SceneDocument, TheEventBehaviourIsAddedToTheBehaviourValues) {
     const char* attr;
     int32_t eventID;
     bool added;
-  } cases[] = {{R"(eventsnippetid="12")", 12, true}, {R"(eventsnippetid="-1")", -1, false}, {"", 0, false},
+  } cases[] = {{R"(eventsnippetid="12")", 12, true},
+               {R"(eventsnippetid="-1")", -1, false},
+               {"", 0, false},
                {R"(eventsnippetid="")", 0, false}};
-  const char* layer = R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)";
+  const char* layer =
+      R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)";
   for (auto& c : cases) {
     auto s = load(document(c.attr, "", layer));
     EXPECT_EQ(s->eventID, c.eventID) << c.attr;
@@ -141,8 +145,8 @@ TEST_F(SceneDocument, ReadsLayersAndTheBackgroundColour) {
   EXPECT_TRUE(s->atlases.empty());
   EXPECT_DOUBLE_EQ(s->gravityY, 0.5);
 
-  EXPECT_THROW(load(document("", "",
-                             R"(<oddity id="5" name="x" order="2" scrollFactorX="1" scrollFactorY="1" opacity="100"/>)")),
+  EXPECT_THROW(load(document(
+                   "", "", R"(<oddity id="5" name="x" order="2" scrollFactorX="1" scrollFactorY="1" opacity="100"/>)")),
                rt::Error);
 }
 
@@ -175,8 +179,9 @@ TEST_F(SceneDocument, AtlasListsLeaveOutTheAtlasesOfEveryScene) {
 }
 
 TEST_F(SceneDocument, UnloadDropsTheTablesAndALaterLoadRebuildsThem) {
-  auto s = load(document(R"(eventsnippetid="12")", R"(<a aid="1" x="1" y="2" z="0" a="0" group="3" id="9001" c="false"/>)",
-                         R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)"));
+  auto s = load(document(
+      R"(eventsnippetid="12")", R"(<a aid="1" x="1" y="2" z="0" a="0" group="3" id="9001" c="false"/>)",
+      R"(<layer id="0" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="NORMAL"/>)"));
   s->unload();
   EXPECT_EQ(s->layers, nullptr);
   EXPECT_EQ(s->actors, nullptr);
@@ -222,8 +227,9 @@ TEST_F(SceneDocument, ATileSizeOfZeroIsADataError) {
     } catch (const rt::Error& e) {
       error = e.what();
     }
-    EXPECT_EQ(error, std::string("Scene 7003 (assets/data/scene-7003.xml): the tile width and height must be above 0, not ") +
-                         size)
+    EXPECT_EQ(
+        error,
+        std::string("Scene 7003 (assets/data/scene-7003.xml): the tile width and height must be above 0, not ") + size)
         << attrs;
   }
 }

@@ -37,9 +37,9 @@ TEST(ScriptGroups, WithoutPhysicsTheRecordNamesEachSidesGroup) {
 TEST(ScriptGroups, WithPhysicsTheFixtureDecides) {
   engine_testing::PhysicsScene s;
   // One fixture of the statues' group, one that takes its body's group (the crates').
-  auto a = s.body({.group = engine_testing::kCrates,
-                   .shapes = {s.box(16, 16, false, engine_testing::kStatues), s.box(8, 8)}},
-                  100, 100);
+  auto a = s.body(
+      {.group = engine_testing::kCrates, .shapes = {s.box(16, 16, false, engine_testing::kStatues), s.box(8, 8)}}, 100,
+      100);
   ASSERT_EQ(engine_testing::PhysicsScene::fixtureCount(a), 2);
   ASSERT_TRUE(s.h.engine->getGroup(engine_testing::kStatues));
   ASSERT_TRUE(s.h.engine->getGroup(engine_testing::kCrates));

@@ -53,7 +53,8 @@ TEST_F(ScriptInput, NamedControlsStepByStep) {
     steps(2);
     SyntheticInput::key(c.key, false);
     steps(2);
-    EXPECT_EQ(seen, (std::vector<Seen>{{true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}}));
+    EXPECT_EQ(seen, (std::vector<Seen>{
+                        {true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}}));
     engine().whenUpdatedListeners->remove(rt::Value(f));
   }
 }
@@ -140,7 +141,7 @@ TEST(ScriptCharacters, CharFromCharCode) {
     rt::Value code;
     std::string text;
   } cases[] = {
-      {rt::Value(), ""},    {rt::Value(31), ""}, {rt::Value(127), ""},     {rt::Value(159), ""},
+      {rt::Value(), ""},    {rt::Value(31), ""},  {rt::Value(127), ""},     {rt::Value(159), ""},
       {rt::Value(32), " "}, {rt::Value(65), "A"}, {rt::Value(160), "\xA0"}, {rt::Value(0x263A), "\xE2\x98\xBA"},
   };
   for (const auto& c : cases) EXPECT_EQ(Script::charFromCharCode(c.code), c.text) << c.code.toString();

@@ -57,9 +57,9 @@ TEST(ScriptListeners, ANullActorOrRegionIsRefusedWithATrace) {
     Add add;
     const char* what;
   } cases[] = {
-      {&Script::addWhenCreatedListener, "actor"},     {&Script::addWhenKilledListener, "actor"},
-      {&Script::addActorPositionListener, "actor"},   {&Script::addMouseOverActorListener, "actor"},
-      {&Script::addCollisionListener, "actor"},       {&Script::addActorEntersRegionListener, "region"},
+      {&Script::addWhenCreatedListener, "actor"},       {&Script::addWhenKilledListener, "actor"},
+      {&Script::addActorPositionListener, "actor"},     {&Script::addMouseOverActorListener, "actor"},
+      {&Script::addCollisionListener, "actor"},         {&Script::addActorEntersRegionListener, "region"},
       {&Script::addActorExitsRegionListener, "region"},
   };
   for (const auto& c : cases) {

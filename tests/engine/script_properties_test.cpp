@@ -85,9 +85,8 @@ TEST(ScriptProperties, AFunctionOfTwoNamesLeavesBothLists) {
 TEST(ScriptProperties, ATextErrorIsTracedAndClearingForgetsAll) {
   auto s = propertyScript();
   Recorder after;
-  s->addPropertyChangeListener("_Timer", rt::Value(), rt::makeFunction([](rt::Args) -> rt::Value {
-                                 rt::throwText("timer listener failed");
-                               }));
+  s->addPropertyChangeListener("_Timer", rt::Value(),
+                               rt::makeFunction([](rt::Args) -> rt::Value { rt::throwText("timer listener failed"); }));
   s->addPropertyChangeListener("_Timer", rt::Value(), after.fn);
   {
     Traces traces;

@@ -179,9 +179,8 @@ TEST(ScriptScenes, TheScreenShakesForItsDurationThenRests) {
   Script::startShakingScreen(0.1, 0.1);
   // Seen from the next step's listeners: offsets[i] is the displacement after i steps.
   std::vector<std::pair<double, double>> offsets;
-  h.engine->whenUpdatedListeners->push(rt::Value(rt::fn([&](double) {
-    offsets.emplace_back(h.engine->master->x(), h.engine->master->y());
-  })));
+  h.engine->whenUpdatedListeners->push(
+      rt::Value(rt::fn([&](double) { offsets.emplace_back(h.engine->master->x(), h.engine->master->y()); })));
   for (int i = 0; i < 100 && offsets.size() < 13; ++i) h.frameAfter(10);
   ASSERT_EQ(offsets.size(), 13u);
   int moved = 0;

@@ -63,8 +63,7 @@ TEST(ScriptServices, AListenerMatchesTheQueuedEventsOfItsKindAndCode) {
   master->addKeyboardEvent(rt::Value(std::make_shared<QuentylEvent>(QuentylEvent::KEYBOARD_EVENT, "typed")));
   master->addAdEvent(rt::Value(std::make_shared<QuentylEvent>(QuentylEvent::KEYBOARD_EVENT, "an ad")));
   std::vector<std::string> texts;
-  NativeListener keys(EventMaster::TYPE_KEYBOARD, QuentylEvent::KEYBOARD_EVENT,
-                      rt::makeFunction([&](rt::Args a) {
+  NativeListener keys(EventMaster::TYPE_KEYBOARD, QuentylEvent::KEYBOARD_EVENT, rt::makeFunction([&](rt::Args a) {
                         texts.push_back(a.empty() ? "(none)" : a[0].toString());
                         return rt::Value();
                       }));

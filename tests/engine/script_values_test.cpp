@@ -67,7 +67,7 @@ TEST(ScriptValues, NumbersAndTextOrder) {
   EXPECT_EQ(Script::asNumber(rt::Value(7)), 7.0);
 
   EXPECT_TRUE(Script::strCompare("abc", "abd", -1));
-  EXPECT_FALSE(Script::strCompare("abc", "abd", 0));  // 0 asks "after"
+  EXPECT_FALSE(Script::strCompare("abc", "abd", 0));   // 0 asks "after"
   EXPECT_TRUE(Script::strCompareBefore("ab", "abc"));  // a prefix sorts first
   EXPECT_TRUE(Script::strCompareAfter("\xC3", "z"));   // byte codes, not signed chars
   EXPECT_EQ(byName("strCompareAfter", {rt::Value(10), rt::Value(9)}), rt::Value(false));  // "10" before "9"
@@ -91,7 +91,9 @@ TEST(ScriptValues, Base64RoundTripsEveryLength) {
   const char* expected[] = {"", "AA==", "AP8=", "AP8Q", "AP8QIA==", "AP8QIGE=", "AP8QIGFu"};
   for (size_t n = 0; n <= bytes.size(); ++n) {
     std::string text = Script::toBase64(rt::Value(std::make_shared<rt::Bytes>(bytes.substr(0, n))));
-    if (n < std::size(expected)) { EXPECT_EQ(text, expected[n]); }
+    if (n < std::size(expected)) {
+      EXPECT_EQ(text, expected[n]);
+    }
     EXPECT_EQ(text.size() % 4, 0u) << n;
     EXPECT_EQ(Script::fromBase64(text)->data, bytes.substr(0, n)) << n;
   }
@@ -111,7 +113,9 @@ TEST(ScriptValues, NonAsciiRunsBecomeEscapes) {
     std::string in, out;
   } cases[] = {
       {"caf\xC3\xA9", "caf~x00E9"},
-      {"a\xE2\x82\xAC" "b", "a~x20ACb"},
+      {"a\xE2\x82\xAC"
+       "b",
+       "a~x20ACb"},
       {"\x80", "~x0000"},
       {"\xF0\x9F\x98\x80!", "~x1F600!"},
       {"plain", "plain"},

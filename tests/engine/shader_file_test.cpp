@@ -40,7 +40,8 @@ TEST(ShaderFile, ReadsTheFirstFragmentAndTheOptionalVertexAsTextOrCdata) {
   EXPECT_NE(file.fragment.find("vec4(a < 1.0 ?"), std::string::npos);
   EXPECT_EQ(file.fragment.find("second"), std::string::npos);
 
-  file = ShaderFile::read("<s><vertex>\n  <![CDATA[if (a < b && c) {}]]>\n</vertex><fragment>f</fragment></s>", "x.glslx");
+  file =
+      ShaderFile::read("<s><vertex>\n  <![CDATA[if (a < b && c) {}]]>\n</vertex><fragment>f</fragment></s>", "x.glslx");
   ASSERT_TRUE(file.vertex);
   EXPECT_EQ(*file.vertex, "if (a < b && c) {}");
   EXPECT_EQ(file.fragment, "f");
@@ -55,9 +56,11 @@ TEST(ShaderFile, ErrorsNameTheFileAndWhatIsWrong) {
       {"<s><vertex>v</vertex></s>", "Shader file assets/data/fx.glslx: s is missing element fragment"},
       {"<s><fragment/></s>", "Shader file assets/data/fx.glslx: fragment does not hold only text"},
       {"<s><fragment>  \n </fragment></s>", "Shader file assets/data/fx.glslx: fragment does not hold only text"},
-      {"<s><fragment><![CDATA[]]></fragment></s>", "Shader file assets/data/fx.glslx: fragment does not hold only text"},
+      {"<s><fragment><![CDATA[]]></fragment></s>",
+       "Shader file assets/data/fx.glslx: fragment does not hold only text"},
       {"<s><fragment>a<b/>c</fragment></s>", "Shader file assets/data/fx.glslx: fragment does not hold only text"},
-      {"<s><fragment>a<![CDATA[b]]></fragment></s>", "Shader file assets/data/fx.glslx: fragment does not hold only text"},
+      {"<s><fragment>a<![CDATA[b]]></fragment></s>",
+       "Shader file assets/data/fx.glslx: fragment does not hold only text"},
       {"<s><fragment>f</fragment><vertex><x/></vertex></s>",
        "Shader file assets/data/fx.glslx: vertex does not hold only text"},
   };

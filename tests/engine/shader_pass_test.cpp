@@ -39,7 +39,9 @@ constexpr int32_t kRedRoom = 9840;
 struct Rgb {
   int r, g, b;
 };
-Rgb rgbOf(uint32_t c) { return {static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255)}; }
+Rgb rgbOf(uint32_t c) {
+  return {static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255)};
+}
 
 void expectRgb(uint32_t actual, Rgb want, int tolerance = 2) {
   Rgb a = rgbOf(actual);

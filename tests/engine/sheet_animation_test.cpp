@@ -24,8 +24,8 @@ std::shared_ptr<SheetAnimation> sheet(std::vector<int32_t> durations, bool loopi
 
 AnimationPtr resource(std::vector<int32_t> durations, bool looping, bool sync) {
   int32_t frames = static_cast<int32_t>(durations.size());
-  return Animation::create(0, "A", 1, {}, {}, looping, sync, 16 * frames, 16, 8, 8, std::move(durations), frames, frames,
-                           1, -1);
+  return Animation::create(0, "A", 1, {}, {}, looping, sync, 16 * frames, 16, 8, 8, std::move(durations), frames,
+                           frames, 1, -1);
 }
 
 class SheetAnimationTest : public ::testing::Test {

@@ -57,10 +57,10 @@ TEST_F(SoundChannels, AnEndRunsTheChannelsListenersThenTheSoundsOnAFreeChannel) 
   bool freeWhenCalled = false;
   onEnd(rt::Value(click), logs("sound"));
   onEnd(3, rt::fn([&](rt::Value) {
-    log.push_back("channel");
-    freeWhenCalled = !channel(3)->currentSound;
-    Script::playSoundOnChannel(creak, 3);  // chains the next sound on the same channel
-  }));
+          log.push_back("channel");
+          freeWhenCalled = !channel(3)->currentSound;
+          Script::playSoundOnChannel(creak, 3);  // chains the next sound on the same channel
+        }));
   Script::playSoundOnChannel(click, 3);
   ASSERT_TRUE(testing_support::waitForEnds());
   sleepMs(20);

@@ -19,8 +19,9 @@ class SoundInApp : public EngineInApp {};
 
 TEST_F(SoundInApp, TheLoopDeliversAnEndBeforeTheNextFramesSteps) {
   std::vector<int> heardAtStep;
-  rt::listUnder(engine().soundListeners, rt::Value(4))
-      ->push(rt::Value(rt::fn([&](rt::Value) { heardAtStep.push_back(stepCount()); })));
+  rt::listUnder(engine().soundListeners, rt::Value(4))->push(rt::Value(rt::fn([&](rt::Value) {
+    heardAtStep.push_back(stepCount());
+  })));
   step();
   Script::playSoundOnChannel(Script::getSound(9101), 4);
   ASSERT_TRUE(testing_support::waitForEnds());

@@ -18,7 +18,8 @@ namespace {
 std::string sprite(const std::string& attrs, const std::string& shapes, const std::string& anim = "") {
   return R"(<r><sprite id="4" name="Hero" width="32" height="32" )" + attrs +
          R"(><anim id="2" name="Walk" width="64" height="32" originx="16" originy="16" numframes="2" across="2" down="1"
-              loop="true" sync="false" durations="95,100,7" )" + anim + ">" + shapes + "</anim></sprite></r>";
+              loop="true" sync="false" durations="95,100,7" )" +
+         anim + ">" + shapes + "</anim></sprite></r>";
 }
 
 b2Vec2 vertex(const physics::B2FixtureDefPtr& def, int i) {
@@ -68,7 +69,7 @@ TEST(SpriteReader, CircleAndBoxInPhysicsUnitsAndHitboxes) {
   EXPECT_FLOAT_EQ(vertex(box, 2).y, 0.0f);
   EXPECT_FLOAT_EQ(vertex(box, 3).x, -1.6f);
   EXPECT_EQ(phys.at(2)->groupID, 0);
-  EXPECT_TRUE(phys.at(2)->shape);  // a triangle is a fixture
+  EXPECT_TRUE(phys.at(2)->shape);   // a triangle is a fixture
   EXPECT_FALSE(phys.at(3)->shape);  // an unknown kind gives a fixture without a shape
   // Only the four-point polygon has a hitbox.
   ASSERT_EQ(a->simpleShapes.size(), 1u);
@@ -110,13 +111,13 @@ TEST(SpriteReader, ShapesBox2DCannotTakeAreDropped) {
     const char* type;
     std::vector<std::string> tokens;
   } cases[] = {
-      {"poly", {"2", "0", "0", "1", "1"}},                                      // too few points
-      {"poly", {"3", "0", "0", "10", "0", "20", "0"}},                          // collinear
-      {"poly", {"4", "0", "0", "10", "0", "0", "10", "10", "10"}},              // self-crossing
-      {"poly", {"1000000000", "0", "0"}},                                        // count beyond the points
-      {"polyregion", {"3", "x", "0", "10", "0", "10", "10"}},                   // no number
+      {"poly", {"2", "0", "0", "1", "1"}},                          // too few points
+      {"poly", {"3", "0", "0", "10", "0", "20", "0"}},              // collinear
+      {"poly", {"4", "0", "0", "10", "0", "0", "10", "10", "10"}},  // self-crossing
+      {"poly", {"1000000000", "0", "0"}},                           // count beyond the points
+      {"polyregion", {"3", "x", "0", "10", "0", "10", "10"}},       // no number
       {"circle", {"-4", "0", "0"}},
-      {"circle", {"1e300", "0", "0"}},                                          // beyond a float
+      {"circle", {"1e300", "0", "0"}},  // beyond a float
       {"poly", {"3", "0", "0", "1e300", "0", "0", "-1e300"}},
   };
   for (auto& c : cases) EXPECT_FALSE(SpriteReader::createShape(c.type, c.tokens, 0, 0, 32, 32).shape) << c.tokens[0];
@@ -132,8 +133,8 @@ TEST(SpriteReader, AFrameCountBeyondTheSheetIsCutToItsCells) {
   auto data = g.load();
   auto a = data->resources->get(4).as<Sprite>()->animations.at(2);
   EXPECT_EQ(a->frameCount, 6);
-  EXPECT_TRUE(traces.contains(
-      "Sprite 4, animation 2: numframes 2147483647 is more than the 6 frames of its sheet; using 6"));
+  EXPECT_TRUE(
+      traces.contains("Sprite 4, animation 2: numframes 2147483647 is more than the 6 frames of its sheet; using 6"));
 }
 
 // Outlines Box2D cannot take whole become convex pieces of at most 8 vertices: a
@@ -145,8 +146,8 @@ TEST(SpriteReader, ConcaveAndLargeOutlinesBecomePieces) {
     size_t pieces;
   } cases[] = {
       {{"4", "0", "0", "16", "8", "0", "16", "5", "8"}, 2},
-      {{"12", "32", "16", "30", "24", "24", "30", "16", "32", "8", "30", "2", "24", "0", "16", "2", "8", "8", "2",
-        "16", "0", "24", "2", "30", "8"},
+      {{"12", "32", "16", "30", "24", "24", "30", "16", "32", "8", "30", "2", "24",
+        "0",  "16", "2",  "8",  "8",  "2",  "16", "0",  "24", "2", "30", "8"},
        2},
   };
   for (auto& c : cases) {

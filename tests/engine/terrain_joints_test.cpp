@@ -54,7 +54,8 @@ TEST(TerrainAndJoints, TheRoomsTerrain) {
   int edges = 0;
   for (auto& v : terrainGroup->list->items)
     if (auto a = v.as<Actor>(); a && a->body)
-      for (b2Fixture* f = a->body->GetFixtureList(); f; f = f->GetNext()) edges += f->GetShape()->GetType() == b2Shape::e_edge;
+      for (b2Fixture* f = a->body->GetFixtureList(); f; f = f->GetNext())
+        edges += f->GetShape()->GetType() == b2Shape::e_edge;
   EXPECT_EQ(edges, 4);
   // A crate pushed into the right wall stops there.
   auto crate = s.body({.group = kCrates}, 440, 150);

@@ -29,16 +29,16 @@ TEST(TileFile, RunsFillTheLayerRowByRow) {
   auto scene = TileGame::scene(5, 3);
   TileFile f;
   const std::vector<TileFile::Run> first = {
-      {7, 5, 0, 3},     // cells 0..2: solid tile 0, variant 7
-      {-5, 5, 3, 5},    // cells 3..7: autotile 3 from two before the end of row 0 on, variant 4
-      {-1, -1, 0, 2},   // cells 8, 9: empty
-      {0, 5, 2, 1},     // cell 10: animated tile 2
-      {0, 999, 0, 1},   // cell 11: no such resource
-      {0, 6, 0, 1},     // cell 12: a resource that is not a tileset
-      {0, 5, 40, 1},    // cell 13: no such tile
-      {0, 5, 1, 0},     // covers nothing
-      {0, 5, 1, -3},    // covers nothing
-      {0, 5, 2, 1},     // cell 14: the animated tile again
+      {7, 5, 0, 3},    // cells 0..2: solid tile 0, variant 7
+      {-5, 5, 3, 5},   // cells 3..7: autotile 3 from two before the end of row 0 on, variant 4
+      {-1, -1, 0, 2},  // cells 8, 9: empty
+      {0, 5, 2, 1},    // cell 10: animated tile 2
+      {0, 999, 0, 1},  // cell 11: no such resource
+      {0, 6, 0, 1},    // cell 12: a resource that is not a tileset
+      {0, 5, 40, 1},   // cell 13: no such tile
+      {0, 5, 1, 0},    // covers nothing
+      {0, 5, 1, -3},   // covers nothing
+      {0, 5, 2, 1},    // cell 14: the animated tile again
   };
   const std::vector<TileFile::Run> second = {{0, 5, 2, 15}};
   f.i32(TileFile::length(first.size())).i32(TileFile::length(second.size()));
@@ -95,35 +95,50 @@ TEST(TileFile, WhatDoesNotFitIsTracedAndTheRestLoads) {
     // Longer than its runs: 15 bytes hold no whole run; the next record starts at byte 15.
     TileFile f;
     f.i32(15).i32(TileFile::length(1)).record(1, 0, {}).pad(7);
-    cases.push_back({"record longer than its runs", good(f), 2, {{1, "..../...."}, {2, "1111/...."}},
+    cases.push_back({"record longer than its runs",
+                     good(f),
+                     2,
+                     {{1, "..../...."}, {2, "1111/...."}},
                      {"Tile file of scene 70, layer 1: the record's 7 bytes after its last whole run are skipped."}});
   }
   {
     // Shorter than a header: skipped, the next record starts 4 bytes on.
     TileFile f;
     f.i32(4).i32(TileFile::length(1)).pad(4);
-    cases.push_back({"record shorter than its header", good(f), 2, {{2, "1111/...."}},
+    cases.push_back({"record shorter than its header",
+                     good(f),
+                     2,
+                     {{2, "1111/...."}},
                      {"Tile file of scene 70: a layer record of 4 bytes (4 in the file) has no room for its header"}});
   }
   {
     // A negative length: nothing to skip.
     TileFile f;
     f.i32(-40).i32(TileFile::length(1));
-    cases.push_back({"negative record length", good(f), 2, {{2, "1111/...."}},
+    cases.push_back({"negative record length",
+                     good(f),
+                     2,
+                     {{2, "1111/...."}},
                      {"Tile file of scene 70: a layer record of -40 bytes"}});
   }
   {
     // The file ends inside the second run: the first is read.
     TileFile f;
     f.i32(TileFile::length(3)).record(1, 0, {{0, 5, 0, 2}, {0, 5, 1, 2}}).bytes.resize(4 + 8 + 8 + 4);
-    cases.push_back({"truncated inside a record", f, 1, {{1, "00../...."}},
+    cases.push_back({"truncated inside a record",
+                     f,
+                     1,
+                     {{1, "00../...."}},
                      {"Tile file of scene 70, layer 1: the record declares 3 runs, the file holds 1."}});
   }
   {
     // Fewer record lengths than the document's depth, and no records at all.
     TileFile f;
     f.i32(TileFile::length(0)).i16(7);
-    cases.push_back({"truncated lengths", f, 3, {},
+    cases.push_back({"truncated lengths",
+                     f,
+                     3,
+                     {},
                      {"Tile file of scene 70: 3 layers declared, the file holds 1 record lengths.",
                       "Tile file of scene 70: a layer record of 8 bytes (2 in the file) has no room for its header"}});
   }
@@ -131,14 +146,20 @@ TEST(TileFile, WhatDoesNotFitIsTracedAndTheRestLoads) {
     // Lengths for two records, only one there.
     TileFile f;
     f.i32(TileFile::length(1)).i32(TileFile::length(1)).record(1, 0, {{0, 5, 0, 1}});
-    cases.push_back({"missing record", f, 2, {{1, "0.../...."}},
+    cases.push_back({"missing record",
+                     f,
+                     2,
+                     {{1, "0.../...."}},
                      {"Tile file of scene 70: the file ends before layer record 2 of 2."}});
   }
   {
     // A run past the last row fills to the end; later runs are ignored.
     TileFile f;
     f.i32(TileFile::length(3)).record(1, 0, {{0, 5, 1, 6}, {0, 5, 0, 30000}, {0, 5, 1, 3}});
-    cases.push_back({"runs past the last row", f, 1, {{1, "1111/1100"}},
+    cases.push_back({"runs past the last row",
+                     f,
+                     1,
+                     {{1, "1111/1100"}},
                      {"Tile file of scene 70, layer 1: runs go past the layer's last cell (4 by 2); the cells beyond "
                       "are ignored."}});
   }

@@ -204,9 +204,12 @@ TEST(TileLayer, OnlyExactBlendNamesBlend) {
   Screen screen(1, 480, 270);
   giveSheet(*tilesetOf(g));
   auto scene = TileGame::scene(2, 2);
-  for (auto [name, blend] : {std::pair{"ADD", platform::BlendMode::Add}, {"MULTIPLY", platform::BlendMode::Multiply},
-                             {"SCREEN", platform::BlendMode::Screen}, {"add", platform::BlendMode::Normal},
-                             {"Add", platform::BlendMode::Normal}, {"NORMAL", platform::BlendMode::Normal}}) {
+  for (auto [name, blend] : {std::pair{"ADD", platform::BlendMode::Add},
+                             {"MULTIPLY", platform::BlendMode::Multiply},
+                             {"SCREEN", platform::BlendMode::Screen},
+                             {"add", platform::BlendMode::Normal},
+                             {"Add", platform::BlendMode::Normal},
+                             {"NORMAL", platform::BlendMode::Normal}}) {
     SCOPED_TRACE(name);
     TileLayer layer(1, 0, scene, 2, 2);
     layer.blendName = name;

@@ -97,7 +97,9 @@ TEST(TimedTask, TasksOfAnActorFollowTheActorNotTheEngine) {
 TEST(TimedTask, TheWalkRemovesFinishedTasksInPlaceAndReachesTasksAddedDuringIt) {
   EngineHarness h;
   std::vector<std::string> order;
-  auto note = [&order](const std::string& name) { return rt::fn([&order, name](std::shared_ptr<TimedTask>) { order.push_back(name); }); };
+  auto note = [&order](const std::string& name) {
+    return rt::fn([&order, name](std::shared_ptr<TimedTask>) { order.push_back(name); });
+  };
   Script::runLater(10, rt::fn([&order, note](std::shared_ptr<TimedTask>) {
                      order.push_back("a");
                      Script::runLater(0, note("added"));
@@ -143,7 +145,7 @@ TEST(TimedTask, RemoveTaskTakesTheFirstOccurrenceOnly) {
 TEST(TimedTask, ABodyRemovingAnEarlierTaskLosesNoOtherTask) {
   struct Case {
     const char* what;
-    bool repeating;   // the remover keeps running after its body
+    bool repeating;    // the remover keeps running after its body
     bool byRecycling;  // the earlier task goes with its actor, else by removeTask
   } cases[] = {
       {"one-shot remover recycles the owner of an earlier task", false, true},

@@ -92,35 +92,51 @@ struct Kind {
 // 16 wide, the rectangle centred.
 TEST(TransitionKinds, EachKindShowsItsShapeAtStartHalfTimeAndEnd) {
   std::vector<Kind> kinds = {
-      {"circle in", nullptr, [] { return Script::createCircleIn(1, kGreen); },
+      {"circle in",
+       nullptr,
+       [] { return Script::createCircleIn(1, kGreen); },
        {{80, 60, kGreen}, {2, 2, kGreen}},
        {{80, 60, kBlue}, {80, 60 + 45, kBlue}, {80, 60 + 55, kGreen}, {2, 2, kGreen}},
        {{80, 60, kBlue}, {1, 1, kBlue}}},
-      {"circle out", [] { return Script::createCircleOut(1, kGreen); }, nullptr,
+      {"circle out",
+       [] { return Script::createCircleOut(1, kGreen); },
+       nullptr,
        {{80, 60, kRed}, {1, 1, kRed}},
        {{80, 60, kRed}, {80, 60 + 45, kRed}, {80, 60 + 55, kGreen}, {2, 2, kGreen}},
        {{80, 60 + 8, kGreen}, {2, 2, kGreen}}},
-      {"blinds in", nullptr, [] { return Script::createBlindsIn(1, kGreen); },
+      {"blinds in",
+       nullptr,
+       [] { return Script::createBlindsIn(1, kGreen); },
        {{1, 60, kGreen}, {15, 60, kGreen}, {150, 5, kGreen}},
        {{4, 60, kBlue}, {12, 60, kGreen}, {16 * 9 + 4, 60, kBlue}, {16 * 9 + 12, 60, kGreen}},
        {{12, 60, kBlue}, {150, 5, kBlue}}},
-      {"blinds out", [] { return Script::createBlindsOut(1, kGreen); }, nullptr,
+      {"blinds out",
+       [] { return Script::createBlindsOut(1, kGreen); },
+       nullptr,
        {{1, 60, kRed}, {12, 60, kRed}},
        {{4, 60, kGreen}, {12, 60, kRed}, {16 * 9 + 4, 60, kGreen}, {16 * 9 + 12, 60, kRed}},
        {{12, 60, kGreen}, {150, 5, kGreen}}},
-      {"rectangle in", nullptr, [] { return Script::createRectangleIn(1, kGreen); },
+      {"rectangle in",
+       nullptr,
+       [] { return Script::createRectangleIn(1, kGreen); },
        {{80, 60, kGreen}, {2, 2, kGreen}},
        {{80, 60, kBlue}, {42, 32, kBlue}, {37, 60, kGreen}, {80, 27, kGreen}},
        {{80, 60, kBlue}, {1, 1, kBlue}}},
-      {"rectangle out", [] { return Script::createRectangleOut(1, kGreen); }, nullptr,
+      {"rectangle out",
+       [] { return Script::createRectangleOut(1, kGreen); },
+       nullptr,
        {{80, 60, kRed}, {1, 1, kRed}},
        {{80, 60, kRed}, {42, 32, kRed}, {37, 60, kGreen}, {80, 27, kGreen}},
        {{2, 2, kGreen}, {75, 60, kGreen}}},
-      {"slide left", nullptr, [] { return Script::createSlideLeftTransition(1); },
+      {"slide left",
+       nullptr,
+       [] { return Script::createSlideLeftTransition(1); },
        {{5, 60, kRed}, {155, 60, kRed}},
        {{5, 60, kBlue}, {75, 60, kBlue}, {85, 60, kRed}, {155, 60, kRed}},
        {{5, 60, kBlue}, {155, 60, kBlue}}},
-      {"slide up", nullptr, [] { return Script::createSlideUpTransition(1); },
+      {"slide up",
+       nullptr,
+       [] { return Script::createSlideUpTransition(1); },
        {{80, 5, kRed}, {80, 115, kRed}},
        {{80, 5, kBlue}, {80, 55, kBlue}, {80, 65, kRed}, {80, 115, kRed}},
        {{80, 5, kBlue}, {80, 115, kBlue}}},
@@ -288,22 +304,27 @@ TEST(TransitionKinds, StaticsBuildEachKindWithItsDefaults) {
   auto call = [](const char* name, std::vector<rt::Value> args) {
     return Script::staticClass().staticMethod(name)->invoke(rt::Args(args)).as<Transition>();
   };
-  auto in = std::dynamic_pointer_cast<PixelizeTransition>(call("createPixelizeIn", std::vector<rt::Value>{rt::Value(1.0)}));
+  auto in =
+      std::dynamic_pointer_cast<PixelizeTransition>(call("createPixelizeIn", std::vector<rt::Value>{rt::Value(1.0)}));
   ASSERT_TRUE(in);
   EXPECT_EQ(in->beginPixelSize, 15);
   EXPECT_EQ(in->endPixelSize, 1);
-  auto out = std::dynamic_pointer_cast<PixelizeTransition>(call("createPixelizeOut", std::vector<rt::Value>{rt::Value(1.0), rt::Value(4)}));
+  auto out = std::dynamic_pointer_cast<PixelizeTransition>(
+      call("createPixelizeOut", std::vector<rt::Value>{rt::Value(1.0), rt::Value(4)}));
   EXPECT_EQ(out->beginPixelSize, 1);
   EXPECT_EQ(out->endPixelSize, 4);
-  auto bubbles = std::dynamic_pointer_cast<BubblesTransition>(call("createBubblesIn", std::vector<rt::Value>{rt::Value(2.0), rt::Value()}));
+  auto bubbles = std::dynamic_pointer_cast<BubblesTransition>(
+      call("createBubblesIn", std::vector<rt::Value>{rt::Value(2.0), rt::Value()}));
   EXPECT_EQ(bubbles->numBubbles, 50);
   EXPECT_EQ(static_cast<uint32_t>(bubbles->color), 0xFF000000u);
   EXPECT_EQ(bubbles->direction.toString(), "in");
-  auto blinds = std::dynamic_pointer_cast<BlindsTransition>(call("createBlindsOut", std::vector<rt::Value>{rt::Value(2.0), rt::Value(0xFF0000)}));
+  auto blinds = std::dynamic_pointer_cast<BlindsTransition>(
+      call("createBlindsOut", std::vector<rt::Value>{rt::Value(2.0), rt::Value(0xFF0000)}));
   EXPECT_EQ(blinds->numBlinds, 10);
   EXPECT_EQ(blinds->color, 0xFF0000);
   EXPECT_EQ(blinds->direction.toString(), "out");
-  auto slide = std::dynamic_pointer_cast<SlideTransition>(call("createSlideDownTransition", std::vector<rt::Value>{rt::Value(1.0)}));
+  auto slide = std::dynamic_pointer_cast<SlideTransition>(
+      call("createSlideDownTransition", std::vector<rt::Value>{rt::Value(1.0)}));
   EXPECT_EQ(slide->sceneSpr, h.engine->master);
   EXPECT_EQ(slide->sceneCol, h.engine->colorLayer);
   EXPECT_DOUBLE_EQ(slide->ty, -270);

@@ -58,7 +58,8 @@ TEST_F(UtilsStoreTest, FailedFlushTracesAndCallsBackFalse) {
   Utils::flushStore(store, recorder());
   EXPECT_EQ(calls, std::vector<bool>{false});
   ASSERT_EQ(traces.size(), 1u);
-  EXPECT_NE(traces[0].find(": Error: Failed to flush save file: Cannot serialize function"), std::string::npos) << traces[0];
+  EXPECT_NE(traces[0].find(": Error: Failed to flush save file: Cannot serialize function"), std::string::npos)
+      << traces[0];
   EXPECT_EQ(readFile(dir.file("mySave.sol")), before);
 
   Utils::flushStore(store, nullptr);  // only the trace

@@ -43,9 +43,9 @@ TEST(Utils, StaticsAtStartReadByName) {
   EXPECT_TRUE(get("_bitmap").stringMap()->empty());
   EXPECT_EQ(get("point").object()->className(), "platform.geom.Point");
   EXPECT_EQ(get("matrix").object()->getField("a").floatValue(), 1.0);
-  for (const char* name : {"width", "height", "elapsed", "time", "_time", "_updateTime", "_renderTime", "_gameTime",
-                           "_flashTime", "_seed", "_getSeed", "_pan", "pan", "zero", "point2", "rect", "camera",
-                           "_volume", "volume"})
+  for (const char* name :
+       {"width", "height", "elapsed", "time", "_time", "_updateTime", "_renderTime", "_gameTime", "_flashTime", "_seed",
+        "_getSeed", "_pan", "pan", "zero", "point2", "rect", "camera", "_volume", "volume"})
     EXPECT_NE(utilsClass().staticField(name), nullptr) << name;
 }
 
@@ -98,12 +98,13 @@ TEST(Utils, DistancesToRectangles) {
   struct Case {
     double px, py, expected;
   } points[] = {
-      {5, 5, 0},    {0, 0, 0},   {10, 10, 0},        // inside and on the edges
-      {5, -3, 3},   {5, 14, 4},                     // above, below
-      {-2, 5, 2},   {13, 5, 3},                     // left, right
-      {-3, -4, 5},  {13, 14, 5}, {13, -4, 5},       // corners
+      {5, 5, 0},   {0, 0, 0},   {10, 10, 0},  // inside and on the edges
+      {5, -3, 3},  {5, 14, 4},                // above, below
+      {-2, 5, 2},  {13, 5, 3},                // left, right
+      {-3, -4, 5}, {13, 14, 5}, {13, -4, 5},  // corners
   };
-  for (auto& c : points) EXPECT_EQ(Utils::distanceRectPoint(c.px, c.py, 0, 0, 10, 10), c.expected) << c.px << "," << c.py;
+  for (auto& c : points)
+    EXPECT_EQ(Utils::distanceRectPoint(c.px, c.py, 0, 0, 10, 10), c.expected) << c.px << "," << c.py;
 
   EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 5, 5, 10, 10), 0);
   EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 2, 13, 4, 4), 3);   // below
@@ -112,7 +113,7 @@ TEST(Utils, DistancesToRectangles) {
   EXPECT_EQ(Utils::distanceRects(20, 0, 10, 10, 12, 2, 4, 4), 4);  // left
   EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 13, 14, 4, 4), 5);  // diagonal
   EXPECT_EQ(Utils::distanceRects(13, 14, 4, 4, 0, 0, 10, 10), 5);
-  EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 10, 0, 5, 5), 0);   // touching edges count as a gap of 0
+  EXPECT_EQ(Utils::distanceRects(0, 0, 10, 10, 10, 0, 5, 5), 0);  // touching edges count as a gap of 0
 }
 
 TEST(Utils, Frames) {

@@ -7,11 +7,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/SyntheticInput.h"
 #include "platform/app/UncaughtErrorEvent.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/Shape.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "runtime/Error.h"
-#include "platform/assets/Assets.h"
 #include "support/HeadlessApp.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -155,9 +155,7 @@ TEST_P(KeyTranslation, GivesTheLegacyKeyCodeAndCharacter) {
   const KeyCase& c = GetParam();
   std::vector<std::shared_ptr<KeyboardEvent>> seen;
   HeadlessApp app([&] {
-    auto record = [&](Event& e) {
-      seen.push_back(std::static_pointer_cast<KeyboardEvent>(e.shared_from_this()));
-    };
+    auto record = [&](Event& e) { seen.push_back(std::static_pointer_cast<KeyboardEvent>(e.shared_from_this())); };
     current().stage().addEventListener(KeyboardEvent::KEY_DOWN, record);
     current().stage().addEventListener(KeyboardEvent::KEY_UP, record);
   });
@@ -176,20 +174,20 @@ TEST_P(KeyTranslation, GivesTheLegacyKeyCodeAndCharacter) {
 }
 
 const KeyCase kKeys[] = {
-    {"Backspace", false, 8, 8, 0},   {"Tab", false, 9, 9, 0},          {"Return", false, 13, 13, 0},
-    {"Left Shift", false, 16, 0, 1}, {"Right Ctrl", false, 17, 0, 2},  {"CapsLock", false, 20, 0, 0},
-    {"Escape", false, 27, 27, 0},    {"Space", false, 32, 32, 0},      {"PageUp", false, 33, 0, 0},
-    {"PageDown", false, 34, 0, 0},   {"End", false, 35, 0, 0},         {"Home", false, 36, 0, 0},
-    {"Left", false, 37, 0, 0},       {"Up", false, 38, 0, 0},          {"Right", false, 39, 0, 0},
-    {"Down", false, 40, 0, 0},       {"Insert", false, 45, 0, 0},      {"Delete", false, 46, 127, 0},
-    {"0", false, 48, '0', 0},        {"9", false, 57, '9', 0},         {"1", true, 49, '!', 0},
-    {"A", false, 65, 'a', 0},        {"Z", false, 90, 'z', 0},         {"Z", true, 90, 'Z', 0},
-    {"X", false, 88, 'x', 0},        {"Keypad 0", false, 96, '0', 3},  {"Keypad 9", false, 105, '9', 3},
+    {"Backspace", false, 8, 8, 0},    {"Tab", false, 9, 9, 0},          {"Return", false, 13, 13, 0},
+    {"Left Shift", false, 16, 0, 1},  {"Right Ctrl", false, 17, 0, 2},  {"CapsLock", false, 20, 0, 0},
+    {"Escape", false, 27, 27, 0},     {"Space", false, 32, 32, 0},      {"PageUp", false, 33, 0, 0},
+    {"PageDown", false, 34, 0, 0},    {"End", false, 35, 0, 0},         {"Home", false, 36, 0, 0},
+    {"Left", false, 37, 0, 0},        {"Up", false, 38, 0, 0},          {"Right", false, 39, 0, 0},
+    {"Down", false, 40, 0, 0},        {"Insert", false, 45, 0, 0},      {"Delete", false, 46, 127, 0},
+    {"0", false, 48, '0', 0},         {"9", false, 57, '9', 0},         {"1", true, 49, '!', 0},
+    {"A", false, 65, 'a', 0},         {"Z", false, 90, 'z', 0},         {"Z", true, 90, 'Z', 0},
+    {"X", false, 88, 'x', 0},         {"Keypad 0", false, 96, '0', 3},  {"Keypad 9", false, 105, '9', 3},
     {"Keypad *", false, 106, '*', 3}, {"Keypad +", false, 107, '+', 3}, {"Keypad Enter", false, 108, 13, 3},
     {"Keypad -", false, 109, '-', 3}, {"Keypad .", false, 110, '.', 3}, {"Keypad /", false, 111, '/', 3},
-    {"F1", false, 112, 0, 0},        {"F12", false, 123, 0, 0},        {"F13", false, 124, 0, 0},
-    {"F15", false, 126, 0, 0},       {"[", false, 219, '[', 0},        {"]", false, 221, ']', 0},
-    {"]", true, 221, '}', 0},        {"Menu", false, 0, 0, 0},
+    {"F1", false, 112, 0, 0},         {"F12", false, 123, 0, 0},        {"F13", false, 124, 0, 0},
+    {"F15", false, 126, 0, 0},        {"[", false, 219, '[', 0},        {"]", false, 221, ']', 0},
+    {"]", true, 221, '}', 0},         {"Menu", false, 0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslation, ::testing::ValuesIn(kKeys), [](const auto& info) {
@@ -210,15 +208,15 @@ struct MouseLog {
   };
   std::vector<Entry> entries;
   void listen(platform::EventDispatcher& d) {
-    for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_MOVE,
-                          MouseEvent::MOUSE_WHEEL, MouseEvent::RIGHT_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_UP,
-                          MouseEvent::RIGHT_CLICK, MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_UP,
-                          MouseEvent::MIDDLE_CLICK})
+    for (const char* t :
+         {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::MOUSE_MOVE,
+          MouseEvent::MOUSE_WHEEL, MouseEvent::RIGHT_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_UP, MouseEvent::RIGHT_CLICK,
+          MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_UP, MouseEvent::MIDDLE_CLICK})
       d.addEventListener(t, [this](Event& e) {
         auto& m = static_cast<MouseEvent&>(e);
         auto target = std::dynamic_pointer_cast<platform::DisplayObject>(m.getTarget());
-        entries.push_back({m.type, target ? target->name() : "?", m.stageX, m.stageY, m.localX, m.localY, m.delta,
-                           m.buttonDown});
+        entries.push_back(
+            {m.type, target ? target->name() : "?", m.stageX, m.stageY, m.localX, m.localY, m.delta, m.buttonDown});
       });
   }
   std::vector<std::string> types() const {
@@ -254,9 +252,8 @@ TEST(Application, MouseButtonsGoToTheObjectUnderThePointerAndBubbleToTheStage) {
   SyntheticInput::mouseButton(platform::MouseButton::Middle, false, 5, 5);
   app.frameAt(0);
   EXPECT_EQ(onStage.types(), (std::vector<std::string>{"mouseDown@box", "mouseUp@box", "click@box",
-                                                        "rightMouseDown@stage", "rightMouseUp@stage",
-                                                        "rightClick@stage", "middleMouseDown@box",
-                                                        "middleMouseUp@stage"}));
+                                                       "rightMouseDown@stage", "rightMouseUp@stage", "rightClick@stage",
+                                                       "middleMouseDown@box", "middleMouseUp@stage"}));
   const auto& down = onStage.entries[0];
   EXPECT_EQ(down.stageX, 55);
   EXPECT_EQ(down.localX, 5);
@@ -277,8 +274,7 @@ TEST(Application, MovesAndWheelUseThePointerPosition) {
   SyntheticInput::mouseMove(60, 50);
   SyntheticInput::wheel(-2);
   app.frameAt(0);
-  EXPECT_EQ(onStage.types(),
-            (std::vector<std::string>{"mouseMove@stage", "mouseMove@box", "mouseWheel@box"}));
+  EXPECT_EQ(onStage.types(), (std::vector<std::string>{"mouseMove@stage", "mouseMove@box", "mouseWheel@box"}));
   EXPECT_EQ(onStage.entries[2].delta, -2);
   EXPECT_EQ(onStage.entries[2].stageX, 60);
   EXPECT_EQ(app.stage().mouseY(), 50);
@@ -325,8 +321,8 @@ TEST(Application, FocusChangesAreBroadcastAsActivateAndDeactivate) {
   SyntheticInput::focus(false);
   SyntheticInput::focus(true);
   app.frameAt(0);
-  EXPECT_EQ(seen, (std::vector<std::string>{"stage deactivate", "child deactivate", "stage activate",
-                                            "child activate"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"stage deactivate", "child deactivate", "stage activate", "child activate"}));
 }
 
 TEST(Application, CloseRequestEndsTheLoopWithExitCodeZero) {
@@ -389,9 +385,8 @@ TEST(Application, ErrorEscapingAFrameListenerEndsTheLoopWithOne) {
 }
 
 TEST(Application, ErrorsInInputListenersAreGuardedToo) {
-  HeadlessApp app([] {
-    current().stage().addEventListener(KeyboardEvent::KEY_DOWN, [](Event&) { rt::throwText("bad key"); });
-  });
+  HeadlessApp app(
+      [] { current().stage().addEventListener(KeyboardEvent::KEY_DOWN, [](Event&) { rt::throwText("bad key"); }); });
   SyntheticInput::key("A", true);
   ::testing::internal::CaptureStderr();
   app.frameAt(0);

@@ -63,7 +63,7 @@ TEST(AssetAsync, HandlersGetTheFilesInRequestOrderOnTheMainThread) {
     order.push_back("nothing");
   });
   EXPECT_EQ(AssetLoadQueue::loading(), before + 3);
-  EXPECT_TRUE(order.empty());        // nothing is handed over before a poll
+  EXPECT_TRUE(order.empty());                     // nothing is handed over before a poll
   EXPECT_FALSE(AssetLoadQueue::workerRunning());  // the worker starts at the first poll
   pollUntilAnswered();
   EXPECT_EQ(order, (std::vector<std::string>{"text", "image", "nothing"}));

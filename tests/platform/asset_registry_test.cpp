@@ -58,11 +58,11 @@ TEST_F(AssetFolder, ExistsFollowsTheStoredKind) {
     std::optional<AssetType> kind;
     bool exists;
   } cases[] = {
-      {"game.xml", AssetType::TEXT, true},     {"game.xml", AssetType::BINARY, true},
-      {"game.xml", AssetType::IMAGE, false},   {"game.xml", std::nullopt, true},
-      {"tiles.scn", AssetType::TEXT, true},    {"tiles.scn", AssetType::IMAGE, false},
-      {"a.aud", AssetType::MUSIC, true},       {"a.aud", AssetType::SOUND, true},
-      {"a.aud", AssetType::TEXT, false},       {"nothing", std::nullopt, false},
+      {"game.xml", AssetType::TEXT, true},   {"game.xml", AssetType::BINARY, true},
+      {"game.xml", AssetType::IMAGE, false}, {"game.xml", std::nullopt, true},
+      {"tiles.scn", AssetType::TEXT, true},  {"tiles.scn", AssetType::IMAGE, false},
+      {"a.aud", AssetType::MUSIC, true},     {"a.aud", AssetType::SOUND, true},
+      {"a.aud", AssetType::TEXT, false},     {"nothing", std::nullopt, false},
   };
   for (auto& c : cases) EXPECT_EQ(lib.exists(c.id, c.kind), c.exists) << c.id;
   EXPECT_EQ(lib.list(std::nullopt).size(), 3u);
@@ -154,8 +154,8 @@ TEST_F(AssetFolder, ImagesReadAheadMatchTheirOwnReadsAndFailSilently) {
     ids.push_back(id);
   }
   writeFile("text.png", "not an image");
-  records += record("text", "text.png", "IMAGE") + record("gone", "gone.png", "IMAGE") +
-             record("words", "img0.png", "TEXT");
+  records +=
+      record("text", "text.png", "IMAGE") + record("gone", "gone.png", "IMAGE") + record("words", "img0.png", "TEXT");
   manifest(records);
   Assets::registerLibrary("default", std::make_shared<DefaultAssetLibrary>());
   ids.insert(ids.begin() + 5, {"text", "gone", "words", "unlisted", "nolibrary:img1"});

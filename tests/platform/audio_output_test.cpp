@@ -167,9 +167,12 @@ TEST_F(DiskOutput, AFadeRampsDownSteadily) {
   int bands[3] = {0, 0, 0};
   for (long i = start; i < end; ++i) {
     double level = rms[static_cast<size_t>(i)] / kFull;
-    if (level > 0.6) ++bands[0];
-    else if (level > 0.3) ++bands[1];
-    else ++bands[2];
+    if (level > 0.6)
+      ++bands[0];
+    else if (level > 0.3)
+      ++bands[1];
+    else
+      ++bands[2];
   }
   for (int b : bands) EXPECT_GE(b, 3);
   // Steadily down: no 50 ms is louder than the 50 ms before it. The test's thread

@@ -183,9 +183,7 @@ TEST(SoundFiles, UnreadableFilesAreTracedWithTheirPath) {
   testing_support::TraceCapture traces;
   EXPECT_FALSE(Sound::load(dir.file("missing.aud"), false));
   std::string text = "just some text, no sound";
-  {
-    std::ofstream(dir.file("text.aud")) << text;
-  }
+  { std::ofstream(dir.file("text.aud")) << text; }
   EXPECT_FALSE(Sound::load(dir.file("text.aud"), false));
   std::string wav = toneWav(0.1);
   std::string broken = wav.substr(0, 12) + std::string(40, '\x7f');

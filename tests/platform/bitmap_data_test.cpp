@@ -18,7 +18,7 @@ TEST(BitmapData, CreationFillsAndOpaqueBitmapsKeepFullAlpha) {
   EXPECT_EQ(clear.getPixel32(0, 0), 0x8000FF00u);
   EXPECT_EQ(clear.getPixel(0, 0), 0x00FF00u);
   EXPECT_EQ(clear.getPixel32(-1, 0), 0u);  // outside
-  clear.setPixel32(5, 5, 0xFFFFFFFF);     // ignored
+  clear.setPixel32(5, 5, 0xFFFFFFFF);      // ignored
 }
 
 TEST(BitmapData, PixelBytesAreAlphaRedGreenBlueAndClipped) {

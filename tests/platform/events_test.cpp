@@ -21,10 +21,14 @@ struct Recorder {
 TEST(EventDispatcher, HigherPriorityFirstThenInsertionOrder) {
   auto d = std::make_shared<EventDispatcher>();
   std::string order;
-  d->addEventListener("x", [&](Event&) { order += "a"; }, 0);
-  d->addEventListener("x", [&](Event&) { order += "b"; }, 2);
-  d->addEventListener("x", [&](Event&) { order += "c"; }, 0);
-  d->addEventListener("x", [&](Event&) { order += "d"; }, 2);
+  d->addEventListener(
+      "x", [&](Event&) { order += "a"; }, 0);
+  d->addEventListener(
+      "x", [&](Event&) { order += "b"; }, 2);
+  d->addEventListener(
+      "x", [&](Event&) { order += "c"; }, 0);
+  d->addEventListener(
+      "x", [&](Event&) { order += "d"; }, 2);
   d->dispatchEvent(Event::make("x"));
   EXPECT_EQ(order, "bdac");
 }

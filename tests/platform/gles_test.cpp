@@ -107,7 +107,7 @@ TEST(GLES, ACapturedFrameDrawnThroughAProgramFromARenderCallback) {
   g::bindFramebuffer(g::FRAMEBUFFER, fb);
   g::viewport(0, 0, w, h);
   s.render();
-  EXPECT_EQ(s.rgb(10, 10), 0x007FFFu);  // the orange rectangle, inverted
+  EXPECT_EQ(s.rgb(10, 10), 0x007FFFu);    // the orange rectangle, inverted
   EXPECT_EQ(s.rgb(100, 100), 0xFFFFFFu);  // the black background, inverted
 
   g::bindFramebuffer(g::FRAMEBUFFER, 0);

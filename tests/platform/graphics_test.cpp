@@ -105,14 +105,14 @@ TEST(Graphics, AnOpenFillIsShownAndCanStillGrow) {
 
 TEST(Graphics, TileRecordsFollowTheFlags) {
   auto sheet = std::make_shared<Tilesheet>(BitmapData::create(64, 32));
-  sheet->addTileRect(0, 0, 16, 8);          // tile 0, corner at the drawing point
+  sheet->addTileRect(0, 0, 16, 8);           // tile 0, corner at the drawing point
   sheet->addTileRect(32, 16, 16, 16, 8, 8);  // tile 1, centred
   struct Case {
     const char* name;
     int32_t flags;
     std::vector<double> data;
-    float x0, y0;          // first corner
-    uint8_t r, a;          // colour of the tile
+    float x0, y0;  // first corner
+    uint8_t r, a;  // colour of the tile
     BlendMode blend;
   } cases[] = {
       {"plain", 0, {5, 6, 0}, 5, 6, 255, 255, BlendMode::Normal},
@@ -121,7 +121,13 @@ TEST(Graphics, TileRecordsFollowTheFlags) {
       {"rotation", Tilesheet::TILE_ROTATION, {0, 0, 0, M_PI / 2}, 0, 0, 255, 255, BlendMode::Normal},
       {"colour", Tilesheet::TILE_RGB, {0, 0, 0, 0.5, 1, 1}, 0, 0, 128, 255, BlendMode::Normal},
       {"alpha", Tilesheet::TILE_ALPHA, {0, 0, 0, 0.25}, 0, 0, 255, 64, BlendMode::Normal},
-      {"alpha as colour word", Tilesheet::TILE_ALPHA, {0, 0, 0, static_cast<double>(0x80000000u)}, 0, 0, 255, 128,
+      {"alpha as colour word",
+       Tilesheet::TILE_ALPHA,
+       {0, 0, 0, static_cast<double>(0x80000000u)},
+       0,
+       0,
+       255,
+       128,
        BlendMode::Normal},
       {"alpha past full", Tilesheet::TILE_ALPHA, {0, 0, 0, 1.05}, 0, 0, 255, 255, BlendMode::Normal},
       {"alpha below none", Tilesheet::TILE_ALPHA, {0, 0, 0, -0.05}, 0, 0, 255, 0, BlendMode::Normal},

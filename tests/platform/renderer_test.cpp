@@ -22,9 +22,9 @@ std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb
   return s;
 }
 
-#define EXPECT_RGB_NEAR(actual, expected, tol)                                                    \
-  EXPECT_LE(colorDistance((actual), (expected)), (tol))                                           \
-      << std::hex << "actual 0x" << ((actual) & 0xFFFFFF) << " expected 0x" << ((expected) & 0xFFFFFF)
+#define EXPECT_RGB_NEAR(actual, expected, tol)          \
+  EXPECT_LE(colorDistance((actual), (expected)), (tol)) \
+      << std::hex << "actual 0x" << ((actual)&0xFFFFFF) << " expected 0x" << ((expected)&0xFFFFFF)
 
 }  // namespace
 
@@ -134,14 +134,14 @@ TEST(Renderer, TilesWithEachOption) {
   s.stage().addChild(rect(0, 60, 160, 60, 0x404040));
   auto sh = std::make_shared<Shape>();
   auto& g = sh->graphics();
-  g.drawTiles(sheet, {0, 0, 0, 20, 4, 1});                                        // plain; centred tile 1 at (16..24, 0..8)
-  g.drawTiles(sheet, {40, 0, 1, 2}, false, Tilesheet::TILE_SCALE);               // 16 by 16 around (40, 0)
-  g.drawTiles(sheet, {60, 10, 0, M_PI}, false, Tilesheet::TILE_ROTATION);        // turned half: covers 52..60, 2..10
-  g.drawTiles(sheet, {80, 0, 1, 0, 0.5, 1}, false, Tilesheet::TILE_RGB);         // white tinted to blue-ish
-  g.drawTiles(sheet, {100, 0, 1, 0.5}, false, Tilesheet::TILE_ALPHA);            // half white over black
-  g.drawTiles(sheet, {10, 70, 0}, false, Tilesheet::TILE_BLEND_ADD);             // red added to grey
-  g.drawTiles(sheet, {30, 70, 0}, false, Tilesheet::TILE_BLEND_MULTIPLY);        // red times grey
-  g.drawTiles(sheet, {50, 70, 0}, false, Tilesheet::TILE_BLEND_SCREEN);          // red screened over grey
+  g.drawTiles(sheet, {0, 0, 0, 20, 4, 1});                                 // plain; centred tile 1 at (16..24, 0..8)
+  g.drawTiles(sheet, {40, 0, 1, 2}, false, Tilesheet::TILE_SCALE);         // 16 by 16 around (40, 0)
+  g.drawTiles(sheet, {60, 10, 0, M_PI}, false, Tilesheet::TILE_ROTATION);  // turned half: covers 52..60, 2..10
+  g.drawTiles(sheet, {80, 0, 1, 0, 0.5, 1}, false, Tilesheet::TILE_RGB);   // white tinted to blue-ish
+  g.drawTiles(sheet, {100, 0, 1, 0.5}, false, Tilesheet::TILE_ALPHA);      // half white over black
+  g.drawTiles(sheet, {10, 70, 0}, false, Tilesheet::TILE_BLEND_ADD);       // red added to grey
+  g.drawTiles(sheet, {30, 70, 0}, false, Tilesheet::TILE_BLEND_MULTIPLY);  // red times grey
+  g.drawTiles(sheet, {50, 70, 0}, false, Tilesheet::TILE_BLEND_SCREEN);    // red screened over grey
   s.stage().addChild(sh);
   s.render();
   EXPECT_EQ(s.rgb(4, 4), 0xFF0000u);
@@ -384,7 +384,8 @@ TEST(Renderer, DrawingASubtreeIntoABitmapMatchesTheWindow) {
   bmp->draw(*scene);
   int worst = 0;
   for (int y = 0; y < OffscreenStage::kHeight; y += 3)
-    for (int x = 0; x < OffscreenStage::kWidth; x += 3) worst = std::max(worst, colorDistance(bmp->getPixel32(x, y), s.pixel(x, y)));
+    for (int x = 0; x < OffscreenStage::kWidth; x += 3)
+      worst = std::max(worst, colorDistance(bmp->getPixel32(x, y), s.pixel(x, y)));
   EXPECT_LE(worst, 2);
   EXPECT_EQ(bmp->getPixel32(1, 1), 0xFF203040u);
 

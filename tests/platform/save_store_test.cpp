@@ -62,8 +62,7 @@ TEST_F(SaveStoreTest, FlushWritesTheRecordAndANewOpenReadsIt) {
   store->data->setField("Brightness", 0.5);
   EXPECT_EQ(store->flush(), SaveStore::FlushStatus::Flushed);
   EXPECT_EQ(store->filePath(), storeFile());
-  EXPECT_EQ(readFile(storeFile()),
-            "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
+  EXPECT_EQ(readFile(storeFile()), "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
   EXPECT_EQ(files(), std::set<std::string>{"mySave.sol"});  // no temporary file stays
 
   auto again = SaveStore::getLocal("mySave");
@@ -94,16 +93,16 @@ TEST_F(SaveStoreTest, LaterWriteOfTwoCopiesWins) {
 
 TEST_F(SaveStoreTest, UnreadableStoreIsKeptAsideAndOpensEmpty) {
   const char* bad[] = {
-      "oy1:ai1j",         // a tag not in the format
-      "oy5:ai1g",         // a length past the end
-      "oy1:ar7g",         // a reference to nothing
-      "oy1:aR4g",         // a text reference to nothing
-      "oy1:ay3:ab",       // text ending early
-      "oy1:aai1i2g",      // a list without "h" before the record ends
-      "oy1:aai1i2",       // a list without "h" at the end of the file
-      "oi1i2g",           // a record key that is not a text
-      "ai1h",             // not a record
-      "oy1:axy4:boomg",   // a raised error
+      "oy1:ai1j",        // a tag not in the format
+      "oy5:ai1g",        // a length past the end
+      "oy1:ar7g",        // a reference to nothing
+      "oy1:aR4g",        // a text reference to nothing
+      "oy1:ay3:ab",      // text ending early
+      "oy1:aai1i2g",     // a list without "h" before the record ends
+      "oy1:aai1i2",      // a list without "h" at the end of the file
+      "oi1i2g",          // a record key that is not a text
+      "ai1h",            // not a record
+      "oy1:axy4:boomg",  // a raised error
   };
   for (const char* text : bad) {
     std::filesystem::remove(storeFile() + ".bad");
@@ -302,7 +301,8 @@ TEST_F(SaveStoreTest, MissingFoldersAreCreated) {
 }
 
 TEST_F(SaveStoreTest, NamesThatLeaveTheFolderAreRefused) {
-  for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b"}) EXPECT_THROW(SaveStore::getLocal(name), rt::Error) << name;
+  for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b"})
+    EXPECT_THROW(SaveStore::getLocal(name), rt::Error) << name;
   EXPECT_THROW(SaveStore::getLocal("x", "../up"), rt::Error);
   EXPECT_THROW(SaveStore::getLocal("x", "/abs"), rt::Error);
   EXPECT_NO_THROW(SaveStore::getLocal("_jc-Pad 1"));

@@ -86,9 +86,9 @@ TEST(FileSystem, FullPathsModificationTimesAndReads) {
   EXPECT_FALSE(FileSystem::readFile("missing").has_value());
   EXPECT_FALSE(FileSystem::readFile(".").has_value());
 
-  double now = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
+  double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
   double t = FileSystem::modificationTime("data.bin");
   EXPECT_NEAR(t, now, 60'000);
   fs::last_write_time("data.bin", fs::last_write_time("data.bin") + std::chrono::seconds(10));

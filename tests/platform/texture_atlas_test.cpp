@@ -32,8 +32,8 @@ AtlasPlace placeIn(TextureAtlas& atlas, const BitmapData& image) {
 
 bool overlap(const AtlasPlace& a, const AtlasPlace& b) {
   // With their borders.
-  return a.page == b.page && a.x - 1 < b.x + b.width + 1 && b.x - 1 < a.x + a.width + 1 && a.y - 1 < b.y + b.height + 1 &&
-         b.y - 1 < a.y + a.height + 1;
+  return a.page == b.page && a.x - 1 < b.x + b.width + 1 && b.x - 1 < a.x + a.width + 1 &&
+         a.y - 1 < b.y + b.height + 1 && b.y - 1 < a.y + a.height + 1;
 }
 
 }  // namespace
@@ -168,7 +168,8 @@ TEST_F(AtlasRendering, TilesOfManySheetsAndSolidShapesShareOneBatch) {
   // Ten sheets (like ten fonts), each drawn by its own shape, with a filled rectangle
   // between every two: one draw call.
   for (int i = 0; i < 10; ++i) {
-    auto sheet = std::make_shared<Tilesheet>(BitmapData::create(8, 8, true, 0xFF000000u | static_cast<uint32_t>(i * 20)));
+    auto sheet =
+        std::make_shared<Tilesheet>(BitmapData::create(8, 8, true, 0xFF000000u | static_cast<uint32_t>(i * 20)));
     sheet->addTileRect(0, 0, 8, 8);
     auto shape = std::make_shared<Shape>();
     shape->graphics().drawTiles(sheet, {static_cast<double>(i * 12), 0, 0}, true);

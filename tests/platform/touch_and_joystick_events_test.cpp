@@ -62,9 +62,8 @@ TEST(JoystickEvents, AxesHatsAndButtonsReachTheStage) {
   std::vector<std::shared_ptr<JoystickEvent>> seen;
   for (const char* type : {JoystickEvent::AXIS_MOVE, JoystickEvent::HAT_MOVE, JoystickEvent::BUTTON_DOWN,
                            JoystickEvent::BUTTON_UP, JoystickEvent::BALL_MOVE})
-    stageOf().addEventListener(type, [&](Event& e) {
-      seen.push_back(std::static_pointer_cast<JoystickEvent>(e.shared_from_this()));
-    });
+    stageOf().addEventListener(
+        type, [&](Event& e) { seen.push_back(std::static_pointer_cast<JoystickEvent>(e.shared_from_this())); });
   SyntheticInput::joystickAxis(1, 2, -1.0);
   SyntheticInput::joystickAxis(1, 0, 0.5);
   SyntheticInput::joystickHat(1, -1, 1);
@@ -137,7 +136,7 @@ TEST_F(Swipes, SlowOrShortMovesAreNoSwipes) {
   touchAt(1.0, TouchPhase::Begin, 1, 20, 20);
   touchAt(1.6, TouchPhase::End, 1, 120, 20);  // too slow
   touchAt(2.0, TouchPhase::Begin, 2, 20, 20);
-  touchAt(2.1, TouchPhase::End, 2, 20, 45);  // too short
+  touchAt(2.1, TouchPhase::End, 2, 20, 45);   // too short
   touchAt(3.0, TouchPhase::Move, 3, 90, 90);  // never began
   touchAt(3.1, TouchPhase::End, 3, 10, 10);
   EXPECT_TRUE(swipes.empty());

@@ -17,7 +17,12 @@ namespace {
 class TweenControl : public testing_support::TweenTest {
  protected:
   TweenId moveX(double to, double seconds, const std::string& tag) {
-    return tweens.tween(*probe, seconds).to("x", to).ease(Ease::Linear).onComplete(note(tag + " done")).onStop(noteStop(tag)).start();
+    return tweens.tween(*probe, seconds)
+        .to("x", to)
+        .ease(Ease::Linear)
+        .onComplete(note(tag + " done"))
+        .onStop(noteStop(tag))
+        .start();
   }
 };
 }  // namespace
@@ -66,7 +71,13 @@ TEST_F(TweenControl, TweensOfOtherPropertiesOtherTargetsOrWithoutOverwriteKeepRu
 }
 
 TEST_F(TweenControl, ReplacingPartOfATweenLeavesItRunningOnTheRest) {
-  tweens.tween(*probe, 1.0).to("x", 100).to("y", 100).ease(Ease::Linear).onComplete(note("xy done")).onStop(noteStop("xy")).start();
+  tweens.tween(*probe, 1.0)
+      .to("x", 100)
+      .to("y", 100)
+      .ease(Ease::Linear)
+      .onComplete(note("xy done"))
+      .onStop(noteStop("xy"))
+      .start();
   clockAt(0.5);
   tweens.tween(*probe, 1.0).to("x", -100).ease(Ease::Linear).start();
   EXPECT_TRUE(tweens.isTweening(probe, "y"));
@@ -116,7 +127,13 @@ TEST_F(TweenControl, StoppingATargetEndsAllItsTweensWhereTheyStandWithoutComplet
 }
 
 TEST_F(TweenControl, StoppingPropertiesTakesOnlyThoseAndEndsTweensLeftWithNone) {
-  tweens.tween(*probe, 1.0).to("x", 100).to("alpha", 0).ease(Ease::Linear).onComplete(note("xa done")).onStop(noteStop("xa")).start();
+  tweens.tween(*probe, 1.0)
+      .to("x", 100)
+      .to("alpha", 0)
+      .ease(Ease::Linear)
+      .onComplete(note("xa done"))
+      .onStop(noteStop("xa"))
+      .start();
   tweens.tween(*probe, 1.0).to("y", 100).ease(Ease::Linear).onStop(noteStop("y")).start();
   tweens.tween(*probe, 1.0).to("level", 100).onStop(noteStop("level")).start();
   at(0.5);
@@ -192,7 +209,9 @@ TEST_F(TweenControl, APausedTweenCanBeStoppedOrReplaced) {
 
 TEST_F(TweenControl, EachTweenIsUpdatedThenCompletedInTheOrderTheyStarted) {
   TweenProbe other;
-  auto seeing = [&](std::string tag, TweenProbe& p) { return [&, tag, q = &p] { events.push_back(tag + " " + std::to_string(int(q->x))); }; };
+  auto seeing = [&](std::string tag, TweenProbe& p) {
+    return [&, tag, q = &p] { events.push_back(tag + " " + std::to_string(int(q->x))); };
+  };
   tweens.tween(other, 1.0).to("x", 10).onUpdate(seeing("b", other)).onComplete(note("b done")).start();
   tweens.tween(*probe, 0.5).to("x", 20).onUpdate(seeing("a", *probe)).onComplete(note("a done")).start();
   at(0.5);

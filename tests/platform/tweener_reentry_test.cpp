@@ -69,7 +69,11 @@ TEST_F(TweenReentry, ASetterThatStopsItsOwnTargetLeavesTheRestUnwritten) {
   double a = 0, b = 0;
   int key = 0;
   tweens.tween(&key, 1.0)
-      .to("a", 0, 1, [&](double v) { a = v; tweens.stop(&key); })
+      .to("a", 0, 1,
+          [&](double v) {
+            a = v;
+            tweens.stop(&key);
+          })
       .to("b", 0, 1, [&](double v) { b = v; })
       .onStop(noteStop("ab"))
       .start();

@@ -50,7 +50,8 @@ TEST_F(Tweener, ValuesFollowTheChosenCurveAndTheDefaultIsExponentialEaseOut) {
     std::optional<Ease> ease;
     double want;  // x halfway from 0 to 64
   };
-  for (const Case& c : {Case{std::nullopt, 62}, Case{Ease::QuadIn, 16}, Case{Ease::CubicOut, 56}, Case{Ease::Linear, 32}}) {
+  for (const Case& c :
+       {Case{std::nullopt, 62}, Case{Ease::QuadIn, 16}, Case{Ease::CubicOut, 56}, Case{Ease::Linear, 32}}) {
     probe->x = 0;
     auto tween = tweens.tween(*probe, 1.0);
     tween.to("x", 64);

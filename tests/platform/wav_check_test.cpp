@@ -49,16 +49,20 @@ TEST(WavCheck, UnplayableFilesAreRefusedWithTheirReason) {
     std::string reason;
   } cases[] = {
       {"rate 1", toneWith(kRate, 1), "the WAV sample rate 1 is not playable"},
-      {"no channels", [] {
+      {"no channels",
+       [] {
          auto b = toneWith(kRate, 8000);
          b[22] = b[23] = 0;
          return b;
-       }(), "the WAV file has 0 channels"},
-      {"no data chunk", [] {
+       }(),
+       "the WAV file has 0 channels"},
+      {"no data chunk",
+       [] {
          auto b = toneWith(kRate, 8000);
          b[36] = 'l';
          return b;
-       }(), "the WAV file has no data chunk"},
+       }(),
+       "the WAV file has no data chunk"},
       {"short format chunk", toneWith(16, 12), "the WAV format chunk is cut short"},
       {"header only", bytesOf(std::string("RIFF\0\0\0\0WAVE", 12)), "the WAV file has no format chunk"},
       {"too long", toneWith(kRate, 8000, 1.0), "the WAV audio is too long"},

@@ -39,14 +39,14 @@ TEST(XmlDocument, ElementViewReadsNamesAttributesAndChildren) {
   EXPECT_EQ(scene.name(), "scene");
   EXPECT_EQ(scene.attribute("id"), "7");
   EXPECT_EQ(scene.attribute("name"), "Hall & stairs");  // entities decoded
-  EXPECT_TRUE(scene.hasAttribute("empty"));              // present, if empty
+  EXPECT_TRUE(scene.hasAttribute("empty"));             // present, if empty
   EXPECT_EQ(scene.attribute("empty"), "");
-  EXPECT_FALSE(scene.hasAttribute("ID"));                // names are case-sensitive
+  EXPECT_FALSE(scene.hasAttribute("ID"));  // names are case-sensitive
 
   std::vector<std::string> names;
   for (auto& c : scene.children()) names.push_back(c.name() + c.attribute("id"));
   EXPECT_EQ(names, (std::vector<std::string>{"layer0", "actor1", "layer1"}));  // text and comments skipped
-  EXPECT_EQ(scene.child("layer").attribute("id"), "0");                         // the first of that name
+  EXPECT_EQ(scene.child("layer").attribute("id"), "0");                        // the first of that name
   EXPECT_EQ(scene.child("actor").attribute("x"), "A");
   EXPECT_TRUE(scene.child("layer").children().empty());
 }
@@ -64,11 +64,8 @@ TEST(XmlDocument, MalformedTextIsATextError) {
     const char* text;
     const char* where;
   } cases[] = {
-      {"", "line 1, column 1"},
-      {"just text", "line 1"},
-      {"<a>\n  <b>\n</a>", "line 3"},
-      {"<a x=\"1\" x2=1/>", "line 1"},
-      {"<a></b>", "line 1"},
+      {"", "line 1, column 1"},        {"just text", "line 1"}, {"<a>\n  <b>\n</a>", "line 3"},
+      {"<a x=\"1\" x2=1/>", "line 1"}, {"<a></b>", "line 1"},
   };
   for (auto& c : cases) {
     std::string text = errorText([&] { XmlDocument::parse(c.text, "scene-3.xml"); });

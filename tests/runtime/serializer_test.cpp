@@ -35,8 +35,7 @@ TEST(Serializer, WorkedExampleFlatStore) {
   store->setField("GameTimer", 125);
   store->setField("Current_Scene", "Scene_Hall01");
   store->setField("Brightness", 0.5);
-  EXPECT_EQ(Serializer::run(store),
-            "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
+  EXPECT_EQ(Serializer::run(store), "oy6:Chasedfy9:GameTimeri125y13:Current_Sceney12:Scene_Hall01y10:Brightnessd0.5g");
 }
 
 TEST(Serializer, WorkedExampleSlotMapSharesTextIndex) {
@@ -160,7 +159,8 @@ TEST(Serializer, CarriedTypesRoundTrip) {
   auto cls = std::make_shared<ClassValue>("platform.geom.Point", false);
   EXPECT_EQ(Serializer::run(cls), "Ay19:platform.geom.Point");
   EXPECT_EQ(Unserializer::run("Ay19:platform.geom.Point").as<ClassValue>()->info, &platform::Point::staticClass());
-  EXPECT_TRUE(Unserializer::run(Serializer::run(std::make_shared<ClassValue>("game.State", true))).as<ClassValue>()->isEnum);
+  EXPECT_TRUE(
+      Unserializer::run(Serializer::run(std::make_shared<ClassValue>("game.State", true))).as<ClassValue>()->isEnum);
 }
 
 namespace {

@@ -18,10 +18,17 @@ TEST(Value, TextForms) {
     Value v;
     const char* text;
   } cases[] = {
-      {Value(), "null"},         {Value(3), "3"},           {Value(-7), "-7"},
-      {Value(3.0), "3"},         {Value(0.5), "0.5"},       {Value(1e21), "1e+21"},
-      {Value(true), "true"},     {Value(false), "false"},   {Value("a b"), "a b"},
-      {Value(0.1 + 0.2), "0.3"}, {Value(std::nan("")), "NaN"},
+      {Value(), "null"},
+      {Value(3), "3"},
+      {Value(-7), "-7"},
+      {Value(3.0), "3"},
+      {Value(0.5), "0.5"},
+      {Value(1e21), "1e+21"},
+      {Value(true), "true"},
+      {Value(false), "false"},
+      {Value("a b"), "a b"},
+      {Value(0.1 + 0.2), "0.3"},
+      {Value(std::nan("")), "NaN"},
       {Value(makeList(1, "x", Value())), "[1,x,null]"},
   };
   for (auto& c : cases) EXPECT_EQ(c.v.toString(), c.text);

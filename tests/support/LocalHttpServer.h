@@ -70,11 +70,12 @@ class LocalHttpServer {
       }
       {
         std::lock_guard<std::mutex> lock(m_);
-        requests_.push_back({in.substr(0, in.find("\r\n")),
-                             headerEnd == std::string::npos ? "" : in.substr(headerEnd + 4)});
+        requests_.push_back(
+            {in.substr(0, in.find("\r\n")), headerEnd == std::string::npos ? "" : in.substr(headerEnd + 4)});
       }
-      std::string out = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                        std::to_string(answer_.size()) + "\r\nConnection: close\r\n\r\n" + answer_;
+      std::string out = "HTTP/1.1 " + std::to_string(status_) +
+                        " X\r\nContent-Length: " + std::to_string(answer_.size()) + "\r\nConnection: close\r\n\r\n" +
+                        answer_;
       ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
       ::close(c);
     }

@@ -16,7 +16,8 @@ namespace {
 // The on-screen joystick's ring (48 by 48) and knob (24 by 24) at the scales the
 // joystick asks for ("" is scale 1).
 void writeJoystick(AssetWriter& out) {
-  for (auto [suffix, scale] : {std::pair{"", 1.0}, std::pair{"@1.5x", 1.5}, std::pair{"@2x", 2.0}, std::pair{"@4x", 4.0}}) {
+  for (auto [suffix, scale] :
+       {std::pair{"", 1.0}, std::pair{"@1.5x", 1.5}, std::pair{"@2x", 2.0}, std::pair{"@4x", 4.0}}) {
     Drawing ring(48, 48);
     ring.circle(24, 24, 24, 0x80FFFFFF).circle(24, 24, 20, 0x40000000);
     Drawing knob(24, 24);

@@ -57,7 +57,8 @@ size_t AssetWriter::finish() {
   std::vector<fs::path> stale;
   if (fs::exists(outDir_ / "assets"))
     for (const auto& f : fs::recursive_directory_iterator(outDir_ / "assets"))
-      if (f.is_regular_file() && !written_.count(fs::relative(f.path(), outDir_).generic_string())) stale.push_back(f.path());
+      if (f.is_regular_file() && !written_.count(fs::relative(f.path(), outDir_).generic_string()))
+        stale.push_back(f.path());
   for (const auto& p : stale) fs::remove(p);
   return entries_.size();
 }

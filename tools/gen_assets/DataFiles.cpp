@@ -62,8 +62,13 @@ void writeSnippets(XmlWriter& x, const std::vector<SnippetDesc>& snippets) {
 
 std::string gameXml(const GameDescription& g) {
   XmlWriter x;
-  x.open("game", {{"name", g.name}, {"width", s(g.width)}, {"height", s(g.height)}, {"awidth", s(g.width)},
-                  {"aheight", s(g.height)}, {"scale", s(g.scale)}, {"defaultSceneID", s(g.defaultScene)}});
+  x.open("game", {{"name", g.name},
+                  {"width", s(g.width)},
+                  {"height", s(g.height)},
+                  {"awidth", s(g.width)},
+                  {"aheight", s(g.height)},
+                  {"scale", s(g.scale)},
+                  {"defaultSceneID", s(g.defaultScene)}});
   x.open("projectScales");
   for (auto& set : kImageSets) x.leaf("scale", {{"name", set.folder}});
   x.end();
@@ -115,8 +120,8 @@ std::string resourcesXml(const GameDescription& g) {
   x.open("resources");
   for (auto& f : g.fonts) x.leaf("font", withAtlas({{"id", s(f.id)}, {"name", f.name}}, f.atlas));
   for (auto& bg : g.backgrounds) {
-    A attrs = {{"id", s(bg.id)}, {"name", bg.name}, {"dx", n(bg.dx)}, {"dy", n(bg.dy)}, {"xpf", n(bg.xpf)},
-               {"ypf", n(bg.ypf)}, {"numframes", s(bg.frames)}};
+    A attrs = {{"id", s(bg.id)},   {"name", bg.name},  {"dx", n(bg.dx)},           {"dy", n(bg.dy)},
+               {"xpf", n(bg.xpf)}, {"ypf", n(bg.ypf)}, {"numframes", s(bg.frames)}};
     std::vector<int> d = bg.durations;
     d.resize(static_cast<size_t>(bg.frames), 0);
     if (bg.frames > 0) attrs.push_back({"durations", joined(d, false)});
@@ -124,12 +129,19 @@ std::string resourcesXml(const GameDescription& g) {
     x.leaf("background", withAtlas(attrs, bg.atlas));
   }
   for (auto& t : g.tilesets) {
-    x.open("tileset", withAtlas({{"id", s(t.id)}, {"name", t.name}, {"across", s(t.across)}, {"down", s(t.down)},
-                                 {"tw", s(t.tileWidth)}, {"th", s(t.tileHeight)}},
+    x.open("tileset", withAtlas({{"id", s(t.id)},
+                                 {"name", t.name},
+                                 {"across", s(t.across)},
+                                 {"down", s(t.down)},
+                                 {"tw", s(t.tileWidth)},
+                                 {"th", s(t.tileHeight)}},
                                 t.atlas));
     for (auto& tile : t.tiles) {
-      A attrs = {{"id", s(tile.id)}, {"collision", s(tile.collision)}, {"data", tile.data},
-                 {"frames", s(tile.frameIndex)}, {"durations", joined(tile.durations, false)}};
+      A attrs = {{"id", s(tile.id)},
+                 {"collision", s(tile.collision)},
+                 {"data", tile.data},
+                 {"frames", s(tile.frameIndex)},
+                 {"durations", joined(tile.durations, false)}};
       if (tile.autotile) attrs.push_back({"autotile", s(*tile.autotile)});
       if (tile.autotileMerge) attrs.push_back({"autotileMerge", *tile.autotileMerge});
       x.leaf("tile", attrs);
@@ -138,33 +150,66 @@ std::string resourcesXml(const GameDescription& g) {
   }
   for (auto& sp : g.sprites) {
     const auto& first = sp.animations.front();
-    x.open("sprite", withAtlas({{"id", s(sp.id)}, {"name", sp.name}, {"width", s(first.frameWidth)},
-                                {"height", s(first.frameHeight)}, {"defaultAnimation", s(sp.defaultAnimation)}},
+    x.open("sprite", withAtlas({{"id", s(sp.id)},
+                                {"name", sp.name},
+                                {"width", s(first.frameWidth)},
+                                {"height", s(first.frameHeight)},
+                                {"defaultAnimation", s(sp.defaultAnimation)}},
                                sp.atlas));
     for (auto& a : sp.animations) {
       int down = (a.frames + a.across - 1) / a.across;
-      x.open("anim", {{"id", s(a.id)}, {"name", a.name}, {"width", s(a.frameWidth * a.across)},
-                      {"height", s(a.frameHeight * down)}, {"originx", n(a.frameWidth / 2.0)},
-                      {"originy", n(a.frameHeight / 2.0)}, {"numframes", s(a.frames)}, {"across", s(a.across)},
-                      {"down", s(down)}, {"loop", b(a.loop)}, {"sync", b(a.sync)}, {"durations", joined(a.durations, false)}});
+      x.open("anim", {{"id", s(a.id)},
+                      {"name", a.name},
+                      {"width", s(a.frameWidth * a.across)},
+                      {"height", s(a.frameHeight * down)},
+                      {"originx", n(a.frameWidth / 2.0)},
+                      {"originy", n(a.frameHeight / 2.0)},
+                      {"numframes", s(a.frames)},
+                      {"across", s(a.across)},
+                      {"down", s(down)},
+                      {"loop", b(a.loop)},
+                      {"sync", b(a.sync)},
+                      {"durations", joined(a.durations, false)}});
       for (auto& sh : a.shapes)
-        x.leaf(sh.type, {{"id", s(sh.id)}, {"gid", s(sh.gid)}, {"sensor", b(sh.sensor)}, {"data", sh.data},
-                         {"density", n(sh.density)}, {"fric", n(sh.fric)}, {"rest", n(sh.rest)}});
+        x.leaf(sh.type, {{"id", s(sh.id)},
+                         {"gid", s(sh.gid)},
+                         {"sensor", b(sh.sensor)},
+                         {"data", sh.data},
+                         {"density", n(sh.density)},
+                         {"fric", n(sh.fric)},
+                         {"rest", n(sh.rest)}});
       x.end();
     }
     x.end();
   }
   for (auto& so : g.sounds)
-    x.leaf(so.music ? "music" : "sound",
-           withAtlas({{"id", s(so.id)}, {"name", so.name}, {"stream", b(so.music)}, {"loop", b(so.loop)},
-                      {"pan", n(so.pan)}, {"volume", n(so.volume)}, {"type", "WAV"}},
-                     so.atlas));
+    x.leaf(so.music ? "music" : "sound", withAtlas({{"id", s(so.id)},
+                                                    {"name", so.name},
+                                                    {"stream", b(so.music)},
+                                                    {"loop", b(so.loop)},
+                                                    {"pan", n(so.pan)},
+                                                    {"volume", n(so.volume)},
+                                                    {"type", "WAV"}},
+                                                   so.atlas));
   for (auto& at : g.actorTypes) {
-    x.open("actor", withAtlas({{"id", s(at.id)}, {"name", at.name}, {"fixedrot", b(at.fixedRotation)},
-                               {"bodytype", at.bodytype}, {"ldamp", n(at.linearDamping)}, {"adamp", "0"}, {"fric", "1"},
-                               {"rest", "0"}, {"mass", n(at.mass)}, {"inertia", "1"}, {"ignoreg", b(at.ignoreGravity)}, {"continuous", "false"},
-                               {"sprite", s(at.sprite)}, {"gid", s(at.gid)}, {"physicsMode", s(at.physicsMode)},
-                               {"ascale", "true"}, {"pausable", b(at.pausable)}, {"eventsnippetid", at.eventSnippetId}},
+    x.open("actor", withAtlas({{"id", s(at.id)},
+                               {"name", at.name},
+                               {"fixedrot", b(at.fixedRotation)},
+                               {"bodytype", at.bodytype},
+                               {"ldamp", n(at.linearDamping)},
+                               {"adamp", "0"},
+                               {"fric", "1"},
+                               {"rest", "0"},
+                               {"mass", n(at.mass)},
+                               {"inertia", "1"},
+                               {"ignoreg", b(at.ignoreGravity)},
+                               {"continuous", "false"},
+                               {"sprite", s(at.sprite)},
+                               {"gid", s(at.gid)},
+                               {"physicsMode", s(at.physicsMode)},
+                               {"ascale", "true"},
+                               {"pausable", b(at.pausable)},
+                               {"eventsnippetid", at.eventSnippetId}},
                               at.atlas));
     writeSnippets(x, at.snippets);
     x.end();

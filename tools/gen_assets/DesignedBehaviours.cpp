@@ -40,23 +40,28 @@ void addDefinitions(GameDescription& g) {
   dialog.push_back({"font", "_DialogsTextFont", "DialogsTextFont"});
   dialog.push_back({"number", "_RandDialogNumber", "RandDialogNumber"});
   dialog.push_back({"number", "_DialogBoxX", "DialogBox_X"});
-  const std::vector<AttributeRow> randomFade = {
-      {"actor", "_Shadow", "Shadow"},         {"actor", "_Light", "Light"},          {"number", "_RandomTimer", "RandomTimer"},
-      {"number", "_RandomOpacity", "RandomOpacity"}, {"number", "_Random1", "Random1"}, {"number", "_RandomTime", "RandomTime"},
-      {"number", "_RandomX", "RandomX"},      {"number", "_RandomY", "RandomY"}};
+  const std::vector<AttributeRow> randomFade = {{"actor", "_Shadow", "Shadow"},
+                                                {"actor", "_Light", "Light"},
+                                                {"number", "_RandomTimer", "RandomTimer"},
+                                                {"number", "_RandomOpacity", "RandomOpacity"},
+                                                {"number", "_Random1", "Random1"},
+                                                {"number", "_RandomTime", "RandomTime"},
+                                                {"number", "_RandomX", "RandomX"},
+                                                {"number", "_RandomY", "RandomY"}};
   const std::vector<AttributeRow> flicker = {{"actor", "_Shadow", "Shadow"},
                                              {"actor", "_Light", "Light"},
                                              {"number", "_RandomTimer", "RandomTimer"},
                                              {"number", "_RandomOpacity", "RandomOpacity"}};
-  g.behaviors.push_back(behaviour(kDialogBehaviour, "Dialog_Behaviour", "scripts.Design_52_52_DialogBehaviour",
-                                  "scene", dialog));
+  g.behaviors.push_back(
+      behaviour(kDialogBehaviour, "Dialog_Behaviour", "scripts.Design_52_52_DialogBehaviour", "scene", dialog));
   g.behaviors.push_back(
       behaviour(kSimpleDialogBehaviour, "Dialog_Behaviour", "scripts.Design_356_356", "scene", kDialogAttributes));
   g.behaviors.push_back(behaviour(kDialogTimerBehaviour, "Dialog_Behaviour", "scripts.Design_62_62", "scene",
                                   {{"number", "_DialogTimer", "DialogTimer"},
                                    {"text", "_asd", "asd"},
                                    {"number", "_DialogTimer2", "DialogTimer2"}}));
-  g.behaviors.push_back(behaviour(kCustomCursorBehaviour, "CustomCursor", "scripts.Design_681_681_CustomCursor", "scene",
+  g.behaviors.push_back(behaviour(kCustomCursorBehaviour, "CustomCursor", "scripts.Design_681_681_CustomCursor",
+                                  "scene",
                                   {{"actortype", "_CustomCursor", "Custom Cursor"},
                                    {"number", "_XOffset", "X-Offset"},
                                    {"number", "_YOffset", "Y-Offset"},
@@ -76,7 +81,8 @@ void addDefinitions(GameDescription& g) {
                                   {{"boolean", "_NoiseEnabled", "NoiseEnabled"},
                                    {"number", "_NoiseOpacity", "NoiseOpacity"},
                                    {"actor", "_NoiseActor", "NoiseActor"}}));
-  g.behaviors.push_back(behaviour(kRandomShadowBehaviour, "ShadowBehaviour", "scripts.Design_180_180", "scene", randomFade));
+  g.behaviors.push_back(
+      behaviour(kRandomShadowBehaviour, "ShadowBehaviour", "scripts.Design_180_180", "scene", randomFade));
   g.behaviors.push_back(behaviour(kStudioLightBehaviour, "StudioLightBehaviour",
                                   "scripts.Design_174_174_StudioLightBehaviour", "scene", randomFade));
   g.behaviors.push_back(behaviour(kLivingRoomShadowBehaviour, "LivingRoomShadBehav",
@@ -90,14 +96,14 @@ void addDefinitions(GameDescription& g) {
                                   "scripts.Design_176_176_Basement1LightBehaviour", "scene", flicker));
   g.behaviors.push_back(behaviour(kCorridorLightBehaviour, "Corridor1_Light_Behaviour",
                                   "scripts.Design_154_154_Corridor1LightBehaviour", "scene", flicker));
-  g.behaviors.push_back(behaviour(kLightTestBehaviour, "LightTest", "scripts.Design_146_146_LightTest", "actor",
-                                  {{"number", "_Random1", "Random1"},
-                                   {"number", "_Random2", "Random2"},
-                                   {"number", "_Random3", "Random3"}}));
-  g.behaviors.push_back(behaviour(kLensBehaviour, "Lense_v01", "scripts.Design_144_144_Lensev01", "scene",
-                                  {{"actor", "_Focus", "Focus"}, {"actor", "_Lens", "Lens"}, {"number", "_Counter", "Counter"}}));
+  g.behaviors.push_back(behaviour(
+      kLightTestBehaviour, "LightTest", "scripts.Design_146_146_LightTest", "actor",
+      {{"number", "_Random1", "Random1"}, {"number", "_Random2", "Random2"}, {"number", "_Random3", "Random3"}}));
   g.behaviors.push_back(
-      behaviour(kDiningRoomBehaviour, "DiningRoomBehaviour", "scripts.Design_224_224_DiningRoomBehaviour", "scene", {}));
+      behaviour(kLensBehaviour, "Lense_v01", "scripts.Design_144_144_Lensev01", "scene",
+                {{"actor", "_Focus", "Focus"}, {"actor", "_Lens", "Lens"}, {"number", "_Counter", "Counter"}}));
+  g.behaviors.push_back(behaviour(kDiningRoomBehaviour, "DiningRoomBehaviour",
+                                  "scripts.Design_224_224_DiningRoomBehaviour", "scene", {}));
 }
 
 // ---- Actor types the behaviours create, and the sample rooms' own -----------------
@@ -179,8 +185,8 @@ void addDesignedBehaviours(GameDescription& g) {
 
 namespace {
 // Back to front; order 0 is the frontmost layer.
-constexpr const char* kRoomLayers[] = {"Back",  "Scene1", "Scene2", "Scene3",     "Noise", "HUD1",
-                                       "InvItems", "HUD2",  "HUD3",   "PauseLayer", "Cursor"};
+constexpr const char* kRoomLayers[] = {"Back",     "Scene1", "Scene2", "Scene3",     "Noise", "HUD1",
+                                       "InvItems", "HUD2",   "HUD3",   "PauseLayer", "Cursor"};
 constexpr int kRoomLayerCount = static_cast<int>(sizeof kRoomLayers / sizeof kRoomLayers[0]);
 }  // namespace
 

@@ -26,8 +26,8 @@ void addPuzzleLoadingScenes(GameDescription& g);
 // A placeholder actor type with a labelled sprite of its own in the atlas, one frame per
 // named animation; with a script, its event script "scripts.ActorEvents_<id>" is
 // attached.
-void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
-                     uint32_t color, const std::vector<std::string>& animations, bool scripted, int atlas);
+void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height, uint32_t color,
+                     const std::vector<std::string>& animations, bool scripted, int atlas);
 
 // The splash's pictures load with the first scene's atlas; the title's are read when
 // the title creates them, so that the start decodes none of them.

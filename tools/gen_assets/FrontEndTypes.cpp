@@ -11,8 +11,8 @@ constexpr int kFirstSprite = 9740, kLastSprite = 9790;
 constexpr int kActorScriptBase = 21000;
 }  // namespace
 
-void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height,
-                     uint32_t color, const std::vector<std::string>& animations, bool scripted, int atlas) {
+void addFrontEndType(GameDescription& g, int typeId, const std::string& name, int width, int height, uint32_t color,
+                     const std::vector<std::string>& animations, bool scripted, int atlas) {
   ActorTypeDesc* t = addPlaceholderType(g, {typeId, name, width, height, color, animations, atlas, false, true},
                                         kFirstSprite, kLastSprite);
   if (!t || !scripted) return;

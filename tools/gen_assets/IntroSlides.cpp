@@ -52,7 +52,8 @@ void addIntroSlides(GameDescription& g) {
     SceneDesc& s = sceneWithId(g, slide.id);
     setStoryLayers(s, slide.layers);
     const int textLayer = storyLayer(s, slide.layers.front());
-    s.actors = {{slide.skipButton, kSkipButtonType, 430, 250, textLayer}, {7, kShadowType, 0, 0, storyLayer(s, "Shadow")}};
+    s.actors = {{slide.skipButton, kSkipButtonType, 430, 250, textLayer},
+                {7, kShadowType, 0, 0, storyLayer(s, "Shadow")}};
     for (const auto& p : slide.pictures) s.actors.push_back({p.aid, p.type, p.x, p.y, storyLayer(s, p.layer)});
     // The darkening overlay starts clear; the slides fade it in.
     for (auto& layer : s.layers)

@@ -30,51 +30,80 @@ BehaviorDesc behaviour(int id, const char* name, const char* className, const ch
 }
 
 void addDefinitions(GameDescription& g) {
+  g.behaviors.push_back(behaviour(kInventoryBehaviour, "Inventory_Behaviour", "scripts.Design_86_86_InventoryBehaviour",
+                                  "scene",
+                                  {{"_ItemSlot", "ItemSlot"},
+                                   {"_Counter", "Counter"},
+                                   {"_MapInv2", "Map_Inv"},
+                                   {"_RemovedItemFromInv1", "RemovedItemFromInv1"},
+                                   {"_Invslot", "Inv_slot"},
+                                   {"_CutsceneWasFalse", "CutsceneWasFalse"},
+                                   {"_RemovedItemFromInv2", "RemovedItemFromInv2"},
+                                   {"_ShowItemSlot1InUse", "ShowItemSlot1InUse"},
+                                   {"_ShowItemSlot2InUse", "ShowItemSlot2InUse"},
+                                   {"_TileRow", "TileRow"},
+                                   {"_TileColumn", "TileColumn"},
+                                   {"_XGrowthFactor", "XGrowthFactor"},
+                                   {"_YGrowthFactor", "YGrowthFactor"},
+                                   {"_ScreenResX", "ScreenResX"},
+                                   {"_ScreenResY", "ScreenResY"},
+                                   {"_XGrowthPercentage", "XGrowthPercentage"},
+                                   {"_YGrowthPercentage", "YGrowthPercentage"},
+                                   {"_Image", "Image"},
+                                   {"_ImageInstance", "ImageInstance"},
+                                   {"_ImageInstance2", "ImageInstance2"},
+                                   {"_Debug", "Debug"},
+                                   {"_PercentageOriginX", "PercentageOriginX"},
+                                   {"_PercentageOriginY", "PercentageOriginY"},
+                                   {"_RemovedItemFromInv3", "RemovedItemFromInv3"},
+                                   {"_ShowItemSlot3InUse", "ShowItemSlot3InUse"},
+                                   {"_CameraActor", "CameraActor"},
+                                   {"_ZoomFactor", "ZoomFactor"},
+                                   {"_ZoomFollowEnabled", "ZoomFollowEnabled"},
+                                   {"_ZoomTransitionOffsetX", "ZoomTransitionOffsetX"},
+                                   {"_ZoomFrames", "ZoomFrames"},
+                                   {"_TempDeathCounter", "TempDeathCounter"}},
+                                  {"number",  "number", "map",    "boolean", "number",  "boolean", "boolean", "boolean",
+                                   "boolean", "number", "number", "number",  "number",  "number",  "number",  "number",
+                                   "number",  "image",  "image",  "image",   "boolean", "number",  "number",  "boolean",
+                                   "boolean", "actor",  "number", "boolean", "number",  "number",  "number"}));
+  g.behaviors.push_back(behaviour(kInvMgmtBehaviour, "Inv_Mgmt_Behaviour", "scripts.Design_63_63", "actor",
+                                  {{"_Invslot", "Inv_slot"},
+                                   {"_noemptyslots", "no_empty_slots"},
+                                   {"_DummyActor", "Dummy_Actor"},
+                                   {"_Counter", "Counter"},
+                                   {"_RemovedItemFromInv1", "RemovedItemFromInv1"},
+                                   {"_MapInv", "Map_Inv"},
+                                   {"_CutsceneWasFalse", "CutsceneWasFalse"},
+                                   {"_RemovedItemFromInv2", "RemovedItemFromInv2"},
+                                   {"_ShowItemSlot1InUse", "ShowItemSlot1InUse"},
+                                   {"_ShowItemSlot2InUse", "ShowItemSlot2InUse"},
+                                   {"_RemovedItemFromInv3", "RemovedItemFromInv3"},
+                                   {"_ShowItemSlot3InUse", "ShowItemSlot3InUse"}},
+                                  {"number", "boolean", "actortype", "number", "boolean", "map", "boolean", "boolean",
+                                   "boolean", "boolean", "boolean", "boolean"}));
   g.behaviors.push_back(behaviour(
-      kInventoryBehaviour, "Inventory_Behaviour", "scripts.Design_86_86_InventoryBehaviour", "scene",
-      {{"_ItemSlot", "ItemSlot"}, {"_Counter", "Counter"}, {"_MapInv2", "Map_Inv"},
-       {"_RemovedItemFromInv1", "RemovedItemFromInv1"}, {"_Invslot", "Inv_slot"},
-       {"_CutsceneWasFalse", "CutsceneWasFalse"}, {"_RemovedItemFromInv2", "RemovedItemFromInv2"},
-       {"_ShowItemSlot1InUse", "ShowItemSlot1InUse"}, {"_ShowItemSlot2InUse", "ShowItemSlot2InUse"},
-       {"_TileRow", "TileRow"}, {"_TileColumn", "TileColumn"}, {"_XGrowthFactor", "XGrowthFactor"},
-       {"_YGrowthFactor", "YGrowthFactor"}, {"_ScreenResX", "ScreenResX"}, {"_ScreenResY", "ScreenResY"},
-       {"_XGrowthPercentage", "XGrowthPercentage"}, {"_YGrowthPercentage", "YGrowthPercentage"},
-       {"_Image", "Image"}, {"_ImageInstance", "ImageInstance"}, {"_ImageInstance2", "ImageInstance2"},
-       {"_Debug", "Debug"}, {"_PercentageOriginX", "PercentageOriginX"}, {"_PercentageOriginY", "PercentageOriginY"},
-       {"_RemovedItemFromInv3", "RemovedItemFromInv3"}, {"_ShowItemSlot3InUse", "ShowItemSlot3InUse"},
-       {"_CameraActor", "CameraActor"}, {"_ZoomFactor", "ZoomFactor"}, {"_ZoomFollowEnabled", "ZoomFollowEnabled"},
-       {"_ZoomTransitionOffsetX", "ZoomTransitionOffsetX"}, {"_ZoomFrames", "ZoomFrames"},
-       {"_TempDeathCounter", "TempDeathCounter"}},
-      {"number", "number", "map", "boolean", "number", "boolean", "boolean", "boolean", "boolean", "number",
-       "number", "number", "number", "number", "number", "number", "number", "image", "image", "image",
-       "boolean", "number", "number", "boolean", "boolean", "actor", "number", "boolean", "number", "number",
-       "number"}));
-  g.behaviors.push_back(behaviour(
-      kInvMgmtBehaviour, "Inv_Mgmt_Behaviour", "scripts.Design_63_63", "actor",
-      {{"_Invslot", "Inv_slot"}, {"_noemptyslots", "no_empty_slots"}, {"_DummyActor", "Dummy_Actor"},
-       {"_Counter", "Counter"}, {"_RemovedItemFromInv1", "RemovedItemFromInv1"}, {"_MapInv", "Map_Inv"},
-       {"_CutsceneWasFalse", "CutsceneWasFalse"}, {"_RemovedItemFromInv2", "RemovedItemFromInv2"},
-       {"_ShowItemSlot1InUse", "ShowItemSlot1InUse"}, {"_ShowItemSlot2InUse", "ShowItemSlot2InUse"},
-       {"_RemovedItemFromInv3", "RemovedItemFromInv3"}, {"_ShowItemSlot3InUse", "ShowItemSlot3InUse"}},
-      {"number", "boolean", "actortype", "number", "boolean", "map", "boolean", "boolean", "boolean", "boolean",
-       "boolean", "boolean"}));
-  g.behaviors.push_back(behaviour(kHudBuilderBehaviour, "HudBuilder", "scripts.Design_186_186", "actor",
-                                  {{"_Invslot", "Inv_slot"}, {"_noemptyslots", "no_empty_slots"},
-                                   {"_Counter", "Counter"}, {"_MapInv", "Map_Inv"}},
-                                  {"number", "boolean", "number", "map"}));
+      kHudBuilderBehaviour, "HudBuilder", "scripts.Design_186_186", "actor",
+      {{"_Invslot", "Inv_slot"}, {"_noemptyslots", "no_empty_slots"}, {"_Counter", "Counter"}, {"_MapInv", "Map_Inv"}},
+      {"number", "boolean", "number", "map"}));
   g.behaviors.push_back(behaviour(kInvItemBehaviour, "Inv_Item_B", "scripts.Design_245_245_InvItemB", "actor",
                                   {{"_ObjectName", "ObjectName"}}, {"text"}));
   g.behaviors.push_back(behaviour(kExamineViewBehaviour, "InventoryObjectBig_B",
                                   "scripts.Design_243_243_InventoryObjectBigB", "actor", {}, {}));
   g.behaviors.push_back(behaviour(kEncountersBehaviour, "Encounters", "scripts.Design_541_541_Encounters", "scene",
-                                  {{"_EncounterTimer", "EncounterTimer"}, {"_EncounterChance", "EncounterChance"},
-                                   {"_ChaseTimer", "ChaseTimer"}, {"_ChaseJustStarted", "ChaseJustStarted"},
+                                  {{"_EncounterTimer", "EncounterTimer"},
+                                   {"_EncounterChance", "EncounterChance"},
+                                   {"_ChaseTimer", "ChaseTimer"},
+                                   {"_ChaseJustStarted", "ChaseJustStarted"},
                                    {"_MaxEncounterChance", "MaxEncounterChance"}},
                                   {"number", "number", "number", "boolean", "number"}));
   g.behaviors.push_back(behaviour(kCorridorPaintingBehaviour, "Corridor002_Behaviour",
                                   "scripts.Design_158_158_Corridor002Behaviour", "scene",
-                                  {{"_Painting", "Painting"}, {"_RandomTimer", "RandomTimer"},
-                                   {"_RandomOpacity", "RandomOpacity"}, {"_Light", "Light"}, {"_Shadow", "Shadow"},
+                                  {{"_Painting", "Painting"},
+                                   {"_RandomTimer", "RandomTimer"},
+                                   {"_RandomOpacity", "RandomOpacity"},
+                                   {"_Light", "Light"},
+                                   {"_Shadow", "Shadow"},
                                    {"_Ghost", "Ghost"}},
                                   {"actor", "number", "number", "actor", "actor", "actor"}));
 }
@@ -117,8 +146,7 @@ void addActorTypes(GameDescription& g) {
   std::vector<std::string> items;
   for (const auto& row : scripts::kit::INVENTORY_CATALOGUE) items.emplace_back(row.item);
 
-  addType(g, kHudBuilderType, 9080, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"},
-          {attach(kHudBuilderBehaviour)});
+  addType(g, kHudBuilderType, 9080, "HudBuilder", 4, 4, 0x00000000, {"Animation 0"}, {attach(kHudBuilderBehaviour)});
   addType(g, 305, 9081, "InventoryBar", 480, 50, 0x40181410);
   addType(g, 238, 9082, "ArrowBack", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
   addType(g, 240, 9083, "ArrowForward", 16, 24, 0xFFC8C0B0, {"Active", "Inactive", "Pressed"});
@@ -144,17 +172,15 @@ void addActorTypes(GameDescription& g) {
   addType(g, 1001, 9093, "DeathSlash", 160, 40, 0xF0C00000);
   addType(g, 266, 9094, "Painting", 40, 50, 0xFF806040, {"Normal", "Evil"});
   addType(g, 110, 9095, "Ghost", 40, 40, 0xC0D0D0FF);
-  addType(g, kHammerPickupType, 9097, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"},
-          {attach(kInvMgmtBehaviour)});
+  addType(g, kHammerPickupType, 9097, "HammerPickup", 24, 24, 0xFFB08040, {"Animation 0"}, {attach(kInvMgmtBehaviour)});
   addType(g, kScrewdriverPickupType, 9096, "ScrewdriverPickup", 24, 24, 0xFF40B0B0, {"Animation 0"},
           {attach(kInvMgmtBehaviour)});
   for (size_t i = 0; i < std::size(scripts::kit::INVENTORY_CATALOGUE); ++i) {
     const auto& row = scripts::kit::INVENTORY_CATALOGUE[i];
     // The journal's icon is a type of its own elsewhere in the game; here it is an icon
     // like the others.
-    addType(g, row.iconType, 9400 + static_cast<int>(i), row.item, 28, 28, iconColor(i),
-            {"Animation 0", "Animation 1"}, {attach(kInvItemBehaviour, {{"0", row.item}}), attach(kInvMgmtBehaviour)},
-            kItemIconGroup);
+    addType(g, row.iconType, 9400 + static_cast<int>(i), row.item, 28, 28, iconColor(i), {"Animation 0", "Animation 1"},
+            {attach(kInvItemBehaviour, {{"0", row.item}}), attach(kInvMgmtBehaviour)}, kItemIconGroup);
   }
 }
 
@@ -168,7 +194,8 @@ void addAttributes(GameDescription& g) {
       default: addAttributeOnce(g, {"bool", key.name, "false"}); break;
     }
   }
-  for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"}) addAttributeOnce(g, {"list", page, ""});
+  for (const char* page : {"Inventory", "Inventory2", "Inventory3", "Inventory4"})
+    addAttributeOnce(g, {"list", page, ""});
   GameAttributeDesc xs{"list", "InventoryX", ""}, ys{"list", "InventoryY", ""};
   for (int i = 0; i < 8; ++i) {
     xs.items.push_back({std::to_string(i), std::to_string(80 + 38 * i)});

@@ -12,7 +12,8 @@ void addInventoryRoom(GameDescription& g) {
   s.color = 0xFF302820;
   s.eventSnippetId = "9241";
   s.layers = roomLayers();
-  s.actors = {{1, kHudBuilderType, 0, 220, roomLayer("HUD1")}, {2, kHammerPickupType, 220, 120, roomLayer("Scene2")},
+  s.actors = {{1, kHudBuilderType, 0, 220, roomLayer("HUD1")},
+              {2, kHammerPickupType, 220, 120, roomLayer("Scene2")},
               {3, kScrewdriverPickupType, 260, 120, roomLayer("Scene2")}};
   s.snippets = {
       attach(kDialogBehaviour),

@@ -20,8 +20,8 @@ struct PageRow {
   int page, thumbnail, marker;
 };
 constexpr PageRow kPages[] = {
-    {1, 1, 25},   {2, 13, 26},  {3, 14, 27},  {4, 5, 28},   {5, 44, 29},  {6, 16, 30},  {7, 17, 31},  {8, 12, 32},
-    {9, 42, 33},  {10, 11, 34}, {11, 18, 35}, {12, 19, 36}, {13, 20, 37}, {14, 43, 38}, {15, 22, 39},
+    {1, 1, 25},  {2, 13, 26},  {3, 14, 27},  {4, 5, 28},   {5, 44, 29},  {6, 16, 30},  {7, 17, 31},  {8, 12, 32},
+    {9, 42, 33}, {10, 11, 34}, {11, 18, 35}, {12, 19, 36}, {13, 20, 37}, {14, 43, 38}, {15, 22, 39},
 };
 
 }  // namespace
@@ -36,10 +36,9 @@ void addJournalScene(GameDescription& g) {
   // The large pages that fly to the middle of the screen, sheets of an old paper's dark
   // brown (their look's own colour, which the paper look does not lighten): dimmed under
   // the text, they leave the light letters on a dark ground.
-  for (const auto& [type, name, w, h, colour] : {std::tuple{419, "LargePage", 80, 100, 0xFF4A3E2Eu},
-                                                 std::tuple{1129, "LargePage02", 80, 100, 0xFF463A2Au},
-                                                 std::tuple{1131, "LargePage03", 80, 100, 0xFF42362Au},
-                                                 std::tuple{1148, "LargePage09", 70, 80, 0xFF4A3E2Au}}) {
+  for (const auto& [type, name, w, h, colour] :
+       {std::tuple{419, "LargePage", 80, 100, 0xFF4A3E2Eu}, std::tuple{1129, "LargePage02", 80, 100, 0xFF463A2Au},
+        std::tuple{1131, "LargePage03", 80, 100, 0xFF42362Au}, std::tuple{1148, "LargePage09", 70, 80, 0xFF4A3E2Au}}) {
     addStoryType(g, type, name, w, h, colour);
     for (const auto& t : g.actorTypes)
       if (t.id == type)

@@ -127,35 +127,36 @@ void scriptPauseButton(GameDescription& g) {
 }  // namespace
 
 void addPauseMenus(GameDescription& g) {
-  const std::vector<std::array<const char*, 3>> rows = {
-      {"actortype", "_PauseMenu", "Pause_Menu"},
-      {"actor", "_menu", "menu"},
-      {"boolean", "_MenuOnScreen", "Menu_On_Screen"},
-      {"actor", "_shadow", "shadow"},
-      {"number", "_TileRow", "TileRow"},
-      {"number", "_TileColumn", "TileColumn"},
-      {"number", "_SelectedSaveSlot", "SelectedSaveSlot"},
-      {"boolean", "_SaveConfPromptOpen", "SaveConfPromptOpen"},
-      {"boolean", "_SaveMenuOpen", "SaveMenuOpen"},
-      {"number", "_SSlot0Deaths", "SSlot0_Deaths"},
-      {"text", "_SSlot0Scene", "SSlot0_Scene"},
-      {"map", "_SceneNames", "SceneNames"},
-      {"text", "_SSlot0Date", "SSlot0_Date"},
-      {"text", "_SSlot0PlayTime", "SSlot0_PlayTime"},
-      {"number", "_SSlot01Deaths", "SSlot01_Deaths"},
-      {"text", "_SSlot01Scene", "SSlot01_Scene"},
-      {"text", "_SSlot01Date", "SSlot01_Date"},
-      {"text", "_SSlot01PlayTime", "SSlot01_PlayTime"},
-      {"number", "_SSlot02Deaths", "SSlot02_Deaths"},
-      {"text", "_SSlot02Scene", "SSlot02_Scene"},
-      {"text", "_SSlot02Date", "SSlot02_Date"},
-      {"text", "_SSlot02PlayTime", "SSlot02_PlayTime"},
-      {"number", "_SSlot03Deaths", "SSlot03_Deaths"},
-      {"text", "_SSlot03Scene", "SSlot03_Scene"},
-      {"text", "_SSlot03Date", "SSlot03_Date"},
-      {"text", "_SSlot03PlayTime", "SSlot03_PlayTime"}};
-  g.behaviors.push_back(sceneBehaviour(kPauseBehaviour2, "Pause_Behaviour2", "scripts.Design_77_77_PauseBehaviour2", rows));
-  g.behaviors.push_back(sceneBehaviour(kOldPauseBehaviour, "Pause_Behaviour", "scripts.Design_51_51_PauseBehaviour", {}));
+  const std::vector<std::array<const char*, 3>> rows = {{"actortype", "_PauseMenu", "Pause_Menu"},
+                                                        {"actor", "_menu", "menu"},
+                                                        {"boolean", "_MenuOnScreen", "Menu_On_Screen"},
+                                                        {"actor", "_shadow", "shadow"},
+                                                        {"number", "_TileRow", "TileRow"},
+                                                        {"number", "_TileColumn", "TileColumn"},
+                                                        {"number", "_SelectedSaveSlot", "SelectedSaveSlot"},
+                                                        {"boolean", "_SaveConfPromptOpen", "SaveConfPromptOpen"},
+                                                        {"boolean", "_SaveMenuOpen", "SaveMenuOpen"},
+                                                        {"number", "_SSlot0Deaths", "SSlot0_Deaths"},
+                                                        {"text", "_SSlot0Scene", "SSlot0_Scene"},
+                                                        {"map", "_SceneNames", "SceneNames"},
+                                                        {"text", "_SSlot0Date", "SSlot0_Date"},
+                                                        {"text", "_SSlot0PlayTime", "SSlot0_PlayTime"},
+                                                        {"number", "_SSlot01Deaths", "SSlot01_Deaths"},
+                                                        {"text", "_SSlot01Scene", "SSlot01_Scene"},
+                                                        {"text", "_SSlot01Date", "SSlot01_Date"},
+                                                        {"text", "_SSlot01PlayTime", "SSlot01_PlayTime"},
+                                                        {"number", "_SSlot02Deaths", "SSlot02_Deaths"},
+                                                        {"text", "_SSlot02Scene", "SSlot02_Scene"},
+                                                        {"text", "_SSlot02Date", "SSlot02_Date"},
+                                                        {"text", "_SSlot02PlayTime", "SSlot02_PlayTime"},
+                                                        {"number", "_SSlot03Deaths", "SSlot03_Deaths"},
+                                                        {"text", "_SSlot03Scene", "SSlot03_Scene"},
+                                                        {"text", "_SSlot03Date", "SSlot03_Date"},
+                                                        {"text", "_SSlot03PlayTime", "SSlot03_PlayTime"}};
+  g.behaviors.push_back(
+      sceneBehaviour(kPauseBehaviour2, "Pause_Behaviour2", "scripts.Design_77_77_PauseBehaviour2", rows));
+  g.behaviors.push_back(
+      sceneBehaviour(kOldPauseBehaviour, "Pause_Behaviour", "scripts.Design_51_51_PauseBehaviour", {}));
   addMenuTypes(g);
   scriptPauseButton(g);
   // Saving is allowed from the start, as a new game allows it (the save record declares

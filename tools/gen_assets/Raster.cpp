@@ -6,7 +6,8 @@
 namespace gen {
 
 Raster::Raster(int width, int height, uint32_t argb)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) put(x, y, argb);

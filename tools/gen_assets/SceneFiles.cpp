@@ -53,18 +53,32 @@ XmlWriter::Attrs areaAttrs(const RegionDesc& r, bool terrain) {
 
 std::string sceneXml(const SceneDesc& sc) {
   XmlWriter x;
-  x.open("scene", {{"depth", s(tileLayerCount(sc))}, {"width", s(sc.width)}, {"height", s(sc.height)},
-                   {"tilew", s(sc.tileWidth)}, {"tileh", s(sc.tileHeight)}, {"gravx", n(sc.gravityX)}, {"gravy", n(sc.gravityY)},
+  x.open("scene", {{"depth", s(tileLayerCount(sc))},
+                   {"width", s(sc.width)},
+                   {"height", s(sc.height)},
+                   {"tilew", s(sc.tileWidth)},
+                   {"tileh", s(sc.tileHeight)},
+                   {"gravx", n(sc.gravityX)},
+                   {"gravy", n(sc.gravityY)},
                    {"eventsnippetid", sc.eventSnippetId}});
   x.open("actors");
   for (auto& a : sc.actors)
-    x.leaf("actor", {{"aid", s(a.aid)}, {"x", s(a.x)}, {"y", s(a.y)}, {"sx", n(a.sx)}, {"sy", n(a.sy)},
-                     {"z", s(a.layer)}, {"a", s(a.angle)}, {"group", "3"}, {"id", s(a.type)}, {"c", "false"}});
+    x.leaf("actor", {{"aid", s(a.aid)},
+                     {"x", s(a.x)},
+                     {"y", s(a.y)},
+                     {"sx", n(a.sx)},
+                     {"sy", n(a.sy)},
+                     {"z", s(a.layer)},
+                     {"a", s(a.angle)},
+                     {"group", "3"},
+                     {"id", s(a.type)},
+                     {"c", "false"}});
   x.end();
   writeSnippets(x, sc.snippets);
   x.open("joints");
   for (auto& j : sc.joints) {
-    XmlWriter::Attrs attrs = {{"id", s(j.id)}, {"a1", s(j.a1)}, {"a2", s(j.a2)}, {"collide", j.collide ? "true" : "false"}};
+    XmlWriter::Attrs attrs = {
+        {"id", s(j.id)}, {"a1", s(j.a1)}, {"a2", s(j.a2)}, {"collide", j.collide ? "true" : "false"}};
     attrs.insert(attrs.end(), j.values.begin(), j.values.end());
     x.leaf(j.kind, attrs);
   }
@@ -79,11 +93,16 @@ std::string sceneXml(const SceneDesc& sc) {
   for (auto& w : sc.wireframes) x.leaf("wireframe", {{"x", n(w.x)}, {"y", n(w.y)}, {"pts", w.pts}});
   x.end();
   x.open("layers");
-  x.leaf("color-bg", {{"red", s((sc.color >> 16) & 255)}, {"green", s((sc.color >> 8) & 255)}, {"blue", s(sc.color & 255)}});
+  x.leaf("color-bg",
+         {{"red", s((sc.color >> 16) & 255)}, {"green", s((sc.color >> 8) & 255)}, {"blue", s(sc.color & 255)}});
   for (auto& l : sc.layers) {
-    XmlWriter::Attrs attrs = {{"id", s(l.id)},          {"name", l.name},        {"order", s(l.order)},
-                              {"scrollFactorX", n(l.scrollX)}, {"scrollFactorY", n(l.scrollY)},
-                              {"opacity", s(l.opacity)}, {"blendMode", "NORMAL"}};
+    XmlWriter::Attrs attrs = {{"id", s(l.id)},
+                              {"name", l.name},
+                              {"order", s(l.order)},
+                              {"scrollFactorX", n(l.scrollX)},
+                              {"scrollFactorY", n(l.scrollY)},
+                              {"opacity", s(l.opacity)},
+                              {"blendMode", "NORMAL"}};
     if (l.background) {
       attrs.push_back({"rid", s(l.rid)});
       attrs.push_back({"customScrollFactor", l.scrollX != 1 || l.scrollY != 1 ? "true" : "false"});

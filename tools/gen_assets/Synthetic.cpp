@@ -38,7 +38,8 @@ GameDescription multiplied(const GameDescription& game, int factor) {
   GameDescription g = game;
   // Resources and behaviours take one step: an actor type's copy refers to the copies of
   // its sprite and behaviours.
-  const int resourceStep = stepAbove(g.fonts, g.sprites, g.backgrounds, g.tilesets, g.sounds, g.actorTypes, g.behaviors);
+  const int resourceStep =
+      stepAbove(g.fonts, g.sprites, g.backgrounds, g.tilesets, g.sounds, g.actorTypes, g.behaviors);
   const int sceneStep = stepAbove(g.scenes);
   auto none = [](auto&, int) {};
   cloneAll(g.fonts, factor, resourceStep, none);

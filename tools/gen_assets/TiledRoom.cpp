@@ -1,10 +1,10 @@
 #include "TiledRoom.h"
 
-#include "AtlasIds.h"
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
+#include "AtlasIds.h"
 
 namespace gen {
 
@@ -39,7 +39,8 @@ std::string cornersOf(int flags) {
   Quarter bl = quarter(l, b, on(8), {0, 5}, {2, 5}, {0, 3}, {2, 1}, {2, 3});
   Quarter br = quarter(r, b, on(4), {3, 5}, {1, 5}, {3, 3}, {3, 1}, {1, 3});
   std::string out;
-  for (const Quarter& q : {tl, tr, bl, br}) out += (out.empty() ? "" : " ") + std::to_string(q[0]) + "," + std::to_string(q[1]);
+  for (const Quarter& q : {tl, tr, bl, br})
+    out += (out.empty() ? "" : " ") + std::to_string(q[0]) + "," + std::to_string(q[1]);
   return out;
 }
 
@@ -69,14 +70,16 @@ struct Cell {
 };
 using Grid = std::array<std::array<Cell, kCols>, kRows>;
 
-void put(Grid& grid, int row, int col, int tileset, int tile) { grid[static_cast<size_t>(row)][static_cast<size_t>(col)] = {tileset, tile, 0}; }
+void put(Grid& grid, int row, int col, int tileset, int tile) {
+  grid[static_cast<size_t>(row)][static_cast<size_t>(col)] = {tileset, tile, 0};
+}
 
 // The variant of each autotile cell, by the engine's rule: a neighbour outside the
 // grid or holding the same tile joins, anything else sets its flag.
 void chooseVariants(Grid& grid, const AutotileFormatDesc& format, int tileset, int tile) {
   std::map<std::string, int> variantOf;
   for (auto& c : format.corners) variantOf.emplace(c.corners, static_cast<int>(variantOf.size()));
-  static constexpr int kNeighbours[8][3] = {{1, -1, -1}, {2, 1, -1}, {4, 1, 1},  {8, -1, 1},
+  static constexpr int kNeighbours[8][3] = {{1, -1, -1}, {2, 1, -1},  {4, 1, 1},  {8, -1, 1},
                                             {16, -1, 0}, {32, 0, -1}, {64, 1, 0}, {128, 0, 1}};
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {

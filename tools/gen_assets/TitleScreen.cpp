@@ -1,8 +1,7 @@
 #include "FrontEnd.h"
 
-#include "AtlasIds.h"
 #include <string>
-
+#include "AtlasIds.h"
 
 namespace gen {
 
@@ -92,7 +91,8 @@ void addTitleScreen(GameDescription& g) {
     addAttributeOnce(g, a);
   for (int slot = 0; slot < 4; ++slot) {
     const std::string n = std::to_string(slot);
-    for (int page = 1; page <= 4; ++page) addAttributeOnce(g, {"list", "Slot" + n + "Inv" + std::to_string(page), "", {}});
+    for (int page = 1; page <= 4; ++page)
+      addAttributeOnce(g, {"list", "Slot" + n + "Inv" + std::to_string(page), "", {}});
     addAttributeOnce(g, {"list", "SaveSlot" + n + "LockList", "", {}});
     addAttributeOnce(g, {"list", "SaveSlot0" + n + "DeathsCount", "", {}});
   }

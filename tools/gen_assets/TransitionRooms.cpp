@@ -5,8 +5,8 @@
 namespace gen {
 
 void addTransitionRooms(GameDescription& g) {
-  for (auto [id, name, color] : {std::tuple{kRedRoomScene, "Red_Room", 0xFFFF0000u},
-                                 std::tuple{kBlueRoomScene, "Blue_Room", 0xFF0000FFu}}) {
+  for (auto [id, name, color] :
+       {std::tuple{kRedRoomScene, "Red_Room", 0xFFFF0000u}, std::tuple{kBlueRoomScene, "Blue_Room", 0xFF0000FFu}}) {
     SceneDesc s;
     s.id = id;
     s.name = name;

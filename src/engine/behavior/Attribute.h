@@ -18,7 +18,11 @@ class Attribute : public rt::Object {
   // The owner argument is not kept: parent stays null until a live behaviour gives an
   // actor attribute whose value is "thisactor" the actor that owns it.
   Attribute(int32_t ID, std::string fieldName, std::string fullName, rt::Value value, std::string type, bool hidden)
-      : ID(ID), fieldName(std::move(fieldName)), fullName(std::move(fullName)), type(std::move(type)), value(std::move(value)),
+      : ID(ID),
+        fieldName(std::move(fieldName)),
+        fullName(std::move(fullName)),
+        type(std::move(type)),
+        value(std::move(value)),
         hidden(hidden) {}
 
   // The value converted by type: numbers parsed, colours packed as 0xAARRGGBB,

@@ -15,8 +15,16 @@ namespace com::quentyl::behavior {
 
 Behavior::Behavior(rt::Value p, rt::Value e, int32_t id, std::string n, std::string cls_, bool en, bool draw,
                    rt::StringMapPtr attrs, std::string t, bool event)
-    : parent(std::move(p)), engine(std::move(e)), enabled(en), drawable(draw), isEvent(event), ID(id), name(std::move(n)),
-      type(std::move(t)), classname(std::move(cls_)), attributes(attrs ? std::move(attrs) : rt::makeStringMap()) {
+    : parent(std::move(p)),
+      engine(std::move(e)),
+      enabled(en),
+      drawable(draw),
+      isEvent(event),
+      ID(id),
+      name(std::move(n)),
+      type(std::move(t)),
+      classname(std::move(cls_)),
+      attributes(attrs ? std::move(attrs) : rt::makeStringMap()) {
   if (!engine.isNull()) cls = rt::registry::find(classname);
 }
 
@@ -29,7 +37,8 @@ void Behavior::initScript(bool defer) {
   }
   script = created;
   if (type == "actor")
-    if (auto actorScript = std::dynamic_pointer_cast<ActorScript>(script)) actorScript->actor = parent.as<models::Actor>();
+    if (auto actorScript = std::dynamic_pointer_cast<ActorScript>(script))
+      actorScript->actor = parent.as<models::Actor>();
   script->wrapper = std::static_pointer_cast<Behavior>(shared_from_this());
   initAttributes();
   if (defer) return;
@@ -46,7 +55,9 @@ void Behavior::initScript(bool defer) {
 namespace {
 
 // The id an actor, region, group or joint attribute names (0 when it holds no number).
-int32_t idOf(const rt::Value& real) { return rt::parseIntPrefix(real.isNull() ? std::string("null") : real.toString()); }
+int32_t idOf(const rt::Value& real) {
+  return rt::parseIntPrefix(real.isNull() ? std::string("null") : real.toString());
+}
 
 bool namesItsOwner(const Attribute& a) { return a.value.isString() && a.value.str() == "thisactor"; }
 

@@ -20,7 +20,9 @@ void BehaviorManager::add(const BehaviorPtr& b) {
   behaviors->push(rt::Value(b));
 }
 
-BehaviorPtr BehaviorManager::get(const std::string& name) const { return cache ? cache->get(name).as<Behavior>() : nullptr; }
+BehaviorPtr BehaviorManager::get(const std::string& name) const {
+  return cache ? cache->get(name).as<Behavior>() : nullptr;
+}
 
 bool BehaviorManager::hasBehavior(const std::string& name) { return get(name) != nullptr; }
 

@@ -168,14 +168,16 @@ class Script : public rt::Object {
   bool scriptInit = false;
 
   // Named messages and the scene's behaviours.
-  static rt::Value sayToScene(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args = nullptr);
+  static rt::Value sayToScene(const std::string& behaviorName, const std::string& msg,
+                              const rt::ListPtr& args = nullptr);
   static rt::Value shoutToScene(const std::string& msg, const rt::ListPtr& args = nullptr);
   static bool sceneHasBehavior(const std::string& name);
   static void enableBehaviorForScene(const std::string& name);
   static void disableBehaviorForScene(const std::string& name);
   static bool isBehaviorEnabledForScene(const std::string& name);
   static rt::Value getValueForScene(const std::string& behaviorName, const std::string& attributeName);
-  static void setValueForScene(const std::string& behaviorName, const std::string& attributeName, const rt::Value& value);
+  static void setValueForScene(const std::string& behaviorName, const std::string& attributeName,
+                               const rt::Value& value);
 
   // Timed tasks: delays and intervals in milliseconds, truncated.
   static std::shared_ptr<TimedTask> runLater(double delay, const rt::FunctionPtr& toExecute,
@@ -191,7 +193,8 @@ class Script : public rt::Object {
   static void loadGame(const std::string& storeName, const rt::FunctionPtr& onComplete = nullptr);
   static void saveData(const std::string& storeName, const std::string& key, const rt::Value& value,
                        const rt::FunctionPtr& onComplete = nullptr);
-  static rt::Value loadData(const std::string& storeName, const std::string& key, const rt::FunctionPtr& onComplete = nullptr);
+  static rt::Value loadData(const std::string& storeName, const std::string& key,
+                            const rt::FunctionPtr& onComplete = nullptr);
   static bool checkData(const std::string& storeName, const std::string& key);
 
   // Game control.
@@ -325,11 +328,14 @@ class Script : public rt::Object {
   static void setYForImage(const ImagePtr& img, double y);
   static void setOriginForImage(const ImagePtr& img, double x, double y);
   // Durations in seconds; a null easing is linear.
-  static void fadeImageTo(const ImagePtr& img, double alpha, double duration = 1, const rt::Value& easing = rt::Value());
+  static void fadeImageTo(const ImagePtr& img, double alpha, double duration = 1,
+                          const rt::Value& easing = rt::Value());
   static void growImageTo(const ImagePtr& img, double scaleX = 1, double scaleY = 1, double duration = 1,
                           const rt::Value& easing = rt::Value());
-  static void spinImageTo(const ImagePtr& img, double angle, double duration = 1, const rt::Value& easing = rt::Value());
-  static void spinImageBy(const ImagePtr& img, double angle, double duration = 1, const rt::Value& easing = rt::Value());
+  static void spinImageTo(const ImagePtr& img, double angle, double duration = 1,
+                          const rt::Value& easing = rt::Value());
+  static void spinImageBy(const ImagePtr& img, double angle, double duration = 1,
+                          const rt::Value& easing = rt::Value());
   static void moveImageTo(const ImagePtr& img, double x, double y, double duration = 1,
                           const rt::Value& easing = rt::Value());
   static void moveImageBy(const ImagePtr& img, double x, double y, double duration = 1,

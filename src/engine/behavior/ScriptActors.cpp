@@ -78,7 +78,9 @@ rt::ListPtr Script::getActorsOfType(const ActorTypePtr& type) {
 
 Script::ActorPtr Script::getActor(int32_t id) { return engine ? engine->getActor(id) : nullptr; }
 
-std::shared_ptr<models::actor::Group> Script::getActorGroup(int32_t id) { return engine ? engine->getGroup(id) : nullptr; }
+std::shared_ptr<models::actor::Group> Script::getActorGroup(int32_t id) {
+  return engine ? engine->getGroup(id) : nullptr;
+}
 
 std::shared_ptr<models::actor::Group> Script::getGroupByName(const std::string& name) {
   return engine ? engine->getGroupByName(name) : nullptr;

@@ -93,10 +93,11 @@ void Script::loadImageFromURL(const std::string& url, const rt::FunctionPtr&) {
 Script::BitmapPtr Script::getSubImage(const BitmapPtr& img, int32_t x, int32_t y, int32_t width, int32_t height) {
   const int64_t sx = scaled(x), sy = scaled(y), sw = scaled(width), sh = scaled(height);
   if (!img || sx < 0 || sy < 0 || sw <= 0 || sh <= 0 || sx >= img->width() || sy >= img->height()) {
-    RT_TRACE("getSubImage: (" + std::to_string(sx) + ", " + std::to_string(sy) + ", " + std::to_string(sw) + ", " +
-             std::to_string(sh) + ") is not a part of " +
-             (img ? "the image of " + std::to_string(img->width()) + " by " + std::to_string(img->height()) : "an image") +
-             "; a white pixel stands for it");
+    RT_TRACE(
+        "getSubImage: (" + std::to_string(sx) + ", " + std::to_string(sy) + ", " + std::to_string(sw) + ", " +
+        std::to_string(sh) + ") is not a part of " +
+        (img ? "the image of " + std::to_string(img->width()) + " by " + std::to_string(img->height()) : "an image") +
+        "; a white pixel stands for it");
     return BitmapData::create(1, 1, true, 0xFFFFFFFF);
   }
   auto part = newImage("getSubImage", sw, sh, 0xFFFFFFFF);

@@ -84,9 +84,9 @@ std::shared_ptr<rt::Object> createScript(const NamePairs& names) {
 }  // namespace com::quentyl::behavior
 
 #define RT_SCRIPT_IMPL(Self_, Name, Parent, Id)                                                              \
-  static void RT_CONCAT(rtScript_, Id)(::com::quentyl::behavior::ScriptBuilder<Self_> & c);                   \
+  static void RT_CONCAT(rtScript_, Id)(::com::quentyl::behavior::ScriptBuilder<Self_> & c);                  \
   ::rt::ClassInfo& Self_::staticClass() {                                                                    \
-    static ::rt::ClassInfo& info = ::rt::defineClass<Self_, Parent>(Name, [](::rt::ClassBuilder<Self_>& b) {  \
+    static ::rt::ClassInfo& info = ::rt::defineClass<Self_, Parent>(Name, [](::rt::ClassBuilder<Self_>& b) { \
       static ::com::quentyl::behavior::NamePairs names;                                                      \
       ::com::quentyl::behavior::ScriptBuilder<Self_> s(b, names);                                            \
       RT_CONCAT(rtScript_, Id)(s);                                                                           \

@@ -29,7 +29,8 @@ std::shared_ptr<models::actor::Group> Script::internalGetGroup(const ActorPtr& a
   const physics::FixtureRecord* fixture = physics::PhysicsWorld::recordOf(shape);
   const int32_t group = fixture ? fixture->groupID : models::GameModel::INHERIT_ID;
   if (group != models::GameModel::INHERIT_ID) return engine->getGroup(group);
-  if (const models::Actor* owner = physics::PhysicsWorld::actorOf(shape->GetBody())) return engine->getGroup(owner->groupID);
+  if (const models::Actor* owner = physics::PhysicsWorld::actorOf(shape->GetBody()))
+    return engine->getGroup(owner->groupID);
   RT_TRACE("internalGetGroup - Warning - shape inherits groupID from actor but is not attached to a body");
   return engine->getGroup(models::GameModel::INHERIT_ID);
 }

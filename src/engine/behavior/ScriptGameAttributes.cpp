@@ -71,7 +71,9 @@ void writeStore(const platform::SaveStorePtr& store, const std::vector<std::stri
 
 }  // namespace
 
-rt::Value Script::getGameAttribute(const std::string& name) { return engine ? engine->getGameAttribute(name) : rt::Value(); }
+rt::Value Script::getGameAttribute(const std::string& name) {
+  return engine ? engine->getGameAttribute(name) : rt::Value();
+}
 
 void Script::setGameAttribute(const std::string& name, const rt::Value& value) {
   if (engine) engine->setGameAttribute(name, value);

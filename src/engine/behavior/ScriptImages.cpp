@@ -15,8 +15,8 @@ namespace com::quentyl::behavior {
 
 namespace {
 
-void tweenImage(const Script::ImagePtr& img, std::initializer_list<std::pair<const char*, double>> ends, double duration,
-                const rt::Value& easing) {
+void tweenImage(const Script::ImagePtr& img, std::initializer_list<std::pair<const char*, double>> ends,
+                double duration, const rt::Value& easing) {
   if (!img) return;
   auto tween = platform::Tweener::shared().tween(*img, duration);
   for (auto& [field, end] : ends) tween.to(field, end);
@@ -80,13 +80,9 @@ int32_t Script::getOrderForImage(const ImagePtr& img) {
   return parent ? parent->getChildIndex(img) : -1;
 }
 
-void Script::bringImageBack(const ImagePtr& img) {
-  setOrderForImage(img, getOrderForImage(img) - 1);
-}
+void Script::bringImageBack(const ImagePtr& img) { setOrderForImage(img, getOrderForImage(img) - 1); }
 
-void Script::bringImageForward(const ImagePtr& img) {
-  setOrderForImage(img, getOrderForImage(img) + 1);
-}
+void Script::bringImageForward(const ImagePtr& img) { setOrderForImage(img, getOrderForImage(img) + 1); }
 
 void Script::bringImageToBack(const ImagePtr& img) { setOrderForImage(img, 0); }
 
@@ -127,8 +123,7 @@ void Script::moveImageTo(const ImagePtr& img, double x, double y, double duratio
 }
 
 void Script::moveImageBy(const ImagePtr& img, double x, double y, double duration, const rt::Value& easing) {
-  if (img)
-    moveImageTo(img, img->get_imgX() / Engine::SCALE + x, img->get_imgY() / Engine::SCALE + y, duration, easing);
+  if (img) moveImageTo(img, img->get_imgX() / Engine::SCALE + x, img->get_imgY() / Engine::SCALE + y, duration, easing);
 }
 
 // Filters of attached images are not applied.

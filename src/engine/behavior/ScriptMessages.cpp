@@ -40,7 +40,8 @@ rt::Value Script::getValueForScene(const std::string& behaviorName, const std::s
   return engine ? engine->getValue(behaviorName, attributeName) : rt::Value();
 }
 
-void Script::setValueForScene(const std::string& behaviorName, const std::string& attributeName, const rt::Value& value) {
+void Script::setValueForScene(const std::string& behaviorName, const std::string& attributeName,
+                              const rt::Value& value) {
   if (engine) engine->setValue(behaviorName, attributeName, value);
 }
 

@@ -14,13 +14,13 @@
 #include "engine/models/Region.h"
 #include "engine/models/Scene.h"
 #include "engine/models/Sound.h"
-#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/actor/Collision.h"
 #include "engine/models/actor/CollisionPoint.h"
 #include "engine/models/actor/Group.h"
 #include "engine/models/scene/Tile.h"
 #include "engine/models/scene/TileLayer.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "runtime/Arguments.h"
 
 namespace com::quentyl::behavior {
@@ -155,8 +155,7 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("getMouseReleasedY", &Script::getMouseReleasedY)
       .staticMethod("showCursor", &Script::showCursor)
       .staticMethod("hideCursor", &Script::hideCursor)
-      .staticMethod("charFromCharCode", &Script::charFromCharCode)
-;
+      .staticMethod("charFromCharCode", &Script::charFromCharCode);
 
   // The scene, its layers and the view.
   c.staticMethod("getScene", &Script::getScene)
@@ -381,11 +380,12 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
       .staticMethod("getExternalImage", &Script::getExternalImage)
       .staticMethod("loadImageFromURL", &Script::loadImageFromURL)
       .staticMethod("getSubImage", &Script::getSubImage)
-      .rawStaticMethod("resizeImage",
-                       [](rt::Args a) {
-                         return rt::Value(Script::resizeImage(argAt(a, 0).as<platform::BitmapData>(), numberArg(a, 1, 1),
-                                                              numberArg(a, 2, 1), rt::flagArg(a, 3, true)));
-                       })
+      .rawStaticMethod(
+          "resizeImage",
+          [](rt::Args a) {
+            return rt::Value(Script::resizeImage(argAt(a, 0).as<platform::BitmapData>(), numberArg(a, 1, 1),
+                                                 numberArg(a, 2, 1), rt::flagArg(a, 3, true)));
+          })
       .staticMethod("drawImageOnImage", &Script::drawImageOnImage)
       .staticMethod("drawTextOnImage", &Script::drawTextOnImage)
       .staticMethod("clearImagePartially", &Script::clearImagePartially)
@@ -406,10 +406,9 @@ RT_REFLECT(Script, "com.quentyl.behavior.Script", rt::Object) {
   c.staticMethod("createGrayscaleFilter", &Script::createGrayscaleFilter)
       .staticMethod("createSepiaFilter", &Script::createSepiaFilter)
       .staticMethod("createNegativeFilter", &Script::createNegativeFilter)
-      .rawStaticMethod("createTintFilter",
-                       [](rt::Args a) {
-                         return rt::Value(Script::createTintFilter(argAt(a, 0).toInt(), numberArg(a, 1, 1)));
-                       })
+      .rawStaticMethod(
+          "createTintFilter",
+          [](rt::Args a) { return rt::Value(Script::createTintFilter(argAt(a, 0).toInt(), numberArg(a, 1, 1))); })
       .staticMethod("createHueFilter", &Script::createHueFilter)
       .staticMethod("createSaturationFilter", &Script::createSaturationFilter)
       .staticMethod("createBrightnessFilter", &Script::createBrightnessFilter);

@@ -47,8 +47,7 @@ bool Script::isInRegion(const ActorPtr& actor, const RegionPtr& region) {
 rt::ListPtr Script::getActorsInRegion(const RegionPtr& region) {
   auto list = std::make_shared<rt::List>();
   if (!region || !region->containedActors) return list;
-  for (int32_t id : region->containedActors->keys())
-    list->push(engine ? rt::Value(engine->getActor(id)) : rt::Value());
+  for (int32_t id : region->containedActors->keys()) list->push(engine ? rt::Value(engine->getActor(id)) : rt::Value());
   return list;
 }
 

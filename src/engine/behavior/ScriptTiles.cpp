@@ -163,8 +163,8 @@ void Script::createDynamicTile(const std::shared_ptr<b2PolygonShape>& shape, dou
   fixture->shape = shape;
   fixture->groupID = models::GameModel::TERRAIN_ID;
   auto terrain = models::Actor::create(engine, utils::Utils::INTEGER_MAX, models::GameModel::TERRAIN_ID, x, y, layerID,
-                                       width, height, nullptr, rt::makeStringMap(), nullptr, nullptr, false, true, false,
-                                       false, rt::Value(fixture));
+                                       width, height, nullptr, rt::makeStringMap(), nullptr, nullptr, false, true,
+                                       false, false, rt::Value(fixture));
   terrain->setName("Terrain");
   terrain->setVisible(false);
   engine->moveActorToLayer(terrain, layerID);

@@ -89,7 +89,8 @@ std::shared_ptr<rt::Bytes> Script::fromBase64(const std::string& text) {
     body.remove_suffix(2);
   else if (!body.empty() && body.back() == '=')
     body.remove_suffix(1);
-  return std::make_shared<rt::Bytes>(rt::base64::decodeWith(body, BASE_64_ENCODINGS, "BaseCode : invalid encoded char"));
+  return std::make_shared<rt::Bytes>(
+      rt::base64::decodeWith(body, BASE_64_ENCODINGS, "BaseCode : invalid encoded char"));
 }
 
 std::string Script::convertToPseudoUnicode(const std::string& text) {

@@ -24,8 +24,7 @@ platform::URLLoaderPtr startLoad(const std::string& address, const std::string& 
     request->method = method;
     request->data = variables;
     auto loader = platform::URLLoader::load(request);
-    loader->addEventListener(platform::URLLoader::COMPLETE,
-                             handler ? handler : rt::makeFunction([](rt::Args a) {
+    loader->addEventListener(platform::URLLoader::COMPLETE, handler ? handler : rt::makeFunction([](rt::Args a) {
                                Script::defaultURLHandler(a.empty() ? rt::Value() : a[0]);
                                return rt::Value();
                              }));

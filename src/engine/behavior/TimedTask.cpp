@@ -12,7 +12,8 @@ namespace com::quentyl::behavior {
 namespace {
 // The timer stops at the ends of its range instead of wrapping.
 int32_t saturated(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 

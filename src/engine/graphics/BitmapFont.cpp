@@ -213,9 +213,10 @@ RT_REFLECT(BitmapFont, "com.quentyl.graphics.BitmapFont", platform::Bitmap) {
       .rawMethod("setText",
                  [](BitmapFont& f, rt::Args a) {
                    const rt::Value& alignment = rt::argAt(a, 4);
-                   f.setText(rt::argAt(a, 0).toString(), rt::flagArg(a, 1, false),
-                             rt::truncToInt(rt::numberArg(a, 2)), rt::truncToInt(rt::numberArg(a, 3)),
-                             alignment.isNull() ? BitmapFont::ALIGN_LEFT : alignment.toString(), rt::flagArg(a, 5, false));
+                   f.setText(rt::argAt(a, 0).toString(), rt::flagArg(a, 1, false), rt::truncToInt(rt::numberArg(a, 2)),
+                             rt::truncToInt(rt::numberArg(a, 3)),
+                             alignment.isNull() ? BitmapFont::ALIGN_LEFT : alignment.toString(),
+                             rt::flagArg(a, 5, false));
                    return rt::Value();
                  })
       .method("buildBitmapFontText", &BitmapFont::buildBitmapFontText)

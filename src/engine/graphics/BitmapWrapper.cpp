@@ -2,7 +2,8 @@
 
 namespace com::quentyl::graphics {
 
-BitmapWrapper::BitmapWrapper(platform::BitmapPtr img_) : img(img_ ? std::move(img_) : std::make_shared<platform::Bitmap>()) {
+BitmapWrapper::BitmapWrapper(platform::BitmapPtr img_)
+    : img(img_ ? std::move(img_) : std::make_shared<platform::Bitmap>()) {
   addChild(img);
 }
 

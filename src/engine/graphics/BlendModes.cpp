@@ -6,10 +6,12 @@ using platform::BlendMode;
 
 const std::map<std::string, BlendMode>& BlendModes::stringBlendMap() {
   static const std::map<std::string, BlendMode> map = {
-      {"add", BlendMode::Add},         {"alpha", BlendMode::Alpha},         {"darken", BlendMode::Darken},
-      {"difference", BlendMode::Difference}, {"erase", BlendMode::Erase},   {"hardlight", BlendMode::HardLight},
-      {"invert", BlendMode::Invert},   {"lighten", BlendMode::Lighten},     {"multiply", BlendMode::Multiply},
-      {"normal", BlendMode::Normal},   {"overlay", BlendMode::Overlay},     {"screen", BlendMode::Screen},
+      {"add", BlendMode::Add},           {"alpha", BlendMode::Alpha},
+      {"darken", BlendMode::Darken},     {"difference", BlendMode::Difference},
+      {"erase", BlendMode::Erase},       {"hardlight", BlendMode::HardLight},
+      {"invert", BlendMode::Invert},     {"lighten", BlendMode::Lighten},
+      {"multiply", BlendMode::Multiply}, {"normal", BlendMode::Normal},
+      {"overlay", BlendMode::Overlay},   {"screen", BlendMode::Screen},
       {"subtract", BlendMode::Subtract},
   };
   return map;

@@ -8,8 +8,8 @@ namespace com::quentyl::graphics {
 
 using platform::Tilesheet;
 
-SheetAnimation::SheetAnimation(platform::TilesheetPtr sheet, std::vector<int32_t> durs, int32_t fw, int32_t fh, bool loop,
-                               models::actor::AnimationPtr model_)
+SheetAnimation::SheetAnimation(platform::TilesheetPtr sheet, std::vector<int32_t> durs, int32_t fw, int32_t fh,
+                               bool loop, models::actor::AnimationPtr model_)
     : FrameAnimation(durs, static_cast<int32_t>(durs.size()), loop, std::move(model_)),
       frameWidth(fw),
       frameHeight(fh),

@@ -76,8 +76,8 @@ models::ResourcePtr ActorTypeReader::read(int32_t ID, int32_t atlasID, const std
     int32_t n = DataValues::toInt(event);
     if (n >= 0) values->set(event, rt::Value(std::make_shared<behavior::BehaviorInstance>(n, rt::makeStringMap())));
   }
-  return std::make_shared<models::actor::ActorType>(ID, atlasID, name, gid, sprite, values, body, physicsMode, autoScale,
-                                                    pausable, ignoreGravity);
+  return std::make_shared<models::actor::ActorType>(ID, atlasID, name, gid, sprite, values, body, physicsMode,
+                                                    autoScale, pausable, ignoreGravity);
 }
 
 rt::StringMapPtr ActorTypeReader::readBehaviors(const XmlElement& xml) {

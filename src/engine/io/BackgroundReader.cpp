@@ -12,12 +12,13 @@ using namespace models::background;
 
 namespace {
 int32_t opaque(int32_t r, int32_t g, int32_t b) {
-  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b));
+  return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
+                              static_cast<uint32_t>(b));
 }
 }  // namespace
 
-models::ResourcePtr BackgroundReader::read(int32_t ID, int32_t atlasID, const std::string& type, const std::string& name,
-                                           const platform::XmlElement& xml) {
+models::ResourcePtr BackgroundReader::read(int32_t ID, int32_t atlasID, const std::string& type,
+                                           const std::string& name, const platform::XmlElement& xml) {
   if (type == "color-bg") {
     int32_t r = DataValues::intAttribute(xml, "red");
     int32_t g = DataValues::intAttribute(xml, "green");

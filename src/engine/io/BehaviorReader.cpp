@@ -33,8 +33,8 @@ behavior::BehaviorPtr BehaviorReader::readBehavior(const XmlElement& xml) {
     std::string key = child.attribute("id");
     attributes->set(key, rt::Value(readAttribute(child, attached)));
   }
-  return std::make_shared<behavior::Behavior>(rt::Value(), rt::Value(), id, name, classname, true, true, attributes, type,
-                                              attached);
+  return std::make_shared<behavior::Behavior>(rt::Value(), rt::Value(), id, name, classname, true, true, attributes,
+                                              type, attached);
 }
 
 behavior::AttributePtr BehaviorReader::readAttribute(const XmlElement& xml, bool hidden) {

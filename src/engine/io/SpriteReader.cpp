@@ -172,7 +172,8 @@ Animation::SimpleShapes SpriteReader::readSimpleShapes(const platform::XmlElemen
   return out;
 }
 
-Animation::PhysicsShapes SpriteReader::readShapes(const platform::XmlElement& xml, double frameWidth, double frameHeight) {
+Animation::PhysicsShapes SpriteReader::readShapes(const platform::XmlElement& xml, double frameWidth,
+                                                  double frameHeight) {
   Animation::PhysicsShapes out;
   for (auto& child : xml.children()) {
     int32_t id = DataValues::intAttribute(child, "id");
@@ -193,8 +194,8 @@ Animation::PhysicsShapes SpriteReader::readShapes(const platform::XmlElement& xm
   return out;
 }
 
-SpriteReader::Shape SpriteReader::createShape(const std::string& type, const std::vector<std::string>& tokens, double xOffset,
-                                              double yOffset, double width, double height) {
+SpriteReader::Shape SpriteReader::createShape(const std::string& type, const std::vector<std::string>& tokens,
+                                              double xOffset, double yOffset, double width, double height) {
   Shape out;
   if (type == "circle")
     out.shape = circle(tokens, width, height);
@@ -203,8 +204,7 @@ SpriteReader::Shape SpriteReader::createShape(const std::string& type, const std
       out.pieces.push_back(piece);
     if (!out.pieces.empty()) out.shape = out.pieces.front();
     if (out.pieces.size() == 1) out.pieces.clear();
-  }
-  else if (type == "wireframe")
+  } else if (type == "wireframe")
     out = wireframe(tokens);
   return out;
 }

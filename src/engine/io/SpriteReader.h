@@ -33,8 +33,10 @@ class SpriteReader : public AbstractReader {
   models::ResourcePtr read(int32_t ID, int32_t atlasID, const std::string& type, const std::string& name,
                            const platform::XmlElement& xml) override;
   models::actor::AnimationPtr readAnimation(const platform::XmlElement& xml, const models::actor::Sprite& sprite);
-  models::actor::Animation::SimpleShapes readSimpleShapes(const platform::XmlElement& xml, double frameWidth, double frameHeight);
-  models::actor::Animation::PhysicsShapes readShapes(const platform::XmlElement& xml, double frameWidth, double frameHeight);
+  models::actor::Animation::SimpleShapes readSimpleShapes(const platform::XmlElement& xml, double frameWidth,
+                                                          double frameHeight);
+  models::actor::Animation::PhysicsShapes readShapes(const platform::XmlElement& xml, double frameWidth,
+                                                     double frameHeight);
 
   // Offsets in physics units, width and height in pixels (-1: not given).
   static Shape createShape(const std::string& type, const std::vector<std::string>& tokens, double xOffset = 0,

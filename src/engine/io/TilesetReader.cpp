@@ -52,8 +52,8 @@ TilePtr TilesetReader::readTile(const platform::XmlElement& xml, Tileset* tilese
     merge = rt::makeIntMap();
     for (int32_t m : DataValues::intListAttribute(xml, "autotileMerge")) merge->set(m, rt::Value(m));
   }
-  return std::make_shared<Tile>(id, collision, metadata, frames, std::move(durations), std::move(format), std::move(merge),
-                                tileset);
+  return std::make_shared<Tile>(id, collision, metadata, frames, std::move(durations), std::move(format),
+                                std::move(merge), tileset);
 }
 
 }  // namespace com::quentyl::io

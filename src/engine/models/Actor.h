@@ -53,7 +53,7 @@ class SheetAnimation;
 namespace models::actor {
 class Collision;
 class Group;
-}
+}  // namespace models::actor
 }  // namespace com::quentyl
 
 namespace com::quentyl::models {
@@ -87,7 +87,6 @@ class Actor : public platform::Sprite {
         rt::Value shape, int32_t typeID, bool autoScale, bool ignoreGravity, int32_t physicsMode);
 
  public:
-
   // This actor as a shared reference (it is always owned by one).
   std::shared_ptr<Actor> self() { return std::static_pointer_cast<Actor>(shared_from_this()); }
 
@@ -247,8 +246,8 @@ class Actor : public platform::Sprite {
   // ---- Animations (ActorAnimation.cpp) ----
   // frameWidth and frameHeight are ignored: the frame size comes from the image.
   virtual void addAnim(int32_t animID, const std::string& name, const platform::BitmapDataPtr& imgData,
-                       int32_t frameCount = 1, int32_t frameWidth = 0, int32_t frameHeight = 0, int32_t framesAcross = 1,
-                       int32_t framesDown = 1, double originX = 0, double originY = 0,
+                       int32_t frameCount = 1, int32_t frameWidth = 0, int32_t frameHeight = 0,
+                       int32_t framesAcross = 1, int32_t framesDown = 1, double originX = 0, double originY = 0,
                        const std::vector<int32_t>& durations = {}, bool looping = true,
                        const rt::IntMapPtr& shapes = nullptr);
   virtual void addAnimation(const std::string& name, const graphics::AbstractAnimationPtr& sheet);

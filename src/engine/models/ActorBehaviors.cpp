@@ -81,8 +81,6 @@ actor::ActorTypePtr Actor::getType() {
   return Data::instance->resources->get(typeID).as<actor::ActorType>();
 }
 
-std::string Actor::toString() const {
-  return "[Actor " + std::to_string(ID) + "," + name() + "]";
-}
+std::string Actor::toString() const { return "[Actor " + std::to_string(ID) + "," + name() + "]"; }
 
 }  // namespace com::quentyl::models

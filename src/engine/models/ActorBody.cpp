@@ -67,8 +67,8 @@ void Actor::initBody(int32_t group, bool isSensor, bool isStationary, bool isKin
   auto def = std::make_shared<physics::B2BodyDef>();
   def->groupID = group;
   b2BodyDef& d = def->def;
-  d.position = vec(Engine::toPhysicalUnits(platform::DisplayObject::x()),
-                   Engine::toPhysicalUnits(platform::DisplayObject::y()));
+  d.position =
+      vec(Engine::toPhysicalUnits(platform::DisplayObject::x()), Engine::toPhysicalUnits(platform::DisplayObject::y()));
   d.angle = 0;
   d.fixedRotation = !canRotate;
   d.allowSleep = false;
@@ -109,7 +109,9 @@ bool Actor::scaleShape(b2Shape& shape, b2Vec2 centre, double factor) {
   if (shape.GetType() != b2Shape::e_polygon) return true;
   auto& p = static_cast<b2PolygonShape&>(shape);
   std::vector<b2Vec2> v;
-  for (int32 i = 0; i < p.m_count; ++i) v.push_back(vec(centre.x + factor * (p.m_vertices[i].x - centre.x), centre.y + factor * (p.m_vertices[i].y - centre.y)));
+  for (int32 i = 0; i < p.m_count; ++i)
+    v.push_back(
+        vec(centre.x + factor * (p.m_vertices[i].x - centre.x), centre.y + factor * (p.m_vertices[i].y - centre.y)));
   auto scaled = physics::B2PolygonShape::asArray(v);
   if (!scaled) return false;
   p = *scaled;
@@ -170,8 +172,9 @@ void Actor::addCircularShape(double x, double y, double r) {
 
 void Actor::addVertex(const rt::ListPtr& vertices, double x, double y) {
   if (!vertices) return;
-  vertices->push(rt::Value(platform::makePoint(Engine::toPhysicalUnits(x - std::floor(cacheWidth * 0.5) - currOffset->x),
-                                               Engine::toPhysicalUnits(y - std::floor(cacheHeight * 0.5) - currOffset->y))));
+  vertices->push(
+      rt::Value(platform::makePoint(Engine::toPhysicalUnits(x - std::floor(cacheWidth * 0.5) - currOffset->x),
+                                    Engine::toPhysicalUnits(y - std::floor(cacheHeight * 0.5) - currOffset->y))));
 }
 
 void Actor::addPolygonalShape(const rt::ListPtr& vertices) {

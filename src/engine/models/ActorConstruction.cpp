@@ -52,16 +52,18 @@ Actor::Actor(Engine* engine_, int32_t ID_, int32_t groupID_, double x, double y,
              double height, actor::SpritePtr sprite_, rt::StringMapPtr behaviorValues, actor::ActorTypePtr actorType,
              physics::B2BodyDefPtr bodyDef_, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
              rt::Value shape, int32_t typeID_, bool autoScale_, bool ignoreGravity_, int32_t physicsMode_)
-    : Actor(Kind{}, engine_, ID_, groupID_, x, y, layerID_, width, height, std::move(sprite_), std::move(behaviorValues),
-            std::move(actorType), std::move(bodyDef_), isSensor, isStationary, isKinematic, canRotate, std::move(shape),
-            typeID_, autoScale_, ignoreGravity_, physicsMode_) {}
+    : Actor(Kind{}, engine_, ID_, groupID_, x, y, layerID_, width, height, std::move(sprite_),
+            std::move(behaviorValues), std::move(actorType), std::move(bodyDef_), isSensor, isStationary, isKinematic,
+            canRotate, std::move(shape), typeID_, autoScale_, ignoreGravity_, physicsMode_) {}
 
 Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x, double y, int32_t layerID_,
              double width, double height, actor::SpritePtr sprite_, rt::StringMapPtr behaviorValues,
              actor::ActorTypePtr actorType, physics::B2BodyDefPtr bodyDef_, bool isSensor, bool isStationary,
              bool isKinematic, bool canRotate, rt::Value shape, int32_t typeID_, bool autoScale_, bool ignoreGravity_,
              int32_t physicsMode_)
-    : pendingBehaviorValues_(behaviorValues ? std::move(behaviorValues) : actorType ? actorType->behaviorValues : nullptr) {
+    : pendingBehaviorValues_(behaviorValues ? std::move(behaviorValues)
+                             : actorType    ? actorType->behaviorValues
+                                            : nullptr) {
   if (Engine::NO_PHYSICS && physicsMode_ == 0) physicsMode_ = 1;
   physicsMode = physicsMode_;
   _point = utils::Utils::point;
@@ -162,8 +164,8 @@ Actor::Actor(Kind kind, Engine* engine_, int32_t ID_, int32_t groupID_, double x
     bodyScaleX = bodyScaleY = 1;
   } else {
     if (physicsMode == 0 && (shape.isNull() || shape.isNumber()))
-      shape = physics::shapeValue(physics::B2PolygonShape::asBox(Engine::toPhysicalUnits(width) * 0.5,
-                                                                 Engine::toPhysicalUnits(height) * 0.5));
+      shape = physics::shapeValue(
+          physics::B2PolygonShape::asBox(Engine::toPhysicalUnits(width) * 0.5, Engine::toPhysicalUnits(height) * 0.5));
     if (bodyDef_) continuousCollision = bodyDef_->def.bullet;
     if (kind.region) {
       isSensor = true;

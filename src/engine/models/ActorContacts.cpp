@@ -43,12 +43,11 @@ void forEachPoint(b2Contact& contact, F&& f) {
 
 // The sides of the party whose body is `mine` touched through the normal (which
 // points from fixture A towards fixture B).
-void markSides(b2Body* mine, b2Body* bodyA, b2Body* bodyB, b2Vec2 n, bool& top, bool& left, bool& bottom,
-               bool& right) {
+void markSides(b2Body* mine, b2Body* bodyA, b2Body* bodyB, b2Vec2 n, bool& top, bool& left, bool& bottom, bool& right) {
   if (bodyA == mine) {
-    bottom |= n.y > 0, top |= n.y < 0, left |= n.x < 0, right |= n.x > 0;
+    bottom |= n.y > 0, top |= n.y < 0, left |= n.x<0, right |= n.x> 0;
   } else if (bodyB == mine) {
-    bottom |= n.y < 0, top |= n.y > 0, left |= n.x > 0, right |= n.x < 0;
+    bottom |= n.y<0, top |= n.y> 0, left |= n.x > 0, right |= n.x < 0;
   }
 }
 

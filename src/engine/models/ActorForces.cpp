@@ -23,7 +23,9 @@ void normalize(double& x, double& y) {
 }
 
 // Velocities, forces and angles as Box2D takes them: finite and within its range.
-b2Vec2 vec(double x, double y) { return b2Vec2(physics::PhysicsLimits::magnitude(x), physics::PhysicsLimits::magnitude(y)); }
+b2Vec2 vec(double x, double y) {
+  return b2Vec2(physics::PhysicsLimits::magnitude(x), physics::PhysicsLimits::magnitude(y));
+}
 float num(double v) { return physics::PhysicsLimits::magnitude(v); }
 
 }  // namespace
@@ -87,7 +89,9 @@ void Actor::rotate(double angle, bool inRadians) {
     realAngle += inRadians ? angle * utils::RAD_TO_DEG : angle;
 }
 
-double Actor::getAngularVelocity() { return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * utils::DEG_TO_RAD; }
+double Actor::getAngularVelocity() {
+  return physicsMode == 0 && body ? body->GetAngularVelocity() : rSpeed * utils::DEG_TO_RAD;
+}
 
 void Actor::setAngularVelocity(double w) {
   if (physicsMode == 0 && body) {

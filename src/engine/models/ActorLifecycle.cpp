@@ -126,8 +126,8 @@ void Actor::resetListeners() {
   // Each list is emptied where it stands, so a walk over it that is still running (the
   // listener that recycled the actor) ends, and replaced by a new one, so the listeners
   // of a revived actor's next life never join that walk.
-  for (rt::ListPtr* list : {&allListenerReferences, &whenUpdatedListeners, &whenDrawingListeners,
-                            &whenKilledListeners, &mouseOverListeners, &positionListeners, &collisionListeners}) {
+  for (rt::ListPtr* list : {&allListenerReferences, &whenUpdatedListeners, &whenDrawingListeners, &whenKilledListeners,
+                            &mouseOverListeners, &positionListeners, &collisionListeners}) {
     if (!*list) continue;
     (*list)->clear();
     *list = rt::makeList();

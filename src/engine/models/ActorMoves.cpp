@@ -25,7 +25,6 @@ double nextStep(double rest) {
   return rest > 0 ? step : -step;
 }
 
-
 // One axis of a move through the solid types (horizontal or vertical): straight to the
 // target when it is free and no sweep is asked for, else pixel by pixel until the first
 // solid actor met, which the actor then stands flush against.
@@ -43,7 +42,8 @@ void moveAlong(Actor& a, bool horizontal, double d, const rt::Value& solidTypes,
     const double step = nextStep(rest);
     const double p = trial(pos, step);
     // A region met on the way learns that the actor entered it.
-    auto region = horizontal ? a.collide(GameModel::REGION_ID, p, a.realY) : a.collide(GameModel::REGION_ID, a.realX, p);
+    auto region =
+        horizontal ? a.collide(GameModel::REGION_ID, p, a.realY) : a.collide(GameModel::REGION_ID, a.realX, p);
     if (region && region->hasMethod("addActor")) region->call("addActor", a.self());
     if (meets(p)) {
       if (auto info = horizontal ? a.getAllCollisionInfo(step, 0) : a.getAllCollisionInfo(0, step)) {

@@ -19,7 +19,9 @@ namespace {
 double nearest(double v) { return std::floor(v + 0.5); }
 double half(double size) { return std::floor(size * 0.5); }
 // A body position: Box2D is handed only finite positions within its range.
-b2Vec2 vec(double x, double y) { return b2Vec2(physics::PhysicsLimits::position(x), physics::PhysicsLimits::position(y)); }
+b2Vec2 vec(double x, double y) {
+  return b2Vec2(physics::PhysicsLimits::position(x), physics::PhysicsLimits::position(y));
+}
 
 }  // namespace
 

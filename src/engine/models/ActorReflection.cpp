@@ -11,8 +11,8 @@
 namespace com::quentyl::models {
 
 using rt::argAt;
-using rt::numberArg;
 using rt::flagArg;
+using rt::numberArg;
 
 // The mouse and simple-collision operations (ActorCollisionReflection.cpp).
 void describeActorMouseAndCollision(rt::ClassBuilder<Actor>& c);

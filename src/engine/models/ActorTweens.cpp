@@ -60,7 +60,9 @@ void Actor::spinTo(double angle, double duration, const rt::Value& easing) {
              &Actor::onTweenAngleComplete);
 }
 
-void Actor::spinBy(double angle, double duration, const rt::Value& easing) { spinTo(realAngle + angle, duration, easing); }
+void Actor::spinBy(double angle, double duration, const rt::Value& easing) {
+  spinTo(realAngle + angle, duration, easing);
+}
 
 void Actor::moveTo(double x, double y, double duration, const rt::Value& easing) {
   tweenLoc->setTo(getX(), getY());
@@ -94,8 +96,10 @@ void Actor::updateTweenProperties() {
       realY = tweenLoc->y;
       realAngle = tweenAngle->angle;
       if (body) {
-        dummy.Set(physics::PhysicsLimits::position((realX + std::floor(cacheWidth * 0.5) + currOffset->x) / Engine::physicsScale),
-                  physics::PhysicsLimits::position((realY + std::floor(cacheHeight * 0.5) + currOffset->y) / Engine::physicsScale));
+        dummy.Set(physics::PhysicsLimits::position((realX + std::floor(cacheWidth * 0.5) + currOffset->x) /
+                                                   Engine::physicsScale),
+                  physics::PhysicsLimits::position((realY + std::floor(cacheHeight * 0.5) + currOffset->y) /
+                                                   Engine::physicsScale));
         body->SetTransform(dummy, physics::PhysicsLimits::magnitude(realAngle * utils::DEG_TO_RAD));
       }
     } else {

@@ -45,8 +45,10 @@ bool AreaBody::measure(const ShapeList& shapes, bool& isCircle, double& width, d
     shape->ComputeAABB(&box, identity, 0);
     total.Combine(box);
   }
-  width = std::floor(Engine::toPixelUnits(std::fabs(static_cast<double>(total.lowerBound.x) - total.upperBound.x)) + 0.5);
-  height = std::floor(Engine::toPixelUnits(std::fabs(static_cast<double>(total.lowerBound.y) - total.upperBound.y)) + 0.5);
+  width =
+      std::floor(Engine::toPixelUnits(std::fabs(static_cast<double>(total.lowerBound.x) - total.upperBound.x)) + 0.5);
+  height =
+      std::floor(Engine::toPixelUnits(std::fabs(static_cast<double>(total.lowerBound.y) - total.upperBound.y)) + 0.5);
   return true;
 }
 
@@ -81,8 +83,8 @@ void AreaBody::centreOn(Actor& area, const std::shared_ptr<Actor>& leader) {
   area.setY(leader->realY + leader->cacheHeight * 0.5);
 }
 
-void AreaBody::setSize(Actor& area, bool isCircle, double& areaWidth, double& areaHeight, double width,
-                       double height, const Material& material) {
+void AreaBody::setSize(Actor& area, bool isCircle, double& areaWidth, double& areaHeight, double width, double height,
+                       const Material& material) {
   const double oldWidth = areaWidth, oldHeight = areaHeight;
   if (resize(area, isCircle, width, height, material)) {
     areaWidth = area.cacheWidth = Engine::toPixelUnits(Engine::toPhysicalUnits(width));

@@ -39,8 +39,8 @@ class AreaBody {
   // Resizes the body as resize does and, when it took the shape, keeps the new size
   // (whole physical units in pixels) in areaWidth and areaHeight and as the actor's
   // size; then moves the area so that its centre stays where it was.
-  static void setSize(Actor& area, bool isCircle, double& areaWidth, double& areaHeight, double width,
-                      double height, const Material& material);
+  static void setSize(Actor& area, bool isCircle, double& areaWidth, double& areaHeight, double width, double height,
+                      const Material& material);
   // Places the area's centre (setX, setY) on the leader's: its origin point plus half
   // its size. A null leader changes nothing.
   static void centreOn(Actor& area, const std::shared_ptr<Actor>& leader);

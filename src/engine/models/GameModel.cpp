@@ -133,7 +133,8 @@ std::map<int32_t, AtlasPtr> GameModel::readAtlases(const std::vector<XmlElement>
     int32_t id = DataValues::intAttribute(e, "id");
     std::string atlasName = e.attribute("name");
     std::string membersText = e.attribute("members");
-    bool all = e.hasAttribute("allScenes") ? DataValues::toBool(e.attribute("allScenes")) : DataValues::toBool(e.attribute("start"));
+    bool all = e.hasAttribute("allScenes") ? DataValues::toBool(e.attribute("allScenes"))
+                                           : DataValues::toBool(e.attribute("start"));
     std::vector<int32_t> members;
     if (!membersText.empty()) {
       members = DataValues::toIntList(membersText);
@@ -167,7 +168,8 @@ std::map<int32_t, scene::AutotileFormatPtr> GameModel::readAutotileFormats(const
     for (auto& child : f.children()) {
       auto pts = DataValues::split(child.attribute("corners"), ' ');
       pts.resize(std::max<size_t>(pts.size(), 4));
-      auto corners = std::make_shared<scene::Corners>(readPoint(pts[0]), readPoint(pts[1]), readPoint(pts[2]), readPoint(pts[3]));
+      auto corners =
+          std::make_shared<scene::Corners>(readPoint(pts[0]), readPoint(pts[1]), readPoint(pts[2]), readPoint(pts[3]));
       for (auto& entry : DataValues::split(child.attribute("flag"), ',')) {
         auto dash = entry.find('-');
         if (dash == std::string::npos) {

@@ -2,6 +2,8 @@
 
 namespace com::quentyl::models {
 
-RT_REFLECT(GroupDef, "com.quentyl.models.GroupDef", rt::Object) { c.field("ID", &GroupDef::ID).field("name", &GroupDef::name); }
+RT_REFLECT(GroupDef, "com.quentyl.models.GroupDef", rt::Object) {
+  c.field("ID", &GroupDef::ID).field("name", &GroupDef::name);
+}
 
 }  // namespace com::quentyl::models

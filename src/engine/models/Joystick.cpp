@@ -210,8 +210,8 @@ void Joystick::addJoystick(int32_t id, double x, double y, int32_t type, double 
   setJoystickImage(id, false, "inner-joystick");
   j->outerAlphaWhenReleased = j->outerAlphaWhenPressed = j->innerAlphaWhenReleased = j->innerAlphaWhenPressed = 1.0;
   if (type == showWherePressed)
-    j->joystickBounds = std::make_shared<platform::Rectangle>(rx * Engine::SCALE + viewOffsetX, ry * Engine::SCALE + viewOffsetY,
-                                                              rw * Engine::SCALE, rh * Engine::SCALE);
+    j->joystickBounds = std::make_shared<platform::Rectangle>(
+        rx * Engine::SCALE + viewOffsetX, ry * Engine::SCALE + viewOffsetY, rw * Engine::SCALE, rh * Engine::SCALE);
   if (hide) {
     j->hideWhenReleased = true;
     j->setImagesVisible(false);
@@ -238,7 +238,8 @@ void Joystick::alwaysHideRJ(int32_t id) {
 void Joystick::setJoystickImage(int32_t id, bool outer, const std::string& imageName) {
   auto j = get(id);
   if (!j) return;
-  auto image = std::make_shared<platform::Bitmap>(platform::Assets::getBitmapData("assets/data/" + imageName + suffixForScale()));
+  auto image = std::make_shared<platform::Bitmap>(
+      platform::Assets::getBitmapData("assets/data/" + imageName + suffixForScale()));
   removeFromRoot(outer ? j->outerImage : j->innerImage);
   (outer ? j->outerImage : j->innerImage) = image;
   j->centreOn(image);
@@ -304,8 +305,8 @@ void Joystick::setDefaultDirection(int32_t id, double direction) {
 void Joystick::setTouchRegionForRJ(int32_t id, double x, double y, double width, double height) {
   auto j = get(id);
   if (!j || j->joystickType != showWherePressed) return;
-  j->joystickBounds = std::make_shared<platform::Rectangle>(x * Engine::SCALE + viewOffsetX, y * Engine::SCALE + viewOffsetY,
-                                                            width * Engine::SCALE, height * Engine::SCALE);
+  j->joystickBounds = std::make_shared<platform::Rectangle>(
+      x * Engine::SCALE + viewOffsetX, y * Engine::SCALE + viewOffsetY, width * Engine::SCALE, height * Engine::SCALE);
 }
 
 double Joystick::getTouchRegionPropertyForRJ(int32_t id, int32_t property) {
@@ -371,17 +372,20 @@ RT_REFLECT(Joystick, "com.quentyl.models.Joystick", platform::Sprite) {
                          return rt::Value();
                        })
       .staticMethod("setJoystickCenter", &J::setJoystickCenter)
-      .rawStaticMethod("getJoystickCenter",
-                       [](rt::Args a) { return rt::Value(J::getJoystickCenter(rt::intArg(a, 0), flagArg(a, 1, true))); })
+      .rawStaticMethod(
+          "getJoystickCenter",
+          [](rt::Args a) { return rt::Value(J::getJoystickCenter(rt::intArg(a, 0), flagArg(a, 1, true))); })
       .rawStaticMethod("setJoystickRadius",
                        [](rt::Args a) {
                          J::setJoystickRadius(rt::intArg(a, 0), numberArg(a, 1), flagArg(a, 2, true));
                          return rt::Value();
                        })
-      .rawStaticMethod("getJoystickRadius",
-                       [](rt::Args a) { return rt::Value(J::getJoystickRadius(rt::intArg(a, 0), flagArg(a, 1, true))); })
-      .rawStaticMethod("getJoystickDisDir",
-                       [](rt::Args a) { return rt::Value(J::getJoystickDisDir(rt::intArg(a, 0), flagArg(a, 1, true))); })
+      .rawStaticMethod(
+          "getJoystickRadius",
+          [](rt::Args a) { return rt::Value(J::getJoystickRadius(rt::intArg(a, 0), flagArg(a, 1, true))); })
+      .rawStaticMethod(
+          "getJoystickDisDir",
+          [](rt::Args a) { return rt::Value(J::getJoystickDisDir(rt::intArg(a, 0), flagArg(a, 1, true))); })
       .staticMethod("isJoystickPressed", &J::isJoystickPressed)
       .staticMethod("setDefaultDirection", &J::setDefaultDirection)
       .staticMethod("setTouchRegionForRJ", &J::setTouchRegionForRJ)

@@ -14,7 +14,10 @@ bool Resource::isAtlasActive() const {
 }
 
 RT_REFLECT(Resource, "com.quentyl.models.Resource", rt::Object) {
-  c.field("ID", &Resource::ID).field("atlasID", &Resource::atlasID).field("name", &Resource::name).field("sID", &Resource::sID);
+  c.field("ID", &Resource::ID)
+      .field("atlasID", &Resource::atlasID)
+      .field("name", &Resource::name)
+      .field("sID", &Resource::sID);
   c.method("isAtlasActive", &Resource::isAtlasActive)
       .method("loadGraphics", &Resource::loadGraphics)
       .method("unloadGraphics", &Resource::unloadGraphics);

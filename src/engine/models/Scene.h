@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/models/Resource.h"
 #include <box2d/box2d.h>
+#include "engine/models/Resource.h"
 
 #include "platform/assets/ByteArray.h"
 #include "platform/geom/Point.h"

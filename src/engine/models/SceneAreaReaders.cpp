@@ -48,7 +48,9 @@ std::shared_ptr<b2Shape> circleOf(double radiusPixels) {
   return circle;
 }
 
-std::shared_ptr<b2Shape> boxOf(double w, double h) { return physics::B2PolygonShape::asBox(physical(w) / 2, physical(h) / 2); }
+std::shared_ptr<b2Shape> boxOf(double w, double h) {
+  return physics::B2PolygonShape::asBox(physical(w) / 2, physical(h) / 2);
+}
 
 }  // namespace
 
@@ -161,7 +163,7 @@ rt::ListPtr Scene::readWireframes(const std::vector<XmlElement>& list) {
     auto edges = std::make_shared<rt::List>();
     for (auto& edge : built.edges) edges->push(physics::shapeValue(edge));
     out->push(rt::Value(std::make_shared<scene::Wireframe>(physical(x), physical(y), built.width, built.height,
-                                                          rt::Value(edges), rt::Value())));
+                                                           rt::Value(edges), rt::Value())));
   }
   return out;
 }

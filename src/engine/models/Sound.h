@@ -18,7 +18,8 @@ class Sound : public Resource {
   Sound() = default;
   // The type given is ignored: sound files always end in ".aud". The atlas id starts
   // at -1; the reader sets the real one.
-  Sound(int32_t ID, std::string name, bool streaming, bool looping, double panning, double volume, const std::string& type);
+  Sound(int32_t ID, std::string name, bool streaming, bool looping, double panning, double volume,
+        const std::string& type);
 
   void loadGraphics() override;
   void unloadGraphics() override;

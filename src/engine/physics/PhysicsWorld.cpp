@@ -13,7 +13,9 @@ namespace {
 
 bool finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-b2Vec2 limited(b2Vec2 v, double limit) { return b2Vec2(PhysicsLimits::clamp(v.x, limit), PhysicsLimits::clamp(v.y, limit)); }
+b2Vec2 limited(b2Vec2 v, double limit) {
+  return b2Vec2(PhysicsLimits::clamp(v.x, limit), PhysicsLimits::clamp(v.y, limit));
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ b2Fixture* PhysicsWorld::createFixture(b2Body* body, b2FixtureDef def, models::A
     return nullptr;
   }
   if (!ShapeCheck::usable(*def.shape)) {
-    RT_TRACE("Skipped a collision shape that the physics world cannot take (degenerate, a sliver, too small or too large)");
+    RT_TRACE(
+        "Skipped a collision shape that the physics world cannot take (degenerate, a sliver, too small or too large)");
     return nullptr;
   }
   def.density = PhysicsLimits::density(def.density);

@@ -98,15 +98,14 @@ bool ShapeCheck::usable(const b2Shape& shape) {
     case b2Shape::e_polygon: {
       auto& p = static_cast<const b2PolygonShape&>(shape);
       if (p.m_count < 3 || p.m_count > b2_maxPolygonVertices) return false;
-      return usablePolygon(std::vector<b2Vec2>(p.m_vertices, p.m_vertices + p.m_count)) &&
-             std::isfinite(p.m_radius) && p.m_radius >= 0;
+      return usablePolygon(std::vector<b2Vec2>(p.m_vertices, p.m_vertices + p.m_count)) && std::isfinite(p.m_radius) &&
+             p.m_radius >= 0;
     }
     case b2Shape::e_edge: {
       auto& e = static_cast<const b2EdgeShape&>(shape);
       return usableEdge(e.m_vertex1, e.m_vertex2) && within(e.m_vertex0) && within(e.m_vertex3);
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

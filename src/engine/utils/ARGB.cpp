@@ -81,9 +81,7 @@ void ARGB::set24(int32_t r8, int32_t g8, int32_t b8) {
   b = toChannel(b8 & 0xFF);
 }
 
-int32_t ARGB::get32() const {
-  return s((u(getA8()) << 24) | (u(getR8()) << 16) | (u(getG8()) << 8) | u(getB8()));
-}
+int32_t ARGB::get32() const { return s((u(getA8()) << 24) | (u(getR8()) << 16) | (u(getG8()) << 8) | u(getB8())); }
 
 void ARGB::set32(int32_t a8, int32_t r8, int32_t g8, int32_t b8) {
   a = toChannel(a8 & 0xFF);

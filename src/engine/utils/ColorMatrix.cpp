@@ -41,8 +41,8 @@ Coeffs product(const Coeffs& m, const Coeffs& o) {
   Coeffs r{};
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= 5; ++j) {
-      double v = m[at(i, 1)] * o[at(1, j)] + m[at(i, 2)] * o[at(2, j)] + m[at(i, 3)] * o[at(3, j)] +
-                 m[at(i, 4)] * o[at(4, j)];
+      double v =
+          m[at(i, 1)] * o[at(1, j)] + m[at(i, 2)] * o[at(2, j)] + m[at(i, 3)] * o[at(3, j)] + m[at(i, 4)] * o[at(4, j)];
       if (j == 5) v += m[at(i, 5)];
       r[at(i, j)] = v;
     }
@@ -59,12 +59,12 @@ void channelRow(Coeffs& o, int row, int32_t mask) {
 
 // Colour-vision deficiency operands: rows R, G, B over the R, G, B columns.
 constexpr double DEFICIENCY[ColorDeficiencyTypes::COUNT][9] = {
-    {0.567, 0.433, 0, 0.558, 0.442, 0, 0, 0.242, 0.758},          // Protanopia
-    {0.817, 0.183, 0, 0.333, 0.667, 0, 0, 0.125, 0.875},          // Protanomaly
-    {0.625, 0.375, 0, 0.7, 0.3, 0, 0, 0.3, 0.7},                  // Deuteranopia
-    {0.8, 0.2, 0, 0.258, 0.742, 0, 0, 0.142, 0.858},              // Deuteranomaly
-    {0.95, 0.05, 0, 0, 0.433, 0.567, 0, 0.475, 0.525},            // Tritanopia
-    {0.967, 0.033, 0, 0, 0.733, 0.267, 0, 0.183, 0.817},          // Tritanomaly
+    {0.567, 0.433, 0, 0.558, 0.442, 0, 0, 0.242, 0.758},              // Protanopia
+    {0.817, 0.183, 0, 0.333, 0.667, 0, 0, 0.125, 0.875},              // Protanomaly
+    {0.625, 0.375, 0, 0.7, 0.3, 0, 0, 0.3, 0.7},                      // Deuteranopia
+    {0.8, 0.2, 0, 0.258, 0.742, 0, 0, 0.142, 0.858},                  // Deuteranomaly
+    {0.95, 0.05, 0, 0, 0.433, 0.567, 0, 0.475, 0.525},                // Tritanopia
+    {0.967, 0.033, 0, 0, 0.733, 0.267, 0, 0.183, 0.817},              // Tritanomaly
     {0.299, 0.587, 0.114, 0.299, 0.587, 0.114, 0.299, 0.587, 0.114},  // Achromatopsia
     {0.618, 0.32, 0.062, 0.163, 0.775, 0.062, 0.163, 0.32, 0.516},    // Achromatomaly
 };
@@ -342,8 +342,8 @@ rt::ListPtr ColorMatrix::transformVector(const rt::ListPtr& values) const {
   for (int i = 0; i < 4; ++i) in[i] = values->get(i).toFloat();
   Coeffs m = coefficients();
   for (int row = 1; row <= 4; ++row) {
-    double v = m[at(row, 1)] * in[0] + m[at(row, 2)] * in[1] + m[at(row, 3)] * in[2] + m[at(row, 4)] * in[3] +
-               m[at(row, 5)];
+    double v =
+        m[at(row, 1)] * in[0] + m[at(row, 2)] * in[1] + m[at(row, 3)] * in[2] + m[at(row, 4)] * in[3] + m[at(row, 5)];
     values->set(row - 1, v);
   }
   return values;

@@ -77,7 +77,8 @@ RT_REFLECT(ColorMatrix, "com.quentyl.utils.ColorMatrix", rt::Object) {
   c.rawMethod("setMultiplicators", chained([](M& m, A a) {
                 m.setMultiplicators(numberArg(a, 0, 1), numberArg(a, 1, 1), numberArg(a, 2, 1), numberArg(a, 3, 1));
               }));
-  c.rawMethod("clearChannels", chained([](M& m, A a) { m.clearChannels(flag(a, 0), flag(a, 1), flag(a, 2), flag(a, 3)); }));
+  c.rawMethod("clearChannels",
+              chained([](M& m, A a) { m.clearChannels(flag(a, 0), flag(a, 1), flag(a, 2), flag(a, 3)); }));
   c.rawMethod("thresholdAlpha", chained([](M& m, A a) { m.thresholdAlpha(numberArg(a, 0), numberArg(a, 1, 256)); }));
   c.rawMethod("averageRGB2Alpha", chained([](M& m, A) { m.averageRGB2Alpha(); }));
   c.rawMethod("invertAlpha", chained([](M& m, A) { m.invertAlpha(); }));

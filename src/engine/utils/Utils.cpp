@@ -9,8 +9,8 @@
 namespace com::quentyl::utils {
 
 using rt::argAt;
-using rt::numberArg;
 using rt::flagArg;
+using rt::numberArg;
 
 using rt::ListPtr;
 using rt::ObjectPtr;
@@ -64,24 +64,35 @@ ObjectPtr objArg(rt::Args a, size_t i) { return argAt(a, i).object(); }
 RT_REFLECT(Utils, "com.quentyl.utils.Utils", rt::Object) {
   c.noFactory();
   c.staticField("INTEGER_MAX", &Utils::INTEGER_MAX).staticField("NUMBER_MAX_VALUE", &Utils::NUMBER_MAX_VALUE);
-  c.staticField("blackColor", &Utils::blackColor).staticField("width", &Utils::width).staticField("height", &Utils::height);
+  c.staticField("blackColor", &Utils::blackColor)
+      .staticField("width", &Utils::width)
+      .staticField("height", &Utils::height);
   c.staticField("elapsed", &Utils::elapsed).staticField("rate", &Utils::rate).staticField("bounds", &Utils::bounds);
   c.staticField("camera", &Utils::camera).staticField("time", &Utils::time).staticField("_time", &Utils::_time);
   c.staticField("_updateTime", &Utils::_updateTime).staticField("_renderTime", &Utils::_renderTime);
   c.staticField("_gameTime", &Utils::_gameTime).staticField("_flashTime", &Utils::_flashTime);
-  c.staticField("_bitmap", &Utils::_bitmap).staticField("_seed", &Utils::_seed).staticField("_getSeed", &Utils::_getSeed);
+  c.staticField("_bitmap", &Utils::_bitmap)
+      .staticField("_seed", &Utils::_seed)
+      .staticField("_getSeed", &Utils::_getSeed);
   c.staticField("_volume", &Utils::_volume).staticField("_pan", &Utils::_pan);
   c.staticField("volume", &Utils::_volume).staticField("pan", &Utils::_pan);
-  c.staticField("_soundTransform", &Utils::_soundTransform).staticField("DEG", &Utils::DEG).staticField("RAD", &Utils::RAD);
+  c.staticField("_soundTransform", &Utils::_soundTransform)
+      .staticField("DEG", &Utils::DEG)
+      .staticField("RAD", &Utils::RAD);
   c.staticField("stage", &Utils::stage).staticField("point", &Utils::point).staticField("point2", &Utils::point2);
   c.staticField("zero", &Utils::zero).staticField("rect", &Utils::rect).staticField("matrix", &Utils::matrix);
   c.staticField("sprite", &Utils::sprite);
 
   c.staticMethod("sign", &Utils::sign).staticMethod("approach", &Utils::approach);
-  c.rawStaticMethod("lerp", [](rt::Args a) { return Value(Utils::lerp(argAt(a, 0).toFloat(), argAt(a, 1).toFloat(), numberArg(a, 2, 1))); });
-  c.staticMethod("clamp", &Utils::clamp).staticMethod("scale", &Utils::scale).staticMethod("scaleClamp", &Utils::scaleClamp);
+  c.rawStaticMethod("lerp", [](rt::Args a) {
+    return Value(Utils::lerp(argAt(a, 0).toFloat(), argAt(a, 1).toFloat(), numberArg(a, 2, 1)));
+  });
+  c.staticMethod("clamp", &Utils::clamp)
+      .staticMethod("scale", &Utils::scale)
+      .staticMethod("scaleClamp", &Utils::scaleClamp);
   c.staticMethod("angle", &Utils::angle).staticMethod("distance", &Utils::distance);
-  c.staticMethod("distanceSquared", &Utils::distanceSquared).staticMethod("distanceRectPoint", &Utils::distanceRectPoint);
+  c.staticMethod("distanceSquared", &Utils::distanceSquared)
+      .staticMethod("distanceRectPoint", &Utils::distanceRectPoint);
   c.staticMethod("distanceRects", &Utils::distanceRects).staticMethod("frames", &Utils::frames);
 
   c.rawStaticMethod("angleXY", [](rt::Args a) {
@@ -109,8 +120,10 @@ RT_REFLECT(Utils, "com.quentyl.utils.Utils", rt::Object) {
 
   c.staticMethod("indexOf", &Utils::indexOf).staticMethod("contains", &Utils::contains);
   c.staticMethod("removeValueFromArray", &Utils::removeValueFromArray).staticMethod("clear", &Utils::clear);
-  c.rawStaticMethod("next", [](rt::Args a) { return Utils::next(argAt(a, 0).list(), argAt(a, 1), flagArg(a, 2, true)); });
-  c.rawStaticMethod("prev", [](rt::Args a) { return Utils::prev(argAt(a, 0).list(), argAt(a, 1), flagArg(a, 2, true)); });
+  c.rawStaticMethod("next",
+                    [](rt::Args a) { return Utils::next(argAt(a, 0).list(), argAt(a, 1), flagArg(a, 2, true)); });
+  c.rawStaticMethod("prev",
+                    [](rt::Args a) { return Utils::prev(argAt(a, 0).list(), argAt(a, 1), flagArg(a, 2, true)); });
   c.staticMethod("swap", &Utils::swap).staticMethod("mapContainsValue", &Utils::mapContainsValue);
   c.staticMethod("mapCount", &Utils::mapCount).staticMethod("mapToList", &Utils::mapToList);
   c.staticMethod("copyMap", &Utils::copyMap).staticMethod("toBoolean", &Utils::toBoolean);
@@ -154,7 +167,9 @@ double Utils::angle(double x1, double y1, double x2, double y2) {
   return a < 0 ? a + 360 : a;
 }
 
-double Utils::distance(double x1, double y1, double x2, double y2) { return std::sqrt(distanceSquared(x1, y1, x2, y2)); }
+double Utils::distance(double x1, double y1, double x2, double y2) {
+  return std::sqrt(distanceSquared(x1, y1, x2, y2));
+}
 
 double Utils::distanceSquared(double x1, double y1, double x2, double y2) {
   return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);

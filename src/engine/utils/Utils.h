@@ -43,9 +43,9 @@ class Utils : public rt::Object {
   static double RAD;  // radians per degree, from the same constant
   static platform::DisplayObjectPtr stage;
   static platform::PointPtr point, point2, zero;  // scratch points
-  static platform::RectanglePtr rect;              // scratch rectangle
-  static platform::MatrixPtr matrix;               // scratch matrix
-  static platform::SpritePtr sprite;               // scratch display object
+  static platform::RectanglePtr rect;             // scratch rectangle
+  static platform::MatrixPtr matrix;              // scratch matrix
+  static platform::SpritePtr sprite;              // scratch display object
 
   // Numbers and geometry.
   static int32_t sign(double value);

@@ -1,7 +1,7 @@
 // The inventory icon of the blank paper.
 
-#include "game/actors/ItemIcon.h"
 #include "engine/behavior/ScriptClass.h"
+#include "game/actors/ItemIcon.h"
 
 namespace scripts {
 

@@ -8,8 +8,6 @@ class ActorEvents_845 : public PickupPopup {
   RT_OBJECT(ActorEvents_845)
 };
 
-RT_SCRIPT(ActorEvents_845, "scripts.ActorEvents_845", com::quentyl::behavior::ActorScript) {
-  PickupPopup::events(c);
-}
+RT_SCRIPT(ActorEvents_845, "scripts.ActorEvents_845", com::quentyl::behavior::ActorScript) { PickupPopup::events(c); }
 
 }  // namespace scripts

@@ -69,9 +69,9 @@ class DialogPanel : public com::quentyl::behavior::SceneScript {
 
  protected:
   struct Look {
-    double panelX;     // where a new panel is created
-    int32_t sound;     // played on channel 10 when a line starts
-    double singleY;    // a single line's y; two lines go at 195 and 210
+    double panelX;   // where a new panel is created
+    int32_t sound;   // played on channel 10 when a line starts
+    double singleY;  // a single line's y; two lines go at 195 and 210
   };
   virtual Look look() const = 0;
   // After a new panel is created (the full dialog behaviour places it again).

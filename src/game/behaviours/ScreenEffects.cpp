@@ -49,7 +49,9 @@ const Piece EDGES[] = {{ScreenEffects::EDGE, 208, -64, "HUD3", Look::WideEdge},
                        {ScreenEffects::EDGE, 480, 100, "HUD3", Look::TallEdge}};
 
 const Piece NORMAL[] = {
-    EDGES[0], EDGES[1], EDGES[2],
+    EDGES[0],
+    EDGES[1],
+    EDGES[2],
     {ScreenEffects::OVERLAY, 0, 0, "Noise", Look::Overlay},
     {ScreenEffects::MARK, -201, -52, "Noise", Look::Mark, 320, 0.8},
     {ScreenEffects::MARK, 67, -153, "Noise", Look::Mark, 173, 0.8},
@@ -59,7 +61,9 @@ const Piece NORMAL[] = {
 };
 
 const Piece SLASHED[] = {
-    EDGES[0], EDGES[1], EDGES[2],
+    EDGES[0],
+    EDGES[1],
+    EDGES[2],
     {ScreenEffects::SLASH, 63, 234, "Noise", Look::Slash},
     {ScreenEffects::MARK, -201, -52, "Noise", Look::Mark, 320, 1},
     {ScreenEffects::MARK, 67, -153, "Noise", Look::Mark, 173, 1},

@@ -44,8 +44,8 @@ double centredX(const com::quentyl::models::Font* font, const std::string& text)
   return GameConfig::stageWidth() / 2 - textWidth(font, text) / 2;
 }
 
-void drawDialogLines(com::quentyl::graphics::G& g, const std::vector<std::string>& lines, double singleY,
-                     double firstY, double secondY) {
+void drawDialogLines(com::quentyl::graphics::G& g, const std::vector<std::string>& lines, double singleY, double firstY,
+                     double secondY) {
   const com::quentyl::models::Font* font = g.font ? g.font.get() : g.defaultFont.get();
   if (lines.size() == 1) {
     g.drawString(lines[0], centredX(font, lines[0]), singleY);

@@ -38,7 +38,7 @@ double centredX(const com::quentyl::models::Font* font, const std::string& text)
 
 // Draws the lines centred on the stage in g's font: a single line at singleY, two
 // lines at firstY and secondY.
-void drawDialogLines(com::quentyl::graphics::G& g, const std::vector<std::string>& lines, double singleY,
-                     double firstY, double secondY);
+void drawDialogLines(com::quentyl::graphics::G& g, const std::vector<std::string>& lines, double singleY, double firstY,
+                     double secondY);
 
 }  // namespace scripts::kit

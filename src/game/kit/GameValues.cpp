@@ -59,7 +59,8 @@ namespace {
 template <class Ptr>
 Ptr containerAttribute(const std::string& name, Ptr held, Ptr fresh, const char* kind) {
   if (held) return held;
-  if (!attribute(name).isNull()) RT_TRACE("Game attribute " + name + " is not a " + kind + "; an empty one replaces it");
+  if (!attribute(name).isNull())
+    RT_TRACE("Game attribute " + name + " is not a " + kind + "; an empty one replaces it");
   setAttribute(name, rt::Value(fresh));
   return fresh;
 }

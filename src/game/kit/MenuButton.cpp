@@ -65,8 +65,7 @@ void MenuButton::onMouseState(int32_t state) {
       if (leaveRestores()) animate(l.restAnimation);
       setPressed(false);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -16,9 +16,7 @@ void addItemWithPopup(com::quentyl::models::Actor& carrier, const std::string& i
               rt::makeList(rt::Value(item), rt::Value(x), rt::Value(y)));
 }
 
-bool canPickUp() {
-  return !enginePaused() && noExamineOrCutscene() && attributeText("Selected_Item") == "none";
-}
+bool canPickUp() { return !enginePaused() && noExamineOrCutscene() && attributeText("Selected_Item") == "none"; }
 
 void pickUp(const std::shared_ptr<com::quentyl::models::Actor>& pickup, const std::string& item) {
   addItemWithPopup(*pickup, item, pickup->getX(true), pickup->getY(true));

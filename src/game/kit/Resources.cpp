@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/behavior/ScriptResources.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptResources.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "engine/models/Sound.h"

@@ -58,7 +58,8 @@ void fillSlot(int slot) {
   for (int page = 1; page <= PAGE_COUNT; ++page) listAttribute(slotPageName(slot, page))->clear();
   listAttribute(slotDeathListName(slot))->clear();
 
-  for (int page = 1; page <= PAGE_COUNT; ++page) appendAll(listAttribute(slotPageName(slot, page)), inventoryPage(page));
+  for (int page = 1; page <= PAGE_COUNT; ++page)
+    appendAll(listAttribute(slotPageName(slot, page)), inventoryPage(page));
   auto locks = listAttribute("LockPuzzleList");
   for (int32_t i = 0; i < locks->length(); ++i) listAttribute(slotLockListName(slot))->set(i, locks->get(i));
   appendAll(listAttribute(slotDeathListName(slot)), listAttribute("DeathsCount"));
@@ -81,7 +82,8 @@ void restoreSlot(int slot) {
   for (int page = 1; page <= PAGE_COUNT; ++page) inventoryPage(page)->clear();
   auto deaths = listAttribute("DeathsCount");
   deaths->clear();
-  for (int page = 1; page <= PAGE_COUNT; ++page) appendAll(inventoryPage(page), listAttribute(slotPageName(slot, page)));
+  for (int page = 1; page <= PAGE_COUNT; ++page)
+    appendAll(inventoryPage(page), listAttribute(slotPageName(slot, page)));
   auto locks = listAttribute("LockPuzzleList");
   locks->clear();
   appendAll(locks, listAttribute(slotLockListName(slot)));

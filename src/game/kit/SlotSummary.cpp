@@ -40,7 +40,8 @@ SlotSummary summarizeSlot(int slot, const rt::StringMapPtr& sceneNames) {
   s.playTime = playTimeText(numberOf(keyOf(map, "GameTimer")));
   const rt::Value deaths = attribute(slotDeathListName(slot));
   if (deaths.isList())
-    for (int32_t i = 0; i < deaths.list()->length(); ++i) s.deaths = std::floor(s.deaths + numberOf(deaths.list()->get(i)));
+    for (int32_t i = 0; i < deaths.list()->length(); ++i)
+      s.deaths = std::floor(s.deaths + numberOf(deaths.list()->get(i)));
   return s;
 }
 

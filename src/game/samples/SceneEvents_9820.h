@@ -4,8 +4,8 @@
 // every mouse release; when it enters a region, the region's entry listener sends it
 // back off the scene, so that the next click on the same region enters it again, and
 // traces "Clicked region <name>". The statue's mouse listener traces "Pointer on
-// statue" when the pointer comes onto it and "Clicked statue" on a release over it. Once set up it traces where the statue and the door
-// region lie on the screen: "Physics hall ready: statue <x> <y> door <x> <y>".
+// statue" when the pointer comes onto it and "Clicked statue" on a release over it. Once set up it traces where the
+// statue and the door region lie on the screen: "Physics hall ready: statue <x> <y> door <x> <y>".
 
 #include "engine/behavior/SceneScript.h"
 

@@ -10,6 +10,8 @@ RT_REFLECT(LoaderInfo, "platform.display.LoaderInfo", EventDispatcher) {}
 
 RT_REFLECT(DisplayRoot, "platform.display.DisplayRoot", Sprite) { c.field("loaderInfo", &DisplayRoot::loaderInfo); }
 
-RT_REFLECT(UncaughtErrorEvent, "platform.events.UncaughtErrorEvent", Event) { c.field("error", &UncaughtErrorEvent::error); }
+RT_REFLECT(UncaughtErrorEvent, "platform.events.UncaughtErrorEvent", Event) {
+  c.field("error", &UncaughtErrorEvent::error);
+}
 
 }  // namespace platform

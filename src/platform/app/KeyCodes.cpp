@@ -14,9 +14,12 @@ int32_t legacyKeyCode(SDL_Keycode key) {
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
     case SDLK_RETURN: return 13;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL: case SDLK_RCTRL: return 17;
-    case SDLK_LALT: case SDLK_RALT: return 18;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
     case SDLK_PAUSE: return 19;
     case SDLK_CAPSLOCK: return 20;
     case SDLK_ESCAPE: return 27;
@@ -67,7 +70,8 @@ int32_t charCode(SDL_Keycode key, uint16_t modifiers) {
     case SDLK_KP_MINUS: return '-';
     case SDLK_KP_PERIOD: return '.';
     case SDLK_KP_DIVIDE: return '/';
-    case SDLK_KP_ENTER: case SDLK_RETURN: return 13;
+    case SDLK_KP_ENTER:
+    case SDLK_RETURN: return 13;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
     case SDLK_ESCAPE: return 27;
@@ -85,8 +89,14 @@ int32_t charCode(SDL_Keycode key, uint16_t modifiers) {
 
 int32_t keyLocation(SDL_Keycode key) {
   switch (key) {
-    case SDLK_LSHIFT: case SDLK_LCTRL: case SDLK_LALT: case SDLK_LGUI: return 1;
-    case SDLK_RSHIFT: case SDLK_RCTRL: case SDLK_RALT: case SDLK_RGUI: return 2;
+    case SDLK_LSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_LALT:
+    case SDLK_LGUI: return 1;
+    case SDLK_RSHIFT:
+    case SDLK_RCTRL:
+    case SDLK_RALT:
+    case SDLK_RGUI: return 2;
     default: break;
   }
   if ((key >= SDLK_KP_1 && key <= SDLK_KP_9) || key == SDLK_KP_0 || key == SDLK_KP_ENTER || key == SDLK_KP_PLUS ||

@@ -40,7 +40,7 @@ void SyntheticInput::mouseButton(MouseButton button, bool down, int x, int y) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = windowId();
-  e.button.button = button == MouseButton::Left ? SDL_BUTTON_LEFT
+  e.button.button = button == MouseButton::Left     ? SDL_BUTTON_LEFT
                     : button == MouseButton::Middle ? SDL_BUTTON_MIDDLE
                                                     : SDL_BUTTON_RIGHT;
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -98,8 +98,12 @@ void SyntheticInput::joystickHat(int device, int x, int y) {
   SDL_Event e{};
   e.type = SDL_JOYHATMOTION;
   e.jhat.which = device;
-  e.jhat.value = static_cast<uint8_t>((x < 0 ? SDL_HAT_LEFT : x > 0 ? SDL_HAT_RIGHT : 0) |
-                                      (y < 0 ? SDL_HAT_UP : y > 0 ? SDL_HAT_DOWN : 0));
+  e.jhat.value = static_cast<uint8_t>((x < 0   ? SDL_HAT_LEFT
+                                       : x > 0 ? SDL_HAT_RIGHT
+                                               : 0) |
+                                      (y < 0   ? SDL_HAT_UP
+                                       : y > 0 ? SDL_HAT_DOWN
+                                               : 0));
   push(e);
 }
 

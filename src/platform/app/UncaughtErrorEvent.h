@@ -12,7 +12,8 @@ class UncaughtErrorEvent : public Event {
   RT_OBJECT(UncaughtErrorEvent)
   static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
 
-  explicit UncaughtErrorEvent(rt::Value error_ = rt::Value()) : Event(UNCAUGHT_ERROR, true, true), error(std::move(error_)) {}
+  explicit UncaughtErrorEvent(rt::Value error_ = rt::Value())
+      : Event(UNCAUGHT_ERROR, true, true), error(std::move(error_)) {}
 
   // The value the error carried.
   rt::Value error;

@@ -5,7 +5,8 @@
 namespace platform {
 
 namespace {
-constexpr std::array<const char*, 8> kNames = {"BINARY", "FONT", "IMAGE", "MOVIE_CLIP", "MUSIC", "SOUND", "TEMPLATE", "TEXT"};
+constexpr std::array<const char*, 8> kNames = {"BINARY", "FONT",  "IMAGE",    "MOVIE_CLIP",
+                                               "MUSIC",  "SOUND", "TEMPLATE", "TEXT"};
 }
 
 const char* assetTypeName(AssetType type) { return kNames[static_cast<size_t>(type)]; }

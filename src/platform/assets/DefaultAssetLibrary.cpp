@@ -125,7 +125,8 @@ std::vector<std::shared_ptr<BitmapData>> DefaultAssetLibrary::decodeBitmapsAhead
   std::vector<std::shared_ptr<BitmapData>> images(ids.size());
   parallelFor(paths.size(), workerThreads(), [&](size_t i) {
     if (paths[i].empty()) return;
-    if (auto bytes = ByteArray::fromFile(paths[i])) images[i] = BitmapData::fromPng(bytes->data.data(), bytes->data.size());
+    if (auto bytes = ByteArray::fromFile(paths[i]))
+      images[i] = BitmapData::fromPng(bytes->data.data(), bytes->data.size());
   });
   return images;
 }

@@ -25,7 +25,8 @@ ByteArrayPtr bytesAt(const std::string& path) { return ByteArray::fromFile(path)
 
 }  // namespace
 
-void DefaultAssetLibrary::loadBitmapData(const std::string& id, std::function<void(std::shared_ptr<BitmapData>)> handler) {
+void DefaultAssetLibrary::loadBitmapData(const std::string& id,
+                                         std::function<void(std::shared_ptr<BitmapData>)> handler) {
   queue<std::shared_ptr<BitmapData>>(
       getPath(id),
       [](const std::string& path) -> std::shared_ptr<BitmapData> {

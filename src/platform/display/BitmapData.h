@@ -78,7 +78,9 @@ class BitmapData : public rt::Object {
   // Writes pixels from such bytes into the rectangle (clipped), row by row, until the
   // bytes run out; returns the number of pixels written.
   size_t setPixels(const Rectangle& r, const uint8_t* bytes, size_t size);
-  size_t setPixels(const Rectangle& r, const std::vector<uint8_t>& bytes) { return setPixels(r, bytes.data(), bytes.size()); }
+  size_t setPixels(const Rectangle& r, const std::vector<uint8_t>& bytes) {
+    return setPixels(r, bytes.data(), bytes.size());
+  }
 
   // Copies a rectangle of another bitmap (or of this one) to a point: replacing the
   // pixels, or with mergeAlpha compositing them over by the source's alpha. With an
@@ -94,8 +96,8 @@ class BitmapData : public rt::Object {
                      std::string_view operation, uint32_t threshold, uint32_t color = 0, uint32_t mask = 0xFFFFFFFF,
                      bool copySource = false);
   // Copies one channel of the source into one channel of this bitmap.
-  void copyChannel(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint, uint32_t sourceChannel,
-                   uint32_t destChannel);
+  void copyChannel(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                   uint32_t sourceChannel, uint32_t destChannel);
   void colorTransform(const Rectangle& r, const ColorTransform& ct);
   std::shared_ptr<BitmapData> clone() const;
   // Frees the pixels and the texture; the bitmap is 0 by 0 afterwards.
@@ -107,8 +109,9 @@ class BitmapData : public rt::Object {
   void draw(const DisplayObject& source, const Matrix* matrix = nullptr, const ColorTransform* ct = nullptr,
             BlendMode blend = BlendMode::Normal, const Rectangle* clipRect = nullptr, bool smoothing = false);
   // Draws another bitmap the same way.
-  void draw(const std::shared_ptr<BitmapData>& source, const Matrix* matrix = nullptr, const ColorTransform* ct = nullptr,
-            BlendMode blend = BlendMode::Normal, const Rectangle* clipRect = nullptr, bool smoothing = false);
+  void draw(const std::shared_ptr<BitmapData>& source, const Matrix* matrix = nullptr,
+            const ColorTransform* ct = nullptr, BlendMode blend = BlendMode::Normal,
+            const Rectangle* clipRect = nullptr, bool smoothing = false);
 
   // Direct access to the pixels; writers must call markDirty() afterwards.
   const std::vector<uint32_t>& pixels() const { return px(); }

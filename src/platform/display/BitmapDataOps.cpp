@@ -10,13 +10,20 @@ uint32_t BitmapData::threshold(const BitmapData& source, const Rectangle& source
                                std::string_view operation, uint32_t thresholdValue, uint32_t color, uint32_t mask,
                                bool copySource) {
   enum Op { Lt, Le, Gt, Ge, Eq, Ne } op;
-  if (operation == "<") op = Lt;
-  else if (operation == "<=") op = Le;
-  else if (operation == ">") op = Gt;
-  else if (operation == ">=") op = Ge;
-  else if (operation == "==") op = Eq;
-  else if (operation == "!=") op = Ne;
-  else return 0;
+  if (operation == "<")
+    op = Lt;
+  else if (operation == "<=")
+    op = Le;
+  else if (operation == ">")
+    op = Gt;
+  else if (operation == ">=")
+    op = Ge;
+  else if (operation == "==")
+    op = Eq;
+  else if (operation == "!=")
+    op = Ne;
+  else
+    return 0;
   Rectangle src(sourceRect.x, sourceRect.y, sourceRect.width, sourceRect.height);
   Point dst(destPoint.x, destPoint.y);
   if (!clip(src, dst, source)) return 0;

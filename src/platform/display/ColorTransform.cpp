@@ -36,9 +36,10 @@ uint32_t ColorTransform::apply(uint32_t argb) const {
 
 std::string ColorTransform::toString() const {
   return "(redMultiplier=" + rt::formatFloat(redMultiplier) + ", greenMultiplier=" + rt::formatFloat(greenMultiplier) +
-         ", blueMultiplier=" + rt::formatFloat(blueMultiplier) + ", alphaMultiplier=" + rt::formatFloat(alphaMultiplier) +
-         ", redOffset=" + rt::formatFloat(redOffset) + ", greenOffset=" + rt::formatFloat(greenOffset) +
-         ", blueOffset=" + rt::formatFloat(blueOffset) + ", alphaOffset=" + rt::formatFloat(alphaOffset) + ")";
+         ", blueMultiplier=" + rt::formatFloat(blueMultiplier) +
+         ", alphaMultiplier=" + rt::formatFloat(alphaMultiplier) + ", redOffset=" + rt::formatFloat(redOffset) +
+         ", greenOffset=" + rt::formatFloat(greenOffset) + ", blueOffset=" + rt::formatFloat(blueOffset) +
+         ", alphaOffset=" + rt::formatFloat(alphaOffset) + ")";
 }
 
 }  // namespace platform

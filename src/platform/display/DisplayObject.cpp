@@ -46,8 +46,10 @@ void DisplayObject::setScaleY(double v) {
 
 void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);
-  if (r > 180) r -= 360;
-  else if (r < -180) r += 360;
+  if (r > 180)
+    r -= 360;
+  else if (r < -180)
+    r += 360;
   rotation_ = r;
   rebuildLinear();
 }
@@ -124,30 +126,38 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 
 double DisplayObject::width() const {
   Rectangle local;
-  if (scrollRect_) local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
-  else if (!localContentBounds(local)) return 0;
+  if (scrollRect_)
+    local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
+  else if (!localContentBounds(local))
+    return 0;
   return transformBounds(matrix_, local).width;
 }
 
 double DisplayObject::height() const {
   Rectangle local;
-  if (scrollRect_) local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
-  else if (!localContentBounds(local)) return 0;
+  if (scrollRect_)
+    local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
+  else if (!localContentBounds(local))
+    return 0;
   return transformBounds(matrix_, local).height;
 }
 
 void DisplayObject::setWidth(double w) {
   Rectangle local;
-  if (scrollRect_) local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
-  else if (!localContentBounds(local)) return;
+  if (scrollRect_)
+    local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
+  else if (!localContentBounds(local))
+    return;
   if (local.width <= 0) return;
   setScaleX(w / local.width);
 }
 
 void DisplayObject::setHeight(double h) {
   Rectangle local;
-  if (scrollRect_) local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
-  else if (!localContentBounds(local)) return;
+  if (scrollRect_)
+    local = Rectangle(0, 0, scrollRect_->width, scrollRect_->height);
+  else if (!localContentBounds(local))
+    return;
   if (local.height <= 0) return;
   setScaleY(h / local.height);
 }

@@ -60,7 +60,8 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int32_t index) {
   if (!child) rt::throwText("addChildAt: the child is null");
   if (child.get() == this) rt::throwText("addChildAt: an object cannot be its own child");
-  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+      asContainer && asContainer->contains(this))
     rt::throwText("addChildAt: an object cannot be added to its own descendant");
   if (child->parent_ == this) {
     if (index < 0 || index >= numChildren()) rt::throwText("addChildAt: index out of range");
@@ -152,8 +153,10 @@ bool DisplayObjectContainer::localContentBounds(Rectangle& out) const {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (auto& c : children_) {
     Rectangle local;
-    if (c->scrollRect()) local = Rectangle(0, 0, c->scrollRect()->width, c->scrollRect()->height);
-    else if (!c->localContentBounds(local)) continue;
+    if (c->scrollRect())
+      local = Rectangle(0, 0, c->scrollRect()->width, c->scrollRect()->height);
+    else if (!c->localContentBounds(local))
+      continue;
     Rectangle r = transformBounds(c->matrix(), local);
     if (!any) {
       x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();

@@ -214,7 +214,9 @@ void Graphics::strokeSegment(const Pt& a, const Pt& b) {
   double ux = dx / len * h, uy = dy / len * h;  // along the segment
   double nx = -uy, ny = ux;                     // across it
   // Square ends half the thickness long, so that outlines meet fully at corners.
-  Pt q[4] = {{a.x - ux + nx, a.y - uy + ny}, {b.x + ux + nx, b.y + uy + ny}, {b.x + ux - nx, b.y + uy - ny},
+  Pt q[4] = {{a.x - ux + nx, a.y - uy + ny},
+             {b.x + ux + nx, b.y + uy + ny},
+             {b.x + ux - nx, b.y + uy - ny},
              {a.x - ux - nx, a.y - uy - ny}};
   uint8_t r = static_cast<uint8_t>(line_.rgb >> 16), g = static_cast<uint8_t>(line_.rgb >> 8),
           bl = static_cast<uint8_t>(line_.rgb), al = unit(line_.alpha);
@@ -341,7 +343,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
   addClosedPath(pts);
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+void Graphics::drawCircle(double x, double y, double radius) {
+  drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
   if (std::isnan(eh)) eh = ew;
@@ -372,9 +376,12 @@ void Graphics::drawTiles(const TilesheetPtr& sheet, const std::vector<double>& d
              useRgb = flags & Tilesheet::TILE_RGB, useAlpha = flags & Tilesheet::TILE_ALPHA;
   const size_t stride = 3 + (useScale ? 1 : 0) + (useRot ? 1 : 0) + (useRgb ? 3 : 0) + (useAlpha ? 1 : 0);
   BlendMode blend = BlendMode::Normal;
-  if (flags & Tilesheet::TILE_BLEND_ADD) blend = BlendMode::Add;
-  else if (flags & Tilesheet::TILE_BLEND_MULTIPLY) blend = BlendMode::Multiply;
-  else if (flags & Tilesheet::TILE_BLEND_SCREEN) blend = BlendMode::Screen;
+  if (flags & Tilesheet::TILE_BLEND_ADD)
+    blend = BlendMode::Add;
+  else if (flags & Tilesheet::TILE_BLEND_MULTIPLY)
+    blend = BlendMode::Multiply;
+  else if (flags & Tilesheet::TILE_BLEND_SCREEN)
+    blend = BlendMode::Screen;
   size_t total = count < 0 ? data.size() : std::min(data.size(), static_cast<size_t>(count));
   const double iw = 1.0 / sheet->image()->width(), ih = 1.0 / sheet->image()->height();
 

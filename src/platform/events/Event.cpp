@@ -24,7 +24,9 @@ RT_REFLECT(MouseEvent, "platform.events.MouseEvent", Event) {
   c.field("stageX", &MouseEvent::stageX).field("stageY", &MouseEvent::stageY);
   c.field("localX", &MouseEvent::localX).field("localY", &MouseEvent::localY);
   c.field("delta", &MouseEvent::delta).field("buttonDown", &MouseEvent::buttonDown);
-  c.field("shiftKey", &MouseEvent::shiftKey).field("ctrlKey", &MouseEvent::ctrlKey).field("altKey", &MouseEvent::altKey);
+  c.field("shiftKey", &MouseEvent::shiftKey)
+      .field("ctrlKey", &MouseEvent::ctrlKey)
+      .field("altKey", &MouseEvent::altKey);
 }
 
 std::string Event::toString() const { return "[Event type=\"" + type + "\"]"; }

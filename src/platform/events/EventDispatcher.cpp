@@ -51,12 +51,15 @@ void EventDispatcher::removeEventListener(const std::string& type, const rt::Fun
   auto it = listeners_.find(type);
   if (it == listeners_.end()) return;
   auto& list = it->second;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const Listener& l) { return rt::sameFunction(l.fn, listener); }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [&](const Listener& l) { return rt::sameFunction(l.fn, listener); }),
+      list.end());
   if (list.empty()) listeners_.erase(it);
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) const { return listeners_.find(type) != listeners_.end(); }
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+  return listeners_.find(type) != listeners_.end();
+}
 
 size_t EventDispatcher::listenerCount(std::string_view type) const {
   auto it = listeners_.find(type);

@@ -20,7 +20,8 @@ class JoystickEvent : public Event {
   static constexpr const char* BUTTON_DOWN = "buttonDown";
   static constexpr const char* BUTTON_UP = "buttonUp";
 
-  explicit JoystickEvent(std::string type_ = AXIS_MOVE, int32_t device_ = 0) : Event(std::move(type_)), device(device_) {}
+  explicit JoystickEvent(std::string type_ = AXIS_MOVE, int32_t device_ = 0)
+      : Event(std::move(type_)), device(device_) {}
 
   static std::shared_ptr<JoystickEvent> make(std::string type, int32_t device) {
     return std::make_shared<JoystickEvent>(std::move(type), device);

@@ -12,8 +12,8 @@ class KeyboardEvent : public Event {
   static constexpr const char* KEY_DOWN = "keyDown";
   static constexpr const char* KEY_UP = "keyUp";
 
-  explicit KeyboardEvent(std::string type_ = KEY_DOWN, int32_t keyCode_ = 0, int32_t charCode_ = 0, bool bubbles_ = true,
-                         bool cancelable_ = false)
+  explicit KeyboardEvent(std::string type_ = KEY_DOWN, int32_t keyCode_ = 0, int32_t charCode_ = 0,
+                         bool bubbles_ = true, bool cancelable_ = false)
       : Event(std::move(type_), bubbles_, cancelable_), keyCode(keyCode_), charCode(charCode_) {}
 
   static std::shared_ptr<KeyboardEvent> make(std::string type, int32_t keyCode, int32_t charCode = 0) {

@@ -35,8 +35,8 @@ class MouseEvent : public Event {
   double stageY = 0;
   double localX = 0;
   double localY = 0;
-  int32_t delta = 0;         // wheel lines, positive away from the user
-  bool buttonDown = false;   // the primary button is held
+  int32_t delta = 0;        // wheel lines, positive away from the user
+  bool buttonDown = false;  // the primary button is held
   bool shiftKey = false;
   bool ctrlKey = false;
   bool altKey = false;

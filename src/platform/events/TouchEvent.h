@@ -13,7 +13,8 @@ class TouchEvent : public Event {
   static constexpr const char* TOUCH_MOVE = "touchMove";
   static constexpr const char* TOUCH_END = "touchEnd";
 
-  explicit TouchEvent(std::string type_ = TOUCH_BEGIN, int32_t touchPointID_ = 0, double stageX_ = 0, double stageY_ = 0)
+  explicit TouchEvent(std::string type_ = TOUCH_BEGIN, int32_t touchPointID_ = 0, double stageX_ = 0,
+                      double stageY_ = 0)
       : Event(std::move(type_), true, false),
         touchPointID(touchPointID_),
         stageX(stageX_),

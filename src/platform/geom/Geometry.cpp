@@ -9,7 +9,10 @@ namespace platform {
 RT_REFLECT(Point, "platform.geom.Point", rt::Object) { c.field("x", &Point::x).field("y", &Point::y); }
 
 RT_REFLECT(Rectangle, "platform.geom.Rectangle", rt::Object) {
-  c.field("x", &Rectangle::x).field("y", &Rectangle::y).field("width", &Rectangle::width).field("height", &Rectangle::height);
+  c.field("x", &Rectangle::x)
+      .field("y", &Rectangle::y)
+      .field("width", &Rectangle::width)
+      .field("height", &Rectangle::height);
 }
 
 RT_REFLECT(Matrix, "platform.geom.Matrix", rt::Object) {

@@ -145,8 +145,8 @@ AudioMixer::Binding AudioMixer::start(const std::shared_ptr<SoundChannel>& playb
   if (channel < 0) return {};
   Slot& slot = state_->slots[channel];
   uint64_t generation = state_->nextGeneration++;
-  slot.chunk = Mix_Chunk{0, const_cast<Uint8*>(pcm->bytes.data() + offset), static_cast<Uint32>(length),
-                         MIX_MAX_VOLUME};
+  slot.chunk =
+      Mix_Chunk{0, const_cast<Uint8*>(pcm->bytes.data() + offset), static_cast<Uint32>(length), MIX_MAX_VOLUME};
   slot.pcm = std::move(pcm);
   slot.mixed.store(0, std::memory_order_relaxed);
   slot.generation.store(generation, std::memory_order_release);

@@ -43,7 +43,9 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int32_t loops, const
   const size_t frame = static_cast<size_t>(format.bytesPerFrame);
   const size_t frames = pcm_->bytes.size() / frame;
   double startFrame = std::floor(startTime * format.rate / 1000.0);
-  size_t first = !(startFrame > 0) ? 0 : startFrame >= static_cast<double>(frames) ? frames : static_cast<size_t>(startFrame);
+  size_t first = !(startFrame > 0)                           ? 0
+                 : startFrame >= static_cast<double>(frames) ? frames
+                                                             : static_cast<size_t>(startFrame);
   size_t offset = first * frame;
   size_t length = pcm_->bytes.size() - offset;
   SoundTransform t = transform ? *transform : SoundTransform(1, 0);

@@ -250,7 +250,8 @@ void DisplayWalker::emitMesh(const GraphicsMesh& mesh, const Rectangle& worldBou
     const bool solidOnPage = !p.texture && (page = pageForSolid(blend, simple, s)) >= 0;
     // A solid colour reads the same white smoothed or not: it takes the page's filter.
     const bool smooth = solidOnPage ? list_.commands.back().smooth : p.smooth || forceSmooth_;
-    DrawCommand& cmd = commandFor(page >= 0 ? nullptr : p.texture, page, blend, smooth, p.repeat, s, simple, worldBounds);
+    DrawCommand& cmd =
+        commandFor(page >= 0 ? nullptr : p.texture, page, blend, smooth, p.repeat, s, simple, worldBounds);
     size_t at = list_.indices.size();
     list_.indices.resize(at + p.indexCount);
     uint32_t* idx = list_.indices.data() + at;

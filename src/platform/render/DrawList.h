@@ -46,8 +46,8 @@ struct DrawCommand {
   BlendMode blend = BlendMode::Normal;
   bool smooth = false;
   bool repeat = false;
-  bool simple = true;     // colour folded into vertices; otherwise the matrix below
-  float mat[16] = {};     // column-major colour matrix
+  bool simple = true;  // colour folded into vertices; otherwise the matrix below
+  float mat[16] = {};  // column-major colour matrix
   float off[4] = {};
   ScissorBox scissor;
   uint32_t firstIndex = 0;
@@ -114,10 +114,8 @@ inline bool readsTarget(BlendMode m) {
     case BlendMode::HardLight:
     case BlendMode::Lighten:
     case BlendMode::Darken:
-    case BlendMode::Invert:
-      return true;
-    default:
-      return false;
+    case BlendMode::Invert: return true;
+    default: return false;
   }
 }
 

@@ -41,8 +41,8 @@ uint32_t createTexture();
 void bindTexture(uint32_t target, uint32_t texture);
 void deleteTexture(uint32_t texture);
 // Allocates a texture without pixels.
-void texImage2D(uint32_t target, int32_t level, uint32_t internalFormat, int32_t width, int32_t height,
-                uint32_t format, uint32_t type);
+void texImage2D(uint32_t target, int32_t level, uint32_t internalFormat, int32_t width, int32_t height, uint32_t format,
+                uint32_t type);
 void texParameteri(uint32_t target, uint32_t name, int32_t value);
 void activeTexture(uint32_t unit);
 void enable(uint32_t cap);

@@ -226,15 +226,18 @@ void Renderer::render(const DisplayObject& root, int32_t width, int32_t height) 
   list.clear();
   backend.begin(width, height, true);
   inFrame_ = true;
-  gl::DisplayWalker walker(list, gl::WalkTarget{width, height}, [&](const DisplayObject& o) {
-    submitTimed(backend, list, stats_);
-    // Callbacks start from a plain state: no clipping of ours applies to them.
-    glDisable(GL_SCISSOR_TEST);
-    o.renderCallback()(RenderView{width, height, false});
-    ++stats_.callbacks;
-    // The callback may have drawn into a bitmap or changed any state: set ours again.
-    backend.begin(width, height, true);
-  }, &backend.atlas());
+  gl::DisplayWalker walker(
+      list, gl::WalkTarget{width, height},
+      [&](const DisplayObject& o) {
+        submitTimed(backend, list, stats_);
+        // Callbacks start from a plain state: no clipping of ours applies to them.
+        glDisable(GL_SCISSOR_TEST);
+        o.renderCallback()(RenderView{width, height, false});
+        ++stats_.callbacks;
+        // The callback may have drawn into a bitmap or changed any state: set ours again.
+        backend.begin(width, height, true);
+      },
+      &backend.atlas());
   try {
     walker.walk(root, Matrix());
     submitTimed(backend, list, stats_);

@@ -8,11 +8,11 @@
 namespace platform {
 
 struct TextureHandle {
-  uint32_t id = 0;          // GL texture name, 0 before the first upload
-  uint64_t context = 0;     // the context generation that made it
-  bool dirty = true;        // CPU pixels changed since the upload
-  int8_t smooth = -1;       // last filter set: -1 unknown, 0 nearest, 1 linear
-  int8_t repeat = -1;       // last wrap set: -1 unknown, 0 clamp, 1 repeat
+  uint32_t id = 0;                // GL texture name, 0 before the first upload
+  uint64_t context = 0;           // the context generation that made it
+  bool dirty = true;              // CPU pixels changed since the upload
+  int8_t smooth = -1;             // last filter set: -1 unknown, 0 nearest, 1 linear
+  int8_t repeat = -1;             // last wrap set: -1 unknown, 0 clamp, 1 repeat
   int32_t width = 0, height = 0;  // size of the uploaded image
   // Its place in the shared atlas pages (TextureAtlas); page -1 when it has none.
   int32_t atlasPage = -1;

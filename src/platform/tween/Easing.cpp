@@ -89,15 +89,19 @@ struct Entry {
 };
 
 constexpr std::array<Entry, kEaseCount> kTable{{
-    {"linear", linear},
-    {"quadIn", powIn<2>}, {"quadOut", powOut<2>}, {"quadInOut", powInOut<2>},
-    {"cubicIn", powIn<3>}, {"cubicOut", powOut<3>}, {"cubicInOut", powInOut<3>},
-    {"quartIn", powIn<4>}, {"quartOut", powOut<4>}, {"quartInOut", powInOut<4>},
-    {"quintIn", powIn<5>}, {"quintOut", powOut<5>}, {"quintInOut", powInOut<5>},
-    {"sineIn", sineIn}, {"sineOut", sineOut}, {"sineInOut", sineInOut},
-    {"expoIn", expoIn}, {"expoOut", expoOut}, {"expoInOut", expoInOut},
-    {"elasticIn", elasticIn}, {"elasticOut", elasticOut}, {"elasticInOut", elasticInOut},
-    {"backIn", backIn}, {"backOut", backOut}, {"backInOut", backInOut},
+    {"linear", linear},          {"quadIn", powIn<2>},
+    {"quadOut", powOut<2>},      {"quadInOut", powInOut<2>},
+    {"cubicIn", powIn<3>},       {"cubicOut", powOut<3>},
+    {"cubicInOut", powInOut<3>}, {"quartIn", powIn<4>},
+    {"quartOut", powOut<4>},     {"quartInOut", powInOut<4>},
+    {"quintIn", powIn<5>},       {"quintOut", powOut<5>},
+    {"quintInOut", powInOut<5>}, {"sineIn", sineIn},
+    {"sineOut", sineOut},        {"sineInOut", sineInOut},
+    {"expoIn", expoIn},          {"expoOut", expoOut},
+    {"expoInOut", expoInOut},    {"elasticIn", elasticIn},
+    {"elasticOut", elasticOut},  {"elasticInOut", elasticInOut},
+    {"backIn", backIn},          {"backOut", backOut},
+    {"backInOut", backInOut},
 }};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

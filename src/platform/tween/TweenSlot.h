@@ -17,8 +17,8 @@ struct TweenProperty {
   std::string name;
   double from = 0;
   double to = 0;
-  TweenSetter set;    // empty: the target object's field of this name
-  bool live = true;   // false once stopped or overwritten
+  TweenSetter set;   // empty: the target object's field of this name
+  bool live = true;  // false once stopped or overwritten
 };
 
 struct TweenSpec {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/kit/InventoryCatalogue.h"
 #include "engine/behavior/Script.h"
+#include "game/kit/InventoryCatalogue.h"
 #include "game/kit/Resources.h"
 #include "support/game/GameHarness.h"
 #include "support/game/GameInventory.h"
@@ -187,7 +187,8 @@ TEST(ItemIcons, EveryKnownPairGivesItsReply) {
     EXPECT_EQ(game.attribute("Dialog").toString(), c.line1) << pair;
     EXPECT_EQ(game.attribute("Dialog2").toString(), c.line2) << pair;
     EXPECT_EQ(game.attribute("Selected_Item").toString(), "none") << pair;
-    EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
+    EXPECT_EQ(game.records.messagesSent(),
+              (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
         << pair;
     com::quentyl::behavior::Script::recycleActor(actor);
   }
@@ -203,9 +204,15 @@ TEST(ItemIcons, CraftsUseUpTheirItemsAndBringTheProductWithItsPopup) {
     std::vector<std::string> after;
     const char* popup;
   } cases[] = {
-      {"Radio", "Screwdriver", "I've taken out the batteries from the radio.", {"Screwdriver", "Coal", "Batteries"},
+      {"Radio",
+       "Screwdriver",
+       "I've taken out the batteries from the radio.",
+       {"Screwdriver", "Coal", "Batteries"},
        "Batteries_Inv"},
-      {"Screwdriver", "Radio", "I've taken out the batteries from the radio.", {"Screwdriver", "Coal", "Batteries"},
+      {"Screwdriver",
+       "Radio",
+       "I've taken out the batteries from the radio.",
+       {"Screwdriver", "Coal", "Batteries"},
        "Batteries_Inv"},
       {"Paint", "Brush", "Now it's a paintbrush!", {"Coal", "BrushWithPaint"}, "BrushWithPaint_Inv"},
       {"Brush", "Paint", "Now it's a paintbrush!", {"Coal", "BrushWithPaint"}, "BrushWithPaint_Inv"},
@@ -272,10 +279,12 @@ TEST(ItemIcons, UnknownPairsAreRefusedAndLeaveNothingSelected) {
     EXPECT_EQ(game.attribute("Selected_Item").toString(), "none") << pair;
     if (c.fixedLine) {
       EXPECT_EQ(game.attribute("Dialog").toString(), c.fixedLine) << pair;
-      EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
+      EXPECT_EQ(game.records.messagesSent(),
+                (std::vector<std::string>{"Dialog_Behaviour _customEvent_DialogTrigger", kEvaluate}))
           << pair;
     } else {
-      EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Dialog_Behaviour _customEvent_RandomDialog", kEvaluate}))
+      EXPECT_EQ(game.records.messagesSent(),
+                (std::vector<std::string>{"Dialog_Behaviour _customEvent_RandomDialog", kEvaluate}))
           << pair;
     }
   }

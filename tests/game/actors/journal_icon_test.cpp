@@ -78,23 +78,47 @@ TEST(JournalIcon, AClickOpensTheJournalWhereItMayOrSaysWhyNot) {
     const char* selected;
     bool opens;
     std::vector<std::string> sent;
-    const char* dialog;      // null: not written
+    const char* dialog;  // null: not written
     const char* selectedAfter;
   } cases[] = {
       {"Scene_Bedroom_Tutorial", true, "none", false, {"shout _customEvent_OpenJournal"}, nullptr, "none"},
-      {"Scene_Bedroom_Tutorial", true, "Hammer", false, {"Dialog_Behaviour _customEvent_DialogTrigger"},
-       "I can't use these two items together", "Hammer"},
+      {"Scene_Bedroom_Tutorial",
+       true,
+       "Hammer",
+       false,
+       {"Dialog_Behaviour _customEvent_DialogTrigger"},
+       "I can't use these two items together",
+       "Hammer"},
       {"Scene_Hall01", true, "none", true, {}, nullptr, "none"},
-      {"Scene_Hall01", true, "Hammer", false,
+      {"Scene_Hall01",
+       true,
+       "Hammer",
+       false,
        {"Dialog_Behaviour _customEvent_DialogTrigger", "Inventory_Behaviour _customEvent_EvalSelectedItems"},
-       "I can't use these two items together", "none"},
+       "I can't use these two items together",
+       "none"},
       {"Scene_Puzzle_Books", false, "none", true, {}, nullptr, "none"},
-      {"Scene_Puzzle_Books", false, "Hammer", false, {"Dialog_Behaviour _customEvent_DialogTrigger"},
-       "I can't use these two items together", "Hammer"},
-      {"Scene_Hall01", false, "none", false, {"Dialog_Behaviour _customEvent_DialogTrigger"},
-       "Now it's not the time!", "none"},
-      {"Scene_Hall01", false, "Hammer", false, {"Dialog_Behaviour _customEvent_DialogTrigger"},
-       "I can't use these two items together", "Hammer"},
+      {"Scene_Puzzle_Books",
+       false,
+       "Hammer",
+       false,
+       {"Dialog_Behaviour _customEvent_DialogTrigger"},
+       "I can't use these two items together",
+       "Hammer"},
+      {"Scene_Hall01",
+       false,
+       "none",
+       false,
+       {"Dialog_Behaviour _customEvent_DialogTrigger"},
+       "Now it's not the time!",
+       "none"},
+      {"Scene_Hall01",
+       false,
+       "Hammer",
+       false,
+       {"Dialog_Behaviour _customEvent_DialogTrigger"},
+       "I can't use these two items together",
+       "Hammer"},
   };
   for (const auto& c : cases) {
     GameHarness game(kRoom);

@@ -65,10 +65,8 @@ struct MenuButtonCase {
   const char* hover;
 };
 const MenuButtonCase kMenuButtons[] = {
-    {77, "_customEvent_NewGamePressed", 12, "Animation 1"},
-    {42, "_customEvent_ContinuePressed", 13, "Animation 1"},
-    {769, "_customEvent_SettingsPressed", 12, "Hover"},
-    {1139, "_customEvent_CreditsPressed", 13, "Hover"},
+    {77, "_customEvent_NewGamePressed", 12, "Animation 1"}, {42, "_customEvent_ContinuePressed", 13, "Animation 1"},
+    {769, "_customEvent_SettingsPressed", 12, "Hover"},     {1139, "_customEvent_CreditsPressed", 13, "Hover"},
     {771, "_customEvent_QuitPressed", 14, "Animation 1"},
 };
 
@@ -201,7 +199,8 @@ TEST_F(MenuButtons, AnOptionNeverWrittenShowsOff) {
 }
 
 TEST_F(MenuButtons, TheBrightnessButtonsReportTheirClicksOnce) {
-  for (auto [type, message] : {std::pair{779, "_customEvent_IncreaseBrightness"}, {781, "_customEvent_DecreaseBrightness"}}) {
+  for (auto [type, message] :
+       {std::pair{779, "_customEvent_IncreaseBrightness"}, {781, "_customEvent_DecreaseBrightness"}}) {
     GameHarness game(kRoom);
     place(type);
     clickOn(game, 104, 104);

@@ -9,10 +9,10 @@
 
 #include "engine/models/Actor.h"
 #include "game/kit/Resources.h"
+#include "support/TempStorage.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
-#include "support/TempStorage.h"
 
 namespace {
 
@@ -114,8 +114,9 @@ TEST(PauseMenuButtons, TheSlotListsCloseButtonInARoomClosesTheSaveMenuAndRebuild
   game.releaseMouse(110, 110);
   game.step(2);
   EXPECT_EQ(close->getAnimation(), "Inactive");
-  EXPECT_EQ(game.records.messagesSent(), (std::vector<std::string>{"Pause_Behaviour2 _customEvent_CloseSaveMenu",
-                                                  "Pause_Behaviour2 _customEvent_CreatePauseMenuButtons"}));
+  EXPECT_EQ(game.records.messagesSent(),
+            (std::vector<std::string>{"Pause_Behaviour2 _customEvent_CloseSaveMenu",
+                                      "Pause_Behaviour2 _customEvent_CreatePauseMenuButtons"}));
 }
 
 TEST(PauseMenuButtons, TheLockCloseButtonWaitsForTheExamineViewAndCutsceneToEnd) {

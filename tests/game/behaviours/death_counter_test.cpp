@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/SaveStore.h"
-#include "support/game/GameHarness.h"
 #include "support/TempStorage.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 
@@ -47,13 +47,16 @@ TEST(DeathCounter, ADeathCountsInTheGameTheAutomaticSlotAndTheRunningManualSlot)
   const std::vector<Case> cases = {
       {"a new game", 0, [](GameHarness&) {}, 9, 9, {1, 1, 0, 0, 0}},
       {"saved into slot 2", 2, [](GameHarness&) {}, 3, 3, {1, 1, 0, 1, 0}},
-      {"loaded from slot 1: the live count goes everywhere", 1,
+      {"loaded from slot 1: the live count goes everywhere",
+       1,
        [](GameHarness& g) {
          setDeaths(g, -1, 9, 2);
          setDeaths(g, 1, 9, 2);
          setDeaths(g, 0, 9, 5);
        },
-       9, 9, {3, 3, 3, 0, 0}},
+       9,
+       9,
+       {3, 3, 3, 0, 0}},
       {"a cause with a fraction counts under its whole part", 0, [](GameHarness&) {}, 8.7, 8, {1, 1, 0, 0, 0}},
       {"a cause past the list lengthens it", 3, [](GameHarness&) {}, 20, 20, {1, 1, 0, 0, 1}},
   };

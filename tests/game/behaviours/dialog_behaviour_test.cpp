@@ -191,9 +191,9 @@ TEST(DialogBehaviour, WhilePausedTheTextHidesAndTheCountdownWaits) {
 }
 
 TEST(DialogBehaviour, RefusalLinesAreTheFiveStockLinesShownAlone) {
-  const std::vector<std::string> refusals = {
-      "I can't use these two items together.", "It's not going to work.", "There is no point in doing that.",
-      "I can't do anything with these.", "I don't see a way of using them together."};
+  const std::vector<std::string> refusals = {"I can't use these two items together.", "It's not going to work.",
+                                             "There is no point in doing that.", "I can't do anything with these.",
+                                             "I don't see a way of using them together."};
   GameHarness game(9830);
   std::vector<bool> seen(5, false);
   for (int i = 0; i < 40; ++i) {

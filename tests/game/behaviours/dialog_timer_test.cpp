@@ -34,7 +34,7 @@ TEST(DialogTimer, TheCountdownFallsBySecondsAndThenTheLinesReadZero) {
     game.wait(990);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"DTimer = 5", "DTimer = 4", "DTimer = 3", "DTimer = 2", "DTimer = 1",
-                                            "DTimer = 0"}));
+                                             "DTimer = 0"}));
   EXPECT_EQ(game.attribute("Dialog").toString(), "0");
   EXPECT_EQ(game.attribute("Dialog2").toString(), "0");
 
@@ -50,12 +50,9 @@ TEST(DialogTimer, TheBoxesFollowTheCountersAndTheLines) {
     std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {3, 0, "One.", 0, 317, {"One."}},
-      {3, 0, 0, 0, 317, {"Dialog"}},
-      {0, 2, "A.", "B.", 287, {"A.", "B."}},
-      {3, 2, "A.", "B.", 287, {"A.", "B."}},
-      {3, 0, "A.", "B.", 317, {"Dialog"}},
-      {rt::Value(), rt::Value(), "A.", "B.", 317, {"Dialog"}},
+      {3, 0, "One.", 0, 317, {"One."}},      {3, 0, 0, 0, 317, {"Dialog"}},
+      {0, 2, "A.", "B.", 287, {"A.", "B."}}, {3, 2, "A.", "B.", 287, {"A.", "B."}},
+      {3, 0, "A.", "B.", 317, {"Dialog"}},   {rt::Value(), rt::Value(), "A.", "B.", 317, {"Dialog"}},
   };
   GameHarness game(9833);
   for (const auto& c : cases) {

@@ -43,10 +43,9 @@ TEST(Encounters, TheOddsStartLowerTheMoreChaseDeathsThereWere) {
     double cap, start;
   };
   const std::vector<Case> cases = {
-      {0, 0, false, false, 8, 4}, {1, 0, false, false, 6, 2}, {0, 1, false, false, 6, 2},
-      {1, 1, false, false, 3, 1}, {0, 2, false, false, 3, 1}, {2, 1, false, false, 2, 0},
-      {5, 5, false, false, 2, 0}, {0, 0, true, false, 8, 5}, {1, 0, true, false, 6, 3},
-      {0, 0, true, true, 8, 4},
+      {0, 0, false, false, 8, 4}, {1, 0, false, false, 6, 2}, {0, 1, false, false, 6, 2}, {1, 1, false, false, 3, 1},
+      {0, 2, false, false, 3, 1}, {2, 1, false, false, 2, 0}, {5, 5, false, false, 2, 0}, {0, 0, true, false, 8, 5},
+      {1, 0, true, false, 6, 3},  {0, 0, true, true, 8, 4},
   };
   GameHarness game(kRoom);
   for (const auto& c : cases) {

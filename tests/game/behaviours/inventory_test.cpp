@@ -18,8 +18,8 @@ namespace {
 using game_testing::catalogueItems;
 using game_testing::GameHarness;
 using game_testing::IconShown;
-using game_testing::Pages;
 using game_testing::iconsShown;
+using game_testing::Pages;
 using game_testing::pagesOf;
 using game_testing::setPages;
 
@@ -59,15 +59,20 @@ TEST(Inventory, AnAddedItemGoesToTheFirstPageWithRoomAndIsShownByThePageOnScreen
     const char* what;
     Pages before;
     int shown;
-    int page;                  // the page the name lands on
-    const char* event;         // the slide sent, or ""
+    int page;           // the page the name lands on
+    const char* event;  // the slide sent, or ""
     int shownAfter;
     std::vector<IconShown> icons;  // right after the add
   };
   const std::string item = "Phone";
   const std::vector<Case> cases = {
       {"page 1 with room, shown", {catalogueItems(0, 3)}, 1, 1, "", 1, {{item, kSlotX[3], 238}}},
-      {"page 1 with room, page 2 shown: icon at its page-1 slot", {catalogueItems(0, 3)}, 2, 1, "", 2,
+      {"page 1 with room, page 2 shown: icon at its page-1 slot",
+       {catalogueItems(0, 3)},
+       2,
+       1,
+       "",
+       2,
        {{item, kSlotX[3], 238}}},
       {"page 1 full, shown: slide to page 2", {P1}, 1, 2, "1to2", 2, {{item, kSlotX[0] + 351, 238}}},
       {"pages 1 and 2 full, page 1 shown", {P1, P2}, 1, 3, "1to3", 3, {{item, kSlotX[0] + 351, 238}}},
@@ -91,8 +96,8 @@ TEST(Inventory, AnAddedItemGoesToTheFirstPageWithRoomAndIsShownByThePageOnScreen
     expected[static_cast<size_t>(c.page - 1)].push_back(item);
     EXPECT_EQ(pagesOf(game), expected);
     EXPECT_EQ(game.field(kInventory, "_Invslot").toFloat(), expected[static_cast<size_t>(c.page - 1)].size() - 1.0);
-    EXPECT_EQ(pageEventsSent(game), std::string(c.event).empty() ? std::vector<std::string>{}
-                                                                    : std::vector<std::string>{c.event});
+    EXPECT_EQ(pageEventsSent(game),
+              std::string(c.event).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.event});
     EXPECT_EQ(game.attribute("Current_Inv").toInt(), c.shownAfter);
     std::vector<IconShown> added;
     for (auto& icon : iconsShown())
@@ -114,21 +119,45 @@ TEST(Inventory, ARemovedItemLeavesNoGapBehindIt) {
   const auto P4 = catalogueItems(24, 2);
   const std::vector<Case> cases = {
       {"one page", {{"Hammer", "Coal", "Rat"}}, "Coal", {{"Hammer", "Rat"}, {}, {}, {}}, {false, false, false}},
-      {"one page, two equal names: the first goes", {{"Coal", "Coal", "Rat"}}, "Coal", {{"Coal", "Rat"}, {}, {}, {}},
+      {"one page, two equal names: the first goes",
+       {{"Coal", "Coal", "Rat"}},
+       "Coal",
+       {{"Coal", "Rat"}, {}, {}, {}},
        {false, false, false}},
       {"letter case counts", {{"Hammer"}}, "hammer", {{"Hammer"}, {}, {}, {}}, {false, false, false}},
-      {"two pages, from page 1", {P1, catalogueItems(8, 3)}, P1[3],
-       {with(without(P1, 3), P2[0]), catalogueItems(9, 2), {}, {}}, {true, false, false}},
-      {"two pages, from page 2", {P1, catalogueItems(8, 3)}, P2[1], {P1, {P2[0], P2[2]}, {}, {}}, {false, false, false}},
-      {"two pages, equal names in a row on page 1", {with(catalogueItems(0, 7), P1[6]), {"Rat"}}, P1[6],
-       {with(catalogueItems(0, 7), "Rat"), {}, {}, {}}, {true, false, false}},
-      {"three pages, from page 1", {P1, P2, catalogueItems(16, 2)}, P1[0],
-       {with(without(P1, 0), P2[0]), with(without(P2, 0), P3[0]), {P3[1]}, {}}, {true, false, false}},
-      {"three pages, from page 2", {P1, P2, catalogueItems(16, 2)}, P2[7], {P1, with(without(P2, 7), P3[0]), {P3[1]}, {}},
+      {"two pages, from page 1",
+       {P1, catalogueItems(8, 3)},
+       P1[3],
+       {with(without(P1, 3), P2[0]), catalogueItems(9, 2), {}, {}},
+       {true, false, false}},
+      {"two pages, from page 2",
+       {P1, catalogueItems(8, 3)},
+       P2[1],
+       {P1, {P2[0], P2[2]}, {}, {}},
+       {false, false, false}},
+      {"two pages, equal names in a row on page 1",
+       {with(catalogueItems(0, 7), P1[6]), {"Rat"}},
+       P1[6],
+       {with(catalogueItems(0, 7), "Rat"), {}, {}, {}},
+       {true, false, false}},
+      {"three pages, from page 1",
+       {P1, P2, catalogueItems(16, 2)},
+       P1[0],
+       {with(without(P1, 0), P2[0]), with(without(P2, 0), P3[0]), {P3[1]}, {}},
+       {true, false, false}},
+      {"three pages, from page 2",
+       {P1, P2, catalogueItems(16, 2)},
+       P2[7],
+       {P1, with(without(P2, 7), P3[0]), {P3[1]}, {}},
        {false, true, false}},
-      {"four pages, from page 3", {P1, P2, P3, P4}, P3[2], {P1, P2, with(without(P3, 2), P4[0]), {P4[1]}},
+      {"four pages, from page 3",
+       {P1, P2, P3, P4},
+       P3[2],
+       {P1, P2, with(without(P3, 2), P4[0]), {P4[1]}},
        {false, false, true}},
-      {"four pages, from page 1", {P1, P2, P3, P4}, P1[7],
+      {"four pages, from page 1",
+       {P1, P2, P3, P4},
+       P1[7],
        {with(without(P1, 7), P2[0]), with(without(P2, 0), P3[0]), with(without(P3, 0), P4[0]), {P4[1]}},
        {true, false, false}},
       {"four pages, from page 4", {P1, P2, P3, P4}, P4[0], {P1, P2, P3, {P4[1]}}, {false, false, false}},
@@ -169,8 +198,10 @@ TEST(Inventory, PickupPopupsStackInThreeSlotsAndTheOverflow) {
   std::vector<std::pair<double, double>> frames, pictures;
   for (auto& a : game.actorsOfType(845)) frames.emplace_back(a->getX(false), a->getY(false));
   for (auto& a : game.actorsOfType(160)) pictures.emplace_back(a->getX(false), a->getY(false));
-  const std::vector<std::pair<double, double>> expectedFrames = {{-46, 5}, {-46, 55}, {-46, 105}, {-46, 155}, {-46, 155}};
-  const std::vector<std::pair<double, double>> expectedPictures = {{-35, 15}, {-35, 65}, {-35, 115}, {-35, 165}, {-35, 165}};
+  const std::vector<std::pair<double, double>> expectedFrames = {
+      {-46, 5}, {-46, 55}, {-46, 105}, {-46, 155}, {-46, 155}};
+  const std::vector<std::pair<double, double>> expectedPictures = {
+      {-35, 15}, {-35, 65}, {-35, 115}, {-35, 165}, {-35, 165}};
   EXPECT_EQ(frames, expectedFrames);
   EXPECT_EQ(pictures, expectedPictures);
   game.wait(4990);
@@ -226,7 +257,8 @@ TEST(Inventory, APageSlideMovesEveryIconInStepsAndHoldsTheInventoryUntilItEnds) 
   }
   game.step();
   EXPECT_FALSE(game.attribute("Inventory_Transitioning").toBool());
-  EXPECT_EQ(iconsShown(), (std::vector<IconShown>{{P2[0], kSlotX[0], 238}, {P2[1], kSlotX[1], 238}, {P2[2], kSlotX[2], 238}}));
+  EXPECT_EQ(iconsShown(),
+            (std::vector<IconShown>{{P2[0], kSlotX[0], 238}, {P2[1], kSlotX[1], 238}, {P2[2], kSlotX[2], 238}}));
   game.step(5);
   EXPECT_EQ(iconsShown().size(), 3u) << "the slide is over";
 }

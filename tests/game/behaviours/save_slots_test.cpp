@@ -18,9 +18,9 @@
 #include "game/kit/SaveSlots.h"
 #include "game/kit/SlotRecord.h"
 #include "platform/SaveStore.h"
+#include "support/TempStorage.h"
 #include "support/game/GameHarness.h"
 #include "support/game/GameInventory.h"
-#include "support/TempStorage.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST(SaveSlots, AFailedSaveTellsThePlayerAndKeepsTheEarlierFile) {
   struct Case {
     const char* what;
     bool asRootCannotFail;
-    std::function<void(const std::string& dir)> block, unblock;
+    std::function<void(const std::string&dir)> block, unblock;
   };
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -203,7 +203,8 @@ TEST(SaveSlots, AFailedSaveTellsThePlayerAndKeepsTheEarlierFile) {
     EXPECT_EQ(game.attribute("SystemDialog").toString(), "ERROR: Could not save the game");
     ASSERT_FALSE(game.records.messages.empty());
     bool told = false;
-    for (auto& m : game.records.messages) told |= m.to == "Dialog_Behaviour" && m.name == "_customEvent_SystemDialogTrigger";
+    for (auto& m : game.records.messages)
+      told |= m.to == "Dialog_Behaviour" && m.name == "_customEvent_SystemDialogTrigger";
     EXPECT_TRUE(told);
     EXPECT_EQ(game.actorsOfType(kNotice).size(), 1u) << "only the first save's notice";
     EXPECT_EQ(inventoryMapSize(game), std::size(scripts::kit::INVENTORY_CATALOGUE));
@@ -251,7 +252,8 @@ TEST(SaveSlots, DISABLED_SecondProcessRestoresTheSlot) {
   ASSERT_TRUE(slotMap(game, 1)->empty());
   com::quentyl::behavior::Script::loadGame("mySave");
   scripts::kit::restoreSlot(1);
-  for (const auto& s : savedValues()) EXPECT_EQ(kindsAndValues(game.attribute(s.name)), kindsAndValues(s.value)) << s.name;
+  for (const auto& s : savedValues())
+    EXPECT_EQ(kindsAndValues(game.attribute(s.name)), kindsAndValues(s.value)) << s.name;
   EXPECT_EQ(pagesOf(game)[0], (std::vector<std::string>{"Hammer", "Coal"}));
   EXPECT_EQ(pagesOf(game)[3], (std::vector<std::string>{"Rat"}));
   EXPECT_EQ(game.attribute("DeathsCount").list()->get(9), rt::Value(3));
@@ -274,10 +276,11 @@ TEST(SaveSlots, AGameSavedInOneProcessIsRestoredFromItsSlotInAnother) {
     game.say(kInventory, "_customBlock_Increment_Death_Counter", rt::makeList(9));
   }
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + storage.path() +
-                              "' '" + self +
-                              "' --gtest_also_run_disabled_tests --gtest_filter=SaveSlots.DISABLED_SecondProcessRestoresTheSlot"
-                              " > '" + storage.file("child.log") + "' 2>&1";
+  const std::string command =
+      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PL_STORAGE_DIR='" + storage.path() + "' '" + self +
+      "' --gtest_also_run_disabled_tests --gtest_filter=SaveSlots.DISABLED_SecondProcessRestoresTheSlot"
+      " > '" +
+      storage.file("child.log") + "' 2>&1";
   const int status = std::system(command.c_str());
   const std::string log = testing_support::readFile(storage.file("child.log"));
   EXPECT_EQ(status, 0) << log;

@@ -136,8 +136,8 @@ std::vector<Placed> deathPieces(GameHarness& game) {
   for (int32_t type : {1073, 990, 992, 1001})
     for (auto& a : game.actorsOfType(type)) {
       auto l = lookOf(a);
-      out.push_back({type, l.x, l.y, l.scaleX, l.scaleY, l.alpha, a->getAngle() * 180 / M_PI,
-                     a->getLayerName().toString()});
+      out.push_back(
+          {type, l.x, l.y, l.scaleX, l.scaleY, l.alpha, a->getAngle() * 180 / M_PI, a->getLayerName().toString()});
     }
   return out;
 }

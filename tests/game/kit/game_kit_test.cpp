@@ -31,9 +31,18 @@ TEST(GameKit, ValuesReadAsNumbersAndConditions) {
     bool condition;
   };
   const Case cases[] = {
-      {rt::Value(), 0, false}, {true, 1, true},        {false, 0, false},   {0, 0, false},
-      {7, 7, true},            {-0.5, -0.5, true},     {"12", 12, true},    {"2.5 apples", 2.5, true},
-      {"0", 0, false},         {"true", 0, false},     {"", 0, false},      {rt::Value(rt::makeList(1)), 0, false},
+      {rt::Value(), 0, false},
+      {true, 1, true},
+      {false, 0, false},
+      {0, 0, false},
+      {7, 7, true},
+      {-0.5, -0.5, true},
+      {"12", 12, true},
+      {"2.5 apples", 2.5, true},
+      {"0", 0, false},
+      {"true", 0, false},
+      {"", 0, false},
+      {rt::Value(rt::makeList(1)), 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kit::numberOf(c.value), c.number) << c.value.toString();

@@ -208,10 +208,13 @@ TEST_F(OpeningStory, ANewGameWithoutTheTutorialWakesInTheBedroom) {
   // The bedroom's own wake-up holds the room until its lines are read.
   EXPECT_FALSE(game->flag("Can_Save"));
   EXPECT_TRUE(game->flag("Cutscene"));
-  stepUntil([&] { return !game->cutsceneLines().empty() &&
-                         game->cutsceneLines().back() == Said("My head hurts.... what just happened?",
-                                                              "Where am I? This looks like aunty's bedroom..."); },
-            10, "the wake-up's first line");
+  stepUntil(
+      [&] {
+        return !game->cutsceneLines().empty() &&
+               game->cutsceneLines().back() ==
+                   Said("My head hurts.... what just happened?", "Where am I? This looks like aunty's bedroom...");
+      },
+      10, "the wake-up's first line");
 }
 
 }  // namespace

@@ -28,12 +28,12 @@
 #include "engine/behavior/Script.h"
 #include "platform/display/BitmapData.h"
 #include "runtime/List.h"
-#include "support/game/GameRecords.h"
 #include "support/HeadlessApp.h"
-#include "support/game/RecordingEngine.h"
-#include "support/game/RecordingSoundChannel.h"
 #include "support/SampleGame.h"
 #include "support/TraceCapture.h"
+#include "support/game/GameRecords.h"
+#include "support/game/RecordingEngine.h"
+#include "support/game/RecordingSoundChannel.h"
 
 namespace com::quentyl::models {
 class Actor;

@@ -56,7 +56,8 @@ inline std::ostream& operator<<(std::ostream& os, const IconShown& i) {
 // The live item icons, in group order.
 inline std::vector<IconShown> iconsShown() {
   std::vector<IconShown> out;
-  for (auto& a : scripts::kit::liveMembersOfGroup(6)) out.push_back({a->getType()->name, a->getX(false), a->getY(false)});
+  for (auto& a : scripts::kit::liveMembersOfGroup(6))
+    out.push_back({a->getType()->name, a->getX(false), a->getY(false)});
   return out;
 }
 

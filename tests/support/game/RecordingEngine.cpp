@@ -25,8 +25,8 @@ void RecordingEngine::setGameAttribute(const std::string& name, const rt::Value&
 
 void RecordingEngine::switchScene(int32_t sceneID, TransitionPtr leave, TransitionPtr enter) {
   if (recording)
-    records_.switches.push_back({sceneID, records_.now, leave ? leave->duration : 0, enter ? enter->duration : 0,
-                                 isTransitioning()});
+    records_.switches.push_back(
+        {sceneID, records_.now, leave ? leave->duration : 0, enter ? enter->duration : 0, isTransitioning()});
   Engine::switchScene(sceneID, std::move(leave), std::move(enter));
 }
 

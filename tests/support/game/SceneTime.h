@@ -1,10 +1,9 @@
 #pragma once
-// Time counted from a scene script's init, and when a pointer move reaches actors. The frame that loads a scene (the harness's
-// now() == 0) runs the scene's first 10 ms step right after init, so the step stamped
-// `now` ends now + 10 ms after init: a task scheduled 50 ms ahead in init runs in the
-// step stamped 40. A task scheduled from inside another task's run joins the same
-// walk over the tasks and is counted down in that step already, so it runs 10 ms
-// sooner than the sum of the two delays.
+// Time counted from a scene script's init, and when a pointer move reaches actors. The frame that loads a scene (the
+// harness's now() == 0) runs the scene's first 10 ms step right after init, so the step stamped `now` ends now + 10 ms
+// after init: a task scheduled 50 ms ahead in init runs in the step stamped 40. A task scheduled from inside another
+// task's run joins the same walk over the tasks and is counted down in that step already, so it runs 10 ms sooner than
+// the sum of the two delays.
 
 #include "support/game/GameHarness.h"
 

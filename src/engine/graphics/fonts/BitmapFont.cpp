@@ -17,9 +17,7 @@ std::map<std::string, BitmapFontPtr>& registry() {
   return fonts;
 }
 
-int32_t saturate(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Reads the attributes of one "char" element of a font file. A number beyond the
 // integer range stops at its end; the first such number of a file is traced.
@@ -269,11 +267,12 @@ RT_REFLECT(BitmapFont, "com.quentyl.graphics.fonts.BitmapFont", rt::Object) {
       .method("getFontHeight", &BitmapFont::getFontHeight)
       .method("get_numLetters", &BitmapFont::get_numLetters)
       .method("containsCharacter", &BitmapFont::containsCharacter)
-      .rawMethod("getTextWidth",
-                 [](BitmapFont& f, rt::Args a) {
-                   return rt::Value(f.getTextWidth(rt::argAt(a, 0).isNull() ? std::string() : rt::argAt(a, 0).toString(),
-                                                   rt::numberArg(a, 1, 0), rt::numberArg(a, 2, 1)));
-                 })
+      .rawMethod(
+          "getTextWidth",
+          [](BitmapFont& f, rt::Args a) {
+            return rt::Value(f.getTextWidth(rt::argAt(a, 0).isNull() ? std::string() : rt::argAt(a, 0).toString(),
+                                            rt::numberArg(a, 1, 0), rt::numberArg(a, 2, 1)));
+          })
       .rawMethod("loadPixelizer",
                  [](BitmapFont& f, rt::Args a) {
                    const rt::Value& letters = rt::argAt(a, 1);

@@ -130,7 +130,8 @@ void Label::updateBitmapData() {
   const double count = static_cast<double>(lines_.size());
   const double margin = _outline ? 2 : 0;
   boxWidth_ = textWidth + 2.0 * _padding + margin;
-  boxHeight_ = std::floor(std::max(1.0, _fontScale * (count * fontHeight) + (_shadow ? 1 : 0) + margin) + 2.0 * _padding);
+  boxHeight_ =
+      std::floor(std::max(1.0, _fontScale * (count * fontHeight) + (_shadow ? 1 : 0) + margin) + 2.0 * _padding);
   if (!lines_.empty()) boxHeight_ += (count - 1) * _lineSpacing;
 
   graphics().clear();
@@ -186,13 +187,13 @@ const std::string& Label::set_text(const std::string& text) {
   return _text;
 }
 
-#define PL_LABEL_SETTER(Type, name, field)   \
-  Type Label::set_##name(Type v) {          \
-    if (v != field) {                       \
-      field = v;                            \
-      changed();                            \
-    }                                       \
-    return v;                               \
+#define PL_LABEL_SETTER(Type, name, field) \
+  Type Label::set_##name(Type v) {         \
+    if (v != field) {                      \
+      field = v;                           \
+      changed();                           \
+    }                                      \
+    return v;                              \
   }
 PL_LABEL_SETTER(bool, background, _background)
 PL_LABEL_SETTER(int32_t, shadowColor, _shadowColor)

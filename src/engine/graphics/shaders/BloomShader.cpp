@@ -35,7 +35,9 @@ void main() {
 
 }  // namespace
 
-BloomShader::BloomShader(double currPixelWeight, double neighborPixelWeight, double sampleX, double sampleY, double lowThreshold, double mediumThreshold, double lowMultiplier, double mediumMultiplier, double highMultiplier) {
+BloomShader::BloomShader(double currPixelWeight, double neighborPixelWeight, double sampleX, double sampleY,
+                         double lowThreshold, double mediumThreshold, double lowMultiplier, double mediumMultiplier,
+                         double highMultiplier) {
   useProgram(kFragment);
   setProperty("currPixelWeight", currPixelWeight);
   setProperty("neighborPixelWeight", neighborPixelWeight);

@@ -18,9 +18,7 @@ void main() {
 
 }  // namespace
 
-GrayscaleShader::GrayscaleShader() {
-  useProgram(kFragment);
-}
+GrayscaleShader::GrayscaleShader() { useProgram(kFragment); }
 
 RT_REFLECT(GrayscaleShader, "com.quentyl.graphics.shaders.GrayscaleShader", BasicShader) {
   c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<GrayscaleShader>()); });

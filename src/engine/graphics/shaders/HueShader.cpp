@@ -36,11 +36,12 @@ HueShader::HueShader(double hue, bool inDegrees) {
 void HueShader::setHue(double hue, bool inDegrees) { setProperty("hue", inDegrees ? hue * kPi / 180 : hue); }
 
 RT_REFLECT(HueShader, "com.quentyl.graphics.shaders.HueShader", BasicShader) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<HueShader>(0, true)); })
-      .rawMethod("setHue", [](HueShader& s, rt::Args a) {
-        s.setHue(rt::numberArg(a, 0), rt::flagArg(a, 1, true));
-        return rt::Value();
-      });
+  c.factory([] {
+     return std::static_pointer_cast<rt::Object>(std::make_shared<HueShader>(0, true));
+   }).rawMethod("setHue", [](HueShader& s, rt::Args a) {
+    s.setHue(rt::numberArg(a, 0), rt::flagArg(a, 1, true));
+    return rt::Value();
+  });
 }
 
 }  // namespace com::quentyl::graphics::shaders

@@ -18,9 +18,7 @@ void main() {
 
 }  // namespace
 
-InvertShader::InvertShader() {
-  useProgram(kFragment);
-}
+InvertShader::InvertShader() { useProgram(kFragment); }
 
 RT_REFLECT(InvertShader, "com.quentyl.graphics.shaders.InvertShader", BasicShader) {
   c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<InvertShader>()); });

@@ -7,11 +7,11 @@
 #include "engine/graphics/shaders/ShaderFile.h"
 #include "engine/graphics/shaders/UniformRecord.h"
 #include "platform/assets/Assets.h"
-#include "runtime/Arguments.h"
 #include "platform/render/GLES.h"
 #include "platform/system/Capabilities.h"
 #include "platform/tween/EasingValue.h"
 #include "platform/tween/Tweener.h"
+#include "runtime/Arguments.h"
 #include "runtime/Trace.h"
 
 namespace com::quentyl::graphics::shaders {

@@ -31,8 +31,9 @@ ScanlineShader::ScanlineShader(double scale) {
 void ScanlineShader::setScale(double scale) { setProperty("scale", scale); }
 
 RT_REFLECT(ScanlineShader, "com.quentyl.graphics.shaders.ScanlineShader", BasicShader) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<ScanlineShader>(1.0)); })
-      .method("setScale", &ScanlineShader::setScale);
+  c.factory([] {
+     return std::static_pointer_cast<rt::Object>(std::make_shared<ScanlineShader>(1.0));
+   }).method("setScale", &ScanlineShader::setScale);
 }
 
 }  // namespace com::quentyl::graphics::shaders

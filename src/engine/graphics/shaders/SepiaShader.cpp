@@ -19,9 +19,7 @@ void main() {
 
 }  // namespace
 
-SepiaShader::SepiaShader() {
-  useProgram(kFragment);
-}
+SepiaShader::SepiaShader() { useProgram(kFragment); }
 
 RT_REFLECT(SepiaShader, "com.quentyl.graphics.shaders.SepiaShader", BasicShader) {
   c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<SepiaShader>()); });

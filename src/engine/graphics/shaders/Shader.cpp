@@ -45,9 +45,7 @@ uint32_t Shader::compile(const std::string& source, uint32_t type) {
   return 0;
 }
 
-int32_t Shader::attribute(const std::string& name) {
-  return linked_ ? gles::getAttribLocation(program, name) : -1;
-}
+int32_t Shader::attribute(const std::string& name) { return linked_ ? gles::getAttribLocation(program, name) : -1; }
 
 int32_t Shader::uniform(const std::string& name) { return linked_ ? gles::getUniformLocation(program, name) : -1; }
 

@@ -31,8 +31,9 @@ SharpenShader::SharpenShader(double amount) {
 void SharpenShader::setAmount(double amount) { setProperty("amount", amount); }
 
 RT_REFLECT(SharpenShader, "com.quentyl.graphics.shaders.SharpenShader", BasicShader) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<SharpenShader>(2.0)); })
-      .method("setAmount", &SharpenShader::setAmount);
+  c.factory([] {
+     return std::static_pointer_cast<rt::Object>(std::make_shared<SharpenShader>(2.0));
+   }).method("setAmount", &SharpenShader::setAmount);
 }
 
 }  // namespace com::quentyl::graphics::shaders

@@ -35,7 +35,8 @@ void TintShader::setColor(int32_t color) {
 
 RT_REFLECT(TintShader, "com.quentyl.graphics.shaders.TintShader", BasicShader) {
   c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<TintShader>(0, 1.0)); })
-      .method("setAmount", &TintShader::setAmount).method("setColor", &TintShader::setColor);
+      .method("setAmount", &TintShader::setAmount)
+      .method("setColor", &TintShader::setColor);
 }
 
 }  // namespace com::quentyl::graphics::shaders

@@ -51,7 +51,8 @@ void BlindsTransition::cleanup() {
 }
 
 RT_REFLECT(BlindsTransition, "com.quentyl.graphics.transitions.BlindsTransition", Transition) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<BlindsTransition>(Transition::IN, 0.0)); })
+  c.factory(
+       [] { return std::static_pointer_cast<rt::Object>(std::make_shared<BlindsTransition>(Transition::IN, 0.0)); })
       .field("color", &BlindsTransition::color)
       .field("numBlinds", &BlindsTransition::numBlinds)
       .field("blindWidth", &BlindsTransition::blindWidth)

@@ -52,8 +52,8 @@ void BubblesTransition::start() {
     for (int32_t col = 0; col < columns; ++col) {
       double r1 = rt::Random::next();
       double r2 = rt::Random::next();
-      bubblePositions->push(rt::Value(std::make_shared<platform::Point>(x + std::floor(r1 * (cell + 1)),
-                                                                        y + std::floor(r2 * (cell + 1)))));
+      bubblePositions->push(rt::Value(
+          std::make_shared<platform::Point>(x + std::floor(r1 * (cell + 1)), y + std::floor(r2 * (cell + 1)))));
       x += cell;
     }
     y += cell;

@@ -17,7 +17,8 @@ CircleTransition::CircleTransition(const std::string& direction_, double duratio
 }
 
 int32_t CircleTransition::coveringRadius() {
-  return static_cast<int32_t>(std::ceil(std::hypot(Engine::screenWidthHalf * Engine::SCALE, Engine::screenHeightHalf * Engine::SCALE)));
+  return static_cast<int32_t>(
+      std::ceil(std::hypot(Engine::screenWidthHalf * Engine::SCALE, Engine::screenHeightHalf * Engine::SCALE)));
 }
 
 void CircleTransition::start() {

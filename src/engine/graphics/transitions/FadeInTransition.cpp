@@ -2,7 +2,8 @@
 
 namespace com::quentyl::graphics::transitions {
 
-FadeInTransition::FadeInTransition(double duration_, const rt::Value& color_) : Transition(duration_), color(colorOf(color_)) {}
+FadeInTransition::FadeInTransition(double duration_, const rt::Value& color_)
+    : Transition(duration_), color(colorOf(color_)) {}
 
 void FadeInTransition::start() {
   active = true;

@@ -2,7 +2,8 @@
 
 namespace com::quentyl::graphics::transitions {
 
-FadeOutTransition::FadeOutTransition(double duration_, const rt::Value& color_) : Transition(duration_), color(colorOf(color_)) {}
+FadeOutTransition::FadeOutTransition(double duration_, const rt::Value& color_)
+    : Transition(duration_), color(colorOf(color_)) {}
 
 void FadeOutTransition::start() {
   active = true;

@@ -39,7 +39,8 @@ void PixelizeTransition::draw(const rt::Value&) {
   const double left = -xOverflow * 0.5, top = -yOverflow * 0.5;
 
   // Each block is one pixel of the colour read at its sample point (opaque).
-  if (!blocks_ || blocks_->width() != c || blocks_->height() != r) blocks_ = std::make_shared<platform::BitmapData>(c, r);
+  if (!blocks_ || blocks_->width() != c || blocks_->height() != r)
+    blocks_ = std::make_shared<platform::BitmapData>(c, r);
   auto& px = blocks_->mutablePixels();
   for (int32_t row = 0; row < r; ++row) {
     const int32_t sy = rt::truncToInt(top + row * size + halfSize);

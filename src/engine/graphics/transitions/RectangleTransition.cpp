@@ -49,7 +49,8 @@ void RectangleTransition::cleanup() {
 }
 
 RT_REFLECT(RectangleTransition, "com.quentyl.graphics.transitions.RectangleTransition", Transition) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<RectangleTransition>(Transition::IN, 0.0)); })
+  c.factory(
+       [] { return std::static_pointer_cast<rt::Object>(std::make_shared<RectangleTransition>(Transition::IN, 0.0)); })
       .field("rectangleImg", &RectangleTransition::rectangleImg)
       .field("color", &RectangleTransition::color)
       .field("width", &RectangleTransition::width)

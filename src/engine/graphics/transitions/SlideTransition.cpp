@@ -66,7 +66,10 @@ void SlideTransition::cleanup() {
 }
 
 RT_REFLECT(SlideTransition, "com.quentyl.graphics.transitions.SlideTransition", Transition) {
-  c.factory([] { return std::static_pointer_cast<rt::Object>(std::make_shared<SlideTransition>(nullptr, nullptr, 0.0, SlideTransition::SLIDE_UP)); })
+  c.factory([] {
+     return std::static_pointer_cast<rt::Object>(
+         std::make_shared<SlideTransition>(nullptr, nullptr, 0.0, SlideTransition::SLIDE_UP));
+   })
       .staticField("SLIDE_UP", &SlideTransition::SLIDE_UP)
       .staticField("SLIDE_DOWN", &SlideTransition::SLIDE_DOWN)
       .staticField("SLIDE_LEFT", &SlideTransition::SLIDE_LEFT)

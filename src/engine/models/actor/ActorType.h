@@ -14,10 +14,18 @@ class ActorType : public Resource {
   RT_OBJECT(ActorType)
  public:
   ActorType() = default;
-  ActorType(int32_t ID, int32_t atlasID, std::string name, int32_t groupID, int32_t spriteID, rt::StringMapPtr behaviorValues,
-            physics::B2BodyDefPtr bodyDef, int32_t physicsMode, bool autoScale, bool pausable, bool ignoreGravity)
-      : Resource(ID, std::move(name), atlasID), groupID(groupID), spriteID(spriteID), behaviorValues(std::move(behaviorValues)),
-        bodyDef(std::move(bodyDef)), physicsMode(physicsMode), autoScale(autoScale), pausable(pausable), ignoreGravity(ignoreGravity) {}
+  ActorType(int32_t ID, int32_t atlasID, std::string name, int32_t groupID, int32_t spriteID,
+            rt::StringMapPtr behaviorValues, physics::B2BodyDefPtr bodyDef, int32_t physicsMode, bool autoScale,
+            bool pausable, bool ignoreGravity)
+      : Resource(ID, std::move(name), atlasID),
+        groupID(groupID),
+        spriteID(spriteID),
+        behaviorValues(std::move(behaviorValues)),
+        bodyDef(std::move(bodyDef)),
+        physicsMode(physicsMode),
+        autoScale(autoScale),
+        pausable(pausable),
+        ignoreGravity(ignoreGravity) {}
 
   // The graphics of its sprite.
   void loadGraphics() override;

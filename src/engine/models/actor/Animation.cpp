@@ -10,9 +10,22 @@ namespace com::quentyl::models::actor {
 Animation::Animation(int32_t id, std::string n, int32_t parent, SimpleShapes simple, PhysicsShapes phys, bool loop,
                      bool syn, int32_t w, int32_t h, double ox, double oy, std::vector<int32_t> durs, int32_t count,
                      int32_t across, int32_t down, int32_t atlas)
-    : animID(id), animName(std::move(n)), parentID(parent), simpleShapes(std::move(simple)), physicsShapes(std::move(phys)),
-      looping(loop), sync(syn), imgWidth(w), imgHeight(h), originX(ox), originY(oy), durations(std::move(durs)),
-      frameCount(count), framesAcross(across), framesDown(down), atlasID(atlas) {
+    : animID(id),
+      animName(std::move(n)),
+      parentID(parent),
+      simpleShapes(std::move(simple)),
+      physicsShapes(std::move(phys)),
+      looping(loop),
+      sync(syn),
+      imgWidth(w),
+      imgHeight(h),
+      originX(ox),
+      originY(oy),
+      durations(std::move(durs)),
+      frameCount(count),
+      framesAcross(across),
+      framesDown(down),
+      atlasID(atlas) {
   // The image loads at once when the atlas is active (and game data is loaded at all),
   // unless the sprite's reading holds it for its sprite to load.
   if (!Data::instance || Resource::holdGraphics) return;
@@ -24,8 +37,8 @@ std::shared_ptr<Animation> Animation::create(int32_t id, std::string n, int32_t 
                                              PhysicsShapes phys, bool loop, bool syn, int32_t w, int32_t h, double ox,
                                              double oy, std::vector<int32_t> durs, int32_t count, int32_t across,
                                              int32_t down, int32_t atlas) {
-  auto a = std::make_shared<Animation>(id, std::move(n), parent, std::move(simple), std::move(phys), loop, syn, w, h, ox, oy,
-                                       std::move(durs), count, across, down, atlas);
+  auto a = std::make_shared<Animation>(id, std::move(n), parent, std::move(simple), std::move(phys), loop, syn, w, h,
+                                       ox, oy, std::move(durs), count, across, down, atlas);
   if (a->looping && a->frameCount > 1) allAnimations.push_back(a);
   return a;
 }

@@ -31,17 +31,18 @@ class Animation : public rt::Object {
   using PhysicsShapes = std::map<int32_t, physics::B2FixtureDefPtr>;
 
   Animation() = default;
-  Animation(int32_t animID, std::string animName, int32_t parentID, SimpleShapes simpleShapes, PhysicsShapes physicsShapes,
-            bool looping, bool sync, int32_t imgWidth, int32_t imgHeight, double originX, double originY,
-            std::vector<int32_t> durations, int32_t frameCount, int32_t framesAcross, int32_t framesDown, int32_t atlasID);
+  Animation(int32_t animID, std::string animName, int32_t parentID, SimpleShapes simpleShapes,
+            PhysicsShapes physicsShapes, bool looping, bool sync, int32_t imgWidth, int32_t imgHeight, double originX,
+            double originY, std::vector<int32_t> durations, int32_t frameCount, int32_t framesAcross,
+            int32_t framesDown, int32_t atlasID);
 
   // Registers the animation's shared clock when it loops over several frames (the
   // constructor cannot, since the list holds shared references).
   static std::shared_ptr<Animation> create(int32_t animID, std::string animName, int32_t parentID,
-                                           SimpleShapes simpleShapes, PhysicsShapes physicsShapes, bool looping, bool sync,
-                                           int32_t imgWidth, int32_t imgHeight, double originX, double originY,
-                                           std::vector<int32_t> durations, int32_t frameCount, int32_t framesAcross,
-                                           int32_t framesDown, int32_t atlasID);
+                                           SimpleShapes simpleShapes, PhysicsShapes physicsShapes, bool looping,
+                                           bool sync, int32_t imgWidth, int32_t imgHeight, double originX,
+                                           double originY, std::vector<int32_t> durations, int32_t frameCount,
+                                           int32_t framesAcross, int32_t framesDown, int32_t atlasID);
 
   virtual void loadGraphics();
   // The image loadGraphics reads.

@@ -31,7 +31,9 @@ class Group : public rt::Object {
  public:
   Group() : Group(0, "") {}
   Group(int32_t ID_, std::string name_)
-      : list(std::make_shared<rt::List>()), name(std::move(name_)), ID(ID_),
+      : list(std::make_shared<rt::List>()),
+        name(std::move(name_)),
+        ID(ID_),
         sID("[Group " + std::to_string(ID) + "," + name + "]") {}
 
   // Appends, also an actor already in the list.

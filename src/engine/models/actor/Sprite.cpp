@@ -18,7 +18,9 @@ void Sprite::unloadGraphics() {
 }
 
 RT_REFLECT(Sprite, "com.quentyl.models.actor.Sprite", Resource) {
-  c.field("width", &Sprite::width).field("height", &Sprite::height).field("defaultAnimation", &Sprite::defaultAnimation);
+  c.field("width", &Sprite::width)
+      .field("height", &Sprite::height)
+      .field("defaultAnimation", &Sprite::defaultAnimation);
 }
 
 }  // namespace com::quentyl::models::actor

@@ -12,7 +12,8 @@ class ScrollingBackground : public ImageBackground {
   ScrollingBackground(int32_t ID, int32_t atlasID, std::string name, std::vector<int32_t> durations, double parallaxX,
                       double parallaxY, bool repeats, double xVelocity, double yVelocity)
       : ImageBackground(ID, atlasID, std::move(name), std::move(durations), parallaxX, parallaxY, repeats),
-        xVelocity(xVelocity), yVelocity(yVelocity) {}
+        xVelocity(xVelocity),
+        yVelocity(yVelocity) {}
   double xVelocity = 0;
   double yVelocity = 0;
 };

@@ -13,8 +13,7 @@ namespace com::quentyl::models::collision {
 
 Grid::Grid(int32_t width, int32_t height, int32_t tileWidth, int32_t tileHeight, int32_t x, int32_t y) : Hitbox() {
   setClass(Grid::staticClass());
-  if (width == 0 || height == 0 || tileWidth == 0 || tileHeight == 0)
-    rt::throwText("Illegal Grid, sizes cannot be 0.");
+  if (width == 0 || height == 0 || tileWidth == 0 || tileHeight == 0) rt::throwText("Illegal Grid, sizes cannot be 0.");
   columns = rt::truncToInt(static_cast<double>(width) / tileWidth);
   rows = rt::truncToInt(static_cast<double>(height) / tileHeight);
   _tile.setTo(0, 0, tileWidth, tileHeight);

@@ -34,15 +34,13 @@ const Mask::Entry* Mask::find(const rt::ClassInfo* cls) const {
 
 bool Mask::run(Test test, Mask& other) {
   switch (test) {
-    case Test::CollideMask:
-      return collideMask(other);
-    case Test::CollideMasklist:
-      return collideMasklist(static_cast<Masklist&>(other));
-    case Test::CollideHitbox:
-      return static_cast<Hitbox&>(*this).collideHitbox(static_cast<Hitbox&>(other));
+    case Test::CollideMask: return collideMask(other);
+    case Test::CollideMasklist: return collideMasklist(static_cast<Masklist&>(other));
+    case Test::CollideHitbox: return static_cast<Hitbox&>(*this).collideHitbox(static_cast<Hitbox&>(other));
     case Test::CollidePixelmask:
       if (auto* grid = dynamic_cast<Grid*>(this)) return grid->collidePixelmask(static_cast<Pixelmask&>(other));
-      if (auto* pixels = dynamic_cast<Pixelmask*>(this)) return pixels->collidePixelmask(static_cast<Pixelmask&>(other));
+      if (auto* pixels = dynamic_cast<Pixelmask*>(this))
+        return pixels->collidePixelmask(static_cast<Pixelmask&>(other));
       return false;
   }
   return false;
@@ -84,8 +82,8 @@ void Mask::debugDraw(const rt::Value&, double, double) {}
 void Mask::projectMask(double axisX, double axisY, CollisionInfo& projection) {
   const Actor& p = *parent;
   const double ox = p.originX, oy = p.originY;
-  const double corners[4][2] = {{-ox, -oy}, {p.cacheWidth - ox, -oy}, {-ox, p.cacheHeight - oy},
-                                {p.cacheWidth - ox, p.cacheHeight - oy}};
+  const double corners[4][2] = {
+      {-ox, -oy}, {p.cacheWidth - ox, -oy}, {-ox, p.cacheHeight - oy}, {p.cacheWidth - ox, p.cacheHeight - oy}};
   projection.min = 9999999999.0;
   projection.max = -9999999999.0;
   for (auto& c : corners) {

@@ -52,8 +52,7 @@ platform::BitmapDataPtr Pixelmask::set_data(const platform::BitmapDataPtr& data)
 }
 
 RT_REFLECT(Pixelmask, "com.quentyl.models.collision.Pixelmask", Hitbox) {
-  c.field("threshold", &Pixelmask::threshold)
-      .property("data", &Pixelmask::get_data, &Pixelmask::set_data);
+  c.field("threshold", &Pixelmask::threshold).property("data", &Pixelmask::get_data, &Pixelmask::set_data);
 }
 
 }  // namespace com::quentyl::models::collision

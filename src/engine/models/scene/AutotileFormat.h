@@ -21,7 +21,7 @@ class AutotileFormat : public rt::Object {
   AutotileFormat(std::string name, int32_t id, int32_t tilesAcross, int32_t tilesDown,
                  const std::vector<CornersPtr>& corners);
 
-  int32_t autotileArrayLength = 0;  // number of distinct variants
+  int32_t autotileArrayLength = 0;    // number of distinct variants
   int32_t defaultAnimationIndex = 0;  // the variant of flag value 255
   std::string name;
   int32_t id = 0;

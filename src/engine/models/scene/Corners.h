@@ -10,7 +10,8 @@ class Corners : public rt::Object {
   RT_OBJECT(Corners)
  public:
   Corners() = default;
-  Corners(platform::Point tl, platform::Point tr, platform::Point bl, platform::Point br) : tl(tl), tr(tr), bl(bl), br(br) {}
+  Corners(platform::Point tl, platform::Point tr, platform::Point bl, platform::Point br)
+      : tl(tl), tr(tr), bl(bl), br(br) {}
   platform::Point tl, tr, bl, br;
 };
 

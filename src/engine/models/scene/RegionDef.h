@@ -22,8 +22,14 @@ class RegionDef : public rt::Object {
   RegionDef() = default;
   RegionDef(ShapeList shapes_, int32_t ID_, std::string name_, double x_, double y_, int32_t shapeID_ = 0,
             platform::RectanglePtr simpleBounds_ = nullptr)
-      : x(x_), y(y_), shape(shapes_.empty() ? nullptr : shapes_.front()), shapes(std::move(shapes_)), ID(ID_),
-        name(std::move(name_)), shapeID(shapeID_), simpleBounds(std::move(simpleBounds_)) {}
+      : x(x_),
+        y(y_),
+        shape(shapes_.empty() ? nullptr : shapes_.front()),
+        shapes(std::move(shapes_)),
+        ID(ID_),
+        name(std::move(name_)),
+        shapeID(shapeID_),
+        simpleBounds(std::move(simpleBounds_)) {}
 
   double x = 0;
   double y = 0;

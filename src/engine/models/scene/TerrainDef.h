@@ -15,8 +15,14 @@ class TerrainDef : public rt::Object {
   TerrainDef() = default;
   TerrainDef(ShapeList shapes_, int32_t ID_, std::string name_, double x_, double y_, int32_t groupID_ = 0,
              int32_t fillColor_ = 0)
-      : x(x_), y(y_), shape(shapes_.empty() ? nullptr : shapes_.front()), shapes(std::move(shapes_)), ID(ID_),
-        name(std::move(name_)), groupID(groupID_), fillColor(fillColor_) {}
+      : x(x_),
+        y(y_),
+        shape(shapes_.empty() ? nullptr : shapes_.front()),
+        shapes(std::move(shapes_)),
+        ID(ID_),
+        name(std::move(name_)),
+        groupID(groupID_),
+        fillColor(fillColor_) {}
 
   double x = 0;
   double y = 0;

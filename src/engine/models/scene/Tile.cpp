@@ -12,13 +12,18 @@ namespace com::quentyl::models::scene {
 
 Tile::Tile(int32_t id, int32_t collision, std::string meta, int32_t frame, std::vector<int32_t> durs,
            AutotileFormatPtr format, rt::IntMapPtr mergeSet, Tileset* owner)
-    : tileID(id), collisionID(collision), metadata(std::move(meta)), frameIndex(frame), parent(owner),
+    : tileID(id),
+      collisionID(collision),
+      metadata(std::move(meta)),
+      frameIndex(frame),
+      parent(owner),
       durations(std::move(durs)) {
   if (format) {
     autotileFormat = std::move(format);
     autotileMergeSet = std::move(mergeSet);
     for (int32_t i = 0; i < autotileFormat->autotileArrayLength; ++i)
-      autotiles.push_back(std::make_shared<Tile>(tileID, collisionID, metadata, frameIndex, durations, nullptr, nullptr, parent));
+      autotiles.push_back(
+          std::make_shared<Tile>(tileID, collisionID, metadata, frameIndex, durations, nullptr, nullptr, parent));
   }
   if (parent && Data::instance) {
     auto atlas = GameModel::get()->atlas(parent->atlasID);
@@ -29,7 +34,9 @@ Tile::Tile(int32_t id, int32_t collision, std::string meta, int32_t frame, std::
   updateSource = false;
 }
 
-std::string Tile::imageKey() const { return std::to_string(parent ? parent->ID : 0) + "-" + std::to_string(tileID) + ".png"; }
+std::string Tile::imageKey() const {
+  return std::to_string(parent ? parent->ID : 0) + "-" + std::to_string(tileID) + ".png";
+}
 
 void Tile::loadGraphics() {
   platform::BitmapDataPtr image;

@@ -25,7 +25,11 @@ const std::vector<std::pair<int32_t, platform::Point>> TileLayer::autotileFlagPo
 
 TileLayer::TileLayer(int32_t layerID_, int32_t zOrder_, const std::shared_ptr<Scene>& scene_, int32_t numCols_,
                      int32_t numRows_)
-    : layerID(layerID_), zOrder(zOrder_), scene(scene_), numRows(std::max(numRows_, 0)), numCols(std::max(numCols_, 0)) {
+    : layerID(layerID_),
+      zOrder(zOrder_),
+      scene(scene_),
+      numRows(std::max(numRows_, 0)),
+      numCols(std::max(numCols_, 0)) {
   const int64_t cells = static_cast<int64_t>(numRows) * numCols;
   if (cells > MAX_CELLS)
     rt::throwText("Tile layer " + std::to_string(layerID) + " is too large: " + std::to_string(numCols) + " by " +
@@ -34,7 +38,9 @@ TileLayer::TileLayer(int32_t layerID_, int32_t zOrder_, const std::shared_ptr<Sc
   autotileData_.assign(static_cast<size_t>(cells), 0);
 }
 
-TilePtr TileLayer::getTileAt(int32_t row, int32_t col) const { return inside(row, col) ? cells_[index(row, col)] : nullptr; }
+TilePtr TileLayer::getTileAt(int32_t row, int32_t col) const {
+  return inside(row, col) ? cells_[index(row, col)] : nullptr;
+}
 
 int32_t TileLayer::autotileDataAt(int32_t row, int32_t col) const {
   return inside(row, col) ? autotileData_[index(row, col)] : 0;

@@ -89,7 +89,7 @@ class TileLayer : public platform::Sprite {
   }
   void flushBatch(int32_t flags);
 
-  std::vector<TilePtr> cells_;          // row by row
+  std::vector<TilePtr> cells_;         // row by row
   std::vector<int32_t> autotileData_;  // row by row
   bool changed_ = false;
   // The animated tiles of the last drawn window and the frame each showed.

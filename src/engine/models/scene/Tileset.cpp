@@ -7,7 +7,11 @@ namespace com::quentyl::models::scene {
 
 Tileset::Tileset(int32_t id, int32_t atlas, std::string n, int32_t across, int32_t down, int32_t tw, int32_t th,
                  std::shared_ptr<std::vector<TilePtr>> t)
-    : Resource(id, std::move(n), atlas), framesAcross(across), framesDown(down), tileWidth(tw), tileHeight(th),
+    : Resource(id, std::move(n), atlas),
+      framesAcross(across),
+      framesDown(down),
+      tileWidth(tw),
+      tileHeight(th),
       tiles(t ? std::move(t) : std::make_shared<std::vector<TilePtr>>()) {
   if (!holdGraphics && isAtlasActive()) loadGraphics();
 }
@@ -70,7 +74,9 @@ platform::BitmapDataPtr Tileset::convertPixels(const platform::BitmapData& image
   if (across <= 0 || down <= 0) return out;
   const auto& src = image.pixels();
   auto& dst = out->mutablePixels();
-  auto at = [outW](int32_t x, int32_t y) { return static_cast<size_t>(y) * static_cast<size_t>(outW) + static_cast<size_t>(x); };
+  auto at = [outW](int32_t x, int32_t y) {
+    return static_cast<size_t>(y) * static_cast<size_t>(outW) + static_cast<size_t>(x);
+  };
   for (int32_t r = 0; r < down; ++r)
     for (int32_t c = 0; c < across; ++c) {
       const int32_t x0 = c * tw + 2 * c + 1, y0 = r * th + 2 * r + 1;

@@ -20,7 +20,7 @@ constexpr Sound AUNT_STEP_NEAR{sound::AuntStepNear, 20};
 constexpr Sound MONSTER_ROAR{sound::MonsterRoar, 12};  // the creature's roar as it finds the player
 constexpr Sound AUNT_SHRIEK{sound::AuntShriek, 12};    // the aunt's shriek as she finds the player
 constexpr Sound DOOR_BURSTS{sound::DoorB, 25};         // the closet door flung open
-constexpr Sound AUNT_AT_DOOR{sound::GivesWay, 14};   // the aunt tears at the door
+constexpr Sound AUNT_AT_DOOR{sound::GivesWay, 14};     // the aunt tears at the door
 constexpr Sound DEATH_EFFECT{sound::DeathEffect, 3};
 constexpr Sound GAME_OVER_MUSIC{sound::GameOverMusic, 2};
 constexpr ActorRef DOOR = sceneActor(closet_hiding::CLOSET_DOOR);
@@ -37,8 +37,8 @@ constexpr auto MONSTER_SEARCH_ROWS = timeline(
     at(15400, setFieldFlag("_MonsterNearby", false)), at(16400, play(STEP)), at(17400, play(STEP)),
     at(20400, setFlag("Cutscene", true)), at(20400, line("Thank god! I think it went away!")), at(20700, counter(1)));
 constexpr auto AUNT_SEARCH_ROWS = timeline(
-    at(1500, nothing()), at(3000, create(actor::Aunt, 107, -11, "Scene2", CHASER)), at(3000, animate(CHASER, "Standing")),
-    at(3000, grow(CHASER, 0.4)), at(3000, place(CHASER, 107, -11)),
+    at(1500, nothing()), at(3000, create(actor::Aunt, 107, -11, "Scene2", CHASER)),
+    at(3000, animate(CHASER, "Standing")), at(3000, grow(CHASER, 0.4)), at(3000, place(CHASER, 107, -11)),
     at(4600, pose(CHASER, {.scale = 0.45, .angle = 1, .x = 161, .y = -9}, AUNT_STEP_NEAR)),
     at(6300, pose(CHASER, {.scale = 0.5, .angle = 0, .x = 224, .y = -10}, AUNT_STEP_FAR)), at(7800, alpha(CHASER, 0)),
     at(7800, play(AUNT_STEP_NEAR)), at(9300, play(AUNT_STEP_FAR)),

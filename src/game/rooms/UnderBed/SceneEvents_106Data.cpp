@@ -42,8 +42,8 @@ constexpr auto AUNT_SEARCH_ROWS = timeline(
 // strike at once.
 constexpr Do STRIKE = handle<&S::_customEvent_ChaseDeath>();
 constexpr auto MONSTER_FINDS_ROWS =
-    timeline(at(0, play(BEDROOM_DOOR)), at(1500, nothing()), at(3000, create(actor::Creature, 354, -280, "Scene1", CHASER)),
-             at(3000, STRIKE));
+    timeline(at(0, play(BEDROOM_DOOR)), at(1500, nothing()),
+             at(3000, create(actor::Creature, 354, -280, "Scene1", CHASER)), at(3000, STRIKE));
 constexpr auto AUNT_FINDS_ROWS =
     timeline(at(0, play(BEDROOM_DOOR)), at(1500, nothing()), at(3000, create(actor::Aunt, 665, -372, "Scene1", CHASER)),
              at(3000, animate(CHASER, "Standing")), at(3000, place(CHASER, 665, -372)), at(3000, STRIKE));

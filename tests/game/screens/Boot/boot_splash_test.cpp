@@ -154,7 +154,8 @@ TEST_F(BootSplash, AClickWhileATransitionRunsDoesNothing) {
   game.click(200, 100);
   EXPECT_EQ(game.records.switches.size(), 2u) << "the click's fade-out still runs";
   game.wait(500);
-  EXPECT_EQ(com::quentyl::behavior::Script::getCurrentScene(), kWarning) << "the click's switch holds; the timed one was refused";
+  EXPECT_EQ(com::quentyl::behavior::Script::getCurrentScene(), kWarning)
+      << "the click's switch holds; the timed one was refused";
 }
 
 }  // namespace

@@ -65,24 +65,24 @@ TEST_P(GameOverHints, ShowsTheHintOfTheLastDeathOnAnUnfoldingPanel) {
   EXPECT_EQ(game.attribute("GameOverHint").toString(), c.hint.toString()) << "the screen keeps the hint";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hints, GameOverHints,
-    testing::Values(
-        HintCase{rt::Value(0), {}, true},
-        HintCase{rt::Value(1.0),
-                 {{233, "Check your surroundings, maybe you can pick up"},
-                  {248, "something that could help you gain some time?"}},
-                 false},
-        HintCase{rt::Value(2),
-                 {{233, "You can use items in your possessions by"},
-                  {248, "clicking on them and then clicking on other objects..."}},
-                 false},
-        HintCase{rt::Value(3), {{240, "You should run while you have the chance!"}}, false},
-        HintCase{rt::Value(4.0),
-                 {{233, "There is no point in running anymore..."},
-                  {248, "Maybe you could try to block the door in some way?"}},
-                 false},
-        HintCase{rt::Value(5), {}, false}, HintCase{rt::Value("3"), {}, false}, HintCase{rt::Value(), {}, false}));
+INSTANTIATE_TEST_SUITE_P(Hints, GameOverHints,
+                         testing::Values(HintCase{rt::Value(0), {}, true},
+                                         HintCase{rt::Value(1.0),
+                                                  {{233, "Check your surroundings, maybe you can pick up"},
+                                                   {248, "something that could help you gain some time?"}},
+                                                  false},
+                                         HintCase{rt::Value(2),
+                                                  {{233, "You can use items in your possessions by"},
+                                                   {248, "clicking on them and then clicking on other objects..."}},
+                                                  false},
+                                         HintCase{
+                                             rt::Value(3), {{240, "You should run while you have the chance!"}}, false},
+                                         HintCase{rt::Value(4.0),
+                                                  {{233, "There is no point in running anymore..."},
+                                                   {248, "Maybe you could try to block the door in some way?"}},
+                                                  false},
+                                         HintCase{rt::Value(5), {}, false}, HintCase{rt::Value("3"), {}, false},
+                                         HintCase{rt::Value(), {}, false}));
 
 TEST(GameOver, ThePanelUnfoldsAtOneSecondAndTheLinesFollow) {
   GameHarness game(GameHarness::kQuietScene);

@@ -20,9 +20,9 @@ namespace {
 using com::quentyl::behavior::Script;
 using game_testing::DrawnText;
 using game_testing::GameHarness;
-using game_testing::SceneSwitch;
 using game_testing::pointAt;
 using game_testing::runUntil;
+using game_testing::SceneSwitch;
 using game_testing::sinceInit;
 
 std::string behaviourOf(int32_t scene) { return "SceneEvents_" + std::to_string(scene); }
@@ -51,7 +51,8 @@ TEST_P(SlideTimeline, RaisesItsStagesAndLeavesOnTime) {
     if (ch.at > 0) stages.emplace_back(sinceInit(ch.at), ch.value.toFloat());
   EXPECT_EQ(stages, c.stages);
   std::vector<std::pair<double, bool>> canSkip;
-  for (auto& ch : game.records.changesOf(behaviourOf(c.scene), "_CanSkip")) canSkip.emplace_back(sinceInit(ch.at), ch.value.toBool());
+  for (auto& ch : game.records.changesOf(behaviourOf(c.scene), "_CanSkip"))
+    canSkip.emplace_back(sinceInit(ch.at), ch.value.toBool());
   EXPECT_EQ(canSkip, c.canSkip);
 
   ASSERT_EQ(game.records.switches.size(), 1u);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/behavior/Script.h"
 #include "engine/Engine.h"
+#include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/scene/layers/RegularLayer.h"
@@ -60,22 +60,21 @@ TEST_P(JournalVisit, ShowsTheFoundPagesAndMarksTheUnreadOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Visits, JournalVisit,
-    testing::Values(
-        VisitCase{"a new game", {}, {1}, {25}},
-        VisitCase{"page 01 read", {{"JournalPage01_Read", rt::Value(true)}}, {1}, {}},
-        VisitCase{"page 02 found, page 05 found and read",
-                  {{"JournalPage02_PickedUp", rt::Value(true)},
-                   {"JournalPage05_PickedUp", rt::Value(true)},
-                   {"JournalPage05_Read", rt::Value(true)}},
-                  {1, 13, 44},
-                  {25, 26}},
-        VisitCase{"read but never found", {{"JournalPage03_Read", rt::Value(true)}}, {1}, {25}},
-        VisitCase{"page 11 found, page 12 read, page 13 of no number",
-                  {{"JournalPage11_Status", rt::Value(1)},
-                   {"JournalPage12_Status", rt::Value(2.0)},
-                   {"JournalPage13_Status", rt::Value("0")}},
-                  {1, 18, 19, 20},
-                  {25, 35, 37}}));
+    testing::Values(VisitCase{"a new game", {}, {1}, {25}},
+                    VisitCase{"page 01 read", {{"JournalPage01_Read", rt::Value(true)}}, {1}, {}},
+                    VisitCase{"page 02 found, page 05 found and read",
+                              {{"JournalPage02_PickedUp", rt::Value(true)},
+                               {"JournalPage05_PickedUp", rt::Value(true)},
+                               {"JournalPage05_Read", rt::Value(true)}},
+                              {1, 13, 44},
+                              {25, 26}},
+                    VisitCase{"read but never found", {{"JournalPage03_Read", rt::Value(true)}}, {1}, {25}},
+                    VisitCase{"page 11 found, page 12 read, page 13 of no number",
+                              {{"JournalPage11_Status", rt::Value(1)},
+                               {"JournalPage12_Status", rt::Value(2.0)},
+                               {"JournalPage13_Status", rt::Value("0")}},
+                              {1, 18, 19, 20},
+                              {25, 35, 37}}));
 
 // Thumbnail centres, scene actor 40's region (2) and the exit button's region (1).
 struct Point {

@@ -25,9 +25,9 @@ using game_testing::enterWith;
 using game_testing::GameHarness;
 using game_testing::LoaderCase;
 using game_testing::reachThroughLoader;
-using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
+using game_testing::stepUntilIn;
 
 std::vector<int32_t> atlasesMarked(GameHarness& game) { return game.engine().atlasesToLoad->keys(); }
 
@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"Intro_Scene01", {4, 11}, {}},
                     MarkCase{"Scene_Hall01", {0, 11, 16, 23, 35, 24, 1}, {962, 322, 617, 314, 698}},
                     MarkCase{"Scene_Kitchen", {0, 11, 16, 23, 35, 36}, {974, 631}},
-                    MarkCase{"Scene_Bathroom_Mirror", {0, 11, 35, 26}, {}},
-                    MarkCase{"Nowhere", {}, {}}));
+                    MarkCase{"Scene_Bathroom_Mirror", {0, 11, 35, 26}, {}}, MarkCase{"Nowhere", {}, {}}));
 
 TEST(QuickLoad, ReachesTheRoomThroughSceneOneHundredEightWithHalfSecondFades) {
   GameHarness game(GameHarness::kQuietScene);
@@ -134,13 +133,12 @@ TEST_P(IntroLoadingMarks, SceneOneHundredElevenMarksTheRowAndFreesTheSlidesAfter
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, IntroLoadingMarks,
-    testing::Values(
-        IntroMarkCase{"Scene_Hall01_Intro", "Intro_Scene04", {0, 11, 1}, {962, 322, 617, 314, 698}, {4}},
-        IntroMarkCase{"Scene_Hall01_Intro", "Intro_Scene02", {0, 11, 1}, {962, 322, 617, 314, 698}, {}},
-        IntroMarkCase{"Scene_Livingroom1", "Scene_Livingroom1", {0, 11, 16, 23, 35, 6}, {}, {}},
-        IntroMarkCase{"Scene_Hall02", "Scene_Hall02", {0, 1, 6, 11}, {}, {}},
-        IntroMarkCase{"Scene_UnderBed", "Scene_UnderBed", {0, 11, 16, 23, 35, 38}, {}, {}},
-        IntroMarkCase{"Elsewhere", "Intro_Scene04", {}, {}, {4}}));
+    testing::Values(IntroMarkCase{"Scene_Hall01_Intro", "Intro_Scene04", {0, 11, 1}, {962, 322, 617, 314, 698}, {4}},
+                    IntroMarkCase{"Scene_Hall01_Intro", "Intro_Scene02", {0, 11, 1}, {962, 322, 617, 314, 698}, {}},
+                    IntroMarkCase{"Scene_Livingroom1", "Scene_Livingroom1", {0, 11, 16, 23, 35, 6}, {}, {}},
+                    IntroMarkCase{"Scene_Hall02", "Scene_Hall02", {0, 1, 6, 11}, {}, {}},
+                    IntroMarkCase{"Scene_UnderBed", "Scene_UnderBed", {0, 11, 16, 23, 35, 38}, {}, {}},
+                    IntroMarkCase{"Elsewhere", "Intro_Scene04", {}, {}, {4}}));
 
 TEST(IntroLoading, AfterTheLastSlideTheHallIsEnteredThroughSceneOneHundredTwelve) {
   GameHarness game(GameHarness::kQuietScene);
@@ -168,17 +166,16 @@ TEST_P(IntroLoadingLoader, SceneOneHundredTwelveEntersTheRoomOrLeadsBack) {
   EXPECT_EQ(sinceInit(game.records.switches.front().at), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, IntroLoadingLoader,
-    testing::Values(LoaderCase{"Scene_Livingroom1", "Scene_Livingroom1", 22, false},
-                    LoaderCase{"Scene_Bedroom_Tutorial", "Scene_Bedroom_Tutorial", 51, false},
-                    // No row in the loader table: the game's scene list has it.
-                    LoaderCase{"Scene_ClosetDoor", "Scene_ClosetDoor", 103, false},
-                    LoaderCase{"Journal_Scene", "Scene_Hall02", 50, false},
-                    // A row whose room the game does not hold, and a name of no scene.
-                    LoaderCase{"Scene_Basement1", "Scene_Closet", 47, true},
-                    LoaderCase{"Intro_Hall01_Scene", "Intro_Scene04", 46, true},
-                    LoaderCase{"Scene_Garage", "Scene_Garage", 42, true}));
+INSTANTIATE_TEST_SUITE_P(Names, IntroLoadingLoader,
+                         testing::Values(LoaderCase{"Scene_Livingroom1", "Scene_Livingroom1", 22, false},
+                                         LoaderCase{"Scene_Bedroom_Tutorial", "Scene_Bedroom_Tutorial", 51, false},
+                                         // No row in the loader table: the game's scene list has it.
+                                         LoaderCase{"Scene_ClosetDoor", "Scene_ClosetDoor", 103, false},
+                                         LoaderCase{"Journal_Scene", "Scene_Hall02", 50, false},
+                                         // A row whose room the game does not hold, and a name of no scene.
+                                         LoaderCase{"Scene_Basement1", "Scene_Closet", 47, true},
+                                         LoaderCase{"Intro_Hall01_Scene", "Intro_Scene04", 46, true},
+                                         LoaderCase{"Scene_Garage", "Scene_Garage", 42, true}));
 
 struct DotsCase {
   int32_t scene;

@@ -20,9 +20,9 @@ using game_testing::enterWith;
 using game_testing::GameHarness;
 using game_testing::LoaderCase;
 using game_testing::reachThroughLoader;
-using game_testing::stepUntilIn;
 using game_testing::SceneSwitch;
 using game_testing::sinceInit;
+using game_testing::stepUntilIn;
 
 struct MarkCase {
   const char* nextScene;

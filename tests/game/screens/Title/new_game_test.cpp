@@ -25,40 +25,118 @@ constexpr int32_t kTitle = 42;
 const std::string kTitleScript = "SceneEvents_42";
 
 // The start values, by kind.
-const std::vector<std::string> kFalseFlags = {
-    "Cutscene", "Escaped_From_vero", "Vero_Dead", "Chased_By_Vero", "JustWokeUp", "Kitchen_Scene01", "Examining",
-    "Inventory_Transitioning", "KidRoom_Unlocked", "Pasta_Eaten", "PictureGhostBlocked", "Living1PuzzleSolved",
-    "StudioDoorUnlocked", "Brush_PickedUp", "Hammer_PickedUp", "Paperweight_PickedUp", "BlankPaper_PickedUp",
-    "SmallBox_Open", "Screwdriver_PickedUp", "LetterOpener_PickedUp", "Paint_PickedUp", "BedroomDrawer_Open",
-    "StudioDrawerKey_PickedUp", "StudioDrawer_Open", "Journal_PickedUp", "JournalPage01_Read", "ClosetUnlocked",
-    "StudioDoorKey_PickedUp", "CandleHolder_PickedUp", "Radio_PickedUp", "JournalPage02_PickedUp",
-    "JournalPage03_PickedUp", "JournalPage02_Read", "JournalPage03_Read", "DoorHandle_PickedUp",
-    "JournalPage04_PickedUp", "JournalPage04_Read", "WiresPuzzle_Solved", "KitchenCabinetDoorOpen",
-    "Hall1PictureCreepy", "ChesseSnack_PickedUp", "Corridor3_Wallpaper_Removed", "Honey_PickedUp",
-    "WashingMachine_Moved", "Plunger_PickedUp", "Shovel_PickedUp", "MrBeef_PickedUp", "Matches_PickedUp",
-    "Coal_PickedUp", "JournalPage05_PickedUp", "JournalPage05_Read", "Milk_PickedUp", "Sock_PickedUp",
-    "TeaCup_PickedUp", "Broom_PickedUp", "Mandrake_PickedUp", "Thread_PickedUp", "Buttons_PickedUp",
-    "Studio_TypewriterUsed", "Hall2_LuggageOpen", "Glue_PickedUp", "Stairs_DrawerOpen", "JournalPage06_PickedUp",
-    "JournalPage06_Read", "JournalPage07_PickedUp", "JournalPage07_Read", "JournalPage08_PickedUp",
-    "JournalPage08_Read", "JournalPage09_PickedUp", "JournalPage09_Read", "JournalPage10_PickedUp",
-    "JournalPage10_Read", "Hall1_DoorBrokenFound", "CorridorWire_PickedUp", "StudioWire_PickedUp", "ZoomAvailable",
-    "CanTakeSnapshot", "Chased", "ItemPickupSFXAlt"};
+const std::vector<std::string> kFalseFlags = {"Cutscene",
+                                              "Escaped_From_vero",
+                                              "Vero_Dead",
+                                              "Chased_By_Vero",
+                                              "JustWokeUp",
+                                              "Kitchen_Scene01",
+                                              "Examining",
+                                              "Inventory_Transitioning",
+                                              "KidRoom_Unlocked",
+                                              "Pasta_Eaten",
+                                              "PictureGhostBlocked",
+                                              "Living1PuzzleSolved",
+                                              "StudioDoorUnlocked",
+                                              "Brush_PickedUp",
+                                              "Hammer_PickedUp",
+                                              "Paperweight_PickedUp",
+                                              "BlankPaper_PickedUp",
+                                              "SmallBox_Open",
+                                              "Screwdriver_PickedUp",
+                                              "LetterOpener_PickedUp",
+                                              "Paint_PickedUp",
+                                              "BedroomDrawer_Open",
+                                              "StudioDrawerKey_PickedUp",
+                                              "StudioDrawer_Open",
+                                              "Journal_PickedUp",
+                                              "JournalPage01_Read",
+                                              "ClosetUnlocked",
+                                              "StudioDoorKey_PickedUp",
+                                              "CandleHolder_PickedUp",
+                                              "Radio_PickedUp",
+                                              "JournalPage02_PickedUp",
+                                              "JournalPage03_PickedUp",
+                                              "JournalPage02_Read",
+                                              "JournalPage03_Read",
+                                              "DoorHandle_PickedUp",
+                                              "JournalPage04_PickedUp",
+                                              "JournalPage04_Read",
+                                              "WiresPuzzle_Solved",
+                                              "KitchenCabinetDoorOpen",
+                                              "Hall1PictureCreepy",
+                                              "ChesseSnack_PickedUp",
+                                              "Corridor3_Wallpaper_Removed",
+                                              "Honey_PickedUp",
+                                              "WashingMachine_Moved",
+                                              "Plunger_PickedUp",
+                                              "Shovel_PickedUp",
+                                              "MrBeef_PickedUp",
+                                              "Matches_PickedUp",
+                                              "Coal_PickedUp",
+                                              "JournalPage05_PickedUp",
+                                              "JournalPage05_Read",
+                                              "Milk_PickedUp",
+                                              "Sock_PickedUp",
+                                              "TeaCup_PickedUp",
+                                              "Broom_PickedUp",
+                                              "Mandrake_PickedUp",
+                                              "Thread_PickedUp",
+                                              "Buttons_PickedUp",
+                                              "Studio_TypewriterUsed",
+                                              "Hall2_LuggageOpen",
+                                              "Glue_PickedUp",
+                                              "Stairs_DrawerOpen",
+                                              "JournalPage06_PickedUp",
+                                              "JournalPage06_Read",
+                                              "JournalPage07_PickedUp",
+                                              "JournalPage07_Read",
+                                              "JournalPage08_PickedUp",
+                                              "JournalPage08_Read",
+                                              "JournalPage09_PickedUp",
+                                              "JournalPage09_Read",
+                                              "JournalPage10_PickedUp",
+                                              "JournalPage10_Read",
+                                              "Hall1_DoorBrokenFound",
+                                              "CorridorWire_PickedUp",
+                                              "StudioWire_PickedUp",
+                                              "ZoomAvailable",
+                                              "CanTakeSnapshot",
+                                              "Chased",
+                                              "ItemPickupSFXAlt"};
 const std::vector<std::string> kTestItemFlags = {
-    "Item1_PicketUp", "Item3_PickedUp", "item1", "Item4_PickedUp", "Item5_PickedUp", "Squirrel_awoken", "Item10_PickedUp",
-    "Item6_PickedUp", "Item7_PickedUp", "Item8_PickedUp", "Item9_PickedUp", "Item11_PickedUp", "Item12_PickedUp"};
+    "Item1_PicketUp",  "Item3_PickedUp",  "item1",          "Item4_PickedUp", "Item5_PickedUp",
+    "Squirrel_awoken", "Item10_PickedUp", "Item6_PickedUp", "Item7_PickedUp", "Item8_PickedUp",
+    "Item9_PickedUp",  "Item11_PickedUp", "Item12_PickedUp"};
 const std::vector<std::string> kTrueFlags = {"Can_Move", "Can_Save", "Bedroom_JournalDialogShow"};
-const std::vector<std::string> kZeros = {
-    "Fogna_Status", "TutorialStage", "Hall_FireplaceState", "HeartbeatState", "Stairs_VaseState", "Mandrake_State",
-    "GameTimer", "VisionIntro", "ChaseState", "JournalPage11_Status", "JournalPage12_Status", "JournalPage13_Status",
-    "JournalPage14_Status", "JournalPage15_Status", "CurrentSaveSlot", "GameOverHint"};
+const std::vector<std::string> kZeros = {"Fogna_Status",
+                                         "TutorialStage",
+                                         "Hall_FireplaceState",
+                                         "HeartbeatState",
+                                         "Stairs_VaseState",
+                                         "Mandrake_State",
+                                         "GameTimer",
+                                         "VisionIntro",
+                                         "ChaseState",
+                                         "JournalPage11_Status",
+                                         "JournalPage12_Status",
+                                         "JournalPage13_Status",
+                                         "JournalPage14_Status",
+                                         "JournalPage15_Status",
+                                         "CurrentSaveSlot",
+                                         "GameOverHint"};
 const std::vector<std::pair<std::string, int32_t>> kIcons = {
-    {"BlankPaper", 383}, {"Brush", 385}, {"Hammer", 387}, {"LetterOpener", 389}, {"Paint", 391},
-    {"Screwdriver", 393}, {"Paperweight", 395}, {"StudioDrawerKey", 413}, {"Journal", 421}, {"StudioDoorKey", 165},
-    {"CandleHolder", 449}, {"Radio", 451}, {"Batteries", 455}, {"DoorHandle", 464}, {"BrushWithPaint", 525},
-    {"WoodenBoards", 581}, {"Matches", 583}, {"Nails", 585}, {"Coal", 605}, {"Thread", 704}, {"Sock", 710},
-    {"Glue", 756}, {"Lotion1", 1107}, {"Lotion2", 1109}, {"Cutter", 1111}, {"Phone", 1156}};
+    {"BlankPaper", 383}, {"Brush", 385},         {"Hammer", 387},         {"LetterOpener", 389},
+    {"Paint", 391},      {"Screwdriver", 393},   {"Paperweight", 395},    {"StudioDrawerKey", 413},
+    {"Journal", 421},    {"StudioDoorKey", 165}, {"CandleHolder", 449},   {"Radio", 451},
+    {"Batteries", 455},  {"DoorHandle", 464},    {"BrushWithPaint", 525}, {"WoodenBoards", 581},
+    {"Matches", 583},    {"Nails", 585},         {"Coal", 605},           {"Thread", 704},
+    {"Sock", 710},       {"Glue", 756},          {"Lotion1", 1107},       {"Lotion2", 1109},
+    {"Cutter", 1111},    {"Phone", 1156}};
 
-rt::ListPtr listOf(std::initializer_list<rt::Value> items) { return std::make_shared<rt::List>(std::vector<rt::Value>(items)); }
+rt::ListPtr listOf(std::initializer_list<rt::Value> items) {
+  return std::make_shared<rt::List>(std::vector<rt::Value>(items));
+}
 
 std::vector<std::string> texts(const rt::Value& list) {
   std::vector<std::string> out;
@@ -124,7 +202,9 @@ TEST_F(NewGame, GivesEveryStartValueAndTheInventoryWithThePhone) {
   // Every item has its entry: the icon's actor type where the game data holds it.
   for (const auto& [item, type] : kIcons) {
     EXPECT_TRUE(icons->exists(item)) << item;
-    if (auto t = icons->get(item).as<com::quentyl::models::actor::ActorType>()) { EXPECT_EQ(t->ID, type) << item; }
+    if (auto t = icons->get(item).as<com::quentyl::models::actor::ActorType>()) {
+      EXPECT_EQ(t->ID, type) << item;
+    }
   }
   EXPECT_EQ(icons->get("Pebble").toString(), "9") << "other keys are left alone";
   EXPECT_EQ(game.attribute("Current_Scene").toString(), "Title_Screen01");

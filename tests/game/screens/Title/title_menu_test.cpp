@@ -75,8 +75,9 @@ TEST_F(TitleMenu, TheConfirmationIsFramedWithTilesAndItsNoReturnsToTheMenu) {
   for (int32_t type : {77, 42, 769, 771, 1139}) {
     auto button = game.actorsOfType(type).at(0);
     EXPECT_NEAR(lookOf(button).alpha, 1, 1e-9) << type;
-    EXPECT_EQ(GameHarness::behaviourOf(button, "ActorEvents_" + std::to_string(type))->getField("_IsClickable").toString(),
-              "true");
+    EXPECT_EQ(
+        GameHarness::behaviourOf(button, "ActorEvents_" + std::to_string(type))->getField("_IsClickable").toString(),
+        "true");
   }
 }
 

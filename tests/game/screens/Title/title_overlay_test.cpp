@@ -91,9 +91,9 @@ TEST_F(TitleOverlay, TheLoadPromptShowsSlotRowsWithDataOrNoData) {
   game.shout("_customEvent_OpenLoadPrompt");
   game.step();
   auto texts = drawn(game);
-  const std::vector<std::string> expected = {"Choose game to load", "No data", "AUTO", "No data", "SLOT 1",
-                                             "Study Room", "SLOT 2", "Date: ", "2026-12-01 20:15:00", "Play Time: ",
-                                             "2:5", "3", "No data", "SLOT 3", kFooter};
+  const std::vector<std::string> expected = {
+      "Choose game to load", "No data",     "AUTO", "No data", "SLOT 1",  "Study Room", "SLOT 2", "Date: ",
+      "2026-12-01 20:15:00", "Play Time: ", "2:5",  "3",       "No data", "SLOT 3",     kFooter};
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(find(game, "SLOT 2")->font, 1171);
   EXPECT_EQ(find(game, "SLOT 2")->y, 196);
@@ -112,7 +112,8 @@ TEST_F(TitleOverlay, TheSettingsShowTheBrightnessLevel) {
     EXPECT_EQ(t->x, 277);
     EXPECT_EQ(t->y, 187);
   }
-  for (const char* label : {"OPTIONS", "Sound FX", "Music", "Shadows", "intensity"}) EXPECT_NE(find(game, label), nullptr);
+  for (const char* label : {"OPTIONS", "Sound FX", "Music", "Shadows", "intensity"})
+    EXPECT_NE(find(game, label), nullptr);
 }
 
 TEST_F(TitleOverlay, TheDeleteQuestionNamesTheSlotAndShowsItsDetails) {

@@ -159,8 +159,10 @@ TEST_F(TitleSlots, RestoringASlotBringsBackEveryValueKindAndLeavesForItsRoom) {
   slot->set("Mandrake_State", rt::Value(2.5));
   slot->set("Selected_Item", rt::Value("Glue"));
   slot->set("Cutscene", rt::Value(true));
-  save.write({{"SaveSlot2", rt::Value(slot)}, {"Slot2Inv1", list({"Phone", "Journal"})},
-              {"Slot2Inv2", list({"Glue"})}, {"SaveSlot2LockList", list({4, 2, 0, 1, 9, 7})},
+  save.write({{"SaveSlot2", rt::Value(slot)},
+              {"Slot2Inv1", list({"Phone", "Journal"})},
+              {"Slot2Inv2", list({"Glue"})},
+              {"SaveSlot2LockList", list({4, 2, 0, 1, 9, 7})},
               {"SaveSlot02DeathsCount", list({1, 0, 2})}});
   game.setAttribute("Inventory", list({"Hammer"}));
   game.setAttribute("Inv_Map", rt::Value(rt::makeStringMap()));

@@ -21,7 +21,8 @@ BackgroundLayer::BackgroundLayer(int32_t ID_, std::string layerName_, int32_t or
                                  double scrollFactorY_, double opacity_, std::optional<platform::BlendMode> blendMode,
                                  int32_t resourceID_, bool customScroll_)
     : RegularLayer(ID_, std::move(layerName_), order_, scrollFactorX_, scrollFactorY_, opacity_, blendMode),
-      resourceID(resourceID_), customScroll(customScroll_) {
+      resourceID(resourceID_),
+      customScroll(customScroll_) {
   setModel(resourceID);
 }
 
@@ -106,8 +107,9 @@ void BackgroundLayer::updateAnimation(double elapsedTime) {
   if (currTime < duration) return;
   currIndex = currIndex + 1 >= frameCount ? 0 : currIndex + 1;
   currTime = 0;
-  auto frame = static_cast<size_t>(currIndex) < model->frames.size() ? model->frames[static_cast<size_t>(currIndex)].as<platform::BitmapData>()
-                                                                      : nullptr;
+  auto frame = static_cast<size_t>(currIndex) < model->frames.size()
+                   ? model->frames[static_cast<size_t>(currIndex)].as<platform::BitmapData>()
+                   : nullptr;
   if (auto scrolling = std::dynamic_pointer_cast<ScrollingBitmap>(bgChild)) {
     cacheIndex = currIndex;
     if (model->repeats) model->drawRepeated(rt::Value(), pixels(Engine::screenWidth), pixels(Engine::screenHeight));

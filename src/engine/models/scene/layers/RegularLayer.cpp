@@ -4,7 +4,11 @@ namespace com::quentyl::models::scene::layers {
 
 RegularLayer::RegularLayer(int32_t ID_, std::string layerName_, int32_t order_, double scrollFactorX_,
                            double scrollFactorY_, double opacity_, std::optional<platform::BlendMode>)
-    : ID(ID_), layerName(std::move(layerName_)), order(order_), scrollFactorX(scrollFactorX_), scrollFactorY(scrollFactorY_) {
+    : ID(ID_),
+      layerName(std::move(layerName_)),
+      order(order_),
+      scrollFactorX(scrollFactorX_),
+      scrollFactorY(scrollFactorY_) {
   setAlpha(opacity_);
 }
 
