@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test.
+# Sets up the machine, checks the format of the tree, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+./scripts/format_check.sh
 cmake -G Ninja -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPL_SANITIZE=ON -DPL_WERROR=ON
 cmake --build build/test
 cd build/test
