@@ -104,6 +104,8 @@ Window::~Window() {
   // The renderer's GL objects belong to this window's context.
   if (native_->context) SDL_GL_MakeCurrent(native_->window, native_->context);
   renderer_.reset();
+  // Its graphics context lives on the window's display connection, which closes below.
+  copier_.reset();
   if (native_->context) {
     gl::contextDestroyed(generation_);
     SDL_GL_DeleteContext(native_->context);
