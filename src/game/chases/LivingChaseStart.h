@@ -5,9 +5,6 @@
 // escape window at 2200 ms), and her first two approach steps, guarded, at 3200 and
 // 4200 ms. Each chase goes on with its own steps and catch from 5200 ms.
 
-#include <array>
-#include <cstddef>
-
 #include "game/ids/ActorTypes.h"
 #include "game/ids/Sounds.h"
 #include "game/kit/Chases.h"
@@ -15,36 +12,17 @@
 
 namespace scripts::chases {
 
-namespace detail {
-constexpr std::array<kit::Row, 18> livingChaseStart() {
-  using namespace kit;
-  const std::array<Row, 9> appears{
-      at(0, create(actor::Aunt, 294, -6, "Back", CHASER)),
-      at(0, toTop(CHASER)),
-      at(0, animate(CHASER, "Standing")),
-      at(0, grow(CHASER, 0.4)),
-      at(0, place(CHASER, 294, -6)),
-      at(0, spin(CHASER, 20)),
-      at(0, moveTo(CHASER, 337, 11, 0.2)),
-      at(0, fadeOut(1, 1.0)),
-      at(0, play({sound::ChaseMusic, 2})),
-  };
-  const std::array<Row, 7> opening = chaseOpening({.x = 422, .y = 107});
-  const std::array<Row, 2> approach{
-      at(3200, pose(CHASER, {.scale = 0.45, .angle = 0, .x = 367, .y = 17}, {sound::AuntStepNear, 20})).guarded(),
-      at(4200,
-         pose(CHASER, {.scale = 0.5, .angle = 359, .x = 358, .y = 21, .layer = "Scene1"}, {sound::AuntStepFar, 13}))
-          .guarded(),
-  };
-  std::array<Row, 18> rows{};
-  size_t next = 0;
-  for (const Row& row : appears) rows[next++] = row;
-  for (const Row& row : opening) rows[next++] = row;
-  for (const Row& row : approach) rows[next++] = row;
-  return rows;
-}
-}  // namespace detail
-
-inline constexpr std::array<kit::Row, 18> LIVING_CHASE_START = detail::livingChaseStart();
+inline constexpr auto LIVING_CHASE_START = kit::rows(
+    kit::at(0, kit::create(actor::Aunt, 294, -6, "Back", kit::CHASER)), kit::at(0, kit::toTop(kit::CHASER)),
+    kit::at(0, kit::animate(kit::CHASER, "Standing")), kit::at(0, kit::grow(kit::CHASER, 0.4)),
+    kit::at(0, kit::place(kit::CHASER, 294, -6)), kit::at(0, kit::spin(kit::CHASER, 20)),
+    kit::at(0, kit::moveTo(kit::CHASER, 337, 11, 0.2)), kit::at(0, kit::fadeOut(1, 1.0)),
+    kit::at(0, kit::play({sound::ChaseMusic, 2})), kit::chaseOpening({.x = 422, .y = 107}),
+    kit::at(3200, kit::pose(kit::CHASER, {.scale = 0.45, .angle = 0, .x = 367, .y = 17}, {sound::AuntStepNear, 20}))
+        .guarded(),
+    kit::at(4200, kit::pose(kit::CHASER, {.scale = 0.5, .angle = 359, .x = 358, .y = 21, .layer = "Scene1"},
+                            {sound::AuntStepFar, 13}))
+        .guarded());
+static_assert(LIVING_CHASE_START.size() == 18);
 
 }  // namespace scripts::chases

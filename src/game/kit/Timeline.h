@@ -116,6 +116,23 @@ constexpr auto timeline(const Parts&... parts) {
   return steps;
 }
 
+// Rows and groups of rows joined into one group, for a shared part of several chains
+// (kept as rows, so each chain's `timeline` places it among its own).
+template <class... Parts>
+constexpr auto rows(const Parts&... parts) {
+  std::array<Row, (detail::RowCount<std::remove_cvref_t<Parts>>::value + ... + 0)> out{};
+  size_t next = 0;
+  auto add = [&](const auto& part) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(part)>, Row>) {
+      out[next++] = part;
+    } else {
+      for (const Row& row : part) out[next++] = row;
+    }
+  };
+  (add(parts), ...);
+  return out;
+}
+
 struct Chain {
   bool cancelled = false;
 };
