@@ -90,31 +90,7 @@ template <size_t N>
 struct RowCount<std::array<Row, N>> : std::integral_constant<size_t, N> {};
 template <size_t N>
 struct RowCount<Row[N]> : std::integral_constant<size_t, N> {};
-
-struct TimelineBuilder {
-  Step* out;
-  size_t next = 0;
-  int32_t previous = 0;
-  constexpr void add(const Row& row) {
-    const int32_t time = row.sincePrevious ? previous + row.ms : row.ms;
-    out[next++] = Step{time, row.action, row.fromTime, row.isGuarded};
-    previous = time;
-  }
-  template <class Part>
-  constexpr void add(const Part& rows) {
-    for (const Row& row : rows) add(row);
-  }
-};
 }  // namespace detail
-
-// The rows (and groups of rows, such as chaseOpening's) as one table of Steps.
-template <class... Parts>
-constexpr auto timeline(const Parts&... parts) {
-  std::array<Step, (detail::RowCount<std::remove_cvref_t<Parts>>::value + ... + 0)> steps{};
-  detail::TimelineBuilder builder{steps.data()};
-  (builder.add(parts), ...);
-  return steps;
-}
 
 // Rows and groups of rows joined into one group, for a shared part of several chains
 // (kept as rows, so each chain's `timeline` places it among its own).
@@ -131,6 +107,21 @@ constexpr auto rows(const Parts&... parts) {
   };
   (add(parts), ...);
   return out;
+}
+
+// The rows (and groups of rows, such as chaseOpening's) as one table of Steps.
+template <class... Parts>
+constexpr auto timeline(const Parts&... parts) {
+  const auto joined = rows(parts...);
+  std::array<Step, std::tuple_size_v<decltype(joined)>> steps{};
+  int32_t previous = 0;
+  for (size_t i = 0; i < joined.size(); ++i) {
+    const Row& row = joined[i];
+    const int32_t time = row.sincePrevious ? previous + row.ms : row.ms;
+    steps[i] = Step{time, row.action, row.fromTime, row.isGuarded};
+    previous = time;
+  }
+  return steps;
 }
 
 struct Chain {
