@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +11,13 @@
 #include "game/kit/LiveActors.h"
 #include "game/rooms/RoomScript.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomRecordReadings.h"
 
 namespace {
 
 using game_testing::ActorPtr;
+using game_testing::lastNumberArgument;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
@@ -28,20 +30,6 @@ std::vector<double> lineTimes(const RoomHarness& room) {
   std::vector<double> out;
   for (const auto& l : room.records.lines) out.push_back(l.at);
   return out;
-}
-
-std::vector<std::string> soundsOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-// The number argument of the last message of that name.
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return NAN;
 }
 
 // Clicking the mirror starts the cut-scene: its first line comes 500 ms later, and
@@ -90,13 +78,13 @@ TEST(RoomCutscene, ClicksDriveTheStepsButNotInThePauseCorner) {
   auto at = [&](double ms) { room.wait(ms - (room.now() - clicked)); };
   EXPECT_EQ(script->_CutsceneDialog, 11);
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
-  EXPECT_EQ(soundsOn(room, 18), (std::vector<std::string>{"1183"}));
+  EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1183"}));
   room.clickAt({420, 230});  // a timed part runs: ignored
   EXPECT_EQ(script->_CutsceneDialog, 11);
 
   at(1600);
   ASSERT_TRUE(script->_Shadow);
-  EXPECT_EQ(soundsOn(room, 18), (std::vector<std::string>{"1183", "1176"}));
+  EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1183", "1176"}));
   at(4400);
   EXPECT_EQ(room.cutsceneLines().back(), Said("It was only the wind."));
   EXPECT_EQ(script->_CutsceneDialog, 2);
@@ -117,7 +105,7 @@ TEST(RoomCutscene, EffectsFollowTheSoundOption) {
   room.clickAt({200, 20});
   room.wait(2000);
   EXPECT_EQ(room.room()->_CutsceneDialog, 11);
-  EXPECT_TRUE(soundsOn(room, 18).empty());
+  EXPECT_TRUE(playedOn(room, 18).empty());
 }
 
 // ---- The chase ----
@@ -157,12 +145,12 @@ TEST(RoomChase, APlayerWhoStaysIsCaught) {
   EXPECT_EQ(chaser->getAnimation(), "Death");
   EXPECT_DOUBLE_EQ(chaser->getX(), 159);
   EXPECT_DOUBLE_EQ(chaser->getY(), 44);
-  EXPECT_EQ(soundsOn(room, 14), (std::vector<std::string>{"1200"}));
+  EXPECT_EQ(playedOn(room, 14), (std::vector<std::string>{"1200"}));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_DeathEffect"), 1);
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StopHB"), 1);
   at(6800);
   EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), 9);
-  EXPECT_EQ(soundsOn(room, 15), (std::vector<std::string>{"1227"}));
+  EXPECT_EQ(playedOn(room, 15), (std::vector<std::string>{"1227"}));
   EXPECT_EQ(room.switchedTo(), 0);
   at(10800);
   EXPECT_EQ(room.switchedTo(), 15);
@@ -180,7 +168,7 @@ TEST(RoomChase, LeavingInTheWindowEndsTheChain) {
   room.clickRegion(DOOR);
   EXPECT_EQ(room.switchedTo(), 107);
   room.wait(400);
-  EXPECT_TRUE(soundsOn(room, 20).empty()) << "the step at 3200 did nothing";
+  EXPECT_TRUE(playedOn(room, 20).empty()) << "the step at 3200 did nothing";
   EXPECT_TRUE(room.flag("Chased"));
   EXPECT_EQ(room.attribute("ChaseState").toFloat(), 107);
 }
@@ -220,7 +208,7 @@ TEST(RoomChaseDeath, TheChaseCodeChoosesTheDeath) {
     EXPECT_DOUBLE_EQ(chaser->getY(), c.killY);
     room.wait(1000);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
-    EXPECT_EQ(soundsOn(room, 15), (std::vector<std::string>{c.countedSound}));
+    EXPECT_EQ(playedOn(room, 15), (std::vector<std::string>{c.countedSound}));
     room.wait(3000);
     EXPECT_EQ(room.switchedTo(), 15);
   }

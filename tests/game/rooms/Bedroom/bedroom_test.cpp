@@ -68,12 +68,12 @@ TEST(BedroomWakeUp, TwoBoxesMovedOnByClicksThenTheRoomIsThePlayers) {
   room.clickAt({200, 100});
   EXPECT_EQ(room.messageCount("Dialog_Behaviour", "_customEvent_StopCutsceneDialog"), 1);
   EXPECT_TRUE(room.flag("Cutscene"));
-  EXPECT_TRUE(playedOn(room, 1).empty()) << "no music and";
+  EXPECT_TRUE(startedOn(room, 1).empty()) << "no music and";
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 0) << "no autosave on this visit";
   room.wait(320);
   EXPECT_FALSE(room.flag("Cutscene"));
   EXPECT_TRUE(room.flag("Can_Save"));
-  EXPECT_EQ(playedOn(room, 1), (std::vector<std::string>{"359"}));
+  EXPECT_EQ(startedOn(room, 1), (std::vector<std::string>{"359"}));
   EXPECT_EQ(room.text("BackgroundMusic"), "Ingame10");
 }
 
@@ -109,13 +109,13 @@ TEST(BedroomEntry, MusicOnlyWhenItIsNotPlayingAndNoChaseRuns) {
       {"Ingame10", false, {}}, {"Ingame11", false, {"359"}}, {"Chase", false, {"359"}}, {"Chase", true, {}}};
   for (const auto& c : cases) {
     RoomHarness room(kBedroom, awakeWith({{"BackgroundMusic", c.music}, {"Chased", c.chased}}));
-    EXPECT_EQ(playedOn(room, 1), c.loops) << c.music << c.chased;
+    EXPECT_EQ(startedOn(room, 1), c.loops) << c.music << c.chased;
   }
 }
 
 TEST(BedroomEntry, TheDoorClosesBehindThePlayerAndTheRoomKeepsWhatWasTaken) {
   RoomHarness room(kBedroom, awakeWith({{"Sound_DoorClose", true}, {"Can_Save", true}}));
-  EXPECT_EQ(playedOn(room, 11), (std::vector<std::string>{"429"}));
+  EXPECT_EQ(startedOn(room, 11), (std::vector<std::string>{"429"}));
   EXPECT_FALSE(room.flag("Sound_DoorClose"));
   EXPECT_DOUBLE_EQ(room.sceneActor(OPEN_DRAWER_ACTOR)->alpha(), 0) << "the drawer is shut";
   EXPECT_TRUE(room.sceneActor(JOURNAL_ACTOR)) << "the journal lies on the chest";
@@ -207,7 +207,7 @@ TEST(BedroomHotspots, TheStuckDrawerHintsThenOpensWithTheLetterOpener) {
   EXPECT_EQ(room.lastLine(), Said("It's open now!"));
   EXPECT_TRUE(room.flag("BedroomDrawer_Open"));
   EXPECT_DOUBLE_EQ(room.sceneActor(OPEN_DRAWER_ACTOR)->alpha(), 1);
-  EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1178"}));
+  EXPECT_EQ(startedOn(room, 18), (std::vector<std::string>{"1178"}));
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_EvalSelectedItems"), 1);
 
   const std::vector<Said> takes = {{"A face brush, hmmm I might be able to use this somewhere..."},
@@ -229,7 +229,7 @@ TEST(BedroomHotspots, TheLetterOpenerOpensTheDrawerSilentlyWithEffectsOff) {
   room.selectItem("LetterOpener");
   room.clickRegion(DRAWER);
   EXPECT_TRUE(room.flag("BedroomDrawer_Open"));
-  EXPECT_TRUE(playedOn(room, 18).empty());
+  EXPECT_TRUE(startedOn(room, 18).empty());
 }
 
 TEST(BedroomHotspots, TheJournalGoesBeforeThePhoneAndStaysTaken) {
@@ -350,7 +350,7 @@ TEST(BedroomChase, TheChaseCodeChoosesTheChaser) {
     EXPECT_DOUBLE_EQ(room.sceneActor(WARDROBE)->alpha(), 0);
     room.shout("_customEvent_ChaseDeath");  // once only
     at(c.killAt - 100);
-    EXPECT_TRUE(playedOn(room, 14).empty() || c.chaser == 67);
+    EXPECT_TRUE(startedOn(room, 14).empty() || c.chaser == 67);
     at(c.killAt + 200);
     ActorPtr chaser = room.roomAs<SceneEvents_28>()->_ChaseActor;
     ASSERT_TRUE(chaser);
@@ -361,7 +361,7 @@ TEST(BedroomChase, TheChaseCodeChoosesTheChaser) {
     at(c.killAt + 4050);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
-    EXPECT_EQ(playedOn(room, 15), c.counted);
+    EXPECT_EQ(startedOn(room, 15), c.counted);
     ASSERT_EQ(room.records.switches.size(), 1u);
     EXPECT_DOUBLE_EQ(room.records.switches[0].leaveSeconds, 2);
   }

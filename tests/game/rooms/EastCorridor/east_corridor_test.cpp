@@ -41,7 +41,7 @@ std::shared_ptr<SceneEvents_26> script(const RoomHarness& room) { return room.ro
 
 TEST(EastCorridorEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness fresh(kEastCorridor, playing({{"Sound_DoorClose", true}}));
-  EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
+  EXPECT_EQ(startedOn(fresh, 11), (std::vector<std::string>{"429"}));
   EXPECT_FALSE(fresh.flag("Sound_DoorClose"));
   EXPECT_EQ(fresh.sceneActor(BOX_ACTOR)->getAnimation(), "Animation 0");
   EXPECT_TRUE(fresh.sceneActor(WALLPAPER_ACTOR));
@@ -76,8 +76,8 @@ TEST(EastCorridorEntry, TheMusicFollowsWhatPlaysAndAChaseKeepsIts) {
   for (const auto& c : cases) {
     RoomHarness room(kEastCorridor, playing({{"BackgroundMusic", c.music}, {"Chased", c.chased}, {"Can_Save", true}}));
     room.wait(150);
-    std::vector<std::string> loops = playedOn(room, 1);
-    for (auto& s : playedOn(room, 4)) loops.push_back(s);
+    std::vector<std::string> loops = startedOn(room, 1);
+    for (auto& s : startedOn(room, 4)) loops.push_back(s);
     EXPECT_EQ(loops, c.loops) << c.music << c.chased;
     EXPECT_EQ(room.text("BackgroundMusic"), c.after);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customEvent_SaveGame"), 1) << "saved all the same";
@@ -110,7 +110,7 @@ TEST(EastCorridorBox, ForcedWithThePaperweightThenTheKeyThenNothing) {
   EXPECT_TRUE(room.flag("SmallBox_Open"));
   EXPECT_EQ(room.sceneActor(BOX_ACTOR)->getAnimation(), "Open");
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENERemoveItemFromInv"), "Paperweight");
-  EXPECT_EQ(playedOn(room, 18), (std::vector<std::string>{"1187"}));
+  EXPECT_EQ(startedOn(room, 18), (std::vector<std::string>{"1187"}));
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_FALSE(room.flag("StudioDrawerKey_PickedUp")) << "the key is still in the box";
 
@@ -164,17 +164,17 @@ TEST(EastCorridorDoors, TheStudioDoorRattlesThenItsKeyOpensItForGood) {
   EXPECT_EQ(shown(room), Said("The door is locked."));
   room.clickAt({340, 100});  // within 1600 ms: the line again, no second sound
   EXPECT_EQ(room.linesShown().size(), 2u);
-  EXPECT_EQ(playedOn(room, 23).size(), 1u);
+  EXPECT_EQ(startedOn(room, 23).size(), 1u);
   room.wait(1700);
   room.clickAt({340, 100});
-  EXPECT_EQ(playedOn(room, 23).size(), 2u);
+  EXPECT_EQ(startedOn(room, 23).size(), 2u);
 
   room.selectItem("StudioDoorKey");
   room.clickAt({340, 100});
   EXPECT_EQ(shown(room), Said("The key fits! It's unlocked now"));
   EXPECT_TRUE(room.flag("StudioDoorUnlocked"));
   EXPECT_EQ(lastTextArgument(room, "_customBlock_SCENERemoveItemFromInv"), "StudioDoorKey");
-  EXPECT_EQ(playedOn(room, 17), (std::vector<std::string>{"1167"}));
+  EXPECT_EQ(startedOn(room, 17), (std::vector<std::string>{"1167"}));
   EXPECT_EQ(room.text("Selected_Item"), "none");
   EXPECT_FALSE(room.sceneActor(OPEN_STUDIO_DOOR)) << "shown from the next visit";
 
@@ -289,7 +289,7 @@ TEST(EastCorridorChase, ThePlayerWhoStaysIsCaught) {
   EXPECT_EQ(aunt->getAnimation(), "Death");
   at(7650);
   EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), 9);
-  EXPECT_EQ(playedOn(room, 15), (std::vector<std::string>{"1227"}));
+  EXPECT_EQ(startedOn(room, 15), (std::vector<std::string>{"1227"}));
   at(10650);
   ASSERT_EQ(room.records.switches.size(), 1u);
   EXPECT_EQ(room.records.switches[0].scene, 15);
@@ -338,7 +338,7 @@ TEST(EastCorridorDeath, TheChaseCodeChoosesTheDeathAndEachIsCounted) {
     at(c.killAt + 4050);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
-    EXPECT_EQ(playedOn(room, 15), c.counted);
+    EXPECT_EQ(startedOn(room, 15), c.counted);
     ASSERT_EQ(room.records.switches.size(), 1u);
     EXPECT_EQ(room.records.switches[0].scene, 15);
   }

@@ -13,6 +13,7 @@
 #include "game/rooms/LaterDiningRoom/Ids.h"
 #include "game/rooms/LaterDiningRoom/SceneEvents_55.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomRecordReadings.h"
 
 namespace {
 // Named, so that the room's ids brought in below stay out of the other tests compiled
@@ -20,6 +21,8 @@ namespace {
 namespace later_dining_room_test {
 
 using game_testing::ActorPtr;
+using game_testing::lastNumberArgument;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
@@ -32,19 +35,6 @@ namespace actor = scripts::actor;
 constexpr int32_t kDiningRoom = scripts::kSceneLaterDiningRoom;
 
 std::shared_ptr<SceneEvents_55> script(const RoomHarness& room) { return room.roomAs<SceneEvents_55>(); }
-
-std::vector<std::string> playedOn(const RoomHarness& room, int32_t channel) {
-  std::vector<std::string> out;
-  for (const auto& s : room.records.soundsOn(channel))
-    if (s.op == "play") out.push_back(std::to_string(s.sound));
-  return out;
-}
-
-double lastNumberArgument(const RoomHarness& room, const std::string& message) {
-  for (auto it = room.records.messages.rbegin(); it != room.records.messages.rend(); ++it)
-    if (it->name == message && it->args && it->args->length() > 0) return it->args->get(0).toFloat();
-  return -1;
-}
 
 // ---- Entry -----------------------------------------------------------------------------
 

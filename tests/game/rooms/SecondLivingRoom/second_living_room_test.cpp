@@ -14,8 +14,8 @@
 #include "game/rooms/SecondLivingRoom/Ids.h"
 #include "game/rooms/SecondLivingRoom/SceneEvents_35.h"
 #include "runtime/List.h"
-#include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomRecordReadings.h"
 #include "support/game/RoomTableLines.h"
 
 namespace {
@@ -26,10 +26,10 @@ namespace second_living_room_test {
 using game_testing::ActorPtr;
 using game_testing::firstLineOf;
 using game_testing::linesOf;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::living_rooms::playedOn;
 using scripts::SceneEvents_35;
 
 using namespace scripts::second_living_room;

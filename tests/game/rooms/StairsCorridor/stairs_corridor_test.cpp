@@ -48,7 +48,7 @@ TEST(StairsCorridorVision, TheFirstVisitHurtsThenTheRoomIsThePlayers) {
   room.wait(1000 - room.now());
   EXPECT_EQ(writtenAt(room, "HeartbeatCounter", room.messageTimes("Heartbeat", "_customEvent_StrongHB").at(0)), 20);
   EXPECT_EQ(room.messageCount("Heartbeat", "_customEvent_StrongHB"), 1);
-  EXPECT_EQ(playedOn(room, 13), (std::vector<std::string>{"851"}));
+  EXPECT_EQ(startedOn(room, 13), (std::vector<std::string>{"851"}));
   ActorPtr noise = script(room)->_NoiseActor;
   ASSERT_TRUE(noise);
   EXPECT_EQ(noise->typeID, scripts::actor::Grain);
@@ -86,12 +86,12 @@ TEST(StairsCorridorVision, OnlyAVisionCountOfZeroPlaysIt) {
 
 TEST(StairsCorridorEntry, TheRoomIsRebuiltFromWhatThePlayerDid) {
   RoomHarness fresh(kStairs, seenWith({{"Sound_DoorClose", true}}));
-  EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
+  EXPECT_EQ(startedOn(fresh, 11), (std::vector<std::string>{"429"}));
   EXPECT_TRUE(fresh.sceneActor(HANDLE_ACTOR));
   EXPECT_FALSE(fresh.sceneActor(OPEN_DRAWER_ACTOR)) << "the drawer shows closed";
   EXPECT_EQ(fresh.sceneActor(BOWL_ACTOR)->getAnimation(), "Animation 0");
   fresh.reenter();
-  EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"})) << "only once";
+  EXPECT_EQ(startedOn(fresh, 11), (std::vector<std::string>{"429"})) << "only once";
 
   RoomHarness later(kStairs,
                     seenWith({{"DoorHandle_PickedUp", true}, {"Stairs_DrawerOpen", true}, {"Stairs_VaseState", 2}}));
@@ -290,10 +290,10 @@ TEST(StairsCorridorChase, ThePlayerWhoStaysIsCaught) {
   ActorPtr aunt = script(room)->_ChaseActor;
   ASSERT_TRUE(aunt);
   EXPECT_EQ(aunt->getAnimation(), "Death");
-  EXPECT_EQ(playedOn(room, 14), (std::vector<std::string>{"1200"}));
+  EXPECT_EQ(startedOn(room, 14), (std::vector<std::string>{"1200"}));
   at(8050);
   EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), 9);
-  EXPECT_EQ(playedOn(room, 15), (std::vector<std::string>{"996"}));
+  EXPECT_EQ(startedOn(room, 15), (std::vector<std::string>{"996"}));
   at(11050);
   EXPECT_EQ(room.text("BackgroundMusic"), "GameOver");
   ASSERT_EQ(room.records.switches.size(), 1u);
@@ -367,7 +367,7 @@ TEST(StairsCorridorDeath, TheChaseCodeChoosesTheDeath) {
     at(c.killAt + 4050);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
-    EXPECT_EQ(playedOn(room, 15), c.counted);
+    EXPECT_EQ(startedOn(room, 15), c.counted);
     ASSERT_EQ(room.records.switches.size(), 1u);
     EXPECT_EQ(room.records.switches[0].scene, 15);
   }

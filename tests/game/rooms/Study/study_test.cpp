@@ -13,18 +13,18 @@
 #include "game/rooms/Study/Ids.h"
 #include "game/rooms/Study/SceneEvents_36.h"
 #include "runtime/List.h"
-#include "support/game/LivingRoomGroupRecords.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomRecordReadings.h"
 #include "support/game/RoomTableLines.h"
 
 namespace study_test {
 
 using game_testing::ActorPtr;
 using game_testing::firstLineOf;
+using game_testing::playedOn;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
-using game_testing::living_rooms::playedOn;
 using scripts::SceneEvents_36;
 
 using namespace scripts::study;

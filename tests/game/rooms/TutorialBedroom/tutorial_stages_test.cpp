@@ -221,13 +221,6 @@ void toNextStage(RoomHarness& room) {
   room.wait(500);
 }
 
-std::vector<std::string> firstPage(const RoomHarness& room) {
-  std::vector<std::string> out;
-  auto list = room.attribute("Inventory").list();
-  for (int32_t i = 0; list && i < list->length(); ++i) out.push_back(list->get(i).toString());
-  return out;
-}
-
 // Each hand starts on the slot of the item it demonstrates: the lotion (stage 6), the
 // lotion and then the cutter (stage 7), the cut lotion (stage 8), wherever the road put
 // them.
@@ -244,8 +237,9 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
     tutorialScript(room)->_TutorialPhase = 5;
     room.clickRegion(lotionFirst ? DRAWERS : BED);
     room.clickRegion(lotionFirst ? BED : DRAWERS);
-    EXPECT_EQ(firstPage(room), lotionFirst ? (std::vector<std::string>{"Journal", "Phone", "Lotion1", "Cutter"})
-                                           : (std::vector<std::string>{"Journal", "Phone", "Cutter", "Lotion1"}));
+    EXPECT_EQ(listOf(room, "Inventory"), lotionFirst
+                                             ? (std::vector<std::string>{"Journal", "Phone", "Lotion1", "Cutter"})
+                                             : (std::vector<std::string>{"Journal", "Phone", "Cutter", "Lotion1"}));
 
     // Times from the panel's opening: a demonstration starts 1500 ms after it, and B
     // and D are back on their item 7400 ms after it, C on the cutter at 3300 and back
@@ -277,7 +271,7 @@ TEST(TutorialHands, EachHandStartsOnItsItemOnTheRoadsInventory) {
     room.setAttribute("Selected_Item", "Cutter");
     room.shout("_customEvent_ItemsCombined");
     room.wait(100);
-    EXPECT_EQ(firstPage(room), (std::vector<std::string>{"Journal", "Phone", "Lotion2"}));
+    EXPECT_EQ(listOf(room, "Inventory"), (std::vector<std::string>{"Journal", "Phone", "Lotion2"}));
 
     toNextStage(room);
     opened = room.now();

@@ -24,12 +24,14 @@
 #include "runtime/List.h"
 #include "support/TempStorage.h"
 #include "support/game/RoomHarness.h"
+#include "support/game/RoomRecordReadings.h"
 #include "support/game/RoomTableLines.h"
 
 namespace utility_room_test {
 
 using game_testing::ActorPtr;
 using game_testing::firstLineOf;
+using game_testing::listOf;
 using game_testing::Point;
 using game_testing::RoomHarness;
 using game_testing::Said;
@@ -55,12 +57,7 @@ std::vector<double> digitsOf(const RoomHarness& room) {
   return out;
 }
 
-std::vector<std::string> listOf(const RoomHarness& room) {
-  std::vector<std::string> out;
-  auto list = room.attribute("LockPuzzleList").list();
-  for (int32_t i = 0; list && i < list->length(); ++i) out.push_back(list->get(i).toString());
-  return out;
-}
+std::vector<std::string> lockListOf(const RoomHarness& room) { return listOf(room, "LockPuzzleList"); }
 
 rt::Value lockList(std::vector<rt::Value> digits) {
   auto list = std::make_shared<rt::List>();
@@ -366,7 +363,7 @@ TEST(UtilityRoomLock, TheRightCombinationUnlocksTheTrapdoor) {
 
   press(room, button(room, kDownButton, 2));
   EXPECT_EQ(digitsOf(room), (std::vector<double>{0, 9, 0, 0, 0, 0}));
-  EXPECT_EQ(listOf(room), (std::vector<std::string>{"0", "9", "0", "0", "0", "0"}));
+  EXPECT_EQ(lockListOf(room), (std::vector<std::string>{"0", "9", "0", "0", "0", "0"}));
 
   press(room, button(room, kUpButton, 1));
   press(room, button(room, kUpButton, 4));
@@ -374,7 +371,7 @@ TEST(UtilityRoomLock, TheRightCombinationUnlocksTheTrapdoor) {
   EXPECT_FALSE(room.flag("BasementDoor_Open")) << "one digit still differs";
   press(room, button(room, kUpButton, 1));
   const double matched = room.now() - 10;  // the release step
-  EXPECT_EQ(listOf(room), (std::vector<std::string>{"2", "9", "0", "2", "0", "0"}));
+  EXPECT_EQ(lockListOf(room), (std::vector<std::string>{"2", "9", "0", "2", "0", "0"}));
   EXPECT_TRUE(room.flag("Cutscene"));
   EXPECT_TRUE(room.flag("BasementDoor_Open"));
   EXPECT_DOUBLE_EQ(room.records.writesOf("Cutscene").back().at, room.records.writesOf("BasementDoor_Open").back().at);
@@ -442,11 +439,11 @@ TEST(UtilityRoomLock, DigitsWrapAndTheListFollowsEveryChange) {
 TEST(UtilityRoomLock, ADigitWriteMakesOrLengthensTheList) {
   RoomHarness none(kUtilityRoom, {{"LockPuzzleList", rt::Value()}});
   none.shout("_customEvent_IncreaseDigit3");
-  EXPECT_EQ(listOf(none), (std::vector<std::string>{"0", "0", "1", "0", "0", "0"}));
+  EXPECT_EQ(lockListOf(none), (std::vector<std::string>{"0", "0", "1", "0", "0", "0"}));
 
   RoomHarness shortList(kUtilityRoom, {{"LockPuzzleList", lockList({3})}});
   shortList.shout("_customEvent_DecreaseDigit6");
-  EXPECT_EQ(listOf(shortList), (std::vector<std::string>{"3", "0", "0", "0", "0", "9"}));
+  EXPECT_EQ(lockListOf(shortList), (std::vector<std::string>{"3", "0", "0", "0", "0", "9"}));
 }
 
 TEST(UtilityRoomLock, TheCloseButtonClosesWithoutTouchingTheDigits) {
@@ -464,7 +461,7 @@ TEST(UtilityRoomLock, TheCloseButtonClosesWithoutTouchingTheDigits) {
   press(room, close[0]);
   EXPECT_FALSE(script(room)->_LockPuzzleOpen);
   EXPECT_TRUE(scripts::kit::liveMembersOfGroup(SceneEvents_47::CLOSE_UP_GROUP).empty());
-  EXPECT_EQ(listOf(room), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(lockListOf(room), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
   room.step(2);
   EXPECT_TRUE(digitsDrawn(room).empty());
   room.clickRegion(TRAPDOOR);

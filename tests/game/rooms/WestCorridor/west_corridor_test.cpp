@@ -43,7 +43,7 @@ std::shared_ptr<SceneEvents_24> script(const RoomHarness& room) { return room.ro
 
 TEST(WestCorridorEntry, GlyphDoorAndLightComeBackFromTheAttributes) {
   RoomHarness fresh(kWestCorridor, playing({{"Sound_DoorClose", true}}));
-  EXPECT_EQ(playedOn(fresh, 11), (std::vector<std::string>{"429"}));
+  EXPECT_EQ(startedOn(fresh, 11), (std::vector<std::string>{"429"}));
   EXPECT_FALSE(fresh.sceneActor(OPEN_KID_DOOR));
   EXPECT_FALSE(fresh.sceneActor(TEDDY_BEAR));
   EXPECT_TRUE(fresh.actorsOfType(GLYPH_TYPE).empty());
@@ -84,8 +84,8 @@ TEST(WestCorridorEntry, TheMusicFollowsThePortrait) {
     attributes.push_back({"BackgroundMusic", c.music});
     attributes.push_back({"Chased", c.chased});
     RoomHarness room(kWestCorridor, attributes);
-    std::vector<std::string> loops = playedOn(room, 1);
-    for (auto& s : playedOn(room, 4)) loops.push_back(s);
+    std::vector<std::string> loops = startedOn(room, 1);
+    for (auto& s : startedOn(room, 4)) loops.push_back(s);
     EXPECT_EQ(loops, c.loops) << c.music << " " << c.state.size();
     EXPECT_EQ(room.text("BackgroundMusic"), c.after);
   }
@@ -408,7 +408,7 @@ TEST(WestCorridorDeath, TheWayBackDuringAChaseIsDeathHeardNotSeen) {
     at(c.hitAt + 4100);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);
-    EXPECT_EQ(playedOn(room, 15), c.counted);
+    EXPECT_EQ(startedOn(room, 15), c.counted);
     ASSERT_EQ(room.records.switches.size(), 1u);
     EXPECT_EQ(room.records.switches[0].scene, 15);
   }
