@@ -1,8 +1,8 @@
 // The preview played from the splash as a player plays it, by the walkthrough's rows
 // (tests/walkthrough/route.tsv, support/game/RoutePlay.h): from the splash (scene 61) to
 // the end-of-preview screen (scene 116), with the tutorial and without it, and once
-// meeting every death the route holds; and twice, to show that a play leaves the same
-// game and the same store.
+// meeting every death the route holds; twice, to show that a play leaves the same game
+// and the same store; and at the longer frames of slower machines.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,30 @@ TEST(WalkthroughRepeat, TwoPlaysLeaveTheSameGameAndTheSameStore) {
   std::ifstream in(fixture, std::ios::binary);
   EXPECT_EQ(store[0], std::string(std::istreambuf_iterator<char>(in), {})) << "the store differs from " << fixture;
 }
+
+// The route played at the frames of slower machines, the same rows at the same game
+// times as near as a frame allows: the frame loop switches scenes at the start of a
+// frame, before that frame's steps, so a race of a scene change against a room's own
+// steps shows here. Every scene is entered at zoom 1 and the store is the one the
+// route leaves at frames of 10 ms, but for the time played.
+class WalkthroughFrames : public testing::TestWithParam<int> {};
+
+TEST_P(WalkthroughFrames, PlaysToTheEndAndLeavesTheSameStore) {
+  RoutePlay run({.frameMs = GetParam()});
+  run.play();
+  ASSERT_FALSE(HasFailure());
+  run.checkDeaths();
+  const std::string fixture = std::string(PL_TEST_FIXTURES_DIR) + "/saves/walkthrough_end.sol";
+  std::ifstream in(fixture, std::ios::binary);
+  EXPECT_EQ(RoutePlay::withoutPlayTime(run.store()),
+            RoutePlay::withoutPlayTime(std::string(std::istreambuf_iterator<char>(in), {})))
+      << "the store differs from " << fixture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, WalkthroughFrames, testing::Values(16, 50, 100),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "At" + std::to_string(info.param) + "ms";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(NewGame, Walkthrough,
                          testing::Values(Play{false, false}, Play{true, false}, Play{false, true}),

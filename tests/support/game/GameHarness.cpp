@@ -88,22 +88,31 @@ std::string GameHarness::layerOf(const platform::Graphics* graphics) const {
 }
 
 void GameHarness::tick() {
-  clockMs_ += 10;
+  clockMs_ += frameMs_;
   ++records.frame;
   app_->tickAt((static_cast<double>(clockMs_) + 0.5) / 1000);
 }
 
 void GameHarness::step(int count) {
   for (int i = 0; i < count; ++i) {
-    records.now += 10;
+    records.now += frameMs_;
     tick();
     // Frames 10 ms apart run exactly one fixed step each once the first has primed
     // the engine's accumulator with 10 ms.
-    if (engine_->acc != 10) ADD_FAILURE() << "a frame ran other than one step (accumulator " << engine_->acc << ")";
+    if (frameMs_ == 10 && engine_->acc != 10)
+      ADD_FAILURE() << "a frame ran other than one step (accumulator " << engine_->acc << ")";
   }
 }
 
-void GameHarness::wait(double ms) { step(static_cast<int>(std::ceil(ms / 10 - 1e-9))); }
+void GameHarness::wait(double ms) { step(static_cast<int>(std::ceil(ms / frameMs_ - 1e-9))); }
+
+void GameHarness::setFrameLength(int ms) {
+  if (ms < 10 || ms > 200) {
+    ADD_FAILURE() << "a frame of " << ms << " ms: the engine steps 10 ms at a time and caps a frame at 200 ms";
+    return;
+  }
+  frameMs_ = ms;
+}
 
 void GameHarness::enter(int32_t scene) {
   engine_->Engine::switchScene(scene);

@@ -65,9 +65,14 @@ class GameHarness {
   GameHarness& operator=(const GameHarness&) = delete;
 
   // ---- Time ----
+  // Plays `count` frames.
   void step(int count = 1);
-  // Steps until ms milliseconds have passed (rounded up to whole steps).
+  // Plays frames until ms milliseconds have passed (rounded up to whole frames).
   void wait(double ms);
+  // The game time each frame takes from now on, in whole milliseconds (10 at start:
+  // one fixed step per frame).
+  void setFrameLength(int ms);
+  int frameLength() const { return frameMs_; }
   // Milliseconds since the room was entered: 0 in the frame that loaded it.
   double now() const { return records.now; }
 
@@ -137,6 +142,7 @@ class GameHarness {
   std::unique_ptr<testing_support::HeadlessApp> app_;
   std::shared_ptr<RecordingEngine> engine_;
   int64_t clockMs_ = 0;
+  int frameMs_ = 10;
   platform::BitmapDataPtr frame_;
 };
 

@@ -52,6 +52,7 @@ void GameRecords::clear() {
   writes.clear();
   changes.clear();
   switches.clear();
+  entries.clear();
   zooms.clear();
   texts.clear();
   boxes.clear();

@@ -70,6 +70,13 @@ struct SceneSwitch {
   bool ignored = false;
 };
 
+// A scene entered (loaded, its scripts started) and the engine's zoom once it was.
+struct SceneEntry {
+  int32_t scene = 0;
+  double zoom = 1;
+  double at = 0;
+};
+
 // A G.drawString call: the text and where it goes on the screen in stage units, the
 // scene layer it was drawn on ("" for the default drawing surface), its font's id (-1
 // for the built-in font) and alpha.
@@ -102,6 +109,7 @@ class GameRecords {
   std::vector<AttributeWrite> writes;
   std::vector<AttributeChange> changes;
   std::vector<SceneSwitch> switches;
+  std::vector<SceneEntry> entries;
   std::vector<ZoomCall> zooms;
   std::vector<DrawnText> texts;
   std::vector<DrawnBox> boxes;

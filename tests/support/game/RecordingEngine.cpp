@@ -1,6 +1,7 @@
 #include "support/game/RecordingEngine.h"
 
 #include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Scene.h"
 
 namespace game_testing {
 
@@ -28,6 +29,11 @@ void RecordingEngine::switchScene(int32_t sceneID, TransitionPtr leave, Transiti
     records_.switches.push_back(
         {sceneID, records_.now, leave ? leave->duration : 0, enter ? enter->duration : 0, isTransitioning()});
   Engine::switchScene(sceneID, std::move(leave), std::move(enter));
+}
+
+void RecordingEngine::loadScene(int32_t sceneID) {
+  Engine::loadScene(sceneID);
+  if (recording && scene) records_.entries.push_back({scene->ID, zoomMultiplier, records_.now});
 }
 
 void RecordingEngine::setZoom(double zoom) {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine with the game's named messages to the scene, game attribute writes and
-// scene switches recorded as they happen (and then done as usual).
+// The engine with the game's named messages to the scene, game attribute writes, scene
+// switches, scenes entered and zoom changes recorded as they happen (and then done as
+// usual).
 
 #include "engine/Engine.h"
 #include "support/game/GameRecords.h"
@@ -17,6 +18,7 @@ class RecordingEngine : public com::quentyl::Engine {
   void setGameAttribute(const std::string& name, const rt::Value& value) override;
   void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr) override;
   void setZoom(double zoom) override;
+  void loadScene(int32_t sceneID) override;
 
   // Records are kept from this point on (the start of the engine is not recorded).
   bool recording = false;

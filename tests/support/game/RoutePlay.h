@@ -25,6 +25,9 @@
 #include "game/kit/InventoryPages.h"
 #include "game/kit/LiveActors.h"
 #include "runtime/ClassInfo.h"
+#include "runtime/Record.h"
+#include "runtime/Serializer.h"
+#include "runtime/Unserializer.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/SaveFixture.h"
 
@@ -121,15 +124,18 @@ std::vector<T> lastOf(const std::vector<T>& all, size_t n) {
 }
 
 // A new game with the tutorial or without it; in the deaths run, every death the route
-// can meet is met once on the way (rows marked only=deaths).
+// can meet is met once on the way (rows marked only=deaths). The route is played at
+// frames of `frameMs` of game time (10: one fixed step each; longer frames, as a slow
+// machine has, run several steps each).
 struct Play {
   bool tutorial = false, deaths = false;
+  int frameMs = 10;
 };
 
 // One play of the route in the game harness, on a save store of its own.
 class RoutePlay {
  public:
-  explicit RoutePlay(Play play) : play_(play) {}
+  explicit RoutePlay(Play play) : play_(play) { game.setFrameLength(play.frameMs); }
 
   // Takes every row of the route that belongs to this play, checking each row's
   // expectations; stops at the first row that fails.
@@ -148,6 +154,10 @@ class RoutePlay {
       if (testing::Test::HasFailure()) return;
     }
     EXPECT_EQ(Script::getCurrentScene(), 116);
+    // No scene of the way was entered magnified (a zoom cut short by its scene's end
+    // ends at 1).
+    for (const auto& entry : game.records.entries)
+      EXPECT_EQ(entry.zoom, 1) << "scene " << entry.scene << " entered at " << entry.at / 1000 << " s";
   }
 
   // Whether the play reached the end-of-preview screen, and the game time it took.
@@ -183,6 +193,19 @@ class RoutePlay {
     std::ifstream in(save.path() + "/" + scripts::kit::SAVE_STORE + ".sol", std::ios::binary);
     return withoutDates(std::string(std::istreambuf_iterator<char>(in), {}));
   }
+  // A store with the time played taken out (GameTimer, at its top and in each slot): at
+  // longer frames each room is entered and left up to a frame later, and the timer
+  // counts whole seconds in each room, so the time played is the one value that the
+  // length of the frames may change.
+  static std::string withoutPlayTime(const std::string& store) {
+    const rt::Value top = rt::Unserializer::run(store);
+    auto record = top.as<rt::Record>();
+    if (!record) return store;
+    record->removeField("GameTimer");
+    for (const auto& name : record->fieldNames())
+      if (auto slot = record->getField(name).stringMap()) slot->remove("GameTimer");
+    return rt::Serializer::run(top);
+  }
 
  private:
   bool tutorial() const { return play_.tutorial; }
@@ -191,7 +214,7 @@ class RoutePlay {
   // Steps until the condition holds (at most the seconds given); whether it did.
   template <class Condition>
   bool stepUntil(Condition holds, double seconds) {
-    for (int i = 0; i < seconds * 100; ++i) {
+    for (int i = 0; i < seconds * 1000 / game.frameLength(); ++i) {
       if (holds()) return true;
       game.step();
     }
@@ -260,10 +283,15 @@ class RoutePlay {
     } else if (row.action == "wait") {
       game.wait(std::stod(row.target));
     } else if (row.action == "click") {
-      if (row.item != "-") game.selectItem(row.item);
+      // The player takes an item in hand once the screen has faded in, as for a click.
+      if (row.item != "-") {
+        stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
+        game.selectItem(row.item);
+      }
       press(pointOf(row.target));
     } else if (row.action == "combine") {
       // The held item used on another item's icon in the inventory.
+      stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
       game.selectItem(row.item);
       showPageOf(row.target);
       press(pointOf("icon " + row.target));
