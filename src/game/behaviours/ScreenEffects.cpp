@@ -1,6 +1,7 @@
 #include "game/behaviours/ScreenEffects.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/behavior/TimedTask.h"
@@ -120,6 +121,31 @@ void place(const Piece& piece) {
 
 void setZoom(double z) { Engine::engine->setZoom(z); }
 
+// The end of a zoom that returns to 1, kept by the zoom's task. Its last run sets the
+// zoom back to 1 and says so; a task cut short ends with its scene (a slow frame can let
+// a door's fade-out end before the zoom's last run), and then letting go of it sets the
+// zoom back to 1 as the last run would, so that the next scene is not shown magnified.
+// The follow of the camera ends with the scene's listeners.
+class BackToOne {
+ public:
+  BackToOne() : engine_(Engine::engine) {}
+  BackToOne(const BackToOne&) = delete;
+  BackToOne& operator=(const BackToOne&) = delete;
+  ~BackToOne() {
+    if (ended_) return;
+    // An engine that is being torn down has no view left to set.
+    if (auto engine = engine_.lock()) engine->setZoom(1);
+  }
+  void end() {
+    ended_ = true;
+    setZoom(1);
+  }
+
+ private:
+  std::weak_ptr<Engine> engine_;
+  bool ended_ = false;
+};
+
 void placeCamera(Script::ActorPtr& camera, double x, double y) {
   if (!camera) return;
   camera->setX(x, true, true);
@@ -176,14 +202,15 @@ void ScreenEffects::beginZoomIn(Host& host, double x, double y, double step, boo
   pinHud();
   placeCamera(host._CameraActor, x, y);
   kit::assign(host, "_ZoomFactor", host._ZoomFactor, 1.0);
-  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host, step, backToOneAtEnd](TimedTask& task) {
+  auto backToOne = backToOneAtEnd ? std::make_shared<BackToOne>() : nullptr;
+  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host, step, backToOne](TimedTask& task) {
     kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, true);
     kit::assign(host, "_ZoomFactor", host._ZoomFactor, host._ZoomFactor + step);
     if (host._ZoomFactor < 1.48) {
       setZoom(host._ZoomFactor);
       return;
     }
-    if (backToOneAtEnd) setZoom(1);
+    if (backToOne) backToOne->end();
     kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, false);
     task.repeats = false;
   });
@@ -221,7 +248,7 @@ void ScreenEffects::zoomScareIn(Host& host, double x, double y, double duration)
 
 void ScreenEffects::zoomScareOut(Host& host, double duration) {
   kit::assign(host, "_ZoomFrames", host._ZoomFrames, duration * 60);
-  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host](TimedTask& task) {
+  kit::everyWhileEnabled(host, ZOOM_TASK_MS, [&host, backToOne = std::make_shared<BackToOne>()](TimedTask& task) {
     kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, true);
     kit::assign(host, "_ZoomFactor", host._ZoomFactor, host._ZoomFactor - 0.008);
     if (host._ZoomFactor >= 1) {
@@ -229,7 +256,7 @@ void ScreenEffects::zoomScareOut(Host& host, double duration) {
       return;
     }
     kit::setAttribute("Zooming", rt::Value(false));
-    setZoom(1);
+    backToOne->end();
     kit::assign(host, "_ZoomFollowEnabled", host._ZoomFollowEnabled, false);
     unpin(HEARTBEAT_SHADOW, "HUD1");
     unpin(EDGE, "Noise");

@@ -13,6 +13,8 @@
 //
 // The transition and the scare pin the HUD actors to the screen first, so the zoom
 // leaves them where they are. The zoom tasks run only while the behaviour is enabled.
+// They end with their scene: a transition zoom or a zoom out that its scene's end cuts
+// short still ends at zoom 1, so no scene after it is shown magnified.
 
 #include <string>
 

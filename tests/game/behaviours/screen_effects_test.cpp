@@ -116,6 +116,40 @@ TEST(ScreenEffects, AZoomScareStaysInUntilTheZoomOutRebuildsTheHud) {
   EXPECT_EQ(scripts::kit::liveMembersOfGroup(6).size(), 2u) << "the stray icon went with the rebuild";
 }
 
+// A zoom that returns to 1, cut short by the end of its scene (its tasks end with the
+// scene), still ends at 1: the next scene is entered unmagnified. The scare's zoom in,
+// which stays in until its zoom out, is left as it is.
+TEST(ScreenEffects, AZoomThatEndsAtOneEndsAtOneWhenItsSceneEndsFirst) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, rt::ListPtr>> zooms;
+    bool backToOne;
+  };
+  const Case cases[] = {
+      {"transition", {{"_customBlock_TransitionZoomEffect", rt::makeList(383, 131, 50, 1)}}, true},
+      {"zoom out",
+       {{"_customBlock_ZoomScare_In", rt::makeList(310, 164, 150, 0.2)},
+        {"_customBlock_ZoomScare_OUT", rt::makeList(1)}},
+       true},
+      {"zoom in", {{"_customBlock_ZoomScare_In", rt::makeList(310, 164, 150, 0.2)}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness game(kRoom);
+    for (const auto& [message, args] : c.zooms) {
+      game.say(kInventory, message, args);
+      game.wait(200);
+    }
+    const double cut = game.engine().zoomMultiplier;
+    ASSERT_GT(cut, 1.05);
+    game.enter(9830);
+    const double after = c.backToOne ? 1 : cut;
+    EXPECT_EQ(game.engine().zoomMultiplier, after);
+    game.wait(500);
+    EXPECT_EQ(game.engine().zoomMultiplier, after);
+  }
+}
+
 TEST(ScreenEffects, AZoomOutWithoutAScareEndsOnItsFirstRun) {
   GameHarness game(kRoom);
   game.say(kInventory, "_customBlock_ZoomScare_OUT", rt::makeList(1));
