@@ -1,9 +1,11 @@
 #include "game/kit/SceneLookup.h"
 
 #include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Scene.h"
+#include "runtime/Function.h"
 #include "runtime/Trace.h"
 
 namespace scripts::kit {
@@ -44,6 +46,21 @@ bool switchToSceneNamed(const std::string& name, const TransitionPtr& leave, con
   }
   Script::switchScene(*id, leave, enter);
   return true;
+}
+
+void switchToSceneAfterTransition(int32_t id, const TransitionPtr& leave, const TransitionPtr& enter) {
+  if (!Script::isTransitioning()) {
+    switchToScene(id, leave, enter);
+    return;
+  }
+  // One periodic task rather than a chain of one-shot ones: a task made during the task
+  // pass is counted down in that pass, so a one-step delay would run again at once.
+  Script::runPeriodically(Script::getStepSize(),
+                          rt::fn([id, leave, enter](const std::shared_ptr<com::quentyl::behavior::TimedTask>& task) {
+                            if (!task || Script::isTransitioning()) return;
+                            task->repeats = false;
+                            switchToScene(id, leave, enter);
+                          }));
 }
 
 }  // namespace scripts::kit

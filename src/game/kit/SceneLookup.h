@@ -27,5 +27,12 @@ std::optional<int32_t> sceneIdNamed(const std::string& name);
 bool switchToScene(int32_t id, const TransitionPtr& leave = nullptr, const TransitionPtr& enter = nullptr);
 bool switchToSceneNamed(const std::string& name, const TransitionPtr& leave = nullptr,
                         const TransitionPtr& enter = nullptr);
+// Switches to the scene as soon as no scene transition runs, trying again at every
+// step while one does (the engine drops a switch asked for during a transition). For a
+// scene that moves on by itself after a delay counted in steps, such as a loading scene,
+// whose own fade-in runs on the clock and may not have ended by then on a slow machine.
+// The tries end with the scene that asked.
+void switchToSceneAfterTransition(int32_t id, const TransitionPtr& leave = nullptr,
+                                  const TransitionPtr& enter = nullptr);
 
 }  // namespace scripts::kit

@@ -7,6 +7,7 @@
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/SceneLoader.h"
+#include "game/kit/SceneLookup.h"
 
 namespace scripts {
 
@@ -27,7 +28,8 @@ void LoadingScene::markAndMoveOn(const kit::AtlasTable& atlases, int32_t next) {
   showLoadingText();
   if (kit::attributeText("Current_Scene") == sceneName(kSceneIntroSlide4)) Script::unloadAtlas(SLIDES_ATLAS);
   kit::prepareNextScene(kit::atlasRowFor(atlases, kit::attributeText("Next_Scene")));
-  kit::later(MOVE_ON_DELAY_MS, [next] { kit::switchToScene(next, nullptr, Script::createCrossfadeTransition(0)); });
+  kit::later(MOVE_ON_DELAY_MS,
+             [next] { kit::switchToSceneAfterTransition(next, nullptr, Script::createCrossfadeTransition(0)); });
   drawLoadingTextEveryFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/behavior/ScriptClass.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/SceneLookup.h"
 
 namespace scripts {
 
@@ -48,7 +49,8 @@ const kit::AtlasTable SceneEvents_107::ATLASES = {
 
 void SceneEvents_107::init() {
   kit::prepareNextScene(kit::atlasRowFor(ATLASES, kit::attributeText("Next_Scene")));
-  kit::later(SWITCH_DELAY_MS, [] { kit::switchToScene(NEXT, nullptr, Script::createCrossfadeTransition(0)); });
+  kit::later(SWITCH_DELAY_MS,
+             [] { kit::switchToSceneAfterTransition(NEXT, nullptr, Script::createCrossfadeTransition(0)); });
 }
 
 using S = SceneEvents_107;
