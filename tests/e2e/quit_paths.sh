@@ -17,6 +17,10 @@
 #                  grace runs out and the process says so
 #   sigterm-stuck  SIGTERM while a frame never returns (PL_FAULT=stuck-frame): the grace
 #                  runs out and the process says so
+#   sigterm-held-key  SIGTERM while S is pressed every 4 ms in the sample inventory room,
+#                  where each press saves the game (a write and two syncs, often slower than
+#                  the presses come): the main loop closes at the signal, not after the
+#                  presses queued before it
 set -euo pipefail
 
 scenario=$1
@@ -95,6 +99,20 @@ case "$scenario" in
     wait_trace "^Test hook: the frame is stuck$"
     signal_and_expect_end TERM
     grep -qx "$watchdog_message" "$work/err" || fail "no word of the grace running out on standard error"
+    ;;
+  sigterm-held-key)
+    mkdir -p "$work/store"
+    start_game env PL_STORAGE_DIR="$work/store" PL_START_SCENE=9834 "$binary"
+    wait_window "$title"
+    wait_presented 9834
+    # 500 presses, one every 4 ms at most, all sent before the signal: where the saves
+    # are slower than that, the game is still working through them.
+    xdotool key --delay 4 --repeat 500 s
+    wait_until 60 "no save after S" test -s "$work/store/mySave.sol"
+    signal_and_expect_end TERM
+    if grep -qx "$watchdog_message" "$work/err"; then
+      fail "the grace ran out: the loop did not close at the signal"
+    fi
     ;;
   *)
     echo "unknown scenario: $scenario" >&2

@@ -133,6 +133,46 @@ TEST(SceneAreas, RefusedShapesNameTheirRegionAndScene) {
   EXPECT_EQ(traces.messages(), std::vector<std::string>{refused});
 }
 
+// A polygon region whose points enclose nothing (too few, or all on one line) has no
+// shape, and its trace says which region of which scene it is; a triangle is kept
+// without a word.
+TEST(SceneAreas, PolygonRegionsWithoutAreaNameTheirRegionAndScene) {
+  struct Case {
+    const char* pts;
+    size_t shapes;
+    const char* trace;
+  } cases[] = {
+      {"2,0,0,40,40", 0, "Skipped a polygon outline of 2 points that has no area"},
+      {"1,20,20", 0, "Skipped a polygon outline of 1 point that has no area"},
+      {"3,0,0,20,20,40,40", 0, "Skipped a polygon outline of 3 points that has no area"},
+      {"3,0,0,40,0,20,30", 1, nullptr},
+  };
+  const std::string where = " (region 5 \"Latch\" of scene 21 \"Scene_Hall01\" in assets/data/scene-21.xml)";
+  for (const auto& c : cases) {
+    auto doc = platform::XmlDocument::parse(
+        std::string(R"(<scene><regions><region type="poly" id="5" name="Latch" x="0" y="0" w="40" h="40" pts=")") +
+        c.pts + R"("/></regions></scene>)");
+    Scene scene(21, "Scene_Hall01");
+    testing_support::TraceCapture traces;
+    auto regions = scene.readRegions(doc.root().child("regions").children());
+    auto region = regions->get(5).as<com::quentyl::models::scene::RegionDef>();
+    ASSERT_TRUE(region) << c.pts << ": the region stays, without a shape";
+    EXPECT_EQ(region->shapes.size(), c.shapes) << c.pts;
+    EXPECT_EQ(traces.messages(), c.trace ? std::vector<std::string>{c.trace + where} : std::vector<std::string>{})
+        << c.pts;
+  }
+  // Terrain regions share the reading and say the same.
+  auto terrain = platform::XmlDocument::parse(R"(<terrainRegions>
+      <terrainRegion type="poly" id="7" name="Ledge" group="1" x="0" y="0" r="0" g="0" b="0" w="40" h="40"
+          pts="3,0,0,20,20,40,40"/></terrainRegions>)");
+  Scene scene(21, "Scene_Hall01");
+  testing_support::TraceCapture traces;
+  EXPECT_TRUE(scene.readTerrainRegion(children(terrain)[0])->shapes.empty());
+  EXPECT_EQ(traces.messages(), std::vector<std::string>{"Skipped a polygon outline of 3 points that has no area "
+                                                        "(terrain region 7 \"Ledge\" of scene 21 \"Scene_Hall01\" in "
+                                                        "assets/data/scene-21.xml)"});
+}
+
 TEST(SceneAreas, JointDefinitions) {
   auto doc = platform::XmlDocument::parse(R"(<joints>
       <STICK_JOINT id="0" a1="4" a2="5" collide="true" damping="0.5" freq="4"/>

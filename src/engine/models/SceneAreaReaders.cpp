@@ -4,6 +4,7 @@
 // builder, so nothing that Box2D would abort on gets into a definition.
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/io/DataValues.h"
@@ -76,7 +77,17 @@ static void decomposeInto(Scene& scene, const std::string& pts, bool terrain) {
              physics::ShapeSource::suffix());
     return;
   }
-  utils::PolyDecompBayazit(points).decompose([&scene, terrain](const utils::PolyDecompBayazit& piece) {
+  const size_t count = points.size();
+  utils::PolyDecompBayazit outline(std::move(points));
+  // Without three points off one line (after coinciding and collinear points are
+  // dropped) the outline encloses nothing and gives no piece: the area is left without
+  // a shape, and the trace says which one.
+  if (outline.points.size() < 3) {
+    RT_TRACE("Skipped a polygon outline of " + std::to_string(count) + (count == 1 ? " point" : " points") +
+             " that has no area" + physics::ShapeSource::suffix());
+    return;
+  }
+  outline.decompose([&scene, terrain](const utils::PolyDecompBayazit& piece) {
     if (terrain)
       scene.addPolygonTerrain(piece.points);
     else

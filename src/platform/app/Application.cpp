@@ -127,7 +127,6 @@ Application::~Application() { stage_->setDisplayStateHandler({}); }
 void Application::close() { running_ = false; }
 
 bool Application::cycle() {
-  if (QuitSignals::requested()) close();
   deliverEvents();
   if (running_) pollServices();
   if (!running_) return false;
@@ -149,9 +148,19 @@ void Application::runLoop() {
   }
 }
 
+// A quit signal is looked for before each event, not once a cycle: SDL's poll gives
+// a cycle the events queued when it began, and where they come faster than they are
+// handled (a key held down whose every press saves the game) each cycle's batch
+// outgrows the last, so a check between cycles would answer only after the whole
+// batch.
 void Application::deliverEvents() {
   SDL_Event e;
-  while (running_ && SDL_PollEvent(&e)) {
+  while (running_) {
+    if (QuitSignals::requested()) {
+      close();
+      return;
+    }
+    if (!SDL_PollEvent(&e)) return;
     guard([&] {
       if (!translator_->translate(e)) handleWindowEvent(&e);
     });
