@@ -55,6 +55,7 @@ void GameRecords::clear() {
   zooms.clear();
   texts.clear();
   boxes.clear();
+  missedLookups.clear();
 }
 
 }  // namespace game_testing

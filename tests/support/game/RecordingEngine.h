@@ -1,6 +1,7 @@
 #pragma once
-// The engine with the game's named messages to the scene, game attribute writes and
-// scene switches recorded as they happen (and then done as usual).
+// The engine with the game's named messages to the scene, game attribute writes, scene
+// switches and the lookups of regions and actors that found nothing recorded as they
+// happen (and then done as usual).
 
 #include "engine/Engine.h"
 #include "support/game/GameRecords.h"
@@ -17,11 +18,15 @@ class RecordingEngine : public com::quentyl::Engine {
   void setGameAttribute(const std::string& name, const rt::Value& value) override;
   void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr) override;
   void setZoom(double zoom) override;
+  RegionPtr getRegion(int32_t id) override;
+  ActorPtr getActor(int32_t id) override;
 
   // Records are kept from this point on (the start of the engine is not recorded).
   bool recording = false;
 
  private:
+  int32_t sceneId() const;
+
   GameRecords& records_;
 };
 
