@@ -183,11 +183,11 @@ void S::init() {
   showHoverLabels(HOVER);
 }
 
-// A region removed on entry (the machine's, once it was moved) gets no listener.
+// A region removed on entry (the machine's, once it was moved) gets no listener; one the
+// scene lacks gets none either, and is traced.
 void S::onRelease(int32_t region, void (S::*handler)()) {
-  auto target = Script::getRegion(region);
-  if (!target) return;
-  onMouseWhileEnabled(*this, ActorPtr(target), [handler](S& room, int32_t state) {
+  if (!registers(region)) return;
+  onMouseWhileEnabled(*this, ActorPtr(Script::getRegion(region)), [handler](S& room, int32_t state) {
     if (state == 5 && passes(HOTSPOT_GATE)) (room.*handler)();
   });
 }
