@@ -147,6 +147,11 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
   // holding) writes the label to Examine_Text; leaving writes "null".
   void lensOver(std::span<const kit::LensRow> rows, kit::LensOptions options = {});
   void listenCutsceneSteps(std::span<const kit::CutsceneStep> steps, kit::CutsceneOptions options = {});
+  // Whether a listener on the region is registered (the guard of the steps above, for a
+  // room's own listeners too): false, silently, for a region the room removed; false,
+  // traced once as "Region does not exist." with the region and the scene, for one the
+  // scene never had.
+  bool registers(int32_t region);
 
   // Does one row of the kit's actions (kit/RoomActions.h) in this room.
   void act(const kit::Do& action) { kit::perform(*this, action); }
@@ -169,9 +174,6 @@ class RoomScript : public com::quentyl::behavior::SceneScript {
   // True when the scene holds no region of that id; traces "Region does not exist." once
   // per region and visit.
   bool regionMissing(int32_t id);
-  // Whether a row naming the region is registered: false, silently, for a region the
-  // room removed; false, with regionMissing's trace, for one the scene never had.
-  bool registers(int32_t region);
 
   std::set<int32_t> reportedMissing_;
   kit::ChainPtr chase_;

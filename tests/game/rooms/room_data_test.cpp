@@ -9,7 +9,12 @@
 //   player in;
 // - a room that shows the inventory bar (and so its pause button) carries the pause
 //   behaviour, with the layers and the tile grid its pause and save menus use;
-// - every timed chain of the room is a sound table.
+// - every timed chain of the room is a sound table;
+// - entered as a new game finds it, every region and scene actor that the room asks the
+//   engine for by id and does not find is one the scene's data holds (one the room
+//   removed or recycled), and every behaviour it tells something is one the scene
+//   carries: so an id in handler code is checked whether or not the room lists it in
+//   its tables.
 // A missing id is named in the failure.
 
 #include <gtest/gtest.h>
@@ -200,5 +205,55 @@ TEST_P(RoomData, EveryTimedChainIsASoundTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomData, testing::ValuesIn(kRooms), testing::PrintToStringParamName());
+
+// The names of the behaviours the scene carries.
+std::set<std::string> behaviourNames(const ScenePtr& scene) {
+  std::set<std::string> names;
+  auto data = com::quentyl::Data::get();
+  if (!scene->behaviorValues || !data->behaviors) return names;
+  for (auto& [key, value] : *scene->behaviorValues)
+    if (auto instance = value.as<com::quentyl::behavior::BehaviorInstance>(); instance && instance->enabled)
+      if (auto definition = data->behaviors->get(instance->behaviorID).as<com::quentyl::behavior::Behavior>())
+        names.insert(definition->name);
+  return names;
+}
+
+// Each room entered on its own game harness, as a new game finds it, and watched through
+// its entry: its listeners registered, its entry task (at 100 ms) and its first frames
+// run. The loading screens leave at once, so the room is switched to and then watched,
+// wherever it leads.
+class RoomDataOnEntry : public testing::TestWithParam<int32_t> {
+ protected:
+  static constexpr double kEntryMs = 500;
+};
+
+TEST_P(RoomDataOnEntry, EveryRegionActorAndBehaviourItUsesIsInTheData) {
+  const int32_t room = GetParam();
+  GameHarness game(GameHarness::kQuietScene);
+  game.records.clear();
+  game.engine().Engine::switchScene(room);
+  game.wait(kEntryMs);
+  ASSERT_TRUE(game.traces.contains("Switching to scene " + std::to_string(room))) << "scene " << room << " not entered";
+  auto scene = GameModel::get()->scenes.at(room);
+  SceneRead read(scene);
+  for (const auto& miss : game.records.missedLookups) {
+    if (miss.scene != room) continue;
+    if (miss.region)
+      EXPECT_TRUE(scene->regions && scene->regions->exists(miss.id))
+          << "region " << miss.id << " is asked for on entry, and the scene has none";
+    else
+      EXPECT_TRUE(scene->actors && scene->actors->exists(miss.id))
+          << "scene actor " << miss.id << " is asked for on entry, and the scene has none";
+  }
+  std::set<std::pair<std::string, std::string>> told;
+  for (const auto& message : game.records.messages)
+    if (message.scene == room && !message.to.empty()) told.emplace(message.to, message.name);
+  const auto carried = behaviourNames(scene);
+  for (const auto& [behaviour, name] : told)
+    EXPECT_TRUE(carried.contains(behaviour))
+        << "behaviour " << behaviour << " is told " << name << " on entry, and the scene has none";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomDataOnEntry, testing::ValuesIn(kRooms), testing::PrintToStringParamName());
 
 }  // namespace room_data_test

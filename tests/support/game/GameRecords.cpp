@@ -56,6 +56,7 @@ void GameRecords::clear() {
   zooms.clear();
   texts.clear();
   boxes.clear();
+  missedLookups.clear();
 }
 
 }  // namespace game_testing

@@ -3,6 +3,7 @@
 // time (milliseconds since the room was entered) or the draw pass it came from.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,23 @@ struct SoundOp {
   double at = 0;
 };
 
-// A named message to the scene: say (to a behaviour) or shout (to = "").
+// A named message to the scene: say (to a behaviour) or shout (to = ""), and the scene
+// running when it was sent.
 struct Message {
   std::string to;
   std::string name;
   rt::ListPtr args;
   double at = 0;
+  int32_t scene = -1;
+};
+
+// A region or an actor asked for by id (Engine.getRegion, Engine.getActor) that the
+// running scene did not hold: a wrong id in code, or one the scene removed or recycled.
+struct MissedLookup {
+  int32_t scene = -1;
+  bool region = true;  // false: an actor
+  int32_t id = 0;
+  auto operator<=>(const MissedLookup&) const = default;
 };
 
 // A dialog line pair shown: Dialog and Dialog2 as they were when the dialog behaviour was
@@ -113,6 +125,7 @@ class GameRecords {
   std::vector<ZoomCall> zooms;
   std::vector<DrawnText> texts;
   std::vector<DrawnBox> boxes;
+  std::set<MissedLookup> missedLookups;
 
   // The harness time and the number of the draw pass running (1 for the first).
   double now = 0;

@@ -6,7 +6,7 @@
 namespace game_testing {
 
 rt::Value RecordingEngine::say(const std::string& behaviorName, const std::string& msg, const rt::ListPtr& args) {
-  if (recording) records_.messages.push_back({behaviorName, msg, args, records_.now});
+  if (recording) records_.messages.push_back({behaviorName, msg, args, records_.now, sceneId()});
   const bool cutscene = msg == "_customEvent_CutsceneDialog";
   if (recording && behaviorName == "Dialog_Behaviour" && (cutscene || msg == "_customEvent_DialogTrigger"))
     records_.lines.push_back(
@@ -15,7 +15,7 @@ rt::Value RecordingEngine::say(const std::string& behaviorName, const std::strin
 }
 
 rt::Value RecordingEngine::shout(const std::string& msg, const rt::ListPtr& args) {
-  if (recording) records_.messages.push_back({"", msg, args, records_.now});
+  if (recording) records_.messages.push_back({"", msg, args, records_.now, sceneId()});
   return Engine::shout(msg, args);
 }
 
@@ -40,5 +40,19 @@ void RecordingEngine::setZoom(double zoom) {
   if (recording) records_.zooms.push_back({zoom, records_.now});
   Engine::setZoom(zoom);
 }
+
+RecordingEngine::RegionPtr RecordingEngine::getRegion(int32_t id) {
+  auto region = Engine::getRegion(id);
+  if (recording && !region) records_.missedLookups.insert({sceneId(), true, id});
+  return region;
+}
+
+RecordingEngine::ActorPtr RecordingEngine::getActor(int32_t id) {
+  auto actor = Engine::getActor(id);
+  if (recording && !actor) records_.missedLookups.insert({sceneId(), false, id});
+  return actor;
+}
+
+int32_t RecordingEngine::sceneId() const { return scene ? scene->ID : -1; }
 
 }  // namespace game_testing

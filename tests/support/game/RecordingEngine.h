@@ -1,7 +1,7 @@
 #pragma once
 // The engine with the game's named messages to the scene, game attribute writes, scene
-// switches, scenes entered and zoom changes recorded as they happen (and then done as
-// usual).
+// switches, scenes entered, zoom changes and the lookups of regions and actors that
+// found nothing recorded as they happen (and then done as usual).
 
 #include "engine/Engine.h"
 #include "support/game/GameRecords.h"
@@ -19,11 +19,15 @@ class RecordingEngine : public com::quentyl::Engine {
   void switchScene(int32_t sceneID, TransitionPtr leave = nullptr, TransitionPtr enter = nullptr) override;
   void setZoom(double zoom) override;
   void loadScene(int32_t sceneID) override;
+  RegionPtr getRegion(int32_t id) override;
+  ActorPtr getActor(int32_t id) override;
 
   // Records are kept from this point on (the start of the engine is not recorded).
   bool recording = false;
 
  private:
+  int32_t sceneId() const;
+
   GameRecords& records_;
 };
 

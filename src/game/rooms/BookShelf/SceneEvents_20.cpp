@@ -91,7 +91,7 @@ void S::init() {
   listenToBackButton();
   for (int32_t region : SHELF_PRESS_ORDER)
     for (const auto& book : SHELF_BOOKS)
-      if (book.region == region)
+      if (book.region == region && registers(region))
         onMouseWhileEnabled(*this, Script::getRegion(region), [&book](S& self, int32_t state) {
           if (state == 5) self.press(book, book.region == 0);
         });

@@ -96,9 +96,6 @@ constexpr Hotspot HOTSPOTS[] = {
     direct(DRAWERS, say("There is nothing in the drawers."), DRAWERS_REPLIES, {}, OVER_GATE),
     direct(BOX, handle<&S::box>(), BOX_REPLIES, {}, OVER_GATE),
 };
-// Without the wallpaper the room has no wallpaper hotspot.
-constexpr std::span<const Hotspot> WITH_WALLPAPER{HOTSPOTS};
-constexpr Hotspot HOTSPOTS_WITHOUT_WALLPAPER[] = {HOTSPOTS[0], HOTSPOTS[1], HOTSPOTS[2], HOTSPOTS[4], HOTSPOTS[5]};
 
 constexpr Restore RESTORE[] = {
     {when("SmallBox_Open"), BOX_OPENS},
@@ -117,8 +114,7 @@ void S::init() {
   scheduleEntry(EntryTask::SaveAndMusic);
   restore(RESTORE);
   placeClickProbeOnRelease();
-  listen(attributeIsTrue("Corridor3_Wallpaper_Removed") ? std::span<const Hotspot>(HOTSPOTS_WITHOUT_WALLPAPER)
-                                                        : WITH_WALLPAPER);
+  listen(HOTSPOTS);  // without the wallpaper, its region is gone and so is its hotspot
   lensOver(LENS, {.tellLens = false, .orGroup = true});
   followPointer();
   showHoverLabels(HOVER);
@@ -202,7 +198,7 @@ kit::RoomTables S::tables() const {
   static constexpr Do HANDLER_ROWS[] = {UNLOCKED, BOX_FORCED, leave(TO_STUDIO)};
   static constexpr int32_t HANDLER_TYPES[] = {STUDIO_DOOR_KEY_ICON};
   return {.hover = {HOVER},
-          .hotspots = {HOTSPOTS, HOTSPOTS_WITHOUT_WALLPAPER},
+          .hotspots = {HOTSPOTS},
           .lens = {LENS},
           .restore = {RESTORE},
           .timelines = {CHASE},

@@ -137,16 +137,18 @@ constexpr Hotspot CLOCK_WATCHED = direct(CLOCK, PUSH_MY_LUCK, PUSH_MY_LUCK);
 constexpr Do AUNTYS_PIANO =
     say("This is aunty's piano. I remember she was very ", "fond of it and would never let me play it.");
 constexpr Do SHOULD_BE_QUIET = say("The monster seems distracted,", "I shouldn't make any noise!");
-constexpr Reply PIANO_NOISES[] = {
-    {"Hammer", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
-    {"Paperweight", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
+// The answers while the monster is dead; while it listens, the loud items come first.
+constexpr Reply PIANO_QUIET_REPLIES[] = {
     {"BlankPaper", say("The paper is blank, I have no use for it here.")},
     {"Brush", say("It's very dusty but I don't have time to clean it.")},
     {"Screwdriver", say("I don't want to take it apart.")},
     {"Matches", BURNS_THE_HOUSE},
 };
-// The rows past the first two are the answers while the monster is dead, too.
-constexpr std::span<const Reply> PIANO_QUIET_REPLIES = std::span(PIANO_NOISES).subspan(2);
+constexpr Reply PIANO_WAKERS[] = {
+    {"Hammer", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
+    {"Paperweight", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
+};
+constexpr auto PIANO_NOISES = joined(PIANO_WAKERS, PIANO_QUIET_REPLIES);
 constexpr Hotspot PIANO_UNTOUCHED = probe(PIANO, AUNTYS_PIANO);
 constexpr Hotspot PIANO_LISTENED_TO = probe(PIANO, handle<&S::playPiano>(), PIANO_NOISES);
 constexpr Hotspot PIANO_AFTER = probe(PIANO, AUNTYS_PIANO, PIANO_QUIET_REPLIES);

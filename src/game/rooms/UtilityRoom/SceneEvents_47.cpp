@@ -126,14 +126,8 @@ constexpr CutsceneStep CUTSCENE[] = {
 };
 
 // ---- The code lock ----
-struct CloseUpActor {
-  int32_t type;
-  double x, y;
-  const char* layer;
-};
-constexpr CloseUpActor CLOSE_UP[] = {{LOCK_CLOSE_UP_TYPE, 76, 4, "HUD1"},
-                                     {CLOSE_BUTTON_TYPE, 371, 0, "InvItems"},
-                                     {LOCK_PANEL_TYPE, 91, 106, "InvItems"}};
+constexpr Do CLOSE_UP[] = {create(LOCK_CLOSE_UP_TYPE, 76, 4, "HUD1"), create(CLOSE_BUTTON_TYPE, 371, 0, "InvItems"),
+                           create(LOCK_PANEL_TYPE, 91, 106, "InvItems")};
 constexpr int32_t UP_BUTTON = DIGIT_UP_TYPE, DOWN_BUTTON = DIGIT_DOWN_TYPE;
 constexpr double DIGIT_X[] = {86, 136, 186, 235, 285, 335};
 constexpr double UP_Y = 60, DOWN_Y = 168;
@@ -183,11 +177,11 @@ void S::init() {
   showHoverLabels(HOVER);
 }
 
-// A region removed on entry (the machine's, once it was moved) gets no listener.
+// A region removed on entry (the machine's, once it was moved) gets no listener; one the
+// scene lacks gets none either, and is traced.
 void S::onRelease(int32_t region, void (S::*handler)()) {
-  auto target = Script::getRegion(region);
-  if (!target) return;
-  onMouseWhileEnabled(*this, ActorPtr(target), [handler](S& room, int32_t state) {
+  if (!registers(region)) return;
+  onMouseWhileEnabled(*this, ActorPtr(Script::getRegion(region)), [handler](S& room, int32_t state) {
     if (state == 5 && passes(HOTSPOT_GATE)) (room.*handler)();
   });
 }
@@ -278,7 +272,7 @@ void S::lockedTrapdoor() {
 
 void S::_customEvent_OpenPuzzle() {
   assign(*this, "_LockPuzzleOpen", _LockPuzzleOpen, true);
-  for (const auto& a : CLOSE_UP) createOnLayer(a.type, a.x, a.y, a.layer);
+  act(CLOSE_UP);
   for (int32_t type : {UP_BUTTON, DOWN_BUTTON})
     for (int n = 1; n <= 6; ++n)
       if (auto button = createOnLayer(type, DIGIT_X[n - 1], type == UP_BUTTON ? UP_Y : DOWN_Y, "InvItems"))
@@ -351,20 +345,20 @@ void S::takeBroom() {
 kit::RoomTables S::tables() const {
   // The rows the handlers do in code, and the ids they use outside rows: the regions
   // whose releases they hear, the machine and its side that they turn, the code lock's
-  // actors and the layers they go on.
+  // digit buttons and the layer they go on.
   static constexpr Do HANDLER_ROWS[] = {dropRegion(MACHINE), recycle(DRAIN_CLEANER_ACTOR), dropRegion(DRAIN_CLEANER),
                                         recycle(BROOM_ACTOR), dropRegion(BROOM)};
   static constexpr int32_t REGIONS[] = {TRAPDOOR, MACHINE};
   static constexpr int32_t ACTORS[] = {MACHINE_ACTOR.sceneActor, MACHINE_SIDE.sceneActor};
-  static constexpr int32_t TYPES[] = {CLOSE_UP[0].type, CLOSE_UP[1].type, CLOSE_UP[2].type, UP_BUTTON, DOWN_BUTTON};
-  static constexpr const char* LAYERS[] = {CLOSE_UP[0].layer, CLOSE_UP[1].layer, CLOSE_UP[2].layer, "InvItems"};
+  static constexpr int32_t TYPES[] = {UP_BUTTON, DOWN_BUTTON};
+  static constexpr const char* LAYERS[] = {"InvItems"};
   return {.hover = {HOVER},
           .hotspots = {PAINT_AND_WAY_BACK, BEHIND_THE_MACHINE, one(MACHINE_WITH_ITEM), one(LOCKED_TRAPDOOR),
                        one(OPEN_TRAPDOOR)},
           .restore = {RESTORE},
           .cutscenes = {CUTSCENE},
           .timelines = {MACHINE_FALLS, UNLOCKED, PAINT_TAKEN},
-          .actions = {DOWN_THE_TRAPDOOR, HANDLER_ROWS},
+          .actions = {DOWN_THE_TRAPDOOR, HANDLER_ROWS, CLOSE_UP},
           .code = {{.regions = REGIONS, .actors = ACTORS, .types = TYPES, .layers = LAYERS}}};
 }
 

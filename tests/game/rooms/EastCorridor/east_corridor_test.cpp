@@ -245,6 +245,16 @@ TEST(EastCorridorHotspots, TheDrawersAndTheWallpaper) {
   }
 }
 
+// Without the wallpaper only its hotspot is gone: every other one still answers a click.
+TEST(EastCorridorHotspots, WithoutTheWallpaperEveryOtherHotspotStillAnswers) {
+  for (int32_t region : {BACK, SECOND_DOOR, STUDIO_DOOR, DRAWERS, BOX}) {
+    RoomHarness room(kEastCorridor, playing({{"Corridor3_Wallpaper_Removed", true}}));
+    room.clickRegion(region);
+    EXPECT_TRUE(room.messageCount("Dialog_Behaviour", "_customEvent_DialogTrigger") > 0 || room.switchedTo() != 0)
+        << "region " << region << " answers nothing";
+  }
+}
+
 // ---- The way back ---------------------------------------------------------------------
 
 TEST(EastCorridorWayBack, LeavesUnlessAnItemIsHeldOrTheChaserWaitsThere) {
