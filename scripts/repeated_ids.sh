@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Lists the ids of the game layer (src/game and tools/gen_assets) that are written as bare
-# numbers in more than one place, so that each can be given one name (src/game/ids/ for
+# Lists the ids of the game layer (src/game, tools/gen_assets and the game's tests in
+# tests/game and tests/support/game) that are written as bare numbers in more than one place, so that each can be given one name (src/game/ids/ for
 # sounds, actor types and scenes; a room's own header for its regions and scene actors).
 #
 # It looks only where a number is plainly an id:
@@ -17,21 +17,27 @@
 #               sceneActor(N and gen's .actor({N  (per room)
 # Regions and scene actors are keyed by their room's scene id, since region 5 of one room
 # is not region 5 of another: the id in the file name (SceneEvents_<n>*, gen's Room<n>.cpp)
-# or, for a file under src/game/rooms/<Room>/ without one (the room's Ids.h), the id of
-# the SceneEvents_<n> files in the same folder. So a room's Ids.h, its script files and
-# its generator file share a key, and an id named in Ids.h and written bare again in the
-# room's script or generator file is reported.
+# or, for a file under src/game/rooms/<Room>/ without one (the room's Ids.h) or under
+# tests/game/rooms/<Room>/ (the room's tests), the id of the SceneEvents_<n> files in
+# src/game/rooms/<Room>/. So a room's Ids.h, its script files, its generator file and its
+# tests share a key, and an id named in Ids.h and written bare again in the room's script,
+# generator file or tests is reported.
 # Ids defined by name (`AuntStepNear = 1144`) do not match these patterns, so a number
 # written once in src/game/ids/ and used by name elsewhere is not reported. It is a
 # maintainer's aid, not a proof: an id passed through a variable is not seen.
 #
-# Usage: scripts/repeated_ids.sh [--check]
-#   prints each repeated id with its places and a count; exits 0, or with --check
-#   exits 1 when any id repeats.
+# Usage: scripts/repeated_ids.sh [--check] [TREE]
+#   prints each repeated id of the tree (default: this checkout) with its places and a
+#   count; exits 0, or with --check exits 1 when any id repeats. The test command runs
+#   it with --check (the CTest entry repeated_ids, tests/repeated_ids_test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 check=0
-[[ "${1:-}" == "--check" ]] && check=1
+if [[ "${1:-}" == "--check" ]]; then
+  check=1
+  shift
+fi
+[[ $# -gt 0 ]] && root="$1"
 
 cd "$root"
 # The scene id of each room folder: "<folder>=<n>;..." for the folders whose
@@ -42,7 +48,7 @@ for dir in src/game/rooms/*/; do
   [[ $(printf '%s' "$ids" | grep -c .) == 1 ]] && folders+="${dir%/}=${ids#SceneEvents_};"
 done
 
-find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+find src/game tools/gen_assets tests/game tests/support/game -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
   xargs -0 awk -v check="$check" -v folders="$folders" '
     BEGIN {
       n = split(folders, pairs, ";")
@@ -53,8 +59,9 @@ find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print
     function room(file,   dir) {
       if (match(file, /SceneEvents_[0-9]+/)) return substr(file, RSTART + 12, RLENGTH - 12)
       if (match(file, /\/Room[0-9]+\.cpp$/)) return substr(file, RSTART + 5, RLENGTH - 9)
-      if (match(file, /^src\/game\/rooms\/[^\/]+\//)) {
+      if (match(file, /^(src|tests)\/game\/rooms\/[^\/]+\//)) {
         dir = substr(file, 1, RLENGTH - 1)
+        sub(/^tests\//, "src/", dir)
         if (dir in folderRoom) return folderRoom[dir]
       }
       return "?"
@@ -123,4 +130,4 @@ find src/game tools/gen_assets -type f \( -name '*.h' -o -name '*.cpp' \) -print
       }
       printf "repeated ids: %d\n", repeats
       if (check && repeats) exit 1
-    }'
+    }' || exit 1

@@ -11,6 +11,8 @@ namespace gen {
 // kit's pieces, which the kit's tests play.
 constexpr int kParlourScene = 9838;
 void addSampleParlour(GameDescription& g);
+// Scene 9839 "Sample_Pantry": the rooms guide's template room (src/game/rooms/Pantry/).
+void addPantry(GameDescription& g);
 
 // Scene 22 "Scene_Livingroom1", the living room.
 void addLivingRoom(GameDescription& g);

@@ -467,6 +467,7 @@ GameDescription sampleGame() {
   // The rooms, after every other part, which may declare the room types first.
   addRoomFrame(g);
   addSampleParlour(g);
+  addPantry(g);
   addLivingRoom(g);
   addBookShelf(g);
   addKillScene(g);

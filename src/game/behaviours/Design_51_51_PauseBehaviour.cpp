@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/ScriptClass.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -13,7 +14,8 @@ namespace scripts {
 using com::quentyl::Engine;
 
 namespace {
-constexpr int32_t kPanel = 75, kResume = 90, kSave = 92, kSaveUnavailable = 96, kQuit = 94;
+constexpr int32_t kPanel = actor::PausePanel, kResume = actor::ResumeButton, kSave = actor::SaveButton,
+                  kSaveUnavailable = actor::SaveUnavailableButton, kQuit = actor::QuitButton;
 
 void create(int32_t typeId, double x, double y, int32_t layer) {
   if (auto type = kit::actorType(typeId)) com::quentyl::behavior::Script::createRecycledActor(type, x, y, layer);

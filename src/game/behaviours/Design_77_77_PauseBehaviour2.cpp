@@ -18,7 +18,8 @@ using com::quentyl::Engine;
 
 namespace {
 
-constexpr int32_t kShade = actor::Shadow, kPanel = 75, kResume = 90, kSave = 92, kQuit = 94, kSaveUnavailable = 96;
+constexpr int32_t kShade = actor::Shadow, kPanel = actor::PausePanel, kResume = actor::ResumeButton,
+                  kSave = actor::SaveButton, kQuit = actor::QuitButton, kSaveUnavailable = actor::SaveUnavailableButton;
 constexpr const char* kTutorialScene = sceneName(kSceneTutorialBedroom);
 constexpr const char* kWiresScene = "Scene_Puzzle_Wires";
 constexpr int32_t kWiresMusicChannel = 1;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "game/behaviours/Design_77_77_PauseBehaviour2.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/Resources.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr const char* kLayer = "PauseLayer";
 constexpr int32_t kFrameTileset = 936;
 constexpr int32_t kSlotBox = 773, kCloseButton = 777, kYes = 433, kNo = 435;
-constexpr int32_t kPauseButtons[] = {90, 96, 92, 94};
+constexpr int32_t kPauseButtons[] = {actor::ResumeButton, actor::SaveUnavailableButton, actor::SaveButton,
+                                     actor::QuitButton};
 constexpr int32_t kSaveMenuActors[] = {kSlotBox, kCloseButton, kNo, kYes};
 constexpr int kLastPanelRow = 16;
 

@@ -11,4 +11,11 @@ inline constexpr int32_t Creature = 150;  // the creature that hunts the player
 inline constexpr int32_t Shadow = 381;    // the dark shade laid over the stage for a scare
 inline constexpr int32_t Grain = 225;     // the film grain of a vision
 
+// The pause menu of both pause behaviours: its panel and buttons.
+inline constexpr int32_t PausePanel = 75;
+inline constexpr int32_t ResumeButton = 90;
+inline constexpr int32_t SaveButton = 92;
+inline constexpr int32_t QuitButton = 94;
+inline constexpr int32_t SaveUnavailableButton = 96;  // in the save button's place while Can_Save is false
+
 }  // namespace scripts::actor

@@ -11,7 +11,10 @@
 
 #include "engine/behavior/ActorScript.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/DialogPanel.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/ActorScriptTable.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "platform/display/DisplayObject.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Function.h"
@@ -125,22 +128,24 @@ TEST(ActorScriptScene, AnAlwaysSimulatedActorOffTheScreenIsUpdatedInEveryStepAnd
 
 TEST(ActorScriptScene, AnyMessageToAPlaceholderIsIgnoredQuietly) {
   GameHarness game(kScene);
-  auto actor = game.actorsOfType(96).at(0);
+  auto actor = game.actorsOfType(scripts::actor::SaveUnavailableButton).at(0);
   game.traces.clear();
   auto args = std::make_shared<rt::List>();
   args->push(rt::Value(1));
   EXPECT_TRUE(actor->shout("_customEvent_Anything", args).isNull());
-  EXPECT_TRUE(actor->say(behaviourName(96), "init2", nullptr).isNull());
+  EXPECT_TRUE(actor->say(behaviourName(scripts::actor::SaveUnavailableButton), "init2", nullptr).isNull());
   game.step();
   EXPECT_TRUE(game.traces.lines().empty());
 }
 
 TEST(ActorScriptScene, TwoActorsOfOneTypeHaveAScriptEachHoldingItsOwnActor) {
   GameHarness game(kScene);
-  auto placed = game.actorsOfType(1196).at(0);
-  auto made = Script::createRecycledActorOnLayer(Script::getActorType(1196), 300, 200, 1, "Scene1");
+  auto placed = game.actorsOfType(scripts::SceneEvents_42::SKULL_TYPE).at(0);
+  auto made = Script::createRecycledActorOnLayer(Script::getActorType(scripts::SceneEvents_42::SKULL_TYPE), 300, 200, 1,
+                                                 "Scene1");
   ASSERT_NE(made, placed);
-  auto a = scriptOf(placed, 1196), b = scriptOf(made, 1196);
+  auto a = scriptOf(placed, scripts::SceneEvents_42::SKULL_TYPE),
+       b = scriptOf(made, scripts::SceneEvents_42::SKULL_TYPE);
   ASSERT_TRUE(a && b);
   EXPECT_NE(a, b);
   EXPECT_EQ(a->actor, placed);
@@ -153,7 +158,7 @@ TEST(ActorScriptScene, TwoActorsOfOneTypeHaveAScriptEachHoldingItsOwnActor) {
 // one simulates again after the recycling stopped it.
 TEST(ActorScriptScene, AReusedRecycledActorGetsAFreshScriptThatRunsItsInitAgain) {
   GameHarness game(kScene);
-  for (int32_t id : {765, 1196, 67}) {
+  for (int32_t id : {765, scripts::SceneEvents_42::SKULL_TYPE, scripts::actor::Aunt}) {
     auto actor = game.actorsOfType(id).at(0);
     auto before = scriptOf(actor, id);
     Script::recycleActor(actor);
@@ -172,10 +177,10 @@ TEST(ActorScriptScene, AReusedRecycledActorGetsAFreshScriptThatRunsItsInitAgain)
 
 TEST(ActorScriptScene, ARecycledActorThatIsNotReusedStillAnswersThroughItsBehaviours) {
   GameHarness game(kScene);
-  auto marker = game.actorsOfType(964).at(0);
+  auto marker = game.actorsOfType(scripts::DialogPanel::ARROW_TYPE).at(0);
   Script::recycleActor(marker);
-  marker->setValue(behaviourName(964), "_CurrentSlot", rt::Value(7));
-  EXPECT_EQ(marker->getValue(behaviourName(964), "CurrentSlot").toFloat(), 7);
+  marker->setValue(behaviourName(scripts::DialogPanel::ARROW_TYPE), "_CurrentSlot", rt::Value(7));
+  EXPECT_EQ(marker->getValue(behaviourName(scripts::DialogPanel::ARROW_TYPE), "CurrentSlot").toFloat(), 7);
 }
 
 }  // namespace

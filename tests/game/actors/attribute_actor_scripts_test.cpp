@@ -10,6 +10,7 @@
 
 #include "engine/behavior/ActorScript.h"
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/List.h"
 #include "support/game/GameHarness.h"
@@ -123,7 +124,7 @@ TEST(AttributeActorScripts, TheActorReadsByEditorOrFieldNameAndWritesByFieldName
   game.traces.clear();
   EXPECT_TRUE(prop->getValue("NoSuchBehaviour", "Inv_slot").isNull());
   EXPECT_TRUE(game.traces.contains("Warning: Behavior does not exist - NoSuchBehaviour"));
-  auto chaser = game.actorsOfType(67).at(0);
+  auto chaser = game.actorsOfType(scripts::actor::Aunt).at(0);
   EXPECT_TRUE(chaser->alwaysSimulate);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/behavior/Script.h"
 #include "game/kit/InventoryCatalogue.h"
+#include "game/kit/InventoryHud.h"
 #include "game/kit/Resources.h"
 #include "support/game/GameHarness.h"
 #include "support/game/GameInventory.h"
@@ -229,8 +230,8 @@ TEST(ItemIcons, CraftsUseUpTheirItemsAndBringTheProductWithItsPopup) {
     EXPECT_EQ(game.attribute("Dialog2").toString(), "none") << pair;
     EXPECT_EQ(game.attribute("Selected_Item").toString(), "none") << pair;
     EXPECT_EQ(pagesOf(game)[0], c.after) << pair;
-    ASSERT_EQ(game.actorsOfType(160).size(), 1u) << pair;
-    EXPECT_EQ(game.actorsOfType(160)[0]->getAnimation(), c.popup) << pair;
+    ASSERT_EQ(game.actorsOfType(scripts::kit::POPUP_PICTURE).size(), 1u) << pair;
+    EXPECT_EQ(game.actorsOfType(scripts::kit::POPUP_PICTURE)[0]->getAnimation(), c.popup) << pair;
     auto messages = game.records.messagesSent();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), "Dialog_Behaviour _customEvent_DialogTrigger") << pair;

@@ -10,6 +10,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "game/kit/Resources.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
@@ -242,8 +243,8 @@ TEST_F(MenuButtons, YesAndNoAnswerByTheSceneTheyAreIn) {
 
 TEST_F(MenuButtons, APressOnYesReleasedOnNoAnswersNothing) {
   GameHarness game(kRoom);
-  auto yes = scripts::kit::createOnLayer(433, 100, 100, "Front");
-  auto no = scripts::kit::createOnLayer(435, 200, 100, "Front");
+  auto yes = scripts::kit::createOnLayer(scripts::SceneEvents_42::YES_BUTTON, 100, 100, "Front");
+  auto no = scripts::kit::createOnLayer(scripts::SceneEvents_42::NO_BUTTON, 200, 100, "Front");
   game_testing::pointAt(game, 105, 105);
   game.pressMouse(105, 105);
   game.step();

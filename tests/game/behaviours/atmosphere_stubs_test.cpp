@@ -16,7 +16,7 @@ using game_testing::lookOf;
 
 TEST(FilmNoise, TheOverlayIsFaintAndTwiceItsSizeOnTheNoiseLayer) {
   GameHarness game(9830);
-  auto noise = game.actorsOfType(225);
+  auto noise = game.actorsOfType(scripts::Design_459_459_NoiseB::NOISE_TYPE);
   ASSERT_EQ(noise.size(), 1u);
   auto look = lookOf(noise[0]);
   EXPECT_EQ(look.x, 0);
@@ -40,7 +40,7 @@ TEST(FilmNoise, TheSceneDataChoosesWhetherAndHowStrong) {
     noise->init();
     if (!enabled) {
       EXPECT_EQ(noise->_NoiseActor, nullptr);
-      EXPECT_TRUE(game.actorsOfType(225).empty());
+      EXPECT_TRUE(game.actorsOfType(scripts::Design_459_459_NoiseB::NOISE_TYPE).empty());
     } else {
       ASSERT_TRUE(noise->_NoiseActor);
       EXPECT_EQ(noise->_NoiseActor->alpha(), 0);

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/Design_681_681_CustomCursor.h"
 #include "platform/system/Mouse.h"
 #include "support/game/GameHarness.h"
 
@@ -63,7 +64,8 @@ TEST(CustomCursor, TheCursorActorsAreSourcesThatTheEngineDoesNotDraw) {
     EXPECT_FALSE(actors[0]->drawsImage());
     EXPECT_EQ(actors[0]->getLayerName().toString(), "Cursor");
   }
-  EXPECT_EQ(game.field(kCursor, "_CursorActor").as<com::quentyl::models::Actor>(), game.actorsOfType(1158)[0]);
+  EXPECT_EQ(game.field(kCursor, "_CursorActor").as<com::quentyl::models::Actor>(),
+            game.actorsOfType(scripts::Design_681_681_CustomCursor::NORMAL_TYPE)[0]);
   EXPECT_EQ(game.field(kCursor, "_CursorActor2").as<com::quentyl::models::Actor>(), game.actorsOfType(1160)[0]);
 }
 
@@ -183,7 +185,7 @@ TEST(CustomCursor, ACutsceneShorterThanARunLeavesNoTrace) {
 TEST(CustomCursor, TheDefaultModeShowsTheSystemPointerAndDrawsNothing) {
   GameHarness game(9831);
   EXPECT_TRUE(platform::Mouse::isVisible());
-  EXPECT_TRUE(game.actorsOfType(1158).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::Design_681_681_CustomCursor::NORMAL_TYPE).empty());
   game.setAttribute("Cutscene", true);
   pointAndDraw(game, 100, 100);
   game.wait(200);

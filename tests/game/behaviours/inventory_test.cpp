@@ -186,7 +186,7 @@ TEST(Inventory, RemovingTheLastItemOfTheShownPageStepsBackAndRebuildsTheHud) {
   std::vector<IconShown> page1;
   for (size_t i = 0; i < 8; ++i) page1.push_back({P1[i], kSlotX[i], 238});
   EXPECT_EQ(iconsShown(), page1) << "the HUD is rebuilt at once";
-  EXPECT_EQ(game.actorsOfType(303).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::HUD_BUILDER).size(), 1u);
 }
 
 // Four pickups within 5 s stack their pop-ups in slots 1 to 3 and the overflow place;
@@ -196,8 +196,8 @@ TEST(Inventory, PickupPopupsStackInThreeSlotsAndTheOverflow) {
   game.watch(kInventory, {"_ShowItemSlot1InUse", "_ShowItemSlot2InUse", "_ShowItemSlot3InUse"});
   for (const char* item : {"Coal", "Rat", "Nails", "Glue", "Hair"}) add(game, item);
   std::vector<std::pair<double, double>> frames, pictures;
-  for (auto& a : game.actorsOfType(845)) frames.emplace_back(a->getX(false), a->getY(false));
-  for (auto& a : game.actorsOfType(160)) pictures.emplace_back(a->getX(false), a->getY(false));
+  for (auto& a : game.actorsOfType(scripts::kit::POPUP_FRAME)) frames.emplace_back(a->getX(false), a->getY(false));
+  for (auto& a : game.actorsOfType(scripts::kit::POPUP_PICTURE)) pictures.emplace_back(a->getX(false), a->getY(false));
   const std::vector<std::pair<double, double>> expectedFrames = {
       {-46, 5}, {-46, 55}, {-46, 105}, {-46, 155}, {-46, 155}};
   const std::vector<std::pair<double, double>> expectedPictures = {
@@ -214,7 +214,7 @@ TEST(Inventory, PickupPopupsStackInThreeSlotsAndTheOverflow) {
     EXPECT_EQ(changes[1].at, 5000) << slot;
   }
   add(game, "Brick");
-  EXPECT_EQ(game.actorsOfType(845).back()->getY(false), 5) << "slot 1 is free again";
+  EXPECT_EQ(game.actorsOfType(scripts::kit::POPUP_FRAME).back()->getY(false), 5) << "slot 1 is free again";
 }
 
 TEST(Inventory, ANotePopupComesInFromTheRightWithoutTakingASlotOrAPage) {
@@ -222,10 +222,10 @@ TEST(Inventory, ANotePopupComesInFromTheRightWithoutTakingASlotOrAPage) {
   setPages(game, {{"Coal"}});
   game.say(kInventory, "_customBlock_SceneNotePickup", rt::makeList(rt::Value("Note2")));
   EXPECT_EQ(game.attribute("ShowItem_Animation").toString(), "Note2");
-  ASSERT_EQ(game.actorsOfType(845).size(), 1u);
-  EXPECT_EQ(game.actorsOfType(845)[0]->getX(false), 480);
-  EXPECT_EQ(game.actorsOfType(160)[0]->getX(false), 491);
-  EXPECT_EQ(game.actorsOfType(160)[0]->getY(false), 15);
+  ASSERT_EQ(game.actorsOfType(scripts::kit::POPUP_FRAME).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::POPUP_FRAME)[0]->getX(false), 480);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::POPUP_PICTURE)[0]->getX(false), 491);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::POPUP_PICTURE)[0]->getY(false), 15);
   EXPECT_FALSE(game.field(kInventory, "_ShowItemSlot1InUse").toBool());
   EXPECT_EQ(pagesOf(game)[0], std::vector<std::string>{"Coal"});
 }
@@ -279,7 +279,7 @@ TEST(Inventory, TheSlideOfAnAddHoldsTheInventoryAndItsRefreshComesAfter) {
   scripts::kit::createIcon(rt::Value("Coal"), 10, 10);  // a stray that only a rebuild removes
   game.step();
   EXPECT_EQ(iconsShown(), (std::vector<IconShown>{{"Radio", kSlotX[0], 238}})) << "the HUD was rebuilt";
-  EXPECT_EQ(game.actorsOfType(303).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::HUD_BUILDER).size(), 1u);
 }
 
 TEST(Inventory, APausedSlideStandsStillAndGoesOnAfterThePause) {
@@ -333,7 +333,7 @@ TEST(Inventory, TheHudBuilderLaysOutThePageShownAndTheFixedHud) {
     EXPECT_EQ(actors[0]->getY(false), f.y) << f.type;
     EXPECT_EQ(actors[0]->getLayerName().toString(), f.layer) << f.type;
   }
-  EXPECT_EQ(game.actorsOfType(303).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::HUD_BUILDER).size(), 1u);
 }
 
 TEST(Inventory, AtDrawingScaleTwoThePauseButtonSitsHalfAPixelHigher) {

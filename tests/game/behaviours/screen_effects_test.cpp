@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/behaviours/Design_86_86_InventoryBehaviour.h"
 #include "game/kit/InventoryHud.h"
 #include "platform/system/Capabilities.h"
 #include "support/game/GameActors.h"
@@ -61,7 +62,7 @@ TEST(ScreenEffects, TheTransitionZoomsInAndBackWhileTheCameraBobs) {
   EXPECT_EQ(game.attribute("Dialog2").toString(), "none");
   EXPECT_TRUE(told(game, "Dialog_Behaviour", "_customEvent_StopCutsceneDialog"));
   EXPECT_TRUE(told(game, "CustomCursor", "_customEvent_HideCursor"));
-  auto camera = game.actorsOfType(960).at(0);
+  auto camera = game.actorsOfType(scripts::Design_86_86_InventoryBehaviour::CAMERA_ACTOR).at(0);
   EXPECT_EQ(camera->getX(false), 383);
   // The camera actor is up 10 / SCALE at 0.3 s, back at 0.5 s, up at 0.8 s, back at 1 s
   // (within a pixel: the moves are tweens on the clock, their hand-overs tasks on the
@@ -112,7 +113,7 @@ TEST(ScreenEffects, AZoomScareStaysInUntilTheZoomOutRebuildsTheHud) {
   EXPECT_TRUE(told(game, "CustomCursor", "_customEvent_ShowCursor"));
   const auto after = hudPinned(game);
   EXPECT_EQ(after, std::vector<bool>(after.size(), false)) << "the rebuilt HUD is back in the scene";
-  EXPECT_EQ(game.actorsOfType(303).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::kit::HUD_BUILDER).size(), 1u);
   EXPECT_EQ(scripts::kit::liveMembersOfGroup(6).size(), 2u) << "the stray icon went with the rebuild";
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/models/Actor.h"
 #include "game/chases/RoomChases.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/Timeline.h"
 #include "game/rooms/RoomScript.h"
@@ -197,7 +198,7 @@ TEST_F(LivingRoomChase, WithoutTheBrokenDoorFoundNothingStarts) {
   calm.shout("_customEvent_StartChase");
   EXPECT_EQ(calm.room()->_ChaseType, 0);
   EXPECT_FALSE(calm.flag("Chased"));
-  EXPECT_TRUE(calm.actorsOfType(67).empty());
+  EXPECT_TRUE(calm.actorsOfType(scripts::actor::Aunt).empty());
   EXPECT_TRUE(calm.soundsPlayed().empty());
 }
 

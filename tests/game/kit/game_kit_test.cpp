@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/Data.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/DialogPanel.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/NumberText.h"
@@ -23,6 +25,11 @@ namespace {
 namespace kit = scripts::kit;
 using com::quentyl::behavior::Script;
 using game_testing::GameHarness;
+
+// A type the sample room can place actors of on its layers: the dialog's continue marker.
+constexpr int32_t kMarker = scripts::DialogPanel::ARROW_TYPE;
+// A scene id that the game does not hold.
+constexpr int32_t kNoSuchScene = 12345;
 
 TEST(GameKit, ValuesReadAsNumbersAndConditions) {
   struct Case {
@@ -65,32 +72,32 @@ TEST(GameKit, NumbersPrintInTheirShortestForm) {
 
 TEST(GameKit, WalksSkipDeadDyingAndRecycledActors) {
   GameHarness game(9830);
-  auto type = kit::actorType(964);
+  auto type = kit::actorType(kMarker);
   std::vector<game_testing::ActorPtr> made;
-  for (int i = 0; i < 4; ++i) made.push_back(kit::createOnLayer(964, 10.0 * i, 10, "InvItems"));
+  for (int i = 0; i < 4; ++i) made.push_back(kit::createOnLayer(kMarker, 10.0 * i, 10, "InvItems"));
   Script::recycleActor(made[1]);
   made[2]->dying = true;
   made[3]->dead = true;
-  auto live = kit::liveActorsOfType(964);
+  auto live = kit::liveActorsOfType(kMarker);
   ASSERT_EQ(live.size(), 1u);
   EXPECT_EQ(live[0], made[0]);
-  kit::recycleLiveActorsOfType(964);
+  kit::recycleLiveActorsOfType(kMarker);
   EXPECT_TRUE(made[0]->recycled);
-  EXPECT_TRUE(kit::liveActorsOfType(964).empty());
+  EXPECT_TRUE(kit::liveActorsOfType(kMarker).empty());
   EXPECT_TRUE(kit::liveActorsOfType(123456).empty());
 }
 
 TEST(GameKit, ScenesAreFoundByIdOrNameAndAMissingOneIsNotSwitchedTo) {
   GameHarness game(9830);
   EXPECT_TRUE(kit::sceneExists(21));
-  EXPECT_FALSE(kit::sceneExists(12345));
+  EXPECT_FALSE(kit::sceneExists(kNoSuchScene));
   EXPECT_EQ(kit::sceneIdNamed("Sample_Lights"), 9831);
   EXPECT_EQ(kit::sceneIdNamed("No_Such_Scene"), std::nullopt);
 
-  EXPECT_FALSE(kit::switchToScene(12345));
+  EXPECT_FALSE(kit::switchToScene(kNoSuchScene));
   EXPECT_FALSE(kit::switchToSceneNamed("No_Such_Scene"));
   EXPECT_TRUE(game.records.switches.empty());
-  EXPECT_TRUE(game.traces.contains("Scene does not exist: 12345"));
+  EXPECT_TRUE(game.traces.contains("Scene does not exist: " + std::to_string(kNoSuchScene)));
   EXPECT_TRUE(game.traces.contains("Scene does not exist: No_Such_Scene"));
 
   EXPECT_TRUE(kit::switchToSceneNamed("Sample_Lights"));
@@ -102,7 +109,7 @@ TEST(GameKit, MissingResourcesAreTracedAndLeftAlone) {
   GameHarness game(9830);
   EXPECT_EQ(kit::createOnLayer(77701, 0, 0, "InvItems"), nullptr);
   EXPECT_TRUE(game.traces.contains("Actor type does not exist: 77701"));
-  EXPECT_EQ(kit::createOnLayer(964, 0, 0, "Nowhere"), nullptr);
+  EXPECT_EQ(kit::createOnLayer(kMarker, 0, 0, "Nowhere"), nullptr);
   EXPECT_TRUE(game.traces.contains("Layer does not exist: Nowhere"));
 
   kit::loopOnChannel(1232, 5);

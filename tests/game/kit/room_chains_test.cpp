@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
 #include "game/kit/LiveActors.h"
 #include "game/rooms/RoomScript.h"
 #include "support/game/RoomHarness.h"
@@ -115,7 +116,7 @@ TEST(RoomChase, ADoorBrokenFoundStartsTheChaseOnce) {
   room.shout("_customEvent_StartChase");
   EXPECT_EQ(room.room()->_ChaseType, 0);
   EXPECT_FALSE(room.flag("Chased"));
-  EXPECT_TRUE(room.actorsOfType(67).empty());
+  EXPECT_TRUE(room.actorsOfType(scripts::actor::Aunt).empty());
 
   RoomHarness chased(kParlour, {{"Hall1_DoorBrokenFound", true}, {"Can_Save", true}});
   chased.shout("_customEvent_StartChase");
@@ -125,8 +126,8 @@ TEST(RoomChase, ADoorBrokenFoundStartsTheChaseOnce) {
   EXPECT_TRUE(chased.flag("Cutscene"));
   EXPECT_FALSE(chased.flag("Can_Save"));
   EXPECT_EQ(chased.attribute("ChaseState").toFloat(), 107);
-  EXPECT_EQ(chased.actorsOfType(67).size(), 1u) << "a second start does nothing";
-  EXPECT_EQ(chased.room()->_ChaseActor, chased.actorsOfType(67)[0]);
+  EXPECT_EQ(chased.actorsOfType(scripts::actor::Aunt).size(), 1u) << "a second start does nothing";
+  EXPECT_EQ(chased.room()->_ChaseActor, chased.actorsOfType(scripts::actor::Aunt)[0]);
 }
 
 // A player who does nothing is caught: the window opens at 2200 ms and closes at 5200,

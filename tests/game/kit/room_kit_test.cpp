@@ -12,6 +12,7 @@
 #include "engine/models/Actor.h"
 #include "game/kit/Resources.h"
 #include "game/rooms/RoomScript.h"
+#include "game/samples/ParlourIds.h"
 #include "support/game/RoomHarness.h"
 
 namespace room_kit_test {
@@ -21,17 +22,8 @@ using game_testing::RoomHarness;
 using game_testing::Said;
 
 constexpr int32_t kParlour = 9838;
-enum Region {
-  DOOR = 0,
-  WINDOW = 1,
-  PAINTING = 2,
-  CLOCK = 3,
-  PENDULUM = 4,
-  CANDLE = 5,
-  CHEST = 6,
-  WAY_ON = 7,
-  MIRROR = 8
-};
+// The parlour's regions and scene actors (DOOR, CANDLE, CANDLE_ACTOR...).
+using namespace scripts::sample_parlour;
 
 const Said NO_USE{"I can't use these two items together"};
 
@@ -91,7 +83,7 @@ std::vector<std::string> regionErrors(const RoomHarness& room) {
 TEST(RoomHover, ARegionDroppedOnEntryIsLeftOutWithoutATrace) {
   RoomHarness room(kParlour, {{"Candle_PickedUp", true}});
   EXPECT_FALSE(room.regionExists(CANDLE));
-  EXPECT_EQ(room.sceneActor(1), nullptr);
+  EXPECT_EQ(room.sceneActor(CANDLE_ACTOR), nullptr);
   room.hoverAt({310, 165});
   room.wait(200);
   EXPECT_EQ(room.label(), "null");
@@ -163,10 +155,10 @@ TEST(RoomClicks, APickupTakesTheItemAndTheHotspotIsGoneForGood) {
   EXPECT_EQ(room.text("ShowItem_Animation"), "Candle_Inv");
   EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_SCENEAddToInvWithEffect"), 1);
   EXPECT_FALSE(room.regionExists(CANDLE));
-  EXPECT_EQ(room.sceneActor(1), nullptr);
+  EXPECT_EQ(room.sceneActor(CANDLE_ACTOR), nullptr);
   room.reenter();
   EXPECT_FALSE(room.regionExists(CANDLE));
-  EXPECT_EQ(room.sceneActor(1), nullptr);
+  EXPECT_EQ(room.sceneActor(CANDLE_ACTOR), nullptr);
 }
 
 // The click probe enters every region that holds the release point in that step, so

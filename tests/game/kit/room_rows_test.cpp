@@ -13,6 +13,7 @@
 
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/Actor.h"
+#include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/Chases.h"
 #include "game/kit/Conditions.h"
@@ -65,18 +66,18 @@ TEST(TimelineRows, NamedTimeBasesGiveTheRowsOfTheAggregateForm) {
       {0, kit::stopLine()},
       {500, kit::counter(31)},
       {500, kit::alpha(kit::SHADOW, 0)},
-      {1500, kit::effect({1176, 18}), 500},
+      {1500, kit::effect({scripts::sound::PaperTorn, 18}), 500},
       {3500, kit::dropRegion(9), 500},
       {4500, kit::line("Aha!"), kit::PREVIOUS, kit::GUARDED},
       {4800, kit::counter(32)},
   };
-  constexpr auto NAMED =
-      kit::timeline(at(0, kit::stopLine()),                                                                  //
-                    after(500, kit::counter(31)),                                                            //
-                    after(0, kit::alpha(kit::SHADOW, 0)),                                                    //
-                    at(1500, kit::effect({1176, 18})).from(500), after(2000, kit::dropRegion(9)).from(500),  //
-                    after(1000, kit::line("Aha!")).guarded(),                                                //
-                    after(300, kit::counter(32)));
+  constexpr auto NAMED = kit::timeline(at(0, kit::stopLine()),                //
+                                       after(500, kit::counter(31)),          //
+                                       after(0, kit::alpha(kit::SHADOW, 0)),  //
+                                       at(1500, kit::effect({scripts::sound::PaperTorn, 18})).from(500),
+                                       after(2000, kit::dropRegion(9)).from(500),  //
+                                       after(1000, kit::line("Aha!")).guarded(),   //
+                                       after(300, kit::counter(32)));
   static_assert(NAMED.size() == 7);
   static_assert(NAMED[6].at == 4800, "after() adds to the time of the row before");
   expectSameRows(NAMED, OLD);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ids/Sounds.h"
 #include "game/kit/CodeRules.h"
 #include "game/kit/Timeline.h"
 
@@ -41,7 +42,7 @@ TEST(Timeline, TimesAreLinkedToTheStepThatSchedulesThem) {
       {0, kit::stopLine()},
       {500, kit::counter(31)},
       {500, kit::alpha(kit::SHADOW, 0)},
-      {1500, kit::effect({1176, 18}), 500},
+      {1500, kit::effect({scripts::sound::PaperTorn, 18}), 500},
       {3500, kit::dropRegion(9), 500},
       {4500, kit::line("Aha!")},
       {4800, kit::counter(32)},

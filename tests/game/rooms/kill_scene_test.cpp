@@ -9,6 +9,8 @@
 
 #include "engine/models/Actor.h"
 #include "game/ids/Sounds.h"
+#include "game/rooms/Hall/Ids.h"
+#include "game/rooms/HallKill/Ids.h"
 #include "game/rooms/KidRoom/Ids.h"
 #include "game/rooms/RoomScript.h"
 #include "runtime/List.h"
@@ -94,14 +96,14 @@ TEST(KillScene, TheThirdKillInTheHallSetsTheHint) {
 
 TEST(KillScene, TheHallLooksAsTheHallLeftIt) {
   RoomHarness plain(kKillScene, {{"Matches_PickedUp", false}, {"Corridor3_Wallpaper_Removed", false}});
-  EXPECT_TRUE(plain.sceneActor(9));
-  EXPECT_TRUE(plain.regionExists(9));
-  EXPECT_TRUE(plain.actorsOfType(613).empty());
+  EXPECT_TRUE(plain.sceneActor(scripts::hall_kill::MATCHES));
+  EXPECT_TRUE(plain.regionExists(scripts::hall_kill::WALLPAPER));
+  EXPECT_TRUE(plain.actorsOfType(scripts::hall::GLYPH_TYPE).empty());
   RoomHarness changed(kKillScene, {{"Matches_PickedUp", true}, {"Corridor3_Wallpaper_Removed", true}});
-  EXPECT_FALSE(changed.sceneActor(9));
-  EXPECT_FALSE(changed.regionExists(9));
-  ASSERT_EQ(changed.actorsOfType(613).size(), 1u);
-  EXPECT_DOUBLE_EQ(changed.actorsOfType(613)[0]->getX(), 93);
+  EXPECT_FALSE(changed.sceneActor(scripts::hall_kill::MATCHES));
+  EXPECT_FALSE(changed.regionExists(scripts::hall_kill::WALLPAPER));
+  ASSERT_EQ(changed.actorsOfType(scripts::hall::GLYPH_TYPE).size(), 1u);
+  EXPECT_DOUBLE_EQ(changed.actorsOfType(scripts::hall::GLYPH_TYPE)[0]->getX(), 93);
 }
 
 // ---- The kid's room ----

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/behavior/Script.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "platform/app/Application.h"
 #include "support/game/FrontEndChecks.h"
 #include "support/game/GameHarness.h"
@@ -72,7 +73,8 @@ TEST_F(FrontEndRoad, AnIdleTitleNeverEndsTheGame) {
     toTheTitle(together);
     EXPECT_EQ(game.field("SceneEvents_42", "_Pressed").toString(), "false") << "the click did not skip the rise";
     game.wait(16000);
-    EXPECT_EQ(game.actorsOfType(771).size(), 1u) << "the menu stands, Quit under the pointer";
+    EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::QUIT_BUTTON).size(), 1u)
+        << "the menu stands, Quit under the pointer";
     EXPECT_EQ(shouts(game, "_customEvent_QuitPressed"), 0u);
     EXPECT_TRUE(appRunning());
   }

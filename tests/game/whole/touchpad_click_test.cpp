@@ -13,6 +13,7 @@
 #include "engine/models/Region.h"
 #include "game/kit/InventoryCatalogue.h"
 #include "game/kit/Resources.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "platform/app/Application.h"
 #include "support/game/GameHarness.h"
 #include "support/game/RoomHarness.h"
@@ -55,7 +56,8 @@ TEST_F(TouchpadClick, OnTheTitlesQuitButtonEndsTheGame) {
   game.enter(42);
   game.wait(1100);
   tap(game, 240, 135);
-  ASSERT_EQ(game.actorsOfType(771).size(), 1u) << "the tap skipped the rise: the menu stands";
+  ASSERT_EQ(game.actorsOfType(scripts::SceneEvents_42::QUIT_BUTTON).size(), 1u)
+      << "the tap skipped the rise: the menu stands";
   game_testing::pointAt(game, 120, 219);
   game.records.clear();
   tap(game, 120, 219);

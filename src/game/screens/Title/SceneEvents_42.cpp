@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
+#include "game/behaviours/Design_86_86_InventoryBehaviour.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/LiveActors.h"
@@ -28,7 +29,8 @@ const rt::Value linear() { return platform::easingValue(platform::Ease::Linear);
 
 void SceneEvents_42::init() {
   kit::assign(*this, "_CameraActor", _CameraActor,
-              Script::createRecycledActor(kit::actorType(960), 10, 10, Script::FRONT));
+              Script::createRecycledActor(kit::actorType(Design_86_86_InventoryBehaviour::CAMERA_ACTOR), 10, 10,
+                                          Script::FRONT));
   kit::later(*this, 1000, [](SceneEvents_42& self) { kit::assign(self, "_CanClick", self._CanClick, true); });
   Script::fadeTileLayerTo(1, "Menu1", 0, 0);
   createScenery();

@@ -177,7 +177,7 @@ class SceneEvents_42 : public com::quentyl::behavior::SceneScript {
   static constexpr int32_t NEW_GAME_BUTTON = 77, CONTINUE_BUTTON = 42, SETTINGS_BUTTON = 769, QUIT_BUTTON = 771,
                            CREDITS_BUTTON = 1139, YES_BUTTON = 433, NO_BUTTON = 435, CLOSE_BUTTON = 777,
                            OPTION_BOX = 775, BRIGHTNESS_UP = 779, BRIGHTNESS_DOWN = 781, SLOT_BOX = 773,
-                           DELETE_BUTTON = 937;
+                           DELETE_BUTTON = 937, SKULL_TYPE = 1196, CREATURE_TYPE = 1201;
   static constexpr int32_t MENU_CLICK_SOUND = sound::MenuClick, MENU_CLICK_CHANNEL = 16;
   // The opening sound while the house rises, and the sound of its arrival (or of the skip).
   static constexpr int32_t OPENING_SOUND = 1071, ARRIVAL_SOUND = 1072;

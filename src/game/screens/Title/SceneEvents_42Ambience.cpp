@@ -41,7 +41,6 @@ constexpr int FLICKER_STEPS = sizeof FLICKER / sizeof FLICKER[0];
 // Seven chances of a creature: x from the first four among the left trees, from the
 // last three among the right ones.
 constexpr int CREATURE_CHANCES = 7;
-constexpr int32_t CREATURE = 1201;
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void SceneEvents_42::flicker(int step) {
 void SceneEvents_42::spawnCreature(int chance) {
   const int x = chance < 4 ? Script::randomInt(1, 140) : Script::randomInt(411, 470);
   const int y = Script::randomInt(181, 234);
-  if (auto creature = kit::createOnLayer(CREATURE, x, y, "Trees")) creature->moveToTop();
+  if (auto creature = kit::createOnLayer(CREATURE_TYPE, x, y, "Trees")) creature->moveToTop();
 }
 
 }  // namespace scripts

@@ -141,7 +141,7 @@ void SceneEvents_42::zoomStep(TimedTask& task) {
 }
 
 void SceneEvents_42::_customEvent_ShowSkull() {
-  kit::assign(*this, "_testskull", _testskull, kit::createOnLayer(1196, 107, 24, "Trees"));
+  kit::assign(*this, "_testskull", _testskull, kit::createOnLayer(SKULL_TYPE, 107, 24, "Trees"));
   if (!_testskull) return;
   _testskull->growTo(2.0, 2.0, 0, linear());
   _testskull->growTo(2.2, 2.2, 0.5, elasticInOut());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/models/Actor.h"
+#include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
 #include "game/rooms/Bedroom/Ids.h"
 #include "game/rooms/Bedroom/SceneEvents_28.h"
@@ -373,7 +374,7 @@ TEST(BedroomChase, TheBedroomStartsNoChaseOfItsOwn) {
   room.wait(3000);
   EXPECT_FALSE(room.flag("Chased"));
   EXPECT_EQ(room.roomAs<SceneEvents_28>()->_ChaseType, 0);
-  EXPECT_TRUE(room.actorsOfType(67).empty());
+  EXPECT_TRUE(room.actorsOfType(scripts::actor::Aunt).empty());
 }
 
 }  // namespace bedroom_test

@@ -449,7 +449,7 @@ TEST(BedroomDrawer, LockedUntilTheLetterOpenerOpensIt) {
   EXPECT_EQ(room.lastLine(), Said("It's open now!"));
   EXPECT_TRUE(room.flag("BedroomDrawer_Open"));
   EXPECT_EQ(room.text("Selected_Item"), "none");
-  const auto brushes = room.actorsOfType(399);
+  const auto brushes = room.actorsOfType(BRUSH_TYPE);
   ASSERT_EQ(brushes.size(), 1u);
   EXPECT_EQ(brushes[0]->getX(), 81);
   EXPECT_EQ(brushes[0]->getY(), 183);
@@ -469,7 +469,7 @@ TEST(BedroomDrawer, LockedUntilTheLetterOpenerOpensIt) {
   EXPECT_EQ(room.lastLine(), Said("There is nothing else in the drawer"));
 
   room.reenter();
-  EXPECT_TRUE(room.actorsOfType(399).empty()) << "an open drawer makes no second brush";
+  EXPECT_TRUE(room.actorsOfType(BRUSH_TYPE).empty()) << "an open drawer makes no second brush";
 }
 
 TEST(BedroomGate, HotspotsWaitDuringACutsceneAPauseOrExamining) {

@@ -404,7 +404,7 @@ TEST(WestCorridorDeath, TheWayBackDuringAChaseIsDeathHeardNotSeen) {
     room.shout("_customEvent_ChaseDeath");  // once only
     at(c.hitAt + 100);
     EXPECT_EQ(lastTextArgument(room, "_customBlock_DeathEffect"), c.effect);
-    EXPECT_TRUE(room.actorsOfType(150).empty() && room.actorsOfType(67).empty());
+    EXPECT_TRUE(room.actorsOfType(scripts::actor::Creature).empty() && room.actorsOfType(scripts::actor::Aunt).empty());
     at(c.hitAt + 4100);
     EXPECT_EQ(room.messageCount("Inventory_Behaviour", "_customBlock_Increment_Death_Counter"), 1);
     EXPECT_EQ(lastNumberArgument(room, "_customBlock_Increment_Death_Counter"), c.cause);

@@ -12,6 +12,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "game/kit/Resources.h"
+#include "game/screens/EndScreens/SceneEvents_116.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
@@ -205,10 +206,10 @@ TEST(PreviewEnd, TheTitleActorFadesInShrinkingAndTheTextFollows) {
   game.enter(116);
   EXPECT_TRUE(game.records.sounds.empty()) << "the kid's room's music plays on";
   runUntil(game, 1990);
-  EXPECT_TRUE(game.actorsOfType(1213).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_116::OPENING_TYPE).empty());
   runUntil(game, 2000);
-  ASSERT_EQ(game.actorsOfType(1213).size(), 1u);
-  auto title = game.actorsOfType(1213)[0];
+  ASSERT_EQ(game.actorsOfType(scripts::SceneEvents_116::OPENING_TYPE).size(), 1u);
+  auto title = game.actorsOfType(scripts::SceneEvents_116::OPENING_TYPE)[0];
   EXPECT_EQ(lookOf(title).alpha, 0);
   EXPECT_EQ(lookOf(title).scaleX, 1.7);
   // The text starts 1000 ms after the opening, which schedules it: one step sooner.

@@ -15,6 +15,7 @@
 #include "engine/models/actor/ActorType.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "game/kit/LiveActors.h"
+#include "game/screens/Journal/SceneEvents_50.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SceneTime.h"
@@ -83,6 +84,9 @@ struct Point {
 constexpr Point kPage01{70, 55}, kPage05{382, 55}, kPage11{70, 191};
 constexpr Point kClose{452, 24}, kExit{452, 248};
 
+// The actor type of page 01's large copy, the first page that opens here.
+int32_t page01LargeCopy() { return scripts::SceneEvents_50::READABLE[0].imageType; }
+
 void clickAt(GameHarness& game, Point p) {
   pointAt(game, p.x, p.y);
   game.click(p.x, p.y);
@@ -106,8 +110,8 @@ TEST(JournalPage, OpeningPageOneFliesItInAndItsTextFadesInOverIt) {
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].sound, 1182);
 
-  ASSERT_EQ(game.actorsOfType(419).size(), 1u);
-  auto page = game.actorsOfType(419)[0];
+  ASSERT_EQ(game.actorsOfType(page01LargeCopy()).size(), 1u);
+  auto page = game.actorsOfType(page01LargeCopy())[0];
   EXPECT_EQ(lookOf(page).x, 50) << "from the thumbnail's place";
   game.wait(1000);
   // A tween moves a simple actor by its distance from its position rounded to whole
@@ -169,7 +173,7 @@ TEST(JournalPage, ThePageSoundsAlternateAndTheCloseButtonPutsThePageAway) {
   clickAt(game, kClose);
   EXPECT_FALSE(field(game, "_ShowText"));
   EXPECT_TRUE(field(game, "_Transitioning"));
-  EXPECT_TRUE(game.actorsOfType(419).empty()) << "the large page is put away at once";
+  EXPECT_TRUE(game.actorsOfType(page01LargeCopy()).empty()) << "the large page is put away at once";
   EXPECT_EQ(Script::getActor(1)->alpha(), 1);
   EXPECT_EQ(game.field(kJournal, "_FontOpacity").toFloat(), 0);
   game.wait(500);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screens/Title/SceneEvents_42.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
 
@@ -18,8 +19,9 @@ TEST(FreshStore, TheTitleOffersNoGameToContinue) {
   game.enter(42);
   game.wait(2000);
   game.click(200, 100);  // past the first second: the whole menu at once
-  EXPECT_EQ(game.actorsOfType(77).size(), 1u) << "the menu stands, with its new-game button";
-  EXPECT_TRUE(game.actorsOfType(42).empty()) << "no continue button";
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::NEW_GAME_BUTTON).size(), 1u)
+      << "the menu stands, with its new-game button";
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::CONTINUE_BUTTON).empty()) << "no continue button";
 }
 
 }  // namespace

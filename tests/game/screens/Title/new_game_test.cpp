@@ -12,6 +12,7 @@
 #include "engine/models/actor/ActorType.h"
 #include "game/kit/GameValues.h"
 #include "game/kit/InventoryCatalogue.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "support/game/GameHarness.h"
@@ -257,11 +258,11 @@ TEST_F(NewGame, AnAutomaticSaveAsksFirstAndChangesNothing) {
   game.shout("_customEvent_NewGamePressed");
   EXPECT_EQ(game.field(kTitleScript, "_ConfPromptOpen").toString(), "true");
   EXPECT_EQ(game.attribute("Hammer_PickedUp").toString(), "true");
-  EXPECT_EQ(game.actorsOfType(433).size(), 1u);
-  EXPECT_EQ(game.actorsOfType(435).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::YES_BUTTON).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::NO_BUTTON).size(), 1u);
   game.shout("_customEvent_YesPressed");
   EXPECT_EQ(game.attribute("Hammer_PickedUp").toString(), "false");
-  EXPECT_TRUE(game.actorsOfType(433).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::YES_BUTTON).empty());
 }
 
 TEST_F(NewGame, NothingHappensWhileAPanelIsOpen) {

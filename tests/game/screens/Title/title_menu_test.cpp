@@ -13,6 +13,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "platform/app/Application.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
@@ -66,11 +67,12 @@ TEST_F(TitleMenu, TheConfirmationIsFramedWithTilesAndItsNoReturnsToTheMenu) {
   EXPECT_EQ(Script::getTileIDAt(10, 10, 1, "Tiles"), 19);
   game.shout("_customEvent_OpenConfPrompt");
   EXPECT_EQ(tilesOnLayer(), 6 * 14) << "opened twice, one frame";
-  EXPECT_EQ(game.actorsOfType(433).size(), 2u) << "the prompt's owner removes its buttons, not a reopening";
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::YES_BUTTON).size(), 2u)
+      << "the prompt's owner removes its buttons, not a reopening";
   game.shout("_customEvent_NoPressed");
   EXPECT_FALSE(flag(game, "_ConfPromptOpen"));
-  EXPECT_TRUE(game.actorsOfType(433).empty());
-  EXPECT_TRUE(game.actorsOfType(435).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::YES_BUTTON).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::NO_BUTTON).empty());
   game.wait(110);
   for (int32_t type : {77, 42, 769, 771, 1139}) {
     auto button = game.actorsOfType(type).at(0);
@@ -148,10 +150,10 @@ TEST_F(TitleMenu, TheTutorialOfferSetsTheChoiceAndStartsTheGame) {
 TEST_F(TitleMenu, TheCloseButtonClosesTheOneOpenPanel) {
   game.shout("_customEvent_CreditsPressed");
   EXPECT_TRUE(flag(game, "_CreditsMenuOpen"));
-  EXPECT_EQ(game.actorsOfType(777).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::CLOSE_BUTTON).size(), 1u);
   game.shout("_customEvent_Close");
   EXPECT_FALSE(flag(game, "_CreditsMenuOpen"));
-  EXPECT_TRUE(game.actorsOfType(777).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::CLOSE_BUTTON).empty());
   EXPECT_EQ(com::quentyl::Engine::engine->getLayer(1, "Tiles")->alpha(), 0);
 
   // With only a load confirmation open, the close message does nothing.
@@ -169,11 +171,11 @@ TEST_F(TitleMenu, QuitEndsTheGame) {
 TEST_F(TitleMenu, TheSettingsShowTheOptionsAndCloseWithTheirActors) {
   game.setAttribute("OPT_SFXEnabled", false);
   game.shout("_customEvent_SettingsPressed");
-  auto boxes = game.actorsOfType(775);
+  auto boxes = game.actorsOfType(scripts::SceneEvents_42::OPTION_BOX);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0]->getAnimation(), "Off") << "sound effects";
   EXPECT_EQ(boxes[1]->getAnimation(), "On") << "music";
-  EXPECT_NEAR(lookOf(game.actorsOfType(777).at(0)).scaleX, 0.5, 1e-9);
+  EXPECT_NEAR(lookOf(game.actorsOfType(scripts::SceneEvents_42::CLOSE_BUTTON).at(0)).scaleX, 0.5, 1e-9);
   EXPECT_EQ(game.actorsOfType(779).size(), 1u);
   EXPECT_EQ(game.actorsOfType(781).size(), 1u);
   EXPECT_EQ(tilesOnLayer(), 8 * 14);
@@ -188,12 +190,12 @@ TEST_F(TitleMenu, MusicOffAndOnSetsItsChannelsAndIsSaved) {
   for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(lastVolume(game, c), 0) << c;
   EXPECT_EQ(lastVolume(game, 5), -1) << "effects are not touched";
   EXPECT_EQ(save.stored("OPT_BGMEnabled").toString(), "false");
-  EXPECT_EQ(game.actorsOfType(775).at(1)->getAnimation(), "Off");
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::OPTION_BOX).at(1)->getAnimation(), "Off");
   EXPECT_EQ(game.attribute("Inv_Map").stringMap()->size(), 0u) << "the save empties the item map";
   game.shout("_customEvent_BGMBoxPressed");
   for (int32_t c = 1; c <= 4; ++c) EXPECT_EQ(lastVolume(game, c), 1) << c;
   EXPECT_EQ(save.stored("OPT_BGMEnabled").toString(), "true");
-  EXPECT_EQ(game.actorsOfType(775).at(1)->getAnimation(), "On");
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::OPTION_BOX).at(1)->getAnimation(), "On");
 }
 
 TEST_F(TitleMenu, EffectsNeverSetAreSwitchedOnByTheFirstClick) {

@@ -10,6 +10,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/actor/ActorType.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "runtime/List.h"
 #include "runtime/OrderedMap.h"
 #include "support/game/GameHarness.h"
@@ -90,20 +91,20 @@ TEST_F(TitleSlots, TheSlotTextsShowRoomDatePlayTimeAndDeaths) {
 TEST_F(TitleSlots, TheLoadPromptOffersOnlyTheSlotsThatHoldAGame) {
   game.shout("_customEvent_ContinuePressed");
   EXPECT_EQ(field(game, "_LoadPromptOpen"), "true");
-  auto boxes = game.actorsOfType(773);
+  auto boxes = game.actorsOfType(scripts::SceneEvents_42::SLOT_BOX);
   ASSERT_EQ(boxes.size(), 4u);
-  auto deletes = game.actorsOfType(937);
+  auto deletes = game.actorsOfType(scripts::SceneEvents_42::DELETE_BUTTON);
   ASSERT_EQ(deletes.size(), 1u);
   EXPECT_EQ(deletes[0]->getX(), 426);
   EXPECT_EQ(deletes[0]->getY(), 192);
-  EXPECT_EQ(game.actorsOfType(777).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::CLOSE_BUTTON).size(), 1u);
   // Opened again after a no answer: one set of actors.
   game.shout("_customEvent_DeleteSlot2Pressed");
   game.shout("_customEvent_NoPressed");
   EXPECT_EQ(field(game, "_SelectedSaveSlot"), "5");
-  EXPECT_EQ(game.actorsOfType(773).size(), 4u);
-  EXPECT_EQ(game.actorsOfType(937).size(), 1u);
-  EXPECT_EQ(game.actorsOfType(777).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::SLOT_BOX).size(), 4u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::DELETE_BUTTON).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::CLOSE_BUTTON).size(), 1u);
 }
 
 TEST_F(TitleSlots, DeletingASlotEmptiesItsAttributesAndWritesTheStore) {
@@ -122,7 +123,8 @@ TEST_F(TitleSlots, DeletingASlotEmptiesItsAttributesAndWritesTheStore) {
   EXPECT_EQ(save.stored("SaveSlot2").stringMap()->size(), 0u);
   EXPECT_EQ(field(game, "_SelectedSaveSlot"), "5");
   EXPECT_EQ(field(game, "_LoadPromptOpen"), "true");
-  EXPECT_TRUE(game.actorsOfType(937).empty()) << "the reopened prompt shows slot 2 empty";
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::DELETE_BUTTON).empty())
+      << "the reopened prompt shows slot 2 empty";
 }
 
 TEST_F(TitleSlots, TheBackKeyStepsBackOnePromptAndQuitsFromTheMenu) {
@@ -141,7 +143,7 @@ TEST_F(TitleSlots, TheBackKeyStepsBackOnePromptAndQuitsFromTheMenu) {
   game.releaseKey("Escape");
   game.step();
   EXPECT_EQ(field(game, "_LoadPromptOpen"), "false");
-  EXPECT_TRUE(game.actorsOfType(773).empty());
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::SLOT_BOX).empty());
   EXPECT_TRUE(platform::Application::current()->running());
   game.pressKey("Escape");
   game.step();
@@ -197,7 +199,7 @@ TEST_F(TitleSlots, RestoringASlotBringsBackEveryValueKindAndLeavesForItsRoom) {
 
 TEST_F(TitleSlots, AnEmptyAutomaticSlotCannotBeLoaded) {
   game.shout("_customEvent_ContinuePressed");
-  auto autoBox = game.actorsOfType(773).at(0);
+  auto autoBox = game.actorsOfType(scripts::SceneEvents_42::SLOT_BOX).at(0);
   EXPECT_EQ(autoBox->getY(), 132);
   game.shout("_customEvent_LoadSlot0");
   EXPECT_TRUE(game.records.switches.empty());

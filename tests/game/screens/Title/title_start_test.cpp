@@ -10,6 +10,7 @@
 
 #include "engine/models/Actor.h"
 #include "game/kit/GameValues.h"
+#include "game/screens/Title/SceneEvents_42.h"
 #include "support/game/GameActors.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SaveFixture.h"
@@ -75,8 +76,9 @@ TEST_F(TitleStart, AnUndisturbedStartRaisesTheHouseAndBuildsTheMenuWhenItArrives
   EXPECT_EQ(opsOn(game, 1).back().substr(0, 8), "loop 118") << "the title music, a second after the arrival";
   game_testing::runUntil(game, 10310);
   for (int32_t type : {77, 769, 771, 1139}) EXPECT_EQ(game.actorsOfType(type).size(), 1u) << type;
-  EXPECT_TRUE(game.actorsOfType(42).empty()) << "no saved game, no continue button";
-  EXPECT_LT(lookOf(game.actorsOfType(77)[0]).alpha, 0.5);
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::CONTINUE_BUTTON).empty())
+      << "no saved game, no continue button";
+  EXPECT_LT(lookOf(game.actorsOfType(scripts::SceneEvents_42::NEW_GAME_BUTTON)[0]).alpha, 0.5);
   game.wait(700);
   for (int32_t type : {77, 769, 771, 1139}) EXPECT_NEAR(lookOf(game.actorsOfType(type)[0]).alpha, 1, 1e-9) << type;
 }
@@ -85,13 +87,13 @@ TEST_F(TitleStart, AClickAfterTheFirstSecondSkipsTheRiseAndShowsTheWholeMenu) {
   enterTitle({{"Current_Scene", "Scene_Studio"}});
   game.wait(500);
   game.click(200, 100);
-  EXPECT_TRUE(game.actorsOfType(77).empty()) << "a click before 1 s does nothing";
+  EXPECT_TRUE(game.actorsOfType(scripts::SceneEvents_42::NEW_GAME_BUTTON).empty()) << "a click before 1 s does nothing";
   game.wait(1500);
   game.click(200, 100);
   auto house = fieldActor(game, "_House");
   EXPECT_NEAR(lookOf(house).y, 50, 1.0);
   for (int32_t type : {77, 42, 769, 771, 1139}) EXPECT_EQ(game.actorsOfType(type).size(), 1u) << type;
-  EXPECT_EQ(lookOf(game.actorsOfType(42)[0]).alpha, 1);
+  EXPECT_EQ(lookOf(game.actorsOfType(scripts::SceneEvents_42::CONTINUE_BUTTON)[0]).alpha, 1);
   EXPECT_EQ(opsOn(game, 3).back().substr(0, 7), "fadeOut");
   EXPECT_EQ(game.records.soundsOn(3).back().amount, 4.0);
   game.wait(1010);
@@ -99,7 +101,7 @@ TEST_F(TitleStart, AClickAfterTheFirstSecondSkipsTheRiseAndShowsTheWholeMenu) {
   EXPECT_EQ(opsOn(game, 1).back().substr(0, 8), "loop 118");
   // The house has arrived, but the menu was built by the skip and is not built again.
   game.wait(2000);
-  EXPECT_EQ(game.actorsOfType(77).size(), 1u);
+  EXPECT_EQ(game.actorsOfType(scripts::SceneEvents_42::NEW_GAME_BUTTON).size(), 1u);
 }
 
 TEST_F(TitleStart, TheOpeningSoundIsNotRestartedWhenTheTitleMusicPlays) {
@@ -142,7 +144,7 @@ TEST_F(TitleStart, TheAmbienceActsOnlyOnceTheHouseHasArrived) {
   EXPECT_EQ(lookOf(fieldActor(game, "_HouseLight1")).alpha, lit);
   EXPECT_EQ(lookOf(fieldActor(game, "_HouseLight2")).alpha, lit);
   game.wait(2600);
-  EXPECT_LE(game.actorsOfType(1201).size(), 7u);
+  EXPECT_LE(game.actorsOfType(scripts::SceneEvents_42::CREATURE_TYPE).size(), 7u);
 }
 
 // A creature lives at most 4.4 s (its own script recycles it), so those alive at any
@@ -156,7 +158,7 @@ TEST_F(TitleStart, OverManyRunsWindowThreeFlickersAndCreaturesComeAndGo) {
     for (int t = 0; t < 500; ++t) {
       game.step();
       if (lookOf(fieldActor(game, "_WindowGhost")).alpha > 0.5) ghostShown = true;
-      const size_t creatures = game.actorsOfType(1201).size();
+      const size_t creatures = game.actorsOfType(scripts::SceneEvents_42::CREATURE_TYPE).size();
       EXPECT_LE(creatures, 14u);
       most = std::max(most, creatures);
     }
