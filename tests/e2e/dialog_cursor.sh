@@ -45,7 +45,7 @@ half=$((6 * scale))
 for spot in "200 100" "75 225"; do
   read -r x y <<<"$spot"
   x=$((x * scale)) y=$((y * scale))
-  xdotool mousemove --sync "$x" "$y"
+  move_pointer "$x" "$y"
   cursor_there() { shot cursor && is_cursor cursor $((x + half)) $((y + half)); }
   wait_until 60 "no cursor at ($x, $y)" cursor_there
   is_cursor cursor $((x - half)) $((y - half)) && fail "the cursor is drawn above and left of the pointer at ($x, $y)"

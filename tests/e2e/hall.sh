@@ -32,7 +32,7 @@ scale=2
 start_xvfb 960x540
 
 move_stage() {
-  xdotool mousemove --sync "$(($1 * scale))" "$(($2 * scale))"
+  move_pointer "$(($1 * scale))" "$(($2 * scale))"
   wait_frames 4
 }
 

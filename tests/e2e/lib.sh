@@ -162,12 +162,23 @@ wait_frames() {
   wait_until 60 "the program did not run $1 more frames" frames_reached
 }
 
+# Moves the pointer to a point of the screen and waits until the server has it there.
+# A pointer already there is left alone: xdotool's --sync waits for a move that then
+# never comes, for 15 s, which on a slow game also lets the program run on far past
+# what the check meant (a second click on the same spot landing in the next scene).
+move_pointer() {
+  local _mp_x _mp_y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | sed -nE 's/^X=([0-9]+)$/_mp_x=\1/p; s/^Y=([0-9]+)$/_mp_y=\1/p')"
+  [ "${_mp_x:-}" = "$1" ] && [ "${_mp_y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # A click at a point of the screen, as a hand makes it: the pointer rests on the place
 # until the program has taken it in (actors see a move one step late), the button is
 # held over some frames (press and release in different steps), and the release is
 # taken in before the click returns (unless the click ended the program).
 click_at() {
-  xdotool mousemove --sync "$1" "$2"
+  move_pointer "$1" "$2"
   wait_frames 4
   xdotool mousedown 1
   wait_frames 3

@@ -86,7 +86,7 @@ menu_gone() {
 open_load_list() {
   skip_title_rise
   click_stage 120 174 # Continue
-  xdotool mousemove --sync $((240 * scale)) $((20 * scale))
+  move_pointer $((240 * scale)) $((20 * scale))
   wait_frames 4
   at_rest "$1"
 }

@@ -22,7 +22,7 @@ wait_window "$title"
 wait_presented 42
 
 # Quit stands at stage (75, 210), 90 by 18, drawn 2 times larger on this screen.
-xdotool mousemove --sync 240 438
+move_pointer 240 438
 # The title takes a tap from 1 s of its game time on; a slow machine's game time runs
 # late, so the taps go on, some frames apart, until the game ends.
 taps=0
