@@ -1,8 +1,10 @@
 #include "app/TestHooks.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -47,6 +49,7 @@ void TestHooks::beforeStart(platform::Stage& stage) {
   if (faultAt(kStuckFrame))
     stage.addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { hold("the frame is stuck"); });
   traceFrames(stage);
+  slowFrames(stage);
   applyStartScene();
   applyRandom();
   if (faultAt(kStuckStart)) hold("the start is held");
@@ -67,6 +70,24 @@ void TestHooks::traceFrames(platform::Stage& stage) {
       const uint64_t drawn = app ? app->framesDrawn() : 0;
       RT_TRACE("Test hook: drawn " + std::to_string(drawn) + " of " + std::to_string(++frame) + " frames");
     });
+}
+
+void TestHooks::slowFrames(platform::Stage& stage) {
+  const char* text = std::getenv(FRAME_MS);
+  if (!text || !*text) return;
+  size_t end = 0;
+  const auto ms = rt::leadingInt(text, false, &end);
+  if (!ms || end != std::strlen(text) || *ms < 10 || *ms > 1000) return;
+  RT_TRACE("Test hook: frames of " + std::to_string(*ms) + " ms on average");
+  // Sleeps out what is left of this frame's length since the previous frame event.
+  using Clock = std::chrono::steady_clock;
+  static constexpr double kShares[] = {0.5, 0.5, 2.5, 0.5, 1};
+  stage.addEventListener(
+      platform::Event::ENTER_FRAME, [ms = *ms, frame = size_t{0}, last = Clock::now()](platform::Event&) mutable {
+        const double share = kShares[frame++ % std::size(kShares)];
+        std::this_thread::sleep_until(last + std::chrono::microseconds(std::lround(ms * share * 1000)));
+        last = Clock::now();
+      });
 }
 
 void TestHooks::afterStart() {

@@ -15,6 +15,12 @@
 //   PL_TRACE_DRAWN=1        every frame event traces "Test hook: drawn <d> of <n> frames":
 //                           the frames drawn and shown so far (frames that showed what
 //                           the window showed are not drawn) of the frame events so far
+//   PL_FRAME_MS=<ms>        frame events are held to <ms> milliseconds on average (10 to
+//                           1000), so the game runs at about 1000 / <ms> frames a second,
+//                           each frame running several fixed steps; the frames are
+//                           uneven, as on a loaded machine: they cycle through 1/2, 1/2,
+//                           5/2, 1/2 and 1 times <ms>, so that at 100 one frame in five
+//                           stalls past the engine's 200 ms cap on a frame's time
 //   PL_START_SCENE=<id>     the engine enters this scene first instead of the project
 //                           tables' first scene (a look at a scene the game reaches only
 //                           later, or never, like the sample showcases)
@@ -33,6 +39,7 @@ class TestHooks {
   static constexpr const char* TRACE_FRAMES = "PL_TRACE_FRAMES";
   static constexpr const char* TRACE_DRAWN = "PL_TRACE_DRAWN";
   static constexpr const char* RANDOM = "PL_RANDOM";
+  static constexpr const char* FRAME_MS = "PL_FRAME_MS";
 
   // Before the window is requested: PL_FAULT=before-window raises a text error.
   static void beforeWindow();
@@ -42,6 +49,8 @@ class TestHooks {
   static void beforeStart(platform::Stage& stage);
   // PL_TRACE_FRAMES=1, PL_TRACE_DRAWN=1: traces each frame event of the stage from now on.
   static void traceFrames(platform::Stage& stage);
+  // PL_FRAME_MS=<ms>: holds the frame events of the stage to that length on average.
+  static void slowFrames(platform::Stage& stage);
   // At the end of the start callback: PL_FAULT=start raises a text error.
   static void afterStart();
 

@@ -87,6 +87,10 @@ TEST_P(IntroSkipRoad, LeadsOnceThroughTheLoadingRoadToTheArrival) {
   for (const auto& s : game.records.switches) loadingSwitches += s.scene == scripts::kSceneIntroLoading && !s.ignored;
   EXPECT_EQ(loadingSwitches, 1);
   EXPECT_EQ(game.attribute("Next_Scene").toString(), "Scene_Hall01_Intro");
+  // No click on Skip reaches the hall, whose pause button lies under it.
+  game.wait(1000);
+  EXPECT_FALSE(game.engine().isPaused());
+  for (const auto& m : game.records.messages) EXPECT_NE(m.name, "_customEvent_PausePressed") << "at " << m.at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, IntroSkipRoad,
