@@ -7,6 +7,7 @@
 #include "ArtKinds.h"
 #include "ArtNames.h"
 #include "PixelFont.h"
+#include "RegionShape.h"
 #include "RoomScenes.h"
 #include "game/ids/Scenes.h"
 
@@ -262,6 +263,10 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
 std::vector<std::string> labelClashes(const GameDescription& g, const SceneDesc& s) {
   std::vector<std::string> out;
   const auto tags = pictureTags(g, s);
+  for (const auto& t : tags)
+    for (const auto& r : s.regions)
+      if (t.region >= 0 && r.id == t.region && !liesOn(t.box, r))
+        out.push_back(s.name + ": tag \"" + t.text + "\" lies off its region " + std::to_string(r.id));
   auto tagName = [](const PictureTag& t) { return (t.region < 0 ? "plaque \"" : "tag \"") + t.text + "\""; };
   auto actorName = [](const SeenActor& a) {
     return "actor " + (a.aid ? std::to_string(a.aid) + " " : "type " + std::to_string(a.type) + " ") + a.name;

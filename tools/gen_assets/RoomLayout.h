@@ -4,7 +4,7 @@
 // changes (RoomViews.h). The picture leaves out the regions a player cannot see yet and
 // those an actor stands for (the actor carries the name), and puts each tag where no
 // actor of any of those moments and no other tag covers it. `labelClashes` tells every
-// label that is covered all the same, for the tests.
+// tag off its region and every label that is covered all the same, for the tests.
 
 #include <string>
 #include <vector>
@@ -49,9 +49,10 @@ std::vector<const RegionDesc*> drawnRegions(const GameDescription& g, const Scen
 // The plaque first, then the tag of each framed region, in the regions' order.
 std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s);
 
-// Every label of the room covered by an actor in front of it or by another label, at
-// the start and after each main change ("Hall 01 / door broken: tag \"Coat\" under
-// actor 21 Coat").
+// Every tag that does not lie wholly on its region (a click on its words would miss
+// it), and every label of the room covered by an actor in front of it or by another
+// label, at the start and after each main change ("Hall 01 / door broken: tag \"Coat\"
+// under actor 21 Coat").
 std::vector<std::string> labelClashes(const GameDescription& g, const SceneDesc& s);
 
 }  // namespace gen
