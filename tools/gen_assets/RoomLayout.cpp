@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "ArtKinds.h"
 #include "ArtNames.h"
+#include "LabelLayout.h"
 #include "PixelFont.h"
 #include "RegionShape.h"
 #include "RoomScenes.h"
@@ -15,7 +17,8 @@ namespace gen {
 
 namespace {
 
-constexpr double kTagHeight = 10, kPlaqueHeight = 17;
+// A tag's height: one line of the regular face, or two of the small one.
+constexpr double kTagHeight = 10, kTwoLineTagHeight = 14, kPlaqueHeight = 17;
 // Where the game shows "Saved" after a save (actor type 279 at (5, 5) on "HUD3").
 constexpr Box kSaveNotice{5, 5, 80, 20};
 
@@ -91,6 +94,11 @@ std::string dataTitle(const std::string& sceneName) {
 Box regionBounds(const RegionDesc& r) {
   if (r.type == "box" || r.type == "poly") return {r.x, r.y, r.w, r.h};
   return {r.x, r.y, 2 * r.rad, 2 * r.rad};
+}
+
+// Whether the tag's words fit it at the smallest scale: on its lines, inside its frame.
+bool tagFits(const std::string& text, double w, double h) {
+  return !fitLabel(text, static_cast<int>(w) - 2, static_cast<int>(h) - 2, 1).cut;
 }
 
 // The actor as seen: false when its type is unknown or it lies off the stage.
@@ -247,29 +255,36 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
     // A hover label with a remark ("Books - It's a bookcase, ...") tags its thing only.
     const std::string text = displayName(r->name.substr(0, r->name.find(" - ")));
     const Box b = regionBounds(*r);
-    // The tag as wide as its name, or, where that finds no free place, as narrow as the
-    // region (its letters then smaller).
-    const double full = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0), h = kTagHeight;
-    std::vector<double> widths = {full};
-    if (b.w - 2 < full && b.w - 2 >= 24) widths.push_back(b.w - 2);
-    std::vector<double> ys;
-    if (b.h >= 14) ys.push_back(b.y + 1);
-    if (b.h >= 24) ys.push_back(b.y + b.h - h - 1);
-    ys.push_back(b.y - h - 1);
-    ys.push_back(b.y + b.h + 1);
-    ys.push_back(b.y + (b.h - h) / 2);
+    // The tag on its region, so that a click on its words answers: as wide as its name,
+    // or, where that finds no free place or does not lie on the region, as narrow as
+    // the region (its words then smaller, on one line or two); at the region's top, its
+    // bottom or its middle.
+    const double full = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0);
+    std::vector<std::pair<double, double>> sizes = {{full, kTagHeight}};
+    if (b.w - 2 < full && b.w - 2 >= 24)
+      for (double h : {kTagHeight, kTwoLineTagHeight})
+        if (tagFits(text, b.w - 2, h)) {
+          sizes.push_back({b.w - 2, h});
+          break;
+        }
     std::vector<Box> candidates;
-    for (double w : widths) {
+    for (auto [w, h] : sizes) {
+      std::vector<double> ys;
+      if (b.h >= h + 4) ys.push_back(b.y + 1);
+      if (b.h >= h + 14) ys.push_back(b.y + b.h - h - 1);
+      ys.push_back(b.y + (b.h - h) / 2);
       const double maxX = std::max(0.0, s.width - w);
       const double xs[] = {std::clamp(b.x + b.w / 2 - w / 2, 0.0, maxX), std::clamp(b.x + 1, 0.0, maxX),
                            std::clamp(b.x + b.w - w - 1, 0.0, maxX)};
       for (double y : ys)
         if (y >= 0 && y + h <= kInventoryBarTop)
-          for (double x : xs) candidates.push_back({x, y, w, h});
+          for (double x : xs)
+            if (liesOn({x, y, w, h}, *r)) candidates.push_back({x, y, w, h});
     }
     if (candidates.empty())
       candidates.push_back({std::clamp(b.x + b.w / 2 - full / 2, 0.0, std::max(0.0, s.width - full)),
-                            std::clamp(b.y + 1, 0.0, kInventoryBarTop - h), full, h});
+                            std::clamp(b.y + (b.h - kTagHeight) / 2, 0.0, kInventoryBarTop - kTagHeight), full,
+                            kTagHeight});
     auto free = [&](const Box& c) {
       for (const auto& t : tags)
         if (overlaps(c, t.box)) return false;
@@ -315,18 +330,21 @@ std::vector<std::string> clashesSeen(const SceneDesc& s, const std::vector<Pictu
   return out;
 }
 
-std::vector<std::string> tagsOffTheirRegions(const SceneDesc& s, const std::vector<PictureTag>& tags) {
+std::vector<std::string> misplacedTags(const SceneDesc& s, const std::vector<PictureTag>& tags) {
   std::vector<std::string> out;
-  for (const auto& t : tags)
+  for (const auto& t : tags) {
     for (const auto& r : s.regions)
       if (t.region >= 0 && r.id == t.region && !liesOn(t.box, r))
         out.push_back(s.name + ": tag \"" + t.text + "\" lies off its region " + std::to_string(r.id));
+    if (t.region >= 0 && !tagFits(t.text, t.box.w, t.box.h))
+      out.push_back(s.name + ": tag \"" + t.text + "\" is too small for its words");
+  }
   return out;
 }
 
 std::vector<std::string> labelClashes(const GameDescription& g, const SceneDesc& s) {
   const auto tags = pictureTags(g, s);
-  std::vector<std::string> out = tagsOffTheirRegions(s, tags);
+  std::vector<std::string> out = misplacedTags(s, tags);
   for (const RoomMoment* m : moments(s))
     for (auto& clash : clashesSeen(s, tags, seenActors(g, s, m), m ? m->name : "start"))
       out.push_back(std::move(clash));

@@ -60,8 +60,9 @@ std::vector<const RegionDesc*> drawnRegions(const GameDescription& g, const Scen
 // The plaque first, then the tag of each framed region, in the regions' order.
 std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s);
 
-// Every tag that does not lie wholly on its region (a click on its words would miss it).
-std::vector<std::string> tagsOffTheirRegions(const SceneDesc& s, const std::vector<PictureTag>& tags);
+// Every tag that does not lie wholly on its region (a click on its words would miss it)
+// or whose words do not fit it.
+std::vector<std::string> misplacedTags(const SceneDesc& s, const std::vector<PictureTag>& tags);
 // Every label of the room covered, when these actors show, by an actor in front of it
 // or by another label; an actor that stands for a tag's region may cover the tag, as it
 // carries the name ("Scene_Hall01 / door broken: tag \"Coat\" under actor 21 Coat").
