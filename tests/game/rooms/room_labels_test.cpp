@@ -13,24 +13,26 @@
 // chaser that its chain moves on from where it is created: it walks over the room on
 // its way.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "game/ids/ActorTypes.h"
 #include "game/ids/Scenes.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/RoomTables.h"
@@ -268,6 +270,21 @@ TEST_P(RoomLabels, NoLabelIsCoveredOnAnyVisit) {
 
   const auto [status, printed] = checkViews(views);
   EXPECT_EQ(status, 0) << printed;
+}
+
+// The check bites: the aunt made to stand on the east corridor's way back covers its
+// tag, and the generator names it.
+TEST(RoomLabelsCheck, NamesATagUnderAnActorOfTheRoom) {
+  const int32_t scene = scripts::kSceneEastCorridor;
+  RoomHarness game(scene);
+  game.wait(kSettleMs);
+  auto room = roomScript(game, scene);
+  ASSERT_TRUE(room);
+  kit::perform(*room, kit::create(scripts::actor::Aunt, 208, 130, "Scene2"));
+  const auto [status, printed] = checkViews(viewLines(game, scene, "the aunt on the way back"));
+  EXPECT_NE(status, 0);
+  EXPECT_THAT(printed, testing::HasSubstr(
+                           "Scene_Corridor3 / the aunt on the way back: tag \"Go back\" under actor type 67 Aunt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomLabels, testing::ValuesIn(game_testing::roomScenes()),
