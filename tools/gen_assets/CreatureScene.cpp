@@ -27,7 +27,7 @@ struct Creature {
 };
 
 const std::vector<Creature> kCreatures = {
-    {365, {"Idle", "Dead"}, 154, 70, "Scene1", 180, 110},
+    {365, {"Idle", "Dead"}, 154, 70, "Scene1", 156, 110},
     {527, {"Idle", "Angry", "Eating", "Vomiting"}, 107, 35, "Scene2", 110, 90},
     {740, {"Idle", "Moving1", "Moving2"}, 40, 150, "Scene1"},
     {1113, {}, 141, 200, "Tutorial"},

@@ -73,6 +73,7 @@ LabelLines fitLabel(const std::string& text, int width, int height, int maxDot) 
     }
   out.face = &PixelFace::small();
   out.dot = 1;
+  out.cut = true;
   breakLines(hyphenated(ws, *out.face, std::max(1, width)), *out.face, std::max(1, width), out.lines);
   return out;
 }

@@ -14,6 +14,8 @@ struct LabelLines {
   const PixelFace* face = &PixelFace::regular();
   int dot = 1;
   std::vector<std::string> lines;
+  // Nothing fitted: the small face at one dot, over-long words cut by hyphens.
+  bool cut = false;
   // Dots from one line's top to the next line's top.
   int lineStep() const { return face->capHeight() + (face == &PixelFace::small() ? 2 : 3); }
   // Device pixels of the block: the widest line, and the lines' capitals top to bottom.

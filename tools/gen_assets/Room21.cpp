@@ -45,7 +45,7 @@ void addHall(GameDescription& g) {
       .actor({CLOSED_DOOR, 13213, 370, 75, "Scene1", {"Animation 0"}, 48, 110, "Dining room door"})
       .actor({CLOSET_BOARDS, 13214, 180, 95, "Scene2", {"Animation 0"}, 35, 90, "Boarded closet door"})
       .actor({OPEN_CLOSET, 13215, 180, 95, "Scene1", {"Animation 0"}, 35, 90, "Closet door"})
-      .actor({FIREPLACE_FILLING, 13216, 35, 170, "Scene1", {"Animation 0", "Coal"}, 60, 30, "Firewood"})
+      .actor({FIREPLACE_FILLING, 13216, 35, 168, "Scene1", {"Animation 0", "Coal"}, 60, 30, "Firewood"})
       .actor({FLAMES, 13217, 35, 140, "Scene2", {"Animation 0"}, 60, 30, "Flames"})
       .actor({MATCHBOX_ACTOR, 13218, 275, 89, "Scene2", {"Animation 0"}, 20, 12, "Matchbox"})
       .inventoryBar(30)

@@ -12,7 +12,7 @@ namespace gen {
 void addKillScene(GameDescription& g) {
   using namespace scripts::hall_kill;
   RoomScene(g, scripts::kSceneHallKill)
-      .region(WALLPAPER, "Wallpaper", 80, 30, 50, 60)
+      .region(WALLPAPER, "Wallpaper", 55, 15, 55, 60)  // where the hall has it
       .actor({MATCHES, 13230, 300, 200, "Scene2", {"Animation 0"}, 20, 10, "Matches"})
       .actor({LAMP, 13231, 200, 120, "Scene2", {"Animation 0"}, 30, 40, "Lamp"})
       .actor({CANDLE, 13232, 240, 120, "Scene2", {"Animation 0"}, 30, 40, "Candle"})

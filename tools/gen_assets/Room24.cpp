@@ -22,7 +22,7 @@ void addWestCorridor(GameDescription& g) {
       .region(KID_DOOR, "Door", 120, 110, 60, 110)
       .region(PORTRAIT, "Painting", 200, 70, 60, 60)
       .region(BACK, "Go back", 200, 190, 280, 30)  // the floor above the inventory bar
-      .region(SCONCE, "Sconce", 300, 20, 40, 40)
+      .region(SCONCE, "Sconce", 300, 20, 40, 50)
       .region(WALLPAPER, "Wallpaper", 360, 80, 80, 100)
       .region(SECOND_PAINTING, "Depressing painting", 40, 60, 50, 60)
       .actor({OPEN_KID_DOOR, 13240, 125, 115, "Scene1", {"Animation 0"}, 50, 120, "Open kid's room door"})

@@ -19,7 +19,7 @@ void addFrontDoorSide(GameDescription& g) {
       .region(PORTRAIT, "Painting", 90, 30, 50, 60)
       .region(LUGGAGE, "Luggage", 40, 160, 60, 50)
       .region(MIRROR, "Mirror", 380, 40, 40, 70)
-      .region(UMBRELLA_STAND, "Umbrella stand", 150, 150, 30, 60)
+      .region(UMBRELLA_STAND, "Umbrella stand", 150, 150, 44, 60)
       .region(OPEN_LUGGAGE, "Loggage", 45, 170, 60, 40)
       .region(WAY_BACK_TOO, "Turn around", 440, 120, 40, 80)
       .region(FRONT_DOOR, "Door", 210, 40, 80, 150)

@@ -24,7 +24,7 @@ void addDiningRoom(GameDescription& g) {
       .region(LIFELESS_AUNT, "Aunt Hillary", 140, 160, 100, 50)
       .region(TEACUP, "Teacup", 250, 140, 25, 20)
       .actor({SHADOW_OVERLAY, kRoomShadowType, 0, 0, "Scene3", {"Animation 0"}, 480, 270})
-      .actor({TABLE, 13290, 120, 130, "Scene2", {"Table"}, 200, 60, "Table"})
+      .actor({TABLE, 13290, 130, 140, "Scene2", {"Table"}, 200, 56, "Table"})
       .actor({CANDLE_HOLDER_ACTOR, 13291, 300, 110, "Scene2", {"Candle holder"}, 30, 40, "Candle holder"})
       .actor({CANDLE_FLAME, 13292, 305, 90, "Scene2", {"Flame"}, 20, 20, "Flame"})
       .actor({CANDLE_GLOW, kCandleGlowType, 295, 85, "Scene2", {"Glow"}, 40, 40, "CandleGlowOverlay"})

@@ -50,7 +50,7 @@ void paint(GameDescription& g, int type, uint32_t colour) {
 
 void addSecondLivingRoom(GameDescription& g) {
   using namespace scripts::second_living_room;
-  ensureRoomType(g, type::BODY, "MonsterBody", {"Idle", "Dead"}, 180, 110);
+  ensureRoomType(g, type::BODY, "MonsterBody", {"Idle", "Dead"}, 156, 110);
   ensureRoomType(g, type::HEAD, "MonsterHead", {"Idle", "Angry", "Eating", "Vomiting"}, 110, 90);
   ensureRoomType(g, type::TOY_SOLDIER, "ToySoldier", {"Animation 0", "Animation 1"}, 24, 24);
   ensureRoomType(g, type::FIRST_HEAD, "FirstEncounterHead", {"Animation 0"}, 80, 60);
@@ -61,20 +61,20 @@ void addSecondLivingRoom(GameDescription& g) {
   RoomScene room(g, scripts::kSceneSecondLivingRoom);
   room.region(GO_BACK_LABEL, "Go back", 0, 20, 35, 95)
       .region(WAY_BACK, "Go back", 0, 120, 35, 100)  // clear of the inventory's slots
-      .region(FIREPLACE_TOOLS, "Fireplace tools", 60, 140, 30, 60)
+      .region(FIREPLACE_TOOLS, "Fireplace tools", 60, 140, 40, 60)
       .region(CLOCK_FACE, "Clock face", 420, 40, 40, 40)
       .region(CLOCK, "Clock", 420, 80, 40, 90)
       .region(CLOCK_DOOR, "Clock door", 420, 170, 40, 40)
       .region(FIRST_CUPBOARD, "Cupboard", 100, 165, 45, 55)
       .region(SECOND_CUPBOARD, "Cupboard", 150, 165, 45, 55)
-      .region(PIANO, "Piano", 330, 90, 70, 55)
-      .region(PLATE, "Decorative plate", 50, 30, 30, 30)
+      .region(PIANO, "Piano", 330, 90, 90, 55)
+      .region(PLATE, "Decorative plate", 50, 30, 44, 30)
       .region(ARMCHAIR, "Armchair", 200, 165, 50, 55)
-      .region(SOLDIER_SPOT, "Soldier's place", 350, 150, 50, 45)
+      .region(SOLDIER_SPOT, "Soldier's place", 350, 150, 50, 60)
       .region(REMAINS_SPOT, "Remains", 300, 175, 45, 45)
       .region(MONSTER, "?!?!", 160, 70, 160, 100)
       .actor({SIDE_TABLE, 13350, 20, 100, "Scene2", {"Animation 0"}, 30, 30, "Side table"})
-      .actor({NOTE_ACTOR, 13351, 215, 175, "Scene2", {"Animation 0"}, 16, 12, "Note"})
+      .actor({NOTE_ACTOR, 13351, 215, 178, "Scene2", {"Animation 0"}, 16, 12, "Note"})
       .inventoryBar(30)
       .with(kEncountersBehaviour)
       .attribute({"number", "Fogna_Status", "0"})

@@ -26,7 +26,7 @@ void addTutorialBedroom(GameDescription& g) {
       .region(FILE_FOLDER, "Journal", 258, 165, 28, 20)
       .region(BED, "Bed", 120, 120, 130, 90)
       .region(DRAWERS, "Drawers", 330, 110, 70, 90)
-      .region(DRAWER, "Drawer", 65, 175, 50, 25)
+      .region(DRAWER, "Drawer", 65, 165, 50, 35)
       .region(MIRROR, "Mirror", 300, 30, 50, 60)
       .region(CURTAIN, "Curtain", 400, 20, 70, 120)
       .actor({FOLDER_ACTOR, 13510, 258, 165, "Scene2", {"File folder"}, 28, 20, "Journal"})

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 #include "ArtColors.h"
 #include "ArtNames.h"
 #include "PixelFont.h"
+#include "RegionShape.h"
 #include "RoomPictures.h"
 #include "ShapeKinds.h"
 
@@ -19,8 +18,6 @@ namespace gen {
 namespace {
 
 constexpr uint32_t kFrame = 0xE8E8D8A8, kWash = 0x26E8D8A8, kEdge = 0x90000000, kTag = 0xC8140E10;
-
-using Points = std::vector<std::pair<double, double>>;
 
 enum class Spot { Plain, Door, Window, Stairs, Fireplace, Picture };
 
@@ -35,30 +32,6 @@ Spot spotOf(const std::string& name) {
     if (w == "painting" || w == "picture" || w == "portrait" || w == "photo" || w == "mirror") return Spot::Picture;
   }
   return Spot::Plain;
-}
-
-// The region's outline in scene pixels: a box, a circle (as a polygon) or its points.
-Points outlineOf(const RegionDesc& r) {
-  Points pts;
-  if (r.type == "box") return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-  if (r.type == "poly") {
-    std::stringstream in(r.pts);
-    std::string cell;
-    std::vector<double> v;
-    while (std::getline(in, cell, ',')) v.push_back(std::atof(cell.c_str()));
-    for (size_t i = 1; i + 1 < v.size(); i += 2) pts.push_back({r.x + v[i], r.y + v[i + 1]});
-    if (pts.size() >= 3) return pts;
-    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-  }
-  for (int i = 0; i < 32; ++i)
-    pts.push_back({r.x + r.rad + r.rad * std::cos(i * kTau / 32), r.y + r.rad + r.rad * std::sin(i * kTau / 32)});
-  return pts;
-}
-
-Box boundsOf(const Points& pts) {
-  double x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
-  for (auto& [x, y] : pts) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void ring(Drawing& d, const Points& pts, double thickness, uint32_t color) {

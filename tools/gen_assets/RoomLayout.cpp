@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "ArtKinds.h"
 #include "ArtNames.h"
+#include "LabelLayout.h"
 #include "PixelFont.h"
+#include "RegionShape.h"
 #include "RoomScenes.h"
 #include "game/ids/Scenes.h"
 
@@ -14,7 +17,8 @@ namespace gen {
 
 namespace {
 
-constexpr double kTagHeight = 10, kPlaqueHeight = 17;
+// A tag's height: one line of the regular face, or two of the small one.
+constexpr double kTagHeight = 10, kTwoLineTagHeight = 14, kPlaqueHeight = 17;
 // Where the game shows "Saved" after a save (actor type 279 at (5, 5) on "HUD3").
 constexpr Box kSaveNotice{5, 5, 80, 20};
 
@@ -52,6 +56,12 @@ const AnimationDesc* animationOf(const SpriteDesc& sp, const std::string& name) 
   return sp.animations.empty() ? nullptr : &sp.animations.front();
 }
 
+const AnimationDesc* animationOfType(const GameDescription& g, int type, const std::string& animation) {
+  const ActorTypeDesc* t = typeWithId(g, type);
+  const SpriteDesc* sp = t ? spriteWithId(g, t->sprite) : nullptr;
+  return sp ? animationOf(*sp, animation) : nullptr;
+}
+
 bool overlaps(const Box& a, const Box& b) {
   constexpr double kEpsilon = 0.01;
   return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kEpsilon &&
@@ -86,34 +96,20 @@ Box regionBounds(const RegionDesc& r) {
   return {r.x, r.y, 2 * r.rad, 2 * r.rad};
 }
 
-// The actor as seen: null when its type is unknown or it lies off the stage.
+// Whether the tag's words fit it at the smallest scale: on its lines, inside its frame.
+bool tagFits(const std::string& text, double w, double h) {
+  return !fitLabel(text, static_cast<int>(w) - 2, static_cast<int>(h) - 2, 1).cut;
+}
+
+// The actor as seen: false when its type is unknown or it lies off the stage.
 bool see(const GameDescription& g, const SceneDesc& s, int aid, int type, double x, double y, int layerOrder,
          const std::string& animation, int index, SeenActor& out) {
-  const ActorTypeDesc* t = typeWithId(g, type);
-  const SpriteDesc* sp = t ? spriteWithId(g, t->sprite) : nullptr;
-  const AnimationDesc* a = sp ? animationOf(*sp, animation) : nullptr;
+  const AnimationDesc* a = animationOfType(g, type, animation);
   if (!a) return false;
-  out = {};
-  out.aid = aid;
-  out.type = type;
-  out.name = t->name;
-  out.box = {x, y, static_cast<double>(a->frameWidth), static_cast<double>(a->frameHeight)};
-  if (!overlaps(out.box, {0, 0, static_cast<double>(s.width), static_cast<double>(s.height)})) return false;
   int maxOrder = 0;
   for (const auto& l : s.layers) maxOrder = std::max(maxOrder, l.order);
-  out.depth = (maxOrder - layerOrder) * 1000 + index;
-  const Subject subject = subjectOf(*sp, t->name, t->gid, g.name);
-  out.solid = subject.kind != ArtKind::Hidden && subject.kind != ArtKind::Effect;
-  if (a->color == kNothingShown) {
-    out.solid = false;
-    return true;
-  }
-  Drawing scratch(std::max(1, a->frameWidth), std::max(1, a->frameHeight));
-  for (Box w : drawSubject(scratch, {0, 0, out.box.w, out.box.h}, subject, lookOf(subject, *sp, *a), 0, a->frames)) {
-    w.x += x, w.y += y;
-    out.words.push_back(w);
-  }
-  return true;
+  const Box box{x, y, static_cast<double>(a->frameWidth), static_cast<double>(a->frameHeight)};
+  return seeActor(g, s, aid, type, animation, box, (maxOrder - layerOrder) * 1000 + index, out);
 }
 
 // Whether the actor stands for the thing the region names: its name ends in the
@@ -144,6 +140,38 @@ Box plaqueBox(const SceneDesc& s) {
 }  // namespace
 
 bool isRoomScene(const SceneDesc& s) { return hasLayer(s, "Back") && hasLayer(s, "Scene1"); }
+
+bool isGameRoom(const SceneDesc& s) { return isRoomScene(s) && s.name.rfind("Scene_", 0) == 0; }
+
+bool seeActor(const GameDescription& g, const SceneDesc& s, int aid, int type, const std::string& animation,
+              const Box& box, int depth, SeenActor& out) {
+  const ActorTypeDesc* t = typeWithId(g, type);
+  const SpriteDesc* sp = t ? spriteWithId(g, t->sprite) : nullptr;
+  const AnimationDesc* a = sp ? animationOf(*sp, animation) : nullptr;
+  if (!a || box.w <= 0 || box.h <= 0) return false;
+  out = {};
+  out.aid = aid;
+  out.type = type;
+  out.name = t->name;
+  out.box = box;
+  if (!overlaps(out.box, {0, 0, static_cast<double>(s.width), static_cast<double>(s.height)})) return false;
+  out.depth = depth;
+  const Subject subject = subjectOf(*sp, t->name, t->gid, g.name);
+  // Effects, invisible helpers and a light's translucent glow tint what lies behind
+  // them but hide nothing.
+  out.solid = subject.kind != ArtKind::Hidden && subject.kind != ArtKind::Effect &&
+              !(subject.kind == ArtKind::Glow && (subject.color >> 24) < 0xFF);
+  if (a->color == kNothingShown) {
+    out.solid = false;
+    return true;
+  }
+  // The words as the frame shows them, scaled with the frame to the box.
+  const double fw = std::max(1, a->frameWidth), fh = std::max(1, a->frameHeight);
+  Drawing scratch(static_cast<int>(fw), static_cast<int>(fh));
+  for (const Box& w : drawSubject(scratch, {0, 0, fw, fh}, subject, lookOf(subject, *sp, *a), 0, a->frames))
+    out.words.push_back({box.x + w.x * box.w / fw, box.y + w.y * box.h / fh, w.w * box.w / fw, w.h * box.h / fh});
+  return true;
+}
 
 std::vector<SeenActor> seenActors(const GameDescription& g, const SceneDesc& s, const RoomMoment* moment) {
   const RoomView* view = roomView(s.id);
@@ -176,11 +204,13 @@ std::vector<SeenActor> seenActors(const GameDescription& g, const SceneDesc& s, 
     for (const auto& c : view->createdAtStart) create(c, 0);
   if (moment)
     for (const auto& c : moment->created) create(c, 500 + ++index);
-  // An actor wholly behind a solid one (the door that will break, behind the door that
-  // stands) is not seen.
+  return withoutHidden(out);
+}
+
+std::vector<SeenActor> withoutHidden(const std::vector<SeenActor>& actors) {
   std::vector<SeenActor> seen;
-  for (const auto& a : out)
-    if (std::none_of(out.begin(), out.end(), [&](const SeenActor& o) {
+  for (const auto& a : actors)
+    if (std::none_of(actors.begin(), actors.end(), [&](const SeenActor& o) {
           return o.solid && o.depth > a.depth && o.box.x <= a.box.x && o.box.y <= a.box.y &&
                  o.box.x + o.box.w >= a.box.x + a.box.w && o.box.y + o.box.h >= a.box.y + a.box.h;
         }))
@@ -225,29 +255,36 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
     // A hover label with a remark ("Books - It's a bookcase, ...") tags its thing only.
     const std::string text = displayName(r->name.substr(0, r->name.find(" - ")));
     const Box b = regionBounds(*r);
-    // The tag as wide as its name, or, where that finds no free place, as narrow as the
-    // region (its letters then smaller).
-    const double full = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0), h = kTagHeight;
-    std::vector<double> widths = {full};
-    if (b.w - 2 < full && b.w - 2 >= 24) widths.push_back(b.w - 2);
-    std::vector<double> ys;
-    if (b.h >= 14) ys.push_back(b.y + 1);
-    if (b.h >= 24) ys.push_back(b.y + b.h - h - 1);
-    ys.push_back(b.y - h - 1);
-    ys.push_back(b.y + b.h + 1);
-    ys.push_back(b.y + (b.h - h) / 2);
+    // The tag on its region, so that a click on its words answers: as wide as its name,
+    // or, where that finds no free place or does not lie on the region, as narrow as
+    // the region (its words then smaller, on one line or two); at the region's top, its
+    // bottom or its middle.
+    const double full = std::min(160.0, PixelFace::regular().textWidth(text) + 6.0);
+    std::vector<std::pair<double, double>> sizes = {{full, kTagHeight}};
+    if (b.w - 2 < full && b.w - 2 >= 24)
+      for (double h : {kTagHeight, kTwoLineTagHeight})
+        if (tagFits(text, b.w - 2, h)) {
+          sizes.push_back({b.w - 2, h});
+          break;
+        }
     std::vector<Box> candidates;
-    for (double w : widths) {
+    for (auto [w, h] : sizes) {
+      std::vector<double> ys;
+      if (b.h >= h + 4) ys.push_back(b.y + 1);
+      if (b.h >= h + 14) ys.push_back(b.y + b.h - h - 1);
+      ys.push_back(b.y + (b.h - h) / 2);
       const double maxX = std::max(0.0, s.width - w);
       const double xs[] = {std::clamp(b.x + b.w / 2 - w / 2, 0.0, maxX), std::clamp(b.x + 1, 0.0, maxX),
                            std::clamp(b.x + b.w - w - 1, 0.0, maxX)};
       for (double y : ys)
         if (y >= 0 && y + h <= kInventoryBarTop)
-          for (double x : xs) candidates.push_back({x, y, w, h});
+          for (double x : xs)
+            if (liesOn({x, y, w, h}, *r)) candidates.push_back({x, y, w, h});
     }
     if (candidates.empty())
       candidates.push_back({std::clamp(b.x + b.w / 2 - full / 2, 0.0, std::max(0.0, s.width - full)),
-                            std::clamp(b.y + 1, 0.0, kInventoryBarTop - h), full, h});
+                            std::clamp(b.y + (b.h - kTagHeight) / 2, 0.0, kInventoryBarTop - kTagHeight), full,
+                            kTagHeight});
     auto free = [&](const Box& c) {
       for (const auto& t : tags)
         if (overlaps(c, t.box)) return false;
@@ -259,33 +296,58 @@ std::vector<PictureTag> pictureTags(const GameDescription& g, const SceneDesc& s
   return tags;
 }
 
-std::vector<std::string> labelClashes(const GameDescription& g, const SceneDesc& s) {
+std::vector<std::string> clashesSeen(const SceneDesc& s, const std::vector<PictureTag>& tags,
+                                     const std::vector<SeenActor>& actors, const std::string& when) {
   std::vector<std::string> out;
-  const auto tags = pictureTags(g, s);
+  const std::string at = s.name + " / " + when + ": ";
   auto tagName = [](const PictureTag& t) { return (t.region < 0 ? "plaque \"" : "tag \"") + t.text + "\""; };
   auto actorName = [](const SeenActor& a) {
     return "actor " + (a.aid ? std::to_string(a.aid) + " " : "type " + std::to_string(a.type) + " ") + a.name;
   };
-  for (const RoomMoment* m : moments(s)) {
-    const std::string when = s.name + " / " + (m ? m->name : "start") + ": ";
-    const auto actors = seenActors(g, s, m);
-    for (size_t i = 0; i < tags.size(); ++i) {
-      for (const auto& a : actors)
-        if (a.solid && overlaps(tags[i].box, a.box)) out.push_back(when + tagName(tags[i]) + " under " + actorName(a));
-      for (size_t j = i + 1; j < tags.size(); ++j)
-        if (overlaps(tags[i].box, tags[j].box)) out.push_back(when + tagName(tags[i]) + " over " + tagName(tags[j]));
-    }
-    for (size_t i = 0; i < actors.size(); ++i)
-      for (const Box& w : actors[i].words)
-        for (size_t j = 0; j < actors.size(); ++j) {
-          if (i == j) continue;
-          const auto& o = actors[j];
-          if (o.solid && o.depth > actors[i].depth && overlaps(w, o.box))
-            out.push_back(when + "label of " + actorName(actors[i]) + " under " + actorName(o));
-          else if (j > i && std::any_of(o.words.begin(), o.words.end(), [&](const Box& x) { return overlaps(w, x); }))
-            out.push_back(when + "label of " + actorName(actors[i]) + " over the label of " + actorName(o));
-        }
+  // An actor that stands for a tag's thing carries its name over the tag (the open
+  // drawer over the drawer's).
+  auto carries = [&](const SeenActor& a, const PictureTag& t) {
+    return std::any_of(s.regions.begin(), s.regions.end(),
+                       [&](const RegionDesc& r) { return r.id == t.region && standsFor(a, r); });
+  };
+  for (size_t i = 0; i < tags.size(); ++i) {
+    for (const auto& a : actors)
+      if (a.solid && overlaps(tags[i].box, a.box) && !carries(a, tags[i]))
+        out.push_back(at + tagName(tags[i]) + " under " + actorName(a));
+    for (size_t j = i + 1; j < tags.size(); ++j)
+      if (overlaps(tags[i].box, tags[j].box)) out.push_back(at + tagName(tags[i]) + " over " + tagName(tags[j]));
   }
+  for (size_t i = 0; i < actors.size(); ++i)
+    for (const Box& w : actors[i].words)
+      for (size_t j = 0; j < actors.size(); ++j) {
+        if (i == j) continue;
+        const auto& o = actors[j];
+        if (o.solid && o.depth > actors[i].depth && overlaps(w, o.box))
+          out.push_back(at + "label of " + actorName(actors[i]) + " under " + actorName(o));
+        else if (j > i && std::any_of(o.words.begin(), o.words.end(), [&](const Box& x) { return overlaps(w, x); }))
+          out.push_back(at + "label of " + actorName(actors[i]) + " over the label of " + actorName(o));
+      }
+  return out;
+}
+
+std::vector<std::string> misplacedTags(const SceneDesc& s, const std::vector<PictureTag>& tags) {
+  std::vector<std::string> out;
+  for (const auto& t : tags) {
+    for (const auto& r : s.regions)
+      if (t.region >= 0 && r.id == t.region && !liesOn(t.box, r))
+        out.push_back(s.name + ": tag \"" + t.text + "\" lies off its region " + std::to_string(r.id));
+    if (t.region >= 0 && !tagFits(t.text, t.box.w, t.box.h))
+      out.push_back(s.name + ": tag \"" + t.text + "\" is too small for its words");
+  }
+  return out;
+}
+
+std::vector<std::string> labelClashes(const GameDescription& g, const SceneDesc& s) {
+  const auto tags = pictureTags(g, s);
+  std::vector<std::string> out = misplacedTags(s, tags);
+  for (const RoomMoment* m : moments(s))
+    for (auto& clash : clashesSeen(s, tags, seenActors(g, s, m), m ? m->name : "start"))
+      out.push_back(std::move(clash));
   return out;
 }
 

@@ -2,10 +2,14 @@
 
 #include "Rooms.h"
 #include "SampleRooms.h"
+#include "game/rooms/LaterDiningRoom/Ids.h"
+#include "game/rooms/SecondLivingRoom/Ids.h"
 
 namespace gen {
 
 namespace {
+
+namespace slr = scripts::second_living_room::type;
 
 // By scene: hidden actors, unseen regions, then the main changes.
 const std::vector<RoomView>& views() {
@@ -52,11 +56,30 @@ const std::vector<RoomView>& views() {
         {"handle taken", {3}},
         {"hair in the bowl", {}, {}, {{7, kStays, 0, "Animation 1"}}}}},
       {scripts::kSceneBedroom, {}, {4}, {}, {{"drawer opened", {}, {4}}, {"journal taken", {5}}}},
-      // The dining room of the first visit: the aunt sits at the table; where she
-      // stands up and walks comes later.
-      {29, {{65, 156, 52}}, {}, {7, 8, 9}, {}},
-      // The second living room: the monster comes, and its remains stay, later.
-      {scripts::kSceneSecondLivingRoom, {}, {}, {15, 16}, {{"note taken", {9}}}},
+      // The dining room of the first visit: the aunt sits at the table; where she lies
+      // on the return visit, stands up and walks comes later.
+      {29, {{65, 156, 52}}, {}, {7, 8, 9, 10}, {}},
+      // The second living room: the monster comes, and its remains stay, later. It
+      // watches with its head at its body's left, turns it right to the wound-up
+      // soldier, and lies dead with the remains beside it.
+      {scripts::kSceneSecondLivingRoom,
+       {},
+       {},
+       {15, 16},
+       {{"note taken", {9}},
+        {"the monster watches", {}, {}, {}, {{slr::BODY, 154, 70, "Scene1"}, {slr::HEAD, 107, 35}}},
+        {"the monster distracted",
+         {},
+         {},
+         {},
+         {{slr::BODY, 154, 70, "Scene1"}, {slr::HEAD, 265, 48}, {slr::TOY_SOLDIER, 364, 160, "Scene1"}}},
+        {"the monster dead",
+         {},
+         {},
+         {},
+         {{slr::BODY, 193, 60, "Scene1"},
+          {slr::TOY_SOLDIER, 364, 160, "Scene1"},
+          {slr::REMAINS, 303, 191, "Scene1"}}}}},
       {scripts::kSceneStudy,
        {},
        {4, {}, 6},
@@ -72,7 +95,13 @@ const std::vector<RoomView>& views() {
       // The tutorial bedroom: region 12 is the door's hover area, a little larger than
       // its click (region 6), which the picture frames once.
       {51, {}, {}, {12}, {{"journal taken", {4}}}},
-      {scripts::kSceneLaterDiningRoom, {}, {}, {}, {{"teacup and honey taken", {9, 11}}}},
+      // The later dining room: region 5 is the strip of the painting beside region 4, too
+      // narrow for a tag of its own; the picture frames the painting once.
+      {scripts::kSceneLaterDiningRoom,
+       {},
+       {},
+       {scripts::later_dining_room::PAINTING_TOO},
+       {{"teacup and honey taken", {9, 11}}}},
       {scripts::kSceneBookShelf, {}, {}, {}, {}, true},
   };
   return kViews;

@@ -4,8 +4,11 @@
 // things not to be seen yet (a glyph under the wallpaper, the aunt before she stands
 // up); and the room's main changes (the wallpaper off, the door broken), each as the
 // actors it takes away, shows, moves and creates. The room pictures draw only what the
-// start shows and keep every label clear of the actors of every moment listed here;
-// the tests check the same moments.
+// start shows and keep every label clear of the actors of every moment listed here,
+// which `gen_assets --check` checks. These moments guide the layout only: the game's
+// tests check the labels against the rooms as the game shows them on every visit
+// (tests/game/rooms/room_labels_test.cpp), so a moment missing or wrong here shows
+// there.
 
 #include <string>
 #include <vector>
@@ -40,8 +43,10 @@ struct RoomView {
   int scene = 0;
   std::vector<CreatedActor> createdAtStart;  // actors the start creates (the aunt at the table)
   std::vector<int> hiddenActors;             // scene actors the start hides
-  std::vector<int> unseenRegions;            // regions of things hidden at the start or still to come
-  std::vector<RoomMoment> later;             // the main changes
+  // Regions of things hidden at the start or still to come, and a second region of a
+  // thing that the picture frames once.
+  std::vector<int> unseenRegions;
+  std::vector<RoomMoment> later;  // the main changes
   // An actor's picture shows the thing of every region (the book shelf's books, with
   // their titles on their spines): the room picture frames none.
   bool regionsPictured = false;

@@ -10,7 +10,7 @@ std::vector<std::string> playerFacingFaults(const GameDescription& g) {
     if (t.name.find(std::to_string(t.id)) != std::string::npos)
       out.push_back("actor type " + std::to_string(t.id) + " is named after its id: " + t.name);
   for (const auto& s : g.scenes)
-    if (isRoomScene(s) && s.name.rfind("Scene_", 0) == 0)
+    if (isGameRoom(s))
       for (auto& clash : labelClashes(g, s)) out.push_back(std::move(clash));
   return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Faults of the sample description that a player would see: an actor type named after
-// its number (its placeholder art would show "Room 13222"), and a label of one of the
-// game's rooms covered by an actor or by another label at the room's start or after one
-// of its main changes.
+// its number (its placeholder art would show "Room 13222"), a tag of one of the game's
+// rooms that does not lie on its region, and a label of one of those rooms covered by
+// an actor or by another label at the room's start or after one of its main changes.
 
 #include <string>
 #include <vector>

@@ -3,11 +3,17 @@
 // gen_assets --check
 // Lists the faults of the sample description that a player would see (SampleChecks.h)
 // and fails when there is one.
+// gen_assets --check-views <file>
+// Lists the room labels covered in the views of the rooms the game's tests wrote
+// (SeenViews.h) and fails when there is one.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "AssetWriter.h"
 #include "GameWriter.h"
@@ -15,16 +21,33 @@
 #include "RoomPictures.h"
 #include "SampleChecks.h"
 #include "SampleGame.h"
+#include "SeenViews.h"
 #include "Synthetic.h"
 
 namespace {
 
+int report(const std::vector<std::string>& faults) {
+  for (const auto& f : faults) std::printf("%s\n", f.c_str());
+  std::printf("gen_assets: %zu faults a player would see\n", faults.size());
+  return faults.empty() ? 0 : 1;
+}
+
 int checkSample() {
   try {
-    const auto faults = gen::playerFacingFaults(gen::sampleGame());
-    for (const auto& f : faults) std::printf("%s\n", f.c_str());
-    std::printf("gen_assets: %zu faults a player would see\n", faults.size());
-    return faults.empty() ? 0 : 1;
+    return report(gen::playerFacingFaults(gen::sampleGame()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gen_assets: %s\n", e.what());
+    return 1;
+  }
+}
+
+int checkViews(const char* path) {
+  try {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    const auto views = gen::readSeenViews(in);
+    if (views.empty()) throw std::runtime_error(std::string("no views in ") + path);
+    return report(gen::seenViewFaults(gen::sampleGame(), views));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gen_assets: %s\n", e.what());
     return 1;
@@ -35,10 +58,17 @@ int checkSample() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: gen_assets <output folder> [--multiply N] | --check\n");
+    std::fprintf(stderr, "usage: gen_assets <output folder> [--multiply N] | --check | --check-views <file>\n");
     return 2;
   }
   if (std::string(argv[1]) == "--check") return checkSample();
+  if (std::string(argv[1]) == "--check-views") {
+    if (argc < 3) {
+      std::fprintf(stderr, "usage: gen_assets --check-views <file>\n");
+      return 2;
+    }
+    return checkViews(argv[2]);
+  }
   int factor = 1;
   for (int i = 2; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--multiply") factor = std::atoi(argv[i + 1]);
