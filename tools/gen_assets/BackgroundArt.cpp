@@ -6,6 +6,7 @@
 #include "ArtColors.h"
 #include "ArtFiles.h"
 #include "ArtNames.h"
+#include "DescriptionEdits.h"
 #include "RoomPictures.h"
 
 namespace gen {
@@ -40,17 +41,11 @@ Drawing backgroundDrawing(const BackgroundDesc& bg, int frame) {
   return d;
 }
 
-const SceneDesc* sceneOf(const GameDescription& g, int id) {
-  for (const auto& s : g.scenes)
-    if (s.id == id) return &s;
-  return nullptr;
-}
-
 }  // namespace
 
 void writeBackgrounds(const GameDescription& g, PngCache& cache) {
   for (const auto& bg : g.backgrounds) {
-    const SceneDesc* room = bg.room ? sceneOf(g, bg.room) : nullptr;
+    const SceneDesc* room = bg.room ? findScene(g, bg.room) : nullptr;
     for (int f = 0; f < std::max(1, bg.frames); ++f) {
       const std::string file = "background-" + std::to_string(bg.id) + "-" + std::to_string(f) + ".png";
       if (room)

@@ -15,6 +15,12 @@ SceneDesc& sceneWithId(GameDescription& g, int id) {
   throw std::logic_error("no scene " + std::to_string(id) + " in the sample game");
 }
 
+const SceneDesc* findScene(const GameDescription& g, int id) {
+  for (const auto& s : g.scenes)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
 void attachSceneScript(GameDescription& g, SceneDesc& s) {
   const int id = kSceneScriptBase + s.id;
   const std::string name = "SceneEvents_" + std::to_string(s.id);

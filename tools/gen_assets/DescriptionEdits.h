@@ -13,6 +13,8 @@ namespace gen {
 
 // The scene of that id (it must be one of the game's scenes).
 SceneDesc& sceneWithId(GameDescription& g, int id);
+// The scene of that id, or null when the game has none.
+const SceneDesc* findScene(const GameDescription& g, int id);
 // Attaches the scene's own script, "scripts.SceneEvents_<id>", as its event behaviour
 // (behaviour id 19000 + the scene's id).
 void attachSceneScript(GameDescription& g, SceneDesc& s);

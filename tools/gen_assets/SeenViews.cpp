@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "DescriptionEdits.h"
 #include "RoomLayout.h"
 
 namespace gen {
@@ -32,12 +33,6 @@ double number(const std::string& text, const std::string& line) {
   }
   if (used == 0 || used != text.size()) throw std::runtime_error("not a number in the views: " + line);
   return value;
-}
-
-const SceneDesc* sceneWithId(const GameDescription& g, int id) {
-  for (const auto& s : g.scenes)
-    if (s.id == id) return &s;
-  return nullptr;
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ std::vector<SeenView> readSeenViews(std::istream& in) {
 std::vector<std::string> seenViewFaults(const GameDescription& g, const std::vector<SeenView>& views) {
   std::vector<std::string> out;
   for (const auto& view : views) {
-    const SceneDesc* s = sceneWithId(g, view.scene);
+    const SceneDesc* s = findScene(g, view.scene);
     if (!s) {
       out.push_back("a view of scene " + std::to_string(view.scene) + ", which the data lacks");
       continue;
