@@ -157,10 +157,18 @@ if [ "$scenario" = new-game ]; then
   # taken would pick the phone, which the chest refuses.)
   wait_presented 28 120
   room_shot bedroom
+  # The room brightens slowly as the player wakes, so the folder is told from the chest
+  # under it by how much brighter it is, not by a change since an earlier shot.
+  brightness() {
+    convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage \
+      -colorspace Gray -format "%[fx:mean]" info:
+  }
   journal_taken() {
     click_stage 125 205
+    wait_frames 4
     shot chest
-    [ "$(differ bedroom chest 82 173 26 7)" -gt $((60 * scale * scale)) ]
+    awk -v folder="$(brightness chest 82 173 26 7)" -v chest="$(brightness chest 100 190 20 7)" \
+      'BEGIN { exit !(folder < 1.3 * chest) }'
   }
   wait_until 180 "the journal was not taken from the chest" journal_taken
   click_until 60 "the inventory's journal did not open the journal" '^Switching to scene 50$' 94 252
