@@ -158,7 +158,9 @@ if [ "$scenario" = new-game ]; then
   wait_presented 28 120
   room_shot bedroom
   # The room brightens slowly as the player wakes, so the folder is told from the chest
-  # under it by how much brighter it is, not by a change since an earlier shot.
+  # under it by how much brighter it is, not by a change since an earlier shot. Both
+  # boxes lie on the chest's lid, above the dialog panel (from y 181): a box under the
+  # panel would measure the panel whenever a line is shown, as it is after each click.
   brightness() {
     convert "$work/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$(($2 * scale))+$(($3 * scale))" +repage \
       -colorspace Gray -format "%[fx:mean]" info:
@@ -167,7 +169,7 @@ if [ "$scenario" = new-game ]; then
     click_stage 125 205
     wait_frames 4
     shot chest
-    awk -v folder="$(brightness chest 82 173 26 7)" -v chest="$(brightness chest 100 190 20 7)" \
+    awk -v folder="$(brightness chest 82 173 26 7)" -v chest="$(brightness chest 114 174 22 6)" \
       'BEGIN { exit !(folder < 1.3 * chest) }'
   }
   wait_until 180 "the journal was not taken from the chest" journal_taken
