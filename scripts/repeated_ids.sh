@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lists the ids of the game layer (src/game, tools/gen_assets and the game's tests in
-# tests/game and tests/support/game) that are written as bare numbers in more than one place, so that each can be given one name (src/game/ids/ for
-# sounds, actor types and scenes; a room's own header for its regions and scene actors).
+# tests/game and tests/support/game) that are written as bare numbers in more than one
+# place, so that each can be given one name (src/game/ids/ for sounds, actor types and
+# scenes; a room's own header for its regions and scene actors).
 #
 # It looks only where a number is plainly an id:
 #   sound       kit::playOnChannel/loopOnChannel/playOnFreeChannel(N, sound(N, Sound{N / Sound X{N,

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
+#include <string>
 
 #include "engine/Data.h"
 #include "engine/behavior/BehaviorInstance.h"
@@ -12,9 +13,8 @@
 #include "engine/models/background/ColorBackground.h"
 #include "engine/models/scene/ActorInstance.h"
 #include "engine/models/scene/Layer.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/DefaultAssetLibrary.h"
 #include "runtime/Error.h"
+#include "support/MemoryAssets.h"
 #include "support/SampleGame.h"
 #include "support/TraceCapture.h"
 
@@ -23,19 +23,6 @@ using com::quentyl::models::scene::ActorInstance;
 using com::quentyl::models::scene::Layer;
 
 namespace {
-
-// The sample game's files, with scene documents of the test's own in front of them.
-class WithScenes : public platform::DefaultAssetLibrary {
- public:
-  std::map<std::string, std::string> files;
-  bool exists(const std::string& id, std::optional<platform::AssetType> type) const override {
-    return files.count(id) || DefaultAssetLibrary::exists(id, type);
-  }
-  std::string getText(const std::string& id) override {
-    auto it = files.find(id);
-    return it != files.end() ? it->second : DefaultAssetLibrary::getText(id);
-  }
-};
 
 constexpr const char* kEmptyParts = "<snippets/><joints/><regions/><terrainRegions/><terrain/>";
 
@@ -47,13 +34,9 @@ std::string document(const std::string& rootAttrs, const std::string& actors, co
 
 class SceneDocument : public ::testing::Test {
  protected:
-  SceneDocument() {
-    sample_.load();
-    library_ = std::make_shared<WithScenes>();
-    platform::Assets::registerLibrary("default", library_);
-  }
+  SceneDocument() { sample_.load(); }
   std::shared_ptr<Scene> load(const std::string& xml, int32_t id = 7000) {
-    library_->files["assets/data/scene-" + std::to_string(id) + ".xml"] = xml;
+    overlay_.lib->files["assets/data/scene-" + std::to_string(id) + ".xml"] = xml;
     auto scene = std::make_shared<Scene>(id, "Test");
     scene->load();
     return scene;
@@ -61,7 +44,8 @@ class SceneDocument : public ::testing::Test {
   std::shared_ptr<ActorInstance> placed(Scene& s, int32_t aid) { return s.actors->get(aid).as<ActorInstance>(); }
 
   testing_support::SampleGame sample_;
-  std::shared_ptr<WithScenes> library_;
+  // The sample game's files, with scene documents of the test's own in front of them.
+  testing_support::DefaultOverlay overlay_;
 };
 
 }  // namespace
@@ -207,7 +191,7 @@ TEST_F(SceneDocument, AMissingDocumentIsReportedAsMissing) {
   };
   Scene absent(7001, "Absent");
   EXPECT_EQ(error(absent), "Missing file assets/data/scene-7001.xml: it is not in the asset manifest");
-  library_->files["assets/data/scene-7002.xml"] = "<scene";
+  overlay_.lib->files["assets/data/scene-7002.xml"] = "<scene";
   Scene broken(7002, "Broken");
   EXPECT_EQ(error(broken).rfind("XML parse error in assets/data/scene-7002.xml: ", 0), 0u) << error(broken);
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,9 +21,9 @@
 #include "engine/graphics/shaders/SepiaShader.h"
 #include "engine/graphics/shaders/SharpenShader.h"
 #include "engine/graphics/shaders/TintShader.h"
-#include "platform/assets/Assets.h"
 #include "platform/display/Shape.h"
 #include "platform/tween/EasingValue.h"
+#include "support/MemoryAssets.h"
 #include "support/OffscreenStage.h"
 
 using com::quentyl::GameConfig;
@@ -68,40 +67,6 @@ class ShaderRun {
   }
 
   EngineHarness h;
-};
-
-// The game's asset library with some files of our own in front of it.
-class OverlayLibrary : public platform::AssetLibrary {
- public:
-  explicit OverlayLibrary(std::shared_ptr<platform::AssetLibrary> under) : under_(std::move(under)) {}
-  std::map<std::string, std::string> files;
-  bool exists(const std::string& id, std::optional<platform::AssetType> type) const override {
-    return files.count(id) > 0 || under_->exists(id, type);
-  }
-  platform::ByteArrayPtr getBytes(const std::string& id) override {
-    auto it = files.find(id);
-    return it == files.end() ? under_->getBytes(id) : std::make_shared<platform::ByteArray>(it->second);
-  }
-  std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& id) override {
-    return under_->getBitmapData(id);
-  }
-
- private:
-  std::shared_ptr<platform::AssetLibrary> under_;
-};
-
-class ShaderFiles {
- public:
-  ShaderFiles() : game_(platform::Assets::getLibrary("default")), lib(std::make_shared<OverlayLibrary>(game_)) {
-    platform::Assets::registerLibrary("default", lib);
-  }
-  ~ShaderFiles() { platform::Assets::registerLibrary("default", game_); }
-
- private:
-  std::shared_ptr<platform::AssetLibrary> game_;
-
- public:
-  std::shared_ptr<OverlayLibrary> lib;
 };
 
 }  // namespace
@@ -274,7 +239,7 @@ TEST(ShaderPass, AProgramThatDoesNotCompileIsTracedAndLeavesThePictureAsItIs) {
 
 TEST(ShaderPass, ShaderFilesFromTheGameData) {
   ShaderRun run;
-  ShaderFiles files;
+  testing_support::DefaultOverlay files;
   files.lib->files["assets/data/grey.glslx"] = R"(<shader>
       <vertex><![CDATA[
         attribute vec4 aVertex;

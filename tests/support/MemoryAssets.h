@@ -1,11 +1,15 @@
 #pragma once
 // An asset library held in memory, registered as "default" for the life of the
-// object, so readers and Data can be fed small fixture texts. Also a minimal valid
-// set of the four data files that tests change one piece of.
+// object, so readers and Data can be fed small fixture texts; one that puts a test's
+// own files in front of the game's. Also a minimal valid set of the four data files
+// that tests change one piece of.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/AssetLoader.h"
 #include "engine/Data.h"
@@ -28,6 +32,58 @@ class MemoryLibrary : public platform::AssetLibrary {
     auto bytes = getBytes(id);
     return bytes ? platform::BitmapData::fromPng(bytes->data.data(), bytes->data.size()) : nullptr;
   }
+};
+
+// Some files of the test's own in front of another library (the game's, as a rule):
+// every other asset is read from the library under it as it is.
+class OverlayLibrary : public platform::AssetLibrary {
+ public:
+  explicit OverlayLibrary(std::shared_ptr<platform::AssetLibrary> under) : under_(std::move(under)) {}
+  std::map<std::string, std::string> files;
+
+  bool exists(const std::string& id, std::optional<platform::AssetType> type) const override {
+    return files.count(id) > 0 || under_->exists(id, type);
+  }
+  // The text of a file of the test's own is read through these bytes too.
+  platform::ByteArrayPtr getBytes(const std::string& id) override {
+    auto it = files.find(id);
+    return it == files.end() ? under_->getBytes(id) : std::make_shared<platform::ByteArray>(it->second);
+  }
+  std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& id) override {
+    return under_->getBitmapData(id);
+  }
+  std::vector<std::shared_ptr<platform::BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids) override {
+    return under_->decodeBitmapsAhead(ids);
+  }
+  platform::ByteArrayPtr getFont(const std::string& id) override { return under_->getFont(id); }
+  std::shared_ptr<platform::Sound> getMusic(const std::string& id) override { return under_->getMusic(id); }
+  std::string getPath(const std::string& id) const override { return under_->getPath(id); }
+  std::shared_ptr<platform::Sound> getSound(const std::string& id) override { return under_->getSound(id); }
+  bool isLocal(const std::string& id, std::optional<platform::AssetType> type) const override {
+    return under_->isLocal(id, type);
+  }
+  std::vector<std::string> list(std::optional<platform::AssetType> type) const override { return under_->list(type); }
+
+ private:
+  std::shared_ptr<platform::AssetLibrary> under_;
+};
+
+// An overlay on the library registered as "default", registered in its place for the
+// life of the object.
+class DefaultOverlay {
+ public:
+  DefaultOverlay() : under_(platform::Assets::getLibrary("default")), lib(std::make_shared<OverlayLibrary>(under_)) {
+    platform::Assets::registerLibrary("default", lib);
+  }
+  ~DefaultOverlay() { platform::Assets::registerLibrary("default", under_); }
+  DefaultOverlay(const DefaultOverlay&) = delete;
+  DefaultOverlay& operator=(const DefaultOverlay&) = delete;
+
+ private:
+  std::shared_ptr<platform::AssetLibrary> under_;
+
+ public:
+  std::shared_ptr<OverlayLibrary> lib;
 };
 
 // Preloads what the project tables would: the font descriptions of the given ids.

@@ -26,32 +26,33 @@
 
 namespace {
 
-int report(const std::vector<std::string>& faults) {
-  for (const auto& f : faults) std::printf("%s\n", f.c_str());
-  std::printf("gen_assets: %zu faults a player would see\n", faults.size());
-  return faults.empty() ? 0 : 1;
-}
-
-int checkSample() {
+// Prints the faults and how many there are: 0 when there are none, 1 when there are
+// some or the faults could not be found (the reason on standard error).
+template <class Faults>
+int report(Faults faults) {
   try {
-    return report(gen::playerFacingFaults(gen::sampleGame()));
+    const std::vector<std::string> found = faults();
+    for (const auto& f : found) std::printf("%s\n", f.c_str());
+    std::printf("gen_assets: %zu faults a player would see\n", found.size());
+    return found.empty() ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gen_assets: %s\n", e.what());
     return 1;
   }
 }
 
+int checkSample() {
+  return report([] { return gen::playerFacingFaults(gen::sampleGame()); });
+}
+
 int checkViews(const char* path) {
-  try {
+  return report([path] {
     std::ifstream in(path);
     if (!in) throw std::runtime_error(std::string("cannot read ") + path);
     const auto views = gen::readSeenViews(in);
     if (views.empty()) throw std::runtime_error(std::string("no views in ") + path);
-    return report(gen::seenViewFaults(gen::sampleGame(), views));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "gen_assets: %s\n", e.what());
-    return 1;
-  }
+    return gen::seenViewFaults(gen::sampleGame(), views);
+  });
 }
 
 }  // namespace

@@ -23,8 +23,6 @@
 // and after a reply or a refusal the item is put back (deselect), unless the reply
 // keeps it. A hotspot whose region is gone when the room registers it gets no listener.
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -57,19 +55,6 @@ struct Reply {
   bool keepsItem = false;
 };
 inline constexpr bool KEEPS_ITEM = true;
-
-// Two tables as one, the first's rows first: a table that is another's rows and more
-// names both, and neither picks rows by position.
-//   constexpr Reply QUIET[] = {...};
-//   constexpr Reply WAKING[] = {{"Hammer", handle<&Room::wake>()}};
-//   constexpr auto NOISY = joined(WAKING, QUIET);
-template <class Row, std::size_t N, std::size_t M>
-constexpr std::array<Row, N + M> joined(const Row (&first)[N], const Row (&second)[M]) {
-  std::array<Row, N + M> rows{};
-  for (std::size_t i = 0; i < N; ++i) rows[i] = first[i];
-  for (std::size_t i = 0; i < M; ++i) rows[N + i] = second[i];
-  return rows;
-}
 
 enum class Protocol : uint8_t { Probe, Direct, DirectActor };
 

@@ -32,6 +32,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/kit/Joined.h"
 #include "game/kit/RoomActions.h"
 
 namespace scripts::kit {
@@ -83,30 +84,11 @@ constexpr Row at(int32_t ms, Do action) { return {ms, false, action}; }
 // first row).
 constexpr Row after(int32_t ms, Do action) { return {ms, true, action}; }
 
-namespace detail {
-template <class T>
-struct RowCount : std::integral_constant<size_t, 1> {};
-template <size_t N>
-struct RowCount<std::array<Row, N>> : std::integral_constant<size_t, N> {};
-template <size_t N>
-struct RowCount<Row[N]> : std::integral_constant<size_t, N> {};
-}  // namespace detail
-
 // Rows and groups of rows joined into one group, for a shared part of several chains
 // (kept as rows, so each chain's `timeline` places it among its own).
 template <class... Parts>
 constexpr auto rows(const Parts&... parts) {
-  std::array<Row, (detail::RowCount<std::remove_cvref_t<Parts>>::value + ... + 0)> out{};
-  size_t next = 0;
-  auto add = [&](const auto& part) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(part)>, Row>) {
-      out[next++] = part;
-    } else {
-      for (const Row& row : part) out[next++] = row;
-    }
-  };
-  (add(parts), ...);
-  return out;
+  return joined<Row>(parts...);
 }
 
 // The rows (and groups of rows, such as chaseOpening's) as one table of Steps.

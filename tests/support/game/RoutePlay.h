@@ -283,16 +283,11 @@ class RoutePlay {
     } else if (row.action == "wait") {
       game.wait(std::stod(row.target));
     } else if (row.action == "click") {
-      // The player takes an item in hand once the screen has faded in, as for a click.
-      if (row.item != "-") {
-        stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
-        game.selectItem(row.item);
-      }
+      if (row.item != "-") takeInHand(row.item);
       press(pointOf(row.target));
     } else if (row.action == "combine") {
       // The held item used on another item's icon in the inventory.
-      stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
-      game.selectItem(row.item);
+      takeInHand(row.item);
       showPageOf(row.target);
       press(pointOf("icon " + row.target));
     } else if (row.action == "through") {
@@ -304,10 +299,21 @@ class RoutePlay {
     }
   }
 
+  // Steps until no scene transition runs: the player acts once the screen has faded in.
+  void untilFadedIn() {
+    stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
+  }
+
+  // The player takes an item in hand once the screen has faded in, as for a click.
+  void takeInHand(const std::string& item) {
+    untilFadedIn();
+    game.selectItem(item);
+  }
+
   // A player's click once the screen has faded in: the pointer comes to rest, the button is held a tenth of a second,
   // and the screen answers the release.
   void press(Point p) {
-    stepUntil([] { return !Script::isTransitioning(); }, kArrivalSeconds);
+    untilFadedIn();
     game.hoverAt(p);
     game.pressMouse(p.x, p.y);
     game.wait(110);

@@ -6,6 +6,7 @@
 #include "game/ids/Sounds.h"
 #include "game/kit/Behaviours.h"
 #include "game/kit/GameValues.h"
+#include "game/kit/Joined.h"
 #include "game/kit/LiveActors.h"
 #include "game/kit/RoomEntry.h"
 #include "game/kit/RoomExit.h"
@@ -148,7 +149,7 @@ constexpr Reply PIANO_WAKERS[] = {
     {"Hammer", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
     {"Paperweight", handle<&S::wakeMonster>(), {}, KEEPS_ITEM},
 };
-constexpr auto PIANO_NOISES = joined(PIANO_WAKERS, PIANO_QUIET_REPLIES);
+constexpr auto PIANO_NOISES = joined<Reply>(PIANO_WAKERS, PIANO_QUIET_REPLIES);
 constexpr Hotspot PIANO_UNTOUCHED = probe(PIANO, AUNTYS_PIANO);
 constexpr Hotspot PIANO_LISTENED_TO = probe(PIANO, handle<&S::playPiano>(), PIANO_NOISES);
 constexpr Hotspot PIANO_AFTER = probe(PIANO, AUNTYS_PIANO, PIANO_QUIET_REPLIES);

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <regex>
 #include <span>
 #include <string>
@@ -25,9 +24,9 @@
 #include "game/rooms/UtilityRoom/Ids.h"
 #include "game/rooms/UtilityRoom/SceneEvents_47.h"
 #include "game/screens/Journal/SceneEvents_50.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "runtime/List.h"
+#include "support/MemoryAssets.h"
 #include "support/TempStorage.h"
 #include "support/game/RoomHarness.h"
 #include "support/game/RoomRecordReadings.h"
@@ -351,56 +350,21 @@ TEST(UtilityRoomTrapdoor, UnlockedItLeadsDownAndRefusesItems) {
   EXPECT_DOUBLE_EQ(room.records.switches.back().enterSeconds, 0.3);
 }
 
-// The game's files as they are, but for the scene file without the region of that id.
-class WithoutRegion : public platform::AssetLibrary {
- public:
-  WithoutRegion(std::shared_ptr<platform::AssetLibrary> files, std::string sceneFile, int32_t region)
-      : files_(std::move(files)), sceneFile_(std::move(sceneFile)), region_(region) {}
-
-  bool exists(const std::string& id, std::optional<platform::AssetType> type) const override {
-    return files_->exists(id, type);
-  }
-  std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& id) override {
-    return files_->getBitmapData(id);
-  }
-  std::vector<std::shared_ptr<platform::BitmapData>> decodeBitmapsAhead(const std::vector<std::string>& ids) override {
-    return files_->decodeBitmapsAhead(ids);
-  }
-  platform::ByteArrayPtr getBytes(const std::string& id) override {
-    return id == sceneFile_ ? std::make_shared<platform::ByteArray>(getText(id)) : files_->getBytes(id);
-  }
-  platform::ByteArrayPtr getFont(const std::string& id) override { return files_->getFont(id); }
-  std::shared_ptr<platform::Sound> getMusic(const std::string& id) override { return files_->getMusic(id); }
-  std::string getPath(const std::string& id) const override { return files_->getPath(id); }
-  std::shared_ptr<platform::Sound> getSound(const std::string& id) override { return files_->getSound(id); }
-  std::string getText(const std::string& id) override {
-    const std::string text = files_->getText(id);
-    if (id != sceneFile_) return text;
-    return std::regex_replace(text, std::regex("<region [^>]*id=\"" + std::to_string(region_) + "\"[^>]*/>"), "");
-  }
-  bool isLocal(const std::string& id, std::optional<platform::AssetType> type) const override {
-    return files_->isLocal(id, type);
-  }
-  std::vector<std::string> list(std::optional<platform::AssetType> type) const override { return files_->list(type); }
-
- private:
-  std::shared_ptr<platform::AssetLibrary> files_;
-  std::string sceneFile_;
-  int32_t region_;
-};
-
 // The trapdoor's own listener is registered like the hotspots': with the scene's file
 // lacking the trapdoor's region, it is left out and traced once, naming the region and
 // the scene; the machine's region, which the room dropped, is no error.
 TEST(UtilityRoomTrapdoor, ItsListenerOnARegionTheSceneLacksIsTraced) {
   RoomHarness room(kUtilityRoom, {{"WashingMachine_Moved", true}});
-  const auto files = platform::Assets::getLibrary("default");
-  platform::Assets::registerLibrary(
-      "default",
-      std::make_shared<WithoutRegion>(files, "assets/data/scene-" + std::to_string(kUtilityRoom) + ".xml", TRAPDOOR));
-  room.traces.clear();
-  room.reenter();
-  platform::Assets::registerLibrary("default", files);
+  {
+    // The game's files as they are, but for the scene file without the trapdoor's region.
+    testing_support::DefaultOverlay files;
+    const std::string sceneFile = "assets/data/scene-" + std::to_string(kUtilityRoom) + ".xml";
+    files.lib->files[sceneFile] =
+        std::regex_replace(platform::Assets::getText(sceneFile),
+                           std::regex("<region [^>]*id=\"" + std::to_string(TRAPDOOR) + "\"[^>]*/>"), "");
+    room.traces.clear();
+    room.reenter();
+  }
   ASSERT_FALSE(room.regionExists(TRAPDOOR));
   std::vector<std::string> traced;
   for (const auto& message : room.traces.messages())
